@@ -1,0 +1,284 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE" sourcelanguage="en">
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>EXCEPTION ERROR : </source>
+        <comment>IDS_2</comment>
+        <translation>AUSNAHMEFEHLER : </translation>
+    </message>
+    <message>
+        <source> Program Aborted !</source>
+        <comment>IDS_3</comment>
+        <translation> Programm abgebrochen !</translation>
+    </message>
+    <message>
+        <source>unknown error</source>
+        <comment>unhandled error without a text</comment>
+        <translation>unbekannter Fehler</translation>
+    </message>
+</context>
+<context>
+    <name>TFANFORM</name>
+    <message>
+        <source>TAG NUMBER A1 NOT FOUND!</source>
+        <comment>IDS_239</comment>
+        <translation>TAG-NUMMER A1 NICHT GEFUNDEN!</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Click here to visit our website</source>
+        <translation>Hier klicken, um unsere Website zu besuchen</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Energy Estimation</source>
+        <translation>&amp;Energieabschätzung</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>&amp;Werkzeuge</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Menubar</source>
+        <translation>Menüleiste</translation>
+    </message>
+    <message>
+        <source>&amp;New Project</source>
+        <translation>&amp;Neues Projekt</translation>
+    </message>
+    <message>
+        <source>Open Project</source>
+        <translation>Projekt öffnen</translation>
+    </message>
+    <message>
+        <source>Save Project</source>
+        <translation>Projekt speichern</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Speichern &amp;unter...</translation>
+    </message>
+    <message>
+        <source>Close Project</source>
+        <translation>Projekt schließen</translation>
+    </message>
+    <message>
+        <source>Program Setup</source>
+        <translation>Programmeinstellungen</translation>
+    </message>
+    <message>
+        <source>Report 1</source>
+        <translation>Bericht 1</translation>
+    </message>
+    <message>
+        <source>Report 2</source>
+        <translation>Bericht 2</translation>
+    </message>
+    <message>
+        <source>Report 3</source>
+        <translation>Bericht 3</translation>
+    </message>
+    <message>
+        <source>Report 4</source>
+        <translation>Bericht 4</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>Fan Application</source>
+        <translation>Lüfteranwendung</translation>
+    </message>
+    <message>
+        <source>Pump Application</source>
+        <translation>Pumpenanwendung</translation>
+    </message>
+    <message>
+        <source>Active Project</source>
+        <translation>Aktives Projekt</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>Taschenrechner</translation>
+    </message>
+    <message>
+        <source>Formulas (English Units)</source>
+        <translation>Formeln (englische Einheiten)</translation>
+    </message>
+    <message>
+        <source>Formulas (Metric Units)</source>
+        <translation>Formeln (metrische Einheiten)</translation>
+    </message>
+    <message>
+        <source>Help Contents</source>
+        <translation>Hilfe-Inhalt</translation>
+    </message>
+    <message>
+        <source>Visit us on the web</source>
+        <translation>Besuchen Sie uns im Internet</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <comment>IDS_0</comment>
+        <translation>Aktiv</translation>
+    </message>
+    <message>
+        <source>Not Active</source>
+        <comment>IDS_1</comment>
+        <translation>Nicht aktiv</translation>
+    </message>
+    <message>
+        <source>Project Name: </source>
+        <comment>IDS_2</comment>
+        <translation>Projektname: </translation>
+    </message>
+    <message>
+        <source>Project Name: &lt;No Name&gt;</source>
+        <comment>IDS_3</comment>
+        <translation>Projektname: &lt;Kein Name&gt;</translation>
+    </message>
+    <message>
+        <source>The program settings cannot be saved in </source>
+        <comment>settings not writable</comment>
+        <translation>Die Programmeinstellungen können nicht gespeichert werden in </translation>
+    </message>
+    <message>
+        <source>: the folder or the file is not writable. The program works on, but changes to its setup will not be kept.</source>
+        <comment>settings not writable</comment>
+        <translation>: Der Ordner oder die Datei ist schreibgeschützt. Das Programm arbeitet weiter, aber Änderungen der Einstellungen bleiben nicht erhalten.</translation>
+    </message>
+    <message>
+        <source>The settings file </source>
+        <comment>settings unreadable</comment>
+        <translation>Die Einstellungsdatei </translation>
+    </message>
+    <message>
+        <source>No calculator program is installed. Install one, for example gnome-calculator, kcalc or galculator.</source>
+        <comment>no calculator</comment>
+        <translation>Es ist kein Taschenrechner-Programm installiert. Installieren Sie eines, zum Beispiel gnome-calculator, kcalc oder galculator.</translation>
+    </message>
+    <message>
+        <source>The calculator program </source>
+        <comment>calculator failed</comment>
+        <translation>Das Taschenrechner-Programm </translation>
+    </message>
+    <message>
+        <source> could not be started.</source>
+        <comment>calculator failed</comment>
+        <translation> konnte nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <source>No web browser could be started to open </source>
+        <comment>browser failed</comment>
+        <translation>Es konnte kein Webbrowser gestartet werden, um diese Seite zu öffnen: </translation>
+    </message>
+    <message>
+        <source> had lines that could not be read. The readable settings are used, the others take their defaults; the file as it was is kept as </source>
+        <comment>settings unreadable</comment>
+        <translation> enthielt Zeilen, die nicht gelesen werden konnten. Die lesbaren Einstellungen werden verwendet, die übrigen erhalten ihre Standardwerte; die Datei wurde unverändert aufbewahrt als </translation>
+    </message>
+</context>
+<context>
+    <name>TTranslationForm</name>
+    <message>
+        <source>Pictures</source>
+        <comment>file dialog filter</comment>
+        <translation>Bilder</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <comment>dialog caption</comment>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <comment>dialog caption</comment>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <comment>dialog caption</comment>
+        <translation>Informationen</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <comment>dialog caption</comment>
+        <translation>Bestätigen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <comment>dialog caption</comment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <comment>dialog caption</comment>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <comment>dialog caption</comment>
+        <translation>&amp;Ja</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <comment>dialog caption</comment>
+        <translation>&amp;Nein</translation>
+    </message>
+</context>
+<context>
+    <name>wattmark-cli</name>
+    <message>
+        <source>Commands:</source>
+        <translation>Befehle:</translation>
+    </message>
+    <message>
+        <source>Energy, cost and savings estimates for fans and pumps on variable speed drives, for scripts and batch work.</source>
+        <translation>Energie-, Kosten- und Einsparungsabschätzungen für Lüfter und Pumpen mit Frequenzumrichter, für Skripte und Stapelverarbeitung.</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Diese Hilfe anzeigen und beenden.</translation>
+    </message>
+    <message>
+        <source>Show the program&apos;s version and exit.</source>
+        <translation>Die Programmversion anzeigen und beenden.</translation>
+    </message>
+    <message>
+        <source>Language of the texts and numbers: de (default) or en.</source>
+        <translation>Sprache der Texte und Zahlen: de (Standard) oder en.</translation>
+    </message>
+    <message>
+        <source>The command to run.</source>
+        <translation>Der auszuführende Befehl.</translation>
+    </message>
+    <message>
+        <source>&lt;command&gt; [arguments]</source>
+        <translation>&lt;Befehl&gt; [Argumente]</translation>
+    </message>
+    <message>
+        <source>no command given.</source>
+        <translation>kein Befehl angegeben.</translation>
+    </message>
+    <message>
+        <source>unknown command: </source>
+        <translation>unbekannter Befehl: </translation>
+    </message>
+</context>
+</TS>

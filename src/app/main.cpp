@@ -1,0 +1,55 @@
+// Quenvar Wattmark: energy, cost and savings estimates for fans and pumps on variable speed drives.
+
+#include "numbers/number_format.h"
+#include "services/beep.h"
+#include "services/clock.h"
+#include "services/file_dialogs.h"
+#include "services/launcher.h"
+#include "services/message_box_messages.h"
+#include "services/program_exit.h"
+#include "shell/startup.h"
+#include "shell/unhandled_error.h"
+#include "state/command_line.h"
+
+#include <QDir>
+#include <QTextStream>
+
+#include <cstdio>
+
+int main(int argc, char *argv[])
+{
+    using namespace wattmark;
+
+    WattmarkApplication application(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("Quenvar"));
+    QCoreApplication::setApplicationName(QStringLiteral("Wattmark"));
+    QCoreApplication::setApplicationVersion(ProgramVersion);
+    QGuiApplication::setDesktopFileName(QStringLiteral("wattmark"));
+
+    // The number separators come first: every number the windows show uses them.
+    initNumberSeparatorsFromSystemLocale();
+
+    const GuiCommandLine commandLine = parseGuiCommandLine(QCoreApplication::arguments().mid(1));
+    if (!commandLine.unknownLanguage.isEmpty())
+        QTextStream(stderr) << "wattmark: unknown language \"" << commandLine.unknownLanguage
+                            << "\" (use en or de); starting in German\n";
+    installTranslations(application, commandLine.language);
+
+    MessageBoxMessages messages;
+    SystemBeep beep;
+    QtFileDialogs fileDialogs;
+    DesktopLauncher launcher;
+    SystemClock clock;
+    ImmediateExit exit;
+    IniSettingsStore settings(settingsFilePath(commandLine.language));
+
+    AppContext context {ProgramState {}, ProjectParameters {}, settings,
+                        Services {messages, beep, fileDialogs, launcher, clock, exit}, commandLine.language};
+    context.state.ProgramFolder = programFolderOf(QCoreApplication::applicationFilePath());
+    context.state.TempFolder = QDir::tempPath();
+
+    Shell shell(context);
+    if (!shell.start(commandLine))
+        return 1;
+    return application.exec();
+}

@@ -1,0 +1,166 @@
+#include "numbers/locale_parse.h"
+
+#include <QByteArray>
+
+#include <algorithm>
+#include <cerrno>
+#include <cfloat>
+#include <clocale>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+
+namespace wattmark {
+
+namespace {
+
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// Length of the longest prefix of `s` (after leading blanks) that is a decimal number:
+// [sign] digits [. digits] [e [sign] digits], at least one digit in the mantissa.
+qsizetype numberPrefixLength(const QByteArray &s, qsizetype start)
+{
+    qsizetype i = start;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-'))
+        ++i;
+    qsizetype digits = 0;
+    while (i < s.size() && isDigit(s[i])) {
+        ++i;
+        ++digits;
+    }
+    if (i < s.size() && s[i] == '.') {
+        qsizetype j = i + 1;
+        qsizetype fraction = 0;
+        while (j < s.size() && isDigit(s[j])) {
+            ++j;
+            ++fraction;
+        }
+        if (digits + fraction > 0) {
+            i = j;
+            digits += fraction;
+        }
+    }
+    if (digits == 0)
+        return 0;
+    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+        qsizetype j = i + 1;
+        if (j < s.size() && (s[j] == '+' || s[j] == '-'))
+            ++j;
+        if (j < s.size() && isDigit(s[j])) {
+            while (j < s.size() && isDigit(s[j]))
+                ++j;
+            i = j;
+        }
+    }
+    return i - start;
+}
+
+// strtod in the "C" locale: "." is the decimal point whatever the process's locale says. Unlike
+// QByteArray::toDouble, it tells overflow (an infinity) from underflow (zero) by its result.
+double toDoubleInCLocale(const QByteArray &number)
+{
+    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", nullptr);
+    return strtod_l(number.constData(), nullptr, cLocale);
+}
+
+ParsedNumber<double> readDecimal(const QString &text)
+{
+    const QByteArray bytes = text.toLatin1(); // non-Latin-1 characters become '?', never digits
+    qsizetype start = 0;
+    while (start < bytes.size() && bytes[start] == ' ')
+        ++start;
+    const qsizetype length = numberPrefixLength(bytes, start);
+    if (length == 0)
+        return {0.0, false};
+
+    qsizetype rest = start + length;
+    while (rest < bytes.size() && bytes[rest] == ' ')
+        ++rest;
+
+    // A number too large to hold becomes the largest double of its sign, one too small 0, both
+    // with ok = false.
+    errno = 0;
+    double value = toDoubleInCLocale(bytes.mid(start, length));
+    bool converted = errno != ERANGE;
+    if (std::isinf(value))
+        value = std::copysign(DBL_MAX, value);
+    const bool ok = converted && rest == bytes.size();
+    return {value, ok};
+}
+
+} // namespace
+
+ParsedNumber<double> parseLocaleNumber(const QString &text, const NumberSeparators &separators)
+{
+    QString plain;
+    plain.reserve(text.size());
+    for (const QChar c : text) {
+        if (c == separators.thousand)
+            continue;
+        plain += c == separators.decimal ? QChar(u'.') : c;
+    }
+    return readDecimal(plain);
+}
+
+ParsedNumber<double> parseLocaleNumber(const QString &text)
+{
+    return parseLocaleNumber(text, numberSeparators());
+}
+
+ParsedNumber<float> parseLocaleSingle(const QString &text)
+{
+    const auto parsed = parseLocaleNumber(text);
+    return {toSingle(parsed.value), parsed.ok};
+}
+
+ParsedNumber<std::int32_t> parseLocaleInteger(const QString &text)
+{
+    const NumberSeparators &separators = numberSeparators();
+    qsizetype i = 0;
+    while (i < text.size() && text[i] == u' ')
+        ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) {
+        negative = text[i] == u'-';
+        ++i;
+    }
+    std::int64_t magnitude = 0;
+    qsizetype digits = 0;
+    for (; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == separators.thousand)
+            continue;
+        if (c < u'0' || c > u'9')
+            break;
+        magnitude = std::min<std::int64_t>(magnitude * 10 + (c.unicode() - u'0'), std::int64_t {1} << 32);
+        ++digits;
+    }
+    qsizetype rest = i;
+    while (rest < text.size() && text[rest] == u' ')
+        ++rest;
+    const std::int64_t value = negative ? -magnitude : magnitude;
+    const std::int64_t held = std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
+                                                       std::numeric_limits<std::int32_t>::max());
+    return {static_cast<std::int32_t>(held), digits > 0 && rest == text.size() && held == value};
+}
+
+ParsedNumber<double> parsePlainNumber(const QString &text)
+{
+    return readDecimal(text);
+}
+
+float toSingle(double value)
+{
+    if (std::isnan(value))
+        return 0.0f;
+    if (value > FLT_MAX)
+        return FLT_MAX;
+    if (value < -FLT_MAX)
+        return -FLT_MAX;
+    return static_cast<float>(value);
+}
+
+} // namespace wattmark

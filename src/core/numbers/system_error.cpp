@@ -1,0 +1,19 @@
+#include "numbers/system_error.h"
+
+#include <cstring>
+
+namespace wattmark {
+
+SystemError SystemError::fromErrno(int errnoValue)
+{
+    if (errnoValue == 0)
+        return {};
+    return {errnoValue, QString::fromLocal8Bit(std::strerror(errnoValue))};
+}
+
+SystemError SystemError::withText(int code, const QString &text)
+{
+    return {code, text};
+}
+
+} // namespace wattmark

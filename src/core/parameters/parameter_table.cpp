@@ -1,0 +1,218 @@
+#include "parameters/parameter_table.h"
+
+#include "numbers/locale_parse.h"
+#include "numbers/number_format.h"
+
+namespace wattmark {
+
+namespace {
+
+constexpr std::uint8_t Numeric = 0;
+constexpr std::uint8_t List = 1;
+
+// The drive, damper, vane, valve and custom curves: ten values each, 100 % flow to 10 % flow.
+constexpr float DamperCurve[10]
+    = {1.0f, 0.7683f, 0.5725f, 0.4098f, 0.2789f, 0.1767f, 0.1012f, 0.049f, 0.0179f, 0.0033f};
+constexpr float InletVaneCurve[10] = {1.0f, 0.81f, 0.64f, 0.49f, 0.36f, 0.25f, 0.16f, 0.091f, 0.04f, 0.0104f};
+constexpr float DutyCycleDefaults[10] = {1, 2, 9, 17, 24, 17, 13, 11, 6, 0};
+
+std::array<ParameterDefinition, RegisteredParameterCount> makeBuiltInList()
+{
+    std::array<ParameterDefinition, RegisteredParameterCount> list {};
+    auto entry = [&](int tag, float defaultValue, float minimum, float maximum, float resolution,
+                     std::uint8_t editType = Numeric) {
+        list[tag - 1] = ParameterDefinition {static_cast<std::uint16_t>(tag),
+                                             'A',
+                                             '1',
+                                             static_cast<std::uint16_t>(tag),
+                                             QString(),
+                                             QString(),
+                                             defaultValue,
+                                             minimum,
+                                             maximum,
+                                             resolution,
+                                             editType};
+    };
+    entry(1, 24, 1, 24, 1); // hours per day
+    entry(2, 7, 1, 7, 1); // days per week
+    entry(3, 52, 1, 52, 1); // weeks per year
+    entry(4, 10, 0, 100, 100); // cost per kWh, currency sub-units
+    entry(5, 150, 0.2f, 5000, 10); // motor power, kW or HP
+    entry(6, 95, 50, 100, 10); // motor efficiency, %
+    entry(7, 97, 50, 100, 10); // drive efficiency, %
+    entry(8, 0, 0, 100, 10); // incentive per unit of motor power
+    entry(9, 12000, 0, 1000000, 1); // drive cost
+    for (int k = 0; k < 10; ++k)
+        entry(10 + k, DutyCycleDefaults[k], 0, 100, 1); // duty cycle at 100 % ... 10 % flow
+    entry(20, 0.97f, 0, 1, 1000); // drive efficiency curve value
+    for (int k = 0; k < 10; ++k) {
+        entry(21 + k, DamperCurve[k], 0, 1, 1000); // outlet damper
+        entry(31 + k, InletVaneCurve[k], 0, 1, 1000); // inlet vane
+        entry(41 + k, DamperCurve[k], 0, 1, 1000); // throttling valve
+        entry(51 + k, 1, 0, 1, 1000); // custom curve 1
+        entry(61 + k, 1, 0, 1, 1000); // custom curve 2
+    }
+    entry(71, 0, 0, 1, 1, List); // custom curve 1 switched on
+    entry(72, 0, 0, 1, 1, List); // custom curve 2 switched on
+    return list;
+}
+
+QString withTag(const char *text, int tag)
+{
+    return QString::fromLatin1(text) + QString::number(tag);
+}
+
+} // namespace
+
+int decimalsForResolution(float resolution)
+{
+    if (resolution <= 1)
+        return 0;
+    if (resolution <= 10)
+        return 1;
+    if (resolution <= 100)
+        return 2;
+    if (resolution <= 1000)
+        return 3;
+    return 4;
+}
+
+int ParameterRecord::decimals() const
+{
+    return decimalsForResolution(resolution);
+}
+
+std::span<const ParameterDefinition> builtInParameters()
+{
+    static const auto list = makeBuiltInList();
+    return list;
+}
+
+const ParameterRecord *ParameterTable::find(int tag) const
+{
+    if (tag < 1 || tag > MaxParameters || !m_slots[tag].isRegistered())
+        return nullptr;
+    return &m_slots[tag];
+}
+
+ParameterRecord *ParameterTable::find(int tag)
+{
+    return const_cast<ParameterRecord *>(std::as_const(*this).find(tag));
+}
+
+float ParameterTable::value(int tag) const
+{
+    const ParameterRecord *record = find(tag);
+    return record ? record->value : 0.0f;
+}
+
+bool ParameterTable::setValue(int tag, float value)
+{
+    ParameterRecord *record = find(tag);
+    if (!record)
+        return false;
+    record->value = value;
+    return true;
+}
+
+void ParameterTable::resetToDefaults()
+{
+    for (int tag = 1; tag <= MaxParameters; ++tag) {
+        if (m_slots[tag].isRegistered())
+            m_slots[tag].value = m_defaults[tag];
+    }
+}
+
+std::optional<ParameterListError> ProjectParameters::RegisterParameter(const ParameterDefinition &d)
+{
+    ++m_count;
+    if (m_count > MaxParameters || d.tag < 1 || d.tag > MaxParameters)
+        return ParameterListError {QStringLiteral("Maximum number of parameters exceeded !")};
+
+    if (!(d.minimum < d.maximum))
+        return ParameterListError {withTag("PARAMETER LIST ERROR MIN>=MAX LIST NO. :", d.tag)};
+    if (d.resolution == 0)
+        return ParameterListError {withTag("RANGE STEP LIST ERROR LIST NO. :", d.tag)};
+    if (d.resolution < 1)
+        return ParameterListError {withTag("RANGE STEP LIST ERROR LIST < 1 NO. :", d.tag)};
+    if (d.defaultValue < d.minimum || d.defaultValue > d.maximum)
+        return ParameterListError {withTag("DEFAULT not in Range LIST NO :", d.tag)};
+    if (d.editType > 2)
+        return ParameterListError {withTag("EDIT TYPE is not 0/1 LIST NO :", d.tag)};
+
+    ParameterRecord record;
+    record.tag = d.tag;
+    record.groupCode = {d.group1, d.group2};
+    record.listNumber = d.listNumber;
+    record.description = d.description.left(38);
+    record.unit = d.unit.left(10);
+    record.value = d.defaultValue;
+    record.minimum = d.minimum;
+    record.maximum = d.maximum;
+    record.resolution = d.resolution;
+    record.editType = d.editType;
+    for (ParameterTable *table : {&working, &check}) {
+        table->m_slots[d.tag] = record;
+        table->m_defaults[d.tag] = d.defaultValue;
+    }
+    return std::nullopt;
+}
+
+std::optional<ParameterListError> ProjectParameters::RegisterAllParameters()
+{
+    for (const ParameterDefinition &definition : builtInParameters()) {
+        if (auto error = RegisterParameter(definition))
+            return error;
+    }
+    return std::nullopt;
+}
+
+std::optional<BoundControl> boundControlForList(int listNumber)
+{
+    static const QString estimation = QStringLiteral("TFANFORM");
+    static const QString setup = QStringLiteral("TMULTIP");
+    if (listNumber >= 1 && listNumber <= 19)
+        return BoundControl {estimation, QStringLiteral("A1%1").arg(listNumber, 2, 10, QChar(u'0'))};
+    if (listNumber == 20)
+        return BoundControl {setup, QStringLiteral("VFDE100")};
+    if (listNumber >= 21 && listNumber <= 70) {
+        static const char *const curves[] = {"DE", "IVE", "VAE", "C1E", "C2E"};
+        const int curve = (listNumber - 21) / 10;
+        const int percent = 100 - 10 * ((listNumber - 21) % 10);
+        return BoundControl {setup, QString::fromLatin1(curves[curve]) + QString::number(percent)};
+    }
+    if (listNumber == 71)
+        return BoundControl {setup, QStringLiteral("CST01")};
+    if (listNumber == 72)
+        return BoundControl {setup, QStringLiteral("CST02")};
+    return std::nullopt;
+}
+
+QString parameterDisplayText(const ParameterRecord &record)
+{
+    return FormatNumber(record.decimals(), static_cast<double>(record.value));
+}
+
+float parameterValueFromText(const QString &text)
+{
+    return parseLocaleSingle(text).value;
+}
+
+std::optional<RangeCheckResult> rangeCheck(const ParameterRecord &record, const QString &text)
+{
+    if (text.isEmpty())
+        return std::nullopt;
+    RangeCheckResult result;
+    result.value = parameterValueFromText(text);
+    if (result.value > record.maximum) {
+        result.value = record.maximum;
+        result.beep = true;
+    } else if (!(result.value >= record.minimum)) {
+        result.value = record.minimum;
+        result.beep = true;
+    }
+    result.text = FormatNumber(record.decimals(), static_cast<double>(result.value));
+    return result;
+}
+
+} // namespace wattmark

@@ -1,0 +1,117 @@
+#pragma once
+// The settings store: sections of named text values that outlive the program run. On Windows
+// the registry key of the program's language would hold them; here an INI file under the user's
+// configuration folder does, one INI group per section.
+//
+// Openings nest: the store is read on the outermost open() and written on the outermost close(),
+// so a routine that brackets its reads and writes can call another one that does the same.
+
+#include <QString>
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <utility>
+
+class QSettings;
+
+namespace wattmark {
+
+// Why the store could not be written.
+enum class SettingsProblem {
+    CannotWrite, // the file or its folder is not writable
+    Malformed, // the file had lines that could not be read; a copy of it was kept (backupLocation)
+};
+
+class SettingsStore
+{
+public:
+    virtual ~SettingsStore();
+
+    // The value's text, or std::nullopt when the value is missing.
+    virtual std::optional<QString> value(const QString &section, const QString &name) const = 0;
+    virtual void setValue(const QString &section, const QString &name, const QString &value) = 0;
+    // Where the values live, for messages.
+    virtual QString location() const = 0;
+    // Where a copy of an unreadable store was kept, if anywhere.
+    virtual QString backupLocation() const { return {}; }
+
+    void open();
+    // Closing the outermost opening writes the store.
+    std::optional<SettingsProblem> close();
+    bool isOpen() const { return m_depth > 0; }
+
+protected:
+    virtual void load() { }
+    virtual std::optional<SettingsProblem> save() { return std::nullopt; }
+
+private:
+    int m_depth {0};
+};
+
+// Opens the store for the lifetime of the object.
+class SettingsSession
+{
+public:
+    explicit SettingsSession(SettingsStore &store)
+        : m_store(store)
+    {
+        m_store.open();
+    }
+    ~SettingsSession();
+    // Closes early and returns what close() returned; the destructor then does nothing.
+    std::optional<SettingsProblem> close();
+    SettingsSession(const SettingsSession &) = delete;
+    SettingsSession &operator=(const SettingsSession &) = delete;
+
+private:
+    SettingsStore &m_store;
+    bool m_open {true};
+};
+
+// An INI file, one group per section.
+class IniSettingsStore final : public SettingsStore
+{
+public:
+    explicit IniSettingsStore(const QString &filePath);
+    ~IniSettingsStore() override;
+
+    std::optional<QString> value(const QString &section, const QString &name) const override;
+    void setValue(const QString &section, const QString &name, const QString &value) override;
+    QString location() const override { return m_filePath; }
+    // Where a file with unreadable lines is copied before it is written again.
+    QString backupLocation() const override { return m_filePath + QStringLiteral(".bad"); }
+
+protected:
+    void load() override;
+    std::optional<SettingsProblem> save() override;
+
+private:
+    QString m_filePath;
+    std::unique_ptr<QSettings> m_settings;
+    bool m_malformedUnreported {false};
+};
+
+// Values in memory only: for tests and for tools that must not touch the user's setup.
+class MemorySettingsStore final : public SettingsStore
+{
+public:
+    std::optional<QString> value(const QString &section, const QString &name) const override;
+    void setValue(const QString &section, const QString &name, const QString &value) override;
+    QString location() const override { return QStringLiteral("(memory)"); }
+
+    const std::map<std::pair<QString, QString>, QString> &values() const { return m_values; }
+
+private:
+    std::map<std::pair<QString, QString>, QString> m_values;
+};
+
+// The encodings of stored values. A flag is on exactly when its text begins with "1"; a missing
+// value gives the default. Integers are decimal digits; anything else gives the default.
+bool readFlag(const SettingsStore &store, const QString &section, const QString &name, bool defaultValue);
+void writeFlag(SettingsStore &store, const QString &section, const QString &name, bool on);
+int readInteger(const SettingsStore &store, const QString &section, const QString &name, int defaultValue);
+QString readText(const SettingsStore &store, const QString &section, const QString &name,
+                 const QString &defaultValue = QString());
+
+} // namespace wattmark

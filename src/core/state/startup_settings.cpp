@@ -1,0 +1,18 @@
+#include "state/startup_settings.h"
+
+namespace wattmark {
+
+std::optional<SettingsProblem> readStartupSettings(SettingsStore &store, ProgramState &state)
+{
+    const QString prg = QStringLiteral("PRG");
+    SettingsSession session(store);
+    state.ShowIntroPanel = readFlag(store, prg, QStringLiteral("RS"), true);
+    store.setValue(prg, QStringLiteral("PROGRAMPATH"), state.ProgramFolder);
+    store.setValue(prg, QStringLiteral("PROGRAMVERSION"), ProgramVersion);
+    for (int i = 0; i < RecentFileCount; ++i)
+        state.RecentFiles[i] = readText(store, QStringLiteral("FHIS"), QStringLiteral("H%1").arg(i + 1));
+    state.ShowWelcomeAtStart = readFlag(store, QStringLiteral("PROGRAM"), QStringLiteral("L6"), true);
+    return session.close();
+}
+
+} // namespace wattmark

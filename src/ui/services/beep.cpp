@@ -1,0 +1,12 @@
+#include "services/beep.h"
+
+#include <QApplication>
+
+namespace wattmark {
+
+void SystemBeep::beep()
+{
+    QApplication::beep();
+}
+
+} // namespace wattmark

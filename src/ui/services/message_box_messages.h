@@ -1,0 +1,15 @@
+#pragma once
+
+#include "services/messages.h"
+
+namespace wattmark {
+
+// Messages as the platform's standard message box, with the dialog captions of the translation
+// table for the title and the buttons, over the window that is active at the time.
+class MessageBoxMessages final : public Messages
+{
+public:
+    MessageAnswer show(MessageIcon icon, const QString &text, MessageButtons buttons) override;
+};
+
+} // namespace wattmark

@@ -1,0 +1,28 @@
+#pragma once
+// Every modal message the program shows goes through this interface, so that tests can replace it
+// and assert on exactly what the user would have seen.
+
+#include <QString>
+
+namespace wattmark {
+
+enum class MessageIcon { Error, Warning, Information, Question };
+enum class MessageButtons { Ok, Yes, YesNo, OkCancel, YesNoCancel };
+enum class MessageAnswer { Ok, Cancel, Yes, No };
+
+class Messages
+{
+public:
+    virtual ~Messages() = default;
+    virtual MessageAnswer show(MessageIcon icon, const QString &text, MessageButtons buttons) = 0;
+
+    void error(const QString &text) { show(MessageIcon::Error, text, MessageButtons::Ok); }
+    void warning(const QString &text) { show(MessageIcon::Warning, text, MessageButtons::Ok); }
+    void information(const QString &text) { show(MessageIcon::Information, text, MessageButtons::Ok); }
+};
+
+// The title of a message box of that icon, from the table of dialog captions: "Error",
+// "Warning", "Information" and "Confirm" in the language in effect.
+QString messageCaption(MessageIcon icon);
+
+} // namespace wattmark

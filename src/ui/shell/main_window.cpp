@@ -1,0 +1,176 @@
+#include "shell/main_window.h"
+
+#include "ui_main_window.h"
+
+#include "state/startup_settings.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QStatusBar>
+#include <QUrl>
+
+namespace wattmark {
+
+MainWindow::MainWindow(AppContext &context, QWidget *parent)
+    : QMainWindow(parent)
+    , m_context(context)
+    , m_ui(std::make_unique<Ui::TForm1>())
+{
+    m_ui->setupUi(this);
+    setWindowIcon(QIcon(QStringLiteral(":/images/wattmark.svg")));
+    m_ui->Image1->setPicture(QStringLiteral(":/images/backdrop.svg"));
+
+    StatusPanel1 = new QLabel(QStringLiteral(" Project: Drive System 0001"), this);
+    StatusPanel1->setObjectName(QStringLiteral("StatusPanel1"));
+    StatusPanel3 = new QLabel(this);
+    StatusPanel3->setObjectName(QStringLiteral("StatusPanel3"));
+    statusBar()->addWidget(StatusPanel1, 1);
+    statusBar()->addPermanentWidget(StatusPanel3);
+
+    // Commands whose windows are not part of this build yet are shown, but disabled.
+    for (QAction *unavailable :
+         {m_ui->NewProject, m_ui->OpenProject, m_ui->SaveLargeButton, m_ui->SaveAsLargeButton1, m_ui->dxBarButton1,
+          m_ui->PropertiesLargeButton1, m_ui->FanApplication, m_ui->PumpApplication, m_ui->ActiveLargeButton1,
+          m_ui->Formulas, m_ui->formulas2, m_ui->HelpLargeButton1, m_ui->btnAboutUs})
+        unavailable->setEnabled(false);
+    // The recent-file entries stay hidden until there is a recent-file list to show.
+    for (QAction *recent : {m_ui->HIS1, m_ui->HIS2, m_ui->HIS3, m_ui->HIS4})
+        recent->setVisible(false);
+
+    connect(m_ui->dxBarButton7, &QAction::triggered, this, &MainWindow::QuitClick);
+    connect(m_ui->BtnCalc, &QAction::triggered, this, &MainWindow::BtnCalcClick);
+    connect(m_ui->btnHomePage, &QAction::triggered, this, &MainWindow::btnHomePageClick);
+    connect(m_ui->URL, &QLabel::linkActivated, this, &MainWindow::btnHomePageClick);
+
+    Timer1.setObjectName(QStringLiteral("Timer1"));
+    Timer1.setSingleShot(true);
+    Timer1.setInterval(10);
+    connect(&Timer1, &QTimer::timeout, this, &MainWindow::Timer1Timer);
+
+    FormCreate();
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::FormCreate()
+{
+    if (const auto error = m_context.parameters.RegisterAllParameters()) {
+        m_registrationFailed = true;
+        m_context.services.messages.error(error->message);
+        m_context.services.exit.exit(1);
+    }
+}
+
+void MainWindow::setProjectNameSource(std::function<QString()> source)
+{
+    m_projectName = std::move(source);
+}
+
+void MainWindow::RefreshStatus()
+{
+    if (m_context.state.ProjectActive) {
+        StatusPanel3->setText(QCoreApplication::translate("TForm1", "Active", "IDS_0"));
+        StatusPanel3->setStyleSheet(QStringLiteral("color: #c00000;"));
+    } else {
+        StatusPanel3->setText(QCoreApplication::translate("TForm1", "Not Active", "IDS_1"));
+        StatusPanel3->setStyleSheet(QStringLiteral("color: black;"));
+    }
+    const QString name = m_projectName ? m_projectName() : QString();
+    if (!name.isEmpty())
+        StatusPanel1->setText(QCoreApplication::translate("TForm1", "Project Name: ", "IDS_2") + name);
+    else
+        StatusPanel1->setText(QCoreApplication::translate("TForm1", "Project Name: <No Name>", "IDS_3"));
+}
+
+void MainWindow::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (m_shown)
+        return;
+    m_shown = true;
+    FormShow();
+    emit formShown();
+    if (m_quitWhenShown)
+        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+}
+
+void MainWindow::FormShow()
+{
+    ProgramState &state = m_context.state;
+    setWindowTitle(ProductTitle);
+    m_ui->URL->setText(QStringLiteral("<a href=\"%1\">%1</a>").arg(MakerWebAddress));
+
+    if (const auto problem = readStartupSettings(m_context.settings, state))
+        reportSettingsProblem(*problem);
+
+    state.CommandLineFileFound = isExistingFile(state.CommandLineFile);
+    if (!state.CommandLineFileFound && (state.ShowWelcomeAtStart || state.ShowIntroPanel) && !m_quitWhenShown)
+        Timer1.start();
+
+    RefreshStatus();
+}
+
+void MainWindow::reportSettingsProblem(SettingsProblem problem)
+{
+    const QString location = m_context.settings.location();
+    if (problem == SettingsProblem::CannotWrite)
+        m_context.services.messages.warning(
+            QCoreApplication::translate("TForm1", "The program settings cannot be saved in ", "settings not writable")
+            + location
+            + QCoreApplication::translate("TForm1",
+                                          ": the folder or the file is not writable. The program works on, "
+                                          "but changes to its setup will not be kept.",
+                                          "settings not writable"));
+    else
+        m_context.services.messages.warning(
+            QCoreApplication::translate("TForm1", "The settings file ", "settings unreadable") + location
+            + QCoreApplication::translate("TForm1",
+                                          " had lines that could not be read. The readable settings are used, "
+                                          "the others take their defaults; the file as it was is kept as ",
+                                          "settings unreadable")
+            + m_context.settings.backupLocation() + u'.');
+}
+
+void MainWindow::Timer1Timer()
+{
+    Timer1.stop();
+    emit welcomeDue();
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+}
+
+void MainWindow::QuitClick()
+{
+    close();
+}
+
+void MainWindow::BtnCalcClick()
+{
+    const LaunchResult result = m_context.services.launcher.startCalculator();
+    if (result.started())
+        return;
+    if (result.status == LaunchResult::Status::NotInstalled)
+        m_context.services.messages.warning(QCoreApplication::translate(
+            "TForm1",
+            "No calculator program is installed. Install one, for example gnome-calculator, kcalc or galculator.",
+            "no calculator"));
+    else
+        m_context.services.messages.warning(
+            QCoreApplication::translate("TForm1", "The calculator program ", "calculator failed") + result.program
+            + QCoreApplication::translate("TForm1", " could not be started.", "calculator failed"));
+}
+
+void MainWindow::btnHomePageClick()
+{
+    if (m_context.services.launcher.openWebPage(QUrl(MakerWebAddress)).started())
+        return;
+    m_context.services.messages.warning(
+        QCoreApplication::translate("TForm1", "No web browser could be started to open ", "browser failed")
+        + MakerWebAddress + u'.');
+}
+
+} // namespace wattmark

@@ -1,0 +1,76 @@
+#pragma once
+// The main window: menus, toolbar, picture, link label and status bar. Its commands start
+// everything else; it owns the program-wide state through the application context.
+
+#include "shell/app_context.h"
+
+#include <QMainWindow>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+class QLabel;
+
+namespace Ui {
+class TForm1;
+}
+
+namespace wattmark {
+
+class MainWindow final : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    // The creation registers the project parameters. When the built-in list fails its checks the
+    // user is told and the program ends; registrationFailed() then tells so.
+    explicit MainWindow(AppContext &context, QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    bool registrationFailed() const { return m_registrationFailed; }
+
+    // Status bar: the project's active state and its name.
+    void RefreshStatus();
+    // The source of the project name shown in the status bar (the estimation window's field).
+    void setProjectNameSource(std::function<QString()> source);
+
+    // Quit the program as soon as the window is on the screen (start-up timing).
+    void setQuitWhenShown(bool quit) { m_quitWhenShown = quit; }
+
+    // The one-shot timer that shows the welcome screen once the main window is on the screen.
+    QTimer &welcomeTimer() { return Timer1; }
+
+signals:
+    // Emitted once, after the first show has run its start-up steps.
+    void formShown();
+    // The one-shot timer fired: the welcome screen is due.
+    void welcomeDue();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private slots:
+    void QuitClick();
+    void BtnCalcClick();
+    void btnHomePageClick();
+    void Timer1Timer();
+
+private:
+    void FormCreate();
+    void FormShow();
+    void reportSettingsProblem(SettingsProblem problem);
+
+    AppContext &m_context;
+    std::unique_ptr<Ui::TForm1> m_ui;
+    QLabel *StatusPanel1 {nullptr};
+    QLabel *StatusPanel3 {nullptr};
+    QTimer Timer1;
+    std::function<QString()> m_projectName;
+    bool m_registrationFailed {false};
+    bool m_shown {false};
+    bool m_quitWhenShown {false};
+};
+
+} // namespace wattmark

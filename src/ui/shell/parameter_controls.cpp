@@ -1,0 +1,138 @@
+#include "shell/parameter_controls.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QLineEdit>
+
+namespace wattmark {
+
+namespace {
+
+// Calls a function when the watched edit loses the focus.
+class FocusOutFilter final : public QObject
+{
+public:
+    FocusOutFilter(QLineEdit *edit, std::function<void(QLineEdit *)> onLeave)
+        : QObject(edit)
+        , m_onLeave(std::move(onLeave))
+    { }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::FocusOut)
+            m_onLeave(static_cast<QLineEdit *>(watched));
+        return false;
+    }
+
+private:
+    std::function<void(QLineEdit *)> m_onLeave;
+};
+
+} // namespace
+
+int controlTag(const QWidget *control)
+{
+    return control ? control->property(TagProperty).toInt() : 0;
+}
+
+void ParameterControls::fatal(MessageIcon icon, const QString &text, MessageButtons buttons)
+{
+    m_context.services.messages.show(icon, text, buttons);
+    m_context.services.exit.exit(1);
+}
+
+bool ParameterControls::BindParameterControls(const QList<QWidget *> &windows)
+{
+    for (int tag = 1; tag <= MaxParameters; ++tag) {
+        const ParameterRecord *record = m_context.parameters.working.find(tag);
+        if (!record || record->groupCode != std::array<char, 2> {'A', '1'})
+            continue;
+        const auto bound = boundControlForList(record->listNumber);
+        QWidget *control = nullptr;
+        bool windowGiven = false;
+        if (bound) {
+            for (QWidget *window : windows) {
+                if (window && window->objectName() == bound->window) {
+                    windowGiven = true;
+                    control = bound->objectName == window->objectName()
+                        ? window
+                        : window->findChild<QWidget *>(bound->objectName);
+                    break;
+                }
+            }
+            if (!windowGiven)
+                continue;
+        }
+        if (!control) {
+            fatal(MessageIcon::Error, QCoreApplication::translate("TFANFORM", "TAG NUMBER A1 NOT FOUND!", "IDS_239"),
+                  MessageButtons::Ok);
+            return false;
+        }
+        control->setProperty(TagProperty, tag);
+    }
+    return true;
+}
+
+bool ParameterControls::INITIALIZE_EDIT(QLineEdit *edit, int mode)
+{
+    const int tag = controlTag(edit);
+    ParameterRecord *record = m_context.parameters.working.find(tag);
+    if (tag == 0 || !record) {
+        fatal(MessageIcon::Warning, QStringLiteral("LIST TAG NUMBER = 0"), MessageButtons::Yes);
+        return false;
+    }
+    if (mode == ShowValue) {
+        edit->setEnabled(true);
+        edit->setText(parameterDisplayText(*record));
+        edit->update();
+    } else {
+        record->value = parameterValueFromText(edit->text());
+    }
+    return true;
+}
+
+bool ParameterControls::INITIALIZE_COMBO(QComboBox *combo, int mode)
+{
+    const int tag = controlTag(combo);
+    ParameterRecord *record = m_context.parameters.working.find(tag);
+    if (tag == 0 || !record) {
+        fatal(MessageIcon::Warning, QStringLiteral("TAG NUMBER = 0"), MessageButtons::Yes);
+        return false;
+    }
+    if (mode == ShowValue) {
+        if (!record->isList()) {
+            fatal(MessageIcon::Warning,
+                  QStringLiteral("Parameter not of List Type ! = NO : ") + QString::number(tag)
+                      + QStringLiteral(" TAG NO : ") + QString::number(tag),
+                  MessageButtons::Yes);
+            return false;
+        }
+        combo->setCurrentIndex(qRound(record->value));
+        combo->setEnabled(true);
+    } else {
+        record->value = static_cast<float>(combo->currentIndex());
+    }
+    return true;
+}
+
+void ParameterControls::CheckRange(QLineEdit *edit)
+{
+    const ParameterRecord *record = m_context.parameters.working.find(controlTag(edit));
+    if (!record)
+        return;
+    const auto checked = rangeCheck(*record, edit->text());
+    if (!checked)
+        return;
+    if (checked->beep)
+        m_context.services.beep.beep();
+    edit->setText(checked->text);
+    m_context.state.ProjectModified = true;
+}
+
+void ParameterControls::installRangeCheck(QLineEdit *edit)
+{
+    edit->installEventFilter(new FocusOutFilter(edit, [this](QLineEdit *left) { CheckRange(left); }));
+}
+
+} // namespace wattmark

@@ -1,0 +1,53 @@
+#pragma once
+// The link between the project's parameter table and the edit boxes and lists bound to it. A
+// control is bound through its "Tag" property, which holds the tag number of its entry.
+
+#include "shell/app_context.h"
+
+#include <QList>
+
+class QComboBox;
+class QLineEdit;
+class QWidget;
+
+namespace wattmark {
+
+inline constexpr char TagProperty[] = "Tag";
+
+int controlTag(const QWidget *control);
+
+enum ControlMode { ShowValue = 0, StoreValue = 1 };
+
+class ParameterControls
+{
+public:
+    explicit ParameterControls(AppContext &context)
+        : m_context(context)
+    { }
+
+    // Writes the tag number of every registered entry into the control its list number selects,
+    // found by object name in the window of that name among `windows` (entries of a window that
+    // is not given are skipped). A list number that selects no control shows "TAG NUMBER A1 NOT
+    // FOUND!" and ends the program; the result is then false.
+    bool BindParameterControls(const QList<QWidget *> &windows);
+
+    // Mode 0 shows the entry's value in the edit (and enables it); mode 1 stores the edit's text
+    // into the entry. False after a fatal binding message.
+    bool INITIALIZE_EDIT(QLineEdit *edit, int mode);
+    // Mode 0 selects the entry's value as index (and enables the list); mode 1 stores the index.
+    bool INITIALIZE_COMBO(QComboBox *combo, int mode);
+
+    // The range check when the user leaves a bound edit: an empty text stays; otherwise the value
+    // is clamped to the entry's range (with a beep when it had to be) and shown again with the
+    // entry's decimals, and the project counts as modified.
+    void CheckRange(QLineEdit *edit);
+    // Runs CheckRange whenever `edit` loses the keyboard focus.
+    void installRangeCheck(QLineEdit *edit);
+
+private:
+    void fatal(MessageIcon icon, const QString &text, MessageButtons buttons);
+
+    AppContext &m_context;
+};
+
+} // namespace wattmark

@@ -1,0 +1,60 @@
+#include "support/fake_services.h"
+
+namespace wattmark::testing {
+
+MessageAnswer RecordingMessages::show(MessageIcon icon, const QString &text, MessageButtons buttons)
+{
+    shown.append({icon, text, buttons});
+    if (!answers.isEmpty())
+        return answers.dequeue();
+    switch (buttons) {
+    case MessageButtons::Ok:
+    case MessageButtons::OkCancel:
+        return MessageAnswer::Ok;
+    case MessageButtons::Yes:
+    case MessageButtons::YesNo:
+    case MessageButtons::YesNoCancel:
+        return MessageAnswer::Yes;
+    }
+    return MessageAnswer::Ok;
+}
+
+QString ScriptedFileDialogs::openFileName(QWidget *, const QString &caption, const QString &, const QString &filter)
+{
+    captions << caption;
+    filters << filter;
+    return answers.isEmpty() ? QString() : answers.dequeue();
+}
+
+QString ScriptedFileDialogs::saveFileName(QWidget *, const QString &caption, const QString &, const QString &filter)
+{
+    captions << caption;
+    filters << filter;
+    return answers.isEmpty() ? QString() : answers.dequeue();
+}
+
+QString ScriptedFileDialogs::pictureFileName(QWidget *, const QString &caption, const QString &)
+{
+    captions << caption;
+    return answers.isEmpty() ? QString() : answers.dequeue();
+}
+
+LaunchResult RecordingLauncher::openWebPage(const QUrl &url)
+{
+    webPages << url;
+    return result;
+}
+
+LaunchResult RecordingLauncher::startCalculator()
+{
+    ++calculatorStarts;
+    return result;
+}
+
+LaunchResult RecordingLauncher::openFile(const QString &path)
+{
+    openedFiles << path;
+    return result;
+}
+
+} // namespace wattmark::testing

@@ -1,0 +1,90 @@
+#pragma once
+// Stand-ins for the services, recording what the user would have seen and answering as the test
+// says. A TestContext bundles them with a memory settings store into an application context.
+
+#include "shell/app_context.h"
+
+#include <QDate>
+#include <QList>
+#include <QQueue>
+#include <QUrl>
+
+namespace wattmark::testing {
+
+struct ShownMessage
+{
+    MessageIcon icon;
+    QString text;
+    MessageButtons buttons;
+};
+
+class RecordingMessages final : public Messages
+{
+public:
+    MessageAnswer show(MessageIcon icon, const QString &text, MessageButtons buttons) override;
+
+    QList<ShownMessage> shown;
+    QQueue<MessageAnswer> answers; // taken in order; when empty: Ok, Yes, or the first button
+};
+
+class CountingBeep final : public Beep
+{
+public:
+    void beep() override { ++count; }
+    int count {0};
+};
+
+class ScriptedFileDialogs final : public FileDialogs
+{
+public:
+    QString openFileName(QWidget *, const QString &caption, const QString &, const QString &filter) override;
+    QString saveFileName(QWidget *, const QString &caption, const QString &, const QString &filter) override;
+    QString pictureFileName(QWidget *, const QString &caption, const QString &) override;
+
+    QQueue<QString> answers; // empty text: the user cancelled
+    QStringList captions;
+    QStringList filters;
+};
+
+class RecordingLauncher final : public Launcher
+{
+public:
+    LaunchResult openWebPage(const QUrl &url) override;
+    LaunchResult startCalculator() override;
+    LaunchResult openFile(const QString &path) override;
+
+    LaunchResult result {LaunchResult::Status::Started, {}}; // what every call returns
+    QList<QUrl> webPages;
+    int calculatorStarts {0};
+    QStringList openedFiles;
+};
+
+class FixedClock final : public Clock
+{
+public:
+    QDate today() const override { return date; }
+    QDate date {2026, 12, 12};
+};
+
+class RecordingExit final : public ProgramExit
+{
+public:
+    void exit(int code) override { codes << code; }
+    QList<int> codes;
+};
+
+// An application context with fakes for every service and settings in memory.
+struct TestContext
+{
+    RecordingMessages messages;
+    CountingBeep beep;
+    ScriptedFileDialogs fileDialogs;
+    RecordingLauncher launcher;
+    FixedClock clock;
+    RecordingExit exit;
+    MemorySettingsStore settings;
+    AppContext context {ProgramState {}, ProjectParameters {}, settings,
+                        Services {messages, beep, fileDialogs, launcher, clock, exit}, Language::German};
+};
+
+} // namespace wattmark::testing

@@ -1,0 +1,295 @@
+// Bound edits and lists: binding by tag, show and store, the range check on leaving an edit, and
+// the fatal binding checks.
+
+#include "numbers/number_format.h"
+#include "shell/parameter_controls.h"
+#include "support/fake_services.h"
+
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QTest>
+
+using namespace wattmark;
+using namespace wattmark::testing;
+
+namespace {
+
+// The bound controls of the estimation and setup windows, by their object names.
+struct FixtureWindows
+{
+    QWidget estimation;
+    QWidget setup;
+
+    FixtureWindows()
+    {
+        estimation.setObjectName(QStringLiteral("TFANFORM"));
+        setup.setObjectName(QStringLiteral("TMULTIP"));
+        for (int list = 1; list <= RegisteredParameterCount; ++list) {
+            const auto bound = boundControlForList(list);
+            QWidget *parent = bound->window == u"TFANFORM" ? &estimation : &setup;
+            QWidget *control = list >= 71 ? static_cast<QWidget *>(new QComboBox(parent)) : new QLineEdit(parent);
+            if (auto *combo = qobject_cast<QComboBox *>(control))
+                combo->addItems({QStringLiteral("Disabled"), QStringLiteral("Enabled")});
+            control->setObjectName(bound->objectName);
+        }
+    }
+
+    QLineEdit *edit(const char *name)
+    {
+        const QString objectName = QString::fromLatin1(name);
+        if (auto *found = estimation.findChild<QLineEdit *>(objectName))
+            return found;
+        return setup.findChild<QLineEdit *>(objectName);
+    }
+    QComboBox *combo(const char *name) { return setup.findChild<QComboBox *>(QString::fromLatin1(name)); }
+};
+
+void leave(QLineEdit *edit)
+{
+    QFocusEvent focusOut(QEvent::FocusOut, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(edit, &focusOut);
+}
+
+} // namespace
+
+class TestParameterControls : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void bindingWritesTags();
+    void bindingSkipsWindowsNotGiven();
+    void unboundListNumberEndsTheProgram();
+    void showAndStore_data();
+    void showAndStore();
+    void combos();
+    void zeroTagEndsTheProgram();
+    void comboOnNumericEntryEndsTheProgram();
+    void rangeCheckOnLeaving_data();
+    void rangeCheckOnLeaving();
+
+private:
+    std::unique_ptr<TestContext> m_test;
+};
+
+void TestParameterControls::init()
+{
+    m_test = std::make_unique<TestContext>();
+    QCOMPARE(m_test->context.parameters.RegisterAllParameters(), std::nullopt);
+}
+
+void TestParameterControls::bindingWritesTags()
+{
+    FixtureWindows windows;
+    ParameterControls controls(m_test->context);
+    QVERIFY(controls.BindParameterControls({&windows.estimation, &windows.setup}));
+    QCOMPARE(controlTag(windows.edit("A101")), 1);
+    QCOMPARE(controlTag(windows.edit("A119")), 19);
+    QCOMPARE(controlTag(windows.edit("VFDE100")), 20);
+    QCOMPARE(controlTag(windows.edit("DE90")), 22);
+    QCOMPARE(controlTag(windows.edit("IVE10")), 40);
+    QCOMPARE(controlTag(windows.edit("C2E100")), 61);
+    QCOMPARE(controlTag(windows.combo("CST02")), 72);
+    // Binding again writes the same tags.
+    QVERIFY(controls.BindParameterControls({&windows.estimation, &windows.setup}));
+    QCOMPARE(controlTag(windows.edit("DE90")), 22);
+    QVERIFY(m_test->messages.shown.isEmpty());
+}
+
+void TestParameterControls::bindingSkipsWindowsNotGiven()
+{
+    FixtureWindows windows;
+    ParameterControls controls(m_test->context);
+    QVERIFY(controls.BindParameterControls({&windows.setup}));
+    QCOMPARE(controlTag(windows.edit("A101")), 0);
+    QCOMPARE(controlTag(windows.edit("DE100")), 21);
+}
+
+void TestParameterControls::unboundListNumberEndsTheProgram()
+{
+    QCOMPARE(m_test->context.parameters.RegisterParameter(
+                 {73, 'A', '1', 73, QString(), QString(), 0.0f, 0.0f, 1.0f, 1.0f, 0}),
+             std::nullopt);
+    FixtureWindows windows;
+    ParameterControls controls(m_test->context);
+    QVERIFY(!controls.BindParameterControls({&windows.estimation, &windows.setup}));
+    QCOMPARE(m_test->messages.shown.size(), 1);
+    QCOMPARE(m_test->messages.shown[0].text, QStringLiteral("TAG NUMBER A1 NOT FOUND!"));
+    QCOMPARE(m_test->messages.shown[0].icon, MessageIcon::Error);
+    QCOMPARE(m_test->exit.codes, QList<int> {1});
+}
+
+void TestParameterControls::showAndStore_data()
+{
+    QTest::addColumn<bool>("german");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<float>("stored");
+
+    QTest::newRow("motor power, German") << true << "A105"
+                                         << "150,0"
+                                         << "75,5" << 75.5f;
+    QTest::newRow("motor power, English") << false << "A105"
+                                          << "150.0"
+                                          << "75.5" << 75.5f;
+    QTest::newRow("drive cost with grouping") << true << "A109"
+                                              << "12.000"
+                                              << "1.234,7" << 1234.7f;
+    QTest::newRow("energy price") << false << "A104"
+                                  << "10.00"
+                                  << "7.25" << 7.25f;
+    QTest::newRow("curve value") << true << "DE90"
+                                 << "0,768"
+                                 << "0,5" << 0.5f;
+    QTest::newRow("store takes no range check") << false << "A101"
+                                                << "24"
+                                                << "30" << 30.0f;
+    QTest::newRow("text that is no number") << false << "A102"
+                                            << "7"
+                                            << "abc" << 0.0f;
+}
+
+void TestParameterControls::showAndStore()
+{
+    QFETCH(bool, german);
+    QFETCH(QString, control);
+    QFETCH(QString, shown);
+    QFETCH(QString, typed);
+    QFETCH(float, stored);
+
+    ScopedNumberSeparators separators(german ? NumberSeparators::german() : NumberSeparators::english());
+    FixtureWindows windows;
+    ParameterControls controls(m_test->context);
+    QVERIFY(controls.BindParameterControls({&windows.estimation, &windows.setup}));
+    QLineEdit *edit = windows.edit(qPrintable(control));
+    edit->setEnabled(false);
+
+    QVERIFY(controls.INITIALIZE_EDIT(edit, ShowValue));
+    QCOMPARE(edit->text(), shown);
+    QVERIFY(edit->isEnabled());
+
+    edit->setText(typed);
+    QVERIFY(controls.INITIALIZE_EDIT(edit, StoreValue));
+    QCOMPARE(m_test->context.parameters.working.value(controlTag(edit)), stored);
+    // The check table keeps the registered default.
+    QCOMPARE(m_test->context.parameters.check.value(controlTag(edit)),
+             builtInParameters()[controlTag(edit) - 1].defaultValue);
+}
+
+void TestParameterControls::combos()
+{
+    FixtureWindows windows;
+    ParameterControls controls(m_test->context);
+    QVERIFY(controls.BindParameterControls({&windows.estimation, &windows.setup}));
+    QComboBox *combo = windows.combo("CST01");
+    combo->setCurrentIndex(1);
+    combo->setEnabled(false);
+    QVERIFY(controls.INITIALIZE_COMBO(combo, ShowValue));
+    QCOMPARE(combo->currentIndex(), 0);
+    QVERIFY(combo->isEnabled());
+
+    combo->setCurrentIndex(1);
+    QVERIFY(controls.INITIALIZE_COMBO(combo, StoreValue));
+    QCOMPARE(m_test->context.parameters.working.value(71), 1.0f);
+    m_test->context.parameters.working.setValue(71, 0.6f); // shown rounded to the nearest index
+    combo->setCurrentIndex(0);
+    QVERIFY(controls.INITIALIZE_COMBO(combo, ShowValue));
+    QCOMPARE(combo->currentIndex(), 1);
+    QVERIFY(m_test->messages.shown.isEmpty());
+}
+
+void TestParameterControls::zeroTagEndsTheProgram()
+{
+    ParameterControls controls(m_test->context);
+    QLineEdit unbound;
+    QComboBox unboundList;
+    QVERIFY(!controls.INITIALIZE_EDIT(&unbound, ShowValue));
+    QVERIFY(!controls.INITIALIZE_COMBO(&unboundList, StoreValue));
+    QCOMPARE(m_test->messages.shown.size(), 2);
+    QCOMPARE(m_test->messages.shown[0].text, QStringLiteral("LIST TAG NUMBER = 0"));
+    QCOMPARE(m_test->messages.shown[0].icon, MessageIcon::Warning);
+    QCOMPARE(m_test->messages.shown[0].buttons, MessageButtons::Yes);
+    QCOMPARE(m_test->messages.shown[1].text, QStringLiteral("TAG NUMBER = 0"));
+    QCOMPARE(m_test->exit.codes, (QList<int> {1, 1}));
+}
+
+void TestParameterControls::comboOnNumericEntryEndsTheProgram()
+{
+    ParameterControls controls(m_test->context);
+    QComboBox combo;
+    combo.setProperty(TagProperty, 5);
+    QVERIFY(!controls.INITIALIZE_COMBO(&combo, ShowValue));
+    QCOMPARE(m_test->messages.shown.size(), 1);
+    QCOMPARE(m_test->messages.shown[0].text, QStringLiteral("Parameter not of List Type ! = NO : 5 TAG NO : 5"));
+    QCOMPARE(m_test->exit.codes, QList<int> {1});
+}
+
+void TestParameterControls::rangeCheckOnLeaving_data()
+{
+    QTest::addColumn<bool>("german");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("beeps");
+    QTest::addColumn<bool>("modified");
+
+    QTest::newRow("above the maximum") << false << "A101"
+                                       << "30"
+                                       << "24" << 1 << true;
+    QTest::newRow("below the minimum") << false << "A101"
+                                       << "0"
+                                       << "1" << 1 << true;
+    QTest::newRow("empty stays empty") << false << "A101"
+                                       << ""
+                                       << "" << 0 << false;
+    QTest::newRow("within range, reformatted") << false << "A106"
+                                               << "90"
+                                               << "90.0" << 0 << true;
+    QTest::newRow("curve value, German") << true << "DE90"
+                                         << "0,5"
+                                         << "0,500" << 0 << true;
+    QTest::newRow("thousands separators dropped") << true << "A109"
+                                                  << "1.234,7"
+                                                  << "1.235" << 0 << true;
+    QTest::newRow("at the minimum exactly") << false << "A105"
+                                            << "0.2"
+                                            << "0.2" << 0 << true;
+    QTest::newRow("huge number clamps") << false << "A109"
+                                        << "1e300"
+                                        << "1,000,000" << 1 << true;
+    QTest::newRow("not a number becomes the minimum") << false << "A102"
+                                                      << "x"
+                                                      << "1" << 1 << true;
+}
+
+void TestParameterControls::rangeCheckOnLeaving()
+{
+    QFETCH(bool, german);
+    QFETCH(QString, control);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(int, beeps);
+    QFETCH(bool, modified);
+
+    ScopedNumberSeparators separators(german ? NumberSeparators::german() : NumberSeparators::english());
+    FixtureWindows windows;
+    ParameterControls controls(m_test->context);
+    QVERIFY(controls.BindParameterControls({&windows.estimation, &windows.setup}));
+    QLineEdit *edit = windows.edit(qPrintable(control));
+    controls.installRangeCheck(edit);
+    const float before = m_test->context.parameters.working.value(controlTag(edit));
+
+    edit->setText(typed);
+    leave(edit);
+    QCOMPARE(edit->text(), shown);
+    QCOMPARE(m_test->beep.count, beeps);
+    QCOMPARE(m_test->context.state.ProjectModified, modified);
+    // Only the text changes; the entry changes when the window stores its controls.
+    QCOMPARE(m_test->context.parameters.working.value(controlTag(edit)), before);
+}
+
+QTEST_MAIN(TestParameterControls)
+#include "tst_parameter_controls.moc"

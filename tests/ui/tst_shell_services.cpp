@@ -1,0 +1,173 @@
+// The last-resort error handler, the desktop launcher's search for a calculator, and the start of
+// the real program.
+
+#include "shell/unhandled_error.h"
+#include "support/fake_services.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <stdexcept>
+
+using namespace wattmark;
+using namespace wattmark::testing;
+
+namespace {
+
+class ThrowingObject : public QObject
+{
+public:
+    bool event(QEvent *event) override
+    {
+        if (event->type() == QEvent::User)
+            throw std::runtime_error("Division by zero");
+        return QObject::event(event);
+    }
+};
+
+QString makeProgram(const QString &folder, const QString &name, bool executable)
+{
+    const QString path = folder + u'/' + name;
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return {};
+    file.write("#!/bin/sh\nexit 0\n");
+    file.close();
+    QFile::Permissions permissions = QFile::ReadOwner | QFile::WriteOwner;
+    if (executable)
+        permissions |= QFile::ExeOwner;
+    file.setPermissions(permissions);
+    return path;
+}
+
+} // namespace
+
+class TestShellServices : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void unhandledErrorIsShownThenEndsTheProgram();
+    void unhandledErrorInGerman();
+    void calculatorSearch_data();
+    void calculatorSearch();
+    void programStartsAndWritesItsSettings_data();
+    void programStartsAndWritesItsSettings();
+};
+
+void TestShellServices::unhandledErrorIsShownThenEndsTheProgram()
+{
+    auto *application = dynamic_cast<WattmarkApplication *>(QCoreApplication::instance());
+    QVERIFY(application);
+    RecordingMessages messages;
+    RecordingExit exit;
+    application->setUnhandledErrorHandler([&](const QString &text) { reportUnhandledError(messages, exit, text); });
+
+    ThrowingObject thrower;
+    QCoreApplication::postEvent(&thrower, new QEvent(QEvent::User));
+    QCoreApplication::processEvents();
+
+    QCOMPARE(messages.shown.size(), 1);
+    QCOMPARE(messages.shown[0].icon, MessageIcon::Error);
+    QCOMPARE(messages.shown[0].buttons, MessageButtons::Ok);
+    QCOMPARE(messages.shown[0].text, QStringLiteral("EXCEPTION ERROR : Division by zero Program Aborted !"));
+    QCOMPARE(exit.codes, QList<int> {UnhandledErrorExitCode});
+    QVERIFY(UnhandledErrorExitCode != 0);
+    application->setUnhandledErrorHandler({});
+}
+
+void TestShellServices::unhandledErrorInGerman()
+{
+    QVERIFY(installTranslations(*QCoreApplication::instance(), Language::German));
+    RecordingMessages messages;
+    RecordingExit exit;
+    reportUnhandledError(messages, exit, QStringLiteral("x"));
+    QCOMPARE(messages.shown[0].text, QStringLiteral("AUSNAHMEFEHLER : x Programm abgebrochen !"));
+    QCOMPARE(messageCaption(MessageIcon::Error), QStringLiteral("Fehler"));
+    QCOMPARE(messageCaption(MessageIcon::Question), QStringLiteral("Bestätigen"));
+}
+
+void TestShellServices::calculatorSearch_data()
+{
+    QTest::addColumn<QStringList>("installed"); // name, or name + "!" for a file that is not executable
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("program");
+
+    QTest::newRow("none installed") << QStringList {} << int(LaunchResult::Status::NotInstalled) << "";
+    QTest::newRow("the first of the list wins")
+        << QStringList {"kcalc", "gnome-calculator"} << int(LaunchResult::Status::Started) << "gnome-calculator";
+    QTest::newRow("a later one") << QStringList {"xcalc"} << int(LaunchResult::Status::Started) << "xcalc";
+    QTest::newRow("not executable is not installed")
+        << QStringList {"kcalc!"} << int(LaunchResult::Status::NotInstalled) << "";
+}
+
+void TestShellServices::calculatorSearch()
+{
+    QFETCH(QStringList, installed);
+    QFETCH(int, status);
+    QFETCH(QString, program);
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    for (QString name : installed) {
+        const bool executable = !name.endsWith(u'!');
+        name.remove(u'!');
+        QVERIFY(!makeProgram(folder.path(), name, executable).isEmpty());
+    }
+    DesktopLauncher launcher(DesktopLauncher::commonCalculators(), {folder.path()});
+    const LaunchResult result = launcher.startCalculator();
+    QCOMPARE(int(result.status), status);
+    QCOMPARE(result.program, program);
+}
+
+void TestShellServices::programStartsAndWritesItsSettings_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("settingsFile");
+
+    QTest::newRow("German") << QStringList {} << "Quenvar/QVE_DE/SETUP";
+    QTest::newRow("English") << QStringList {"--language", "en"} << "Quenvar/QVE/SETUP";
+    QTest::newRow("a file that does not exist")
+        << QStringList {"/no/such/folder/Fan", "1.QVX"} << "Quenvar/QVE_DE/SETUP";
+}
+
+void TestShellServices::programStartsAndWritesItsSettings()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, settingsFile);
+
+    QTemporaryDir configHome;
+    QVERIFY(configHome.isValid());
+    // The welcome screen is not due: nothing modal stands between the start and the quit.
+    QDir().mkpath(QFileInfo(configHome.filePath(settingsFile)).absolutePath());
+    QFile settings(configHome.filePath(settingsFile));
+    QVERIFY(settings.open(QIODevice::WriteOnly));
+    settings.write("[PRG]\nRS=0\n\n[PROGRAM]\nL6=0\n");
+    settings.close();
+
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome.path());
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(WATTMARK_GUI_PATH), arguments + QStringList {QStringLiteral("--quit-when-shown")});
+    QVERIFY(program.waitForFinished(60000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 0);
+
+    QVERIFY(settings.open(QIODevice::ReadOnly));
+    const QByteArray written = settings.readAll();
+    QVERIFY2(written.contains("PROGRAMVERSION=1.01.03"), written.constData());
+    QVERIFY(written.contains("PROGRAMPATH="));
+}
+
+int main(int argc, char *argv[])
+{
+    WattmarkApplication application(argc, argv);
+    TestShellServices test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_shell_services.moc"
