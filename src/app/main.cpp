@@ -12,6 +12,7 @@
 #include "state/command_line.h"
 
 #include <QDir>
+#include <QIcon>
 #include <QTextStream>
 
 #include <cstdio>
@@ -25,6 +26,7 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationName(QStringLiteral("Wattmark"));
     QCoreApplication::setApplicationVersion(ProgramVersion);
     QGuiApplication::setDesktopFileName(QStringLiteral("wattmark"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/wattmark.svg")));
 
     // The number separators come first: every number the windows show uses them.
     initNumberSeparatorsFromSystemLocale();

@@ -6,7 +6,10 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QMenuBar>
+#include <QScreen>
 #include <QStatusBar>
 #include <QUrl>
 
@@ -18,7 +21,6 @@ MainWindow::MainWindow(AppContext &context, QWidget *parent)
     , m_ui(std::make_unique<Ui::TForm1>())
 {
     m_ui->setupUi(this);
-    setWindowIcon(QIcon(QStringLiteral(":/images/wattmark.svg")));
     m_ui->Image1->setPicture(QStringLiteral(":/images/backdrop.svg"));
 
     StatusPanel1 = new QLabel(QStringLiteral(" Project: Drive System 0001"), this);
@@ -42,6 +44,11 @@ MainWindow::MainWindow(AppContext &context, QWidget *parent)
     connect(m_ui->BtnCalc, &QAction::triggered, this, &MainWindow::BtnCalcClick);
     connect(m_ui->btnHomePage, &QAction::triggered, this, &MainWindow::btnHomePageClick);
     connect(m_ui->URL, &QLabel::linkActivated, this, &MainWindow::btnHomePageClick);
+
+    // A client area of 773 by 498 below the menu bar, toolbar included, centred on the screen.
+    resize(773, 498 + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
 
     Timer1.setObjectName(QStringLiteral("Timer1"));
     Timer1.setSingleShot(true);
