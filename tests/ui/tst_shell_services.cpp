@@ -1,6 +1,7 @@
 // The last-resort error handler, the desktop launcher's search for a calculator, and the start of
 // the real program.
 
+#include "numbers/system_error.h"
 #include "shell/unhandled_error.h"
 #include "support/fake_services.h"
 
@@ -9,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
+#include <cstring>
 #include <stdexcept>
 
 using namespace wattmark;
@@ -51,6 +54,7 @@ class TestShellServices : public QObject
 private slots:
     void unhandledErrorIsShownThenEndsTheProgram();
     void unhandledErrorInGerman();
+    void systemErrorIsShownAsWarning();
     void calculatorSearch_data();
     void calculatorSearch();
     void programStartsAndWritesItsSettings_data();
@@ -87,6 +91,20 @@ void TestShellServices::unhandledErrorInGerman()
     QCOMPARE(messages.shown[0].text, QStringLiteral("AUSNAHMEFEHLER : x Programm abgebrochen !"));
     QCOMPARE(messageCaption(MessageIcon::Error), QStringLiteral("Fehler"));
     QCOMPARE(messageCaption(MessageIcon::Question), QStringLiteral("Bestätigen"));
+}
+
+void TestShellServices::systemErrorIsShownAsWarning()
+{
+    RecordingMessages messages;
+    QVERIFY(!ShowSystemError(messages, SystemError::fromErrno(0)));
+    QVERIFY(messages.shown.isEmpty());
+
+    QVERIFY(ShowSystemError(messages, SystemError::fromErrno(ENOSPC)));
+    QCOMPARE(messages.shown.size(), 1);
+    QCOMPARE(messages.shown[0].icon, MessageIcon::Warning);
+    QCOMPARE(messages.shown[0].buttons, MessageButtons::Ok);
+    QCOMPARE(messages.shown[0].text, QString::fromLocal8Bit(std::strerror(ENOSPC)));
+    QVERIFY(!messages.shown[0].text.isEmpty());
 }
 
 void TestShellServices::calculatorSearch_data()

@@ -7,21 +7,6 @@
 
 namespace wattmark {
 
-QString messageCaption(MessageIcon icon)
-{
-    switch (icon) {
-    case MessageIcon::Error:
-        return QCoreApplication::translate("TTranslationForm", "Error", "dialog caption");
-    case MessageIcon::Warning:
-        return QCoreApplication::translate("TTranslationForm", "Warning", "dialog caption");
-    case MessageIcon::Information:
-        return QCoreApplication::translate("TTranslationForm", "Information", "dialog caption");
-    case MessageIcon::Question:
-        return QCoreApplication::translate("TTranslationForm", "Confirm", "dialog caption");
-    }
-    return {};
-}
-
 namespace {
 
 QMessageBox::Icon boxIcon(MessageIcon icon)

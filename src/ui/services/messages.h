@@ -6,6 +6,8 @@
 
 namespace wattmark {
 
+struct SystemError;
+
 enum class MessageIcon { Error, Warning, Information, Question };
 enum class MessageButtons { Ok, Yes, YesNo, OkCancel, YesNoCancel };
 enum class MessageAnswer { Ok, Cancel, Yes, No };
@@ -24,5 +26,9 @@ public:
 // The title of a message box of that icon, from the table of dialog captions: "Error",
 // "Warning", "Information" and "Confirm" in the language in effect.
 QString messageCaption(MessageIcon icon);
+
+// A failed file operation: the system's text for the error as a warning with an OK button. True
+// when there was an error to show.
+bool ShowSystemError(Messages &messages, const SystemError &error);
 
 } // namespace wattmark
