@@ -1,7 +1,5 @@
 #include "shell/loading_window.h"
 
-#include "pictures/svg_picture.h"
-
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QScreen>
@@ -12,16 +10,20 @@ namespace {
 
 constexpr QSize LoadingWindowSize(570, 180);
 
+// Drawn at build time from loading.svg: reading a PNG is much quicker at start-up than drawing the
+// picture's vectors and text.
 QPixmap loadingPicture()
 {
     const QScreen *screen = QGuiApplication::primaryScreen();
-    const qreal ratio = screen ? screen->devicePixelRatio() : 1.0;
-    QImage picture = renderSvgPicture(QStringLiteral(":/images/loading.svg"), LoadingWindowSize, ratio);
+    const bool highDensity = screen && screen->devicePixelRatio() > 1.0;
+    QPixmap picture(highDensity ? QStringLiteral(":/images/loading@2x.png") : QStringLiteral(":/images/loading.png"));
     if (picture.isNull()) {
-        picture = QImage(LoadingWindowSize, QImage::Format_RGB32);
+        picture = QPixmap(LoadingWindowSize);
         picture.fill(Qt::white);
+        return picture;
     }
-    return QPixmap::fromImage(picture);
+    picture.setDevicePixelRatio(highDensity ? 2.0 : 1.0);
+    return picture;
 }
 
 } // namespace
