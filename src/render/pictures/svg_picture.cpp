@@ -5,27 +5,21 @@
 
 namespace wattmark {
 
-QImage renderSvgPicture(const QString &path, const QSize &size, qreal devicePixelRatio)
+QImage renderSvgPicture(const QString &path, const QSize &size, qreal devicePixelRatio, Qt::AspectRatioMode mode,
+                        const QColor &background)
 {
     QSvgRenderer renderer(path);
     if (!renderer.isValid() || size.isEmpty())
         return {};
     QImage image(size * devicePixelRatio, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(devicePixelRatio);
-    image.fill(Qt::transparent);
+    image.fill(background);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
+    const QSizeF picture = QSizeF(renderer.defaultSize()).scaled(QSizeF(size), mode);
+    const QPointF origin((size.width() - picture.width()) / 2, (size.height() - picture.height()) / 2);
+    renderer.render(&painter, QRectF(origin, picture));
     return image;
-}
-
-bool paintSvgPicture(QPainter &painter, const QString &path, const QRectF &target)
-{
-    QSvgRenderer renderer(path);
-    if (!renderer.isValid())
-        return false;
-    renderer.render(&painter, target);
-    return true;
 }
 
 } // namespace wattmark

@@ -6,16 +6,13 @@
 #include <QSize>
 #include <QString>
 
-class QPainter;
-class QRectF;
-
 namespace wattmark {
 
-// The picture drawn into a transparent image of `size` logical pixels; a null image when the
-// file is missing or not a valid SVG.
-QImage renderSvgPicture(const QString &path, const QSize &size, qreal devicePixelRatio = 1.0);
-
-// The picture drawn into `target` of an open painter; false when it could not be drawn.
-bool paintSvgPicture(QPainter &painter, const QString &path, const QRectF &target);
+// The picture drawn into an image of `size` logical pixels over `background`. IgnoreAspectRatio
+// stretches it; KeepAspectRatioByExpanding keeps its proportions, centres it and cuts what goes
+// beyond the image; KeepAspectRatio fits it whole. A null image when the file is missing or not a
+// valid SVG.
+QImage renderSvgPicture(const QString &path, const QSize &size, qreal devicePixelRatio = 1.0,
+                        Qt::AspectRatioMode mode = Qt::IgnoreAspectRatio, const QColor &background = Qt::transparent);
 
 } // namespace wattmark

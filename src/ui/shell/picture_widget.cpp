@@ -1,7 +1,8 @@
 #include "shell/picture_widget.h"
 
+#include "pictures/svg_picture.h"
+
 #include <QPainter>
-#include <QSvgRenderer>
 
 namespace wattmark {
 
@@ -21,18 +22,12 @@ void PictureWidget::setPicture(const QString &path)
 void PictureWidget::paintEvent(QPaintEvent *)
 {
     const qreal ratio = devicePixelRatioF();
-    const QSize pixels = size() * ratio;
-    if (m_cache.size() != pixels) {
-        m_cache = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
-        m_cache.setDevicePixelRatio(ratio);
-        m_cache.fill(Qt::white);
-        QSvgRenderer renderer(m_path);
-        if (renderer.isValid()) {
-            QPainter painter(&m_cache);
-            painter.setRenderHint(QPainter::Antialiasing);
-            const QSizeF picture = renderer.defaultSize().scaled(size(), Qt::KeepAspectRatioByExpanding);
-            const QPointF origin((width() - picture.width()) / 2, (height() - picture.height()) / 2);
-            renderer.render(&painter, QRectF(origin, picture));
+    if (m_cache.isNull() || m_cache.size() != size() * ratio) {
+        m_cache = renderSvgPicture(m_path, size(), ratio, Qt::KeepAspectRatioByExpanding, Qt::white);
+        if (m_cache.isNull()) {
+            m_cache = QImage(size() * ratio, QImage::Format_RGB32);
+            m_cache.setDevicePixelRatio(ratio);
+            m_cache.fill(Qt::white);
         }
     }
     QPainter painter(this);

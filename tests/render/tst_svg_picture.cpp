@@ -1,0 +1,65 @@
+// The program's own pictures drawn from SVG: every picture in the resources is valid, and the
+// aspect modes place it as the windows expect.
+
+#include "pictures/svg_picture.h"
+
+#include <QGuiApplication>
+#include <QTest>
+
+using namespace wattmark;
+
+class TestSvgPicture : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void resourcePicturesDraw_data();
+    void resourcePicturesDraw();
+    void coverKeepsProportions();
+    void missingPicture();
+};
+
+void TestSvgPicture::resourcePicturesDraw_data()
+{
+    QTest::addColumn<QString>("path");
+    for (const char *name :
+         {"loading", "backdrop", "wattmark", "new_project", "open_project", "save_project", "active_project"})
+        QTest::newRow(name) << QStringLiteral(":/images/%1.svg").arg(QLatin1StringView(name));
+}
+
+void TestSvgPicture::resourcePicturesDraw()
+{
+    QFETCH(QString, path);
+    const QImage image = renderSvgPicture(path, QSize(64, 48), 2.0);
+    QVERIFY(!image.isNull());
+    QCOMPARE(image.size(), QSize(128, 96));
+    QCOMPARE(image.devicePixelRatio(), 2.0);
+    // Something was drawn.
+    bool painted = false;
+    for (int y = 0; y < image.height() && !painted; ++y)
+        for (int x = 0; x < image.width() && !painted; ++x)
+            painted = qAlpha(image.pixel(x, y)) != 0;
+    QVERIFY(painted);
+}
+
+void TestSvgPicture::coverKeepsProportions()
+{
+    // The loading picture (570 by 180) covering a square: it fills the square entirely, centred,
+    // cut at the sides; fitted whole, the square keeps empty bands above and below.
+    const QString loading = QStringLiteral(":/images/loading.svg");
+    const QImage cover = renderSvgPicture(loading, QSize(100, 100), 1.0, Qt::KeepAspectRatioByExpanding);
+    QCOMPARE(qAlpha(cover.pixel(50, 2)), 255);
+    QCOMPARE(qAlpha(cover.pixel(50, 97)), 255);
+    const QImage fit = renderSvgPicture(loading, QSize(100, 100), 1.0, Qt::KeepAspectRatio, Qt::transparent);
+    QCOMPARE(qAlpha(fit.pixel(50, 2)), 0);
+    QCOMPARE(qAlpha(fit.pixel(50, 50)), 255);
+}
+
+void TestSvgPicture::missingPicture()
+{
+    QVERIFY(renderSvgPicture(QStringLiteral(":/images/no-such-picture.svg"), QSize(10, 10)).isNull());
+    QVERIFY(renderSvgPicture(QStringLiteral(":/images/loading.svg"), QSize()).isNull());
+}
+
+QTEST_MAIN(TestSvgPicture)
+#include "tst_svg_picture.moc"
