@@ -8,6 +8,8 @@
 #include <QLocale>
 #include <QTest>
 
+#include "support/exact_compare.h"
+
 #include <cfloat>
 #include <clocale>
 #include <cmath>
@@ -19,16 +21,6 @@ using namespace wattmark;
 Q_DECLARE_METATYPE(wattmark::NumberSeparators)
 
 namespace {
-
-// QCOMPARE compares floating-point values fuzzily; a parsed or stored value must be exact.
-#define COMPARE_EXACT(actual, expected)                                                                                \
-    do {                                                                                                               \
-        const auto actual_ = (actual);                                                                                 \
-        const auto expected_ = (expected);                                                                             \
-        QVERIFY2(                                                                                                      \
-            actual_ == expected_,                                                                                      \
-            qPrintable(QStringLiteral("%1 is not exactly %2").arg(actual_, 0, 'g', 17).arg(expected_, 0, 'g', 17)));   \
-    } while (false)
 
 // Switches the C library's numeric locale for one test and back. The program reads and writes
 // numbers with its own separators, so what the C library thinks must not matter.

@@ -7,6 +7,8 @@
 
 #include <QTest>
 
+#include "support/exact_compare.h"
+
 #include <cfloat>
 #include <cmath>
 #include <limits>
@@ -17,16 +19,6 @@ using namespace wattmark;
 Q_DECLARE_METATYPE(wattmark::NumberSeparators)
 
 namespace {
-
-// QCOMPARE compares floats fuzzily; the registered values must be the exact floats.
-#define COMPARE_EXACT(actual, expected)                                                                                \
-    do {                                                                                                               \
-        const float actual_ = (actual);                                                                                \
-        const float expected_ = (expected);                                                                            \
-        QVERIFY2(                                                                                                      \
-            actual_ == expected_,                                                                                      \
-            qPrintable(QStringLiteral("%1 is not exactly %2").arg(actual_, 0, 'g', 9).arg(expected_, 0, 'g', 9)));     \
-    } while (false)
 
 // The tables are large; keep them off the stack.
 std::unique_ptr<ProjectParameters> registeredParameters()
