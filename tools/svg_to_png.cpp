@@ -3,10 +3,9 @@
 //
 //   svg_to_png INPUT.svg OUTPUT.png WIDTH HEIGHT [PIXEL_RATIO]
 
+#include "pictures/svg_picture.h"
+
 #include <QGuiApplication>
-#include <QImage>
-#include <QPainter>
-#include <QSvgRenderer>
 
 #include <cstdio>
 
@@ -22,18 +21,10 @@ int main(int argc, char *argv[])
     }
     const QSize size(arguments[3].toInt(), arguments[4].toInt());
     const qreal ratio = arguments.size() > 5 ? arguments[5].toDouble() : 1.0;
-    QSvgRenderer renderer(arguments[1]);
-    if (!renderer.isValid() || size.isEmpty() || ratio <= 0) {
+    const QImage image = ratio > 0 ? wattmark::renderSvgPicture(arguments[1], size, ratio) : QImage();
+    if (image.isNull()) {
         std::fprintf(stderr, "svg_to_png: cannot draw %s\n", qPrintable(arguments[1]));
         return 1;
-    }
-    QImage image(size * ratio, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    {
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setRenderHint(QPainter::TextAntialiasing);
-        renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size) * ratio));
     }
     if (!image.save(arguments[2], "PNG")) {
         std::fprintf(stderr, "svg_to_png: cannot write %s\n", qPrintable(arguments[2]));

@@ -14,12 +14,6 @@ NumberSeparators &separatorsInEffect()
     return separators;
 }
 
-// Fixed point with "." and no grouping.
-QString plainFixed(int decimals, double magnitude)
-{
-    return QString::number(magnitude, 'f', decimals);
-}
-
 } // namespace
 
 NumberSeparators NumberSeparators::normalized(QChar decimal, QChar thousand)
@@ -84,7 +78,7 @@ QString FormatNumber(int decimals, double value, const NumberSeparators &separat
         decimals = 0;
 
     const bool negative = value < 0;
-    QString text = plainFixed(decimals, std::fabs(value));
+    QString text = QString::number(std::fabs(value), 'f', decimals); // ".", no grouping
 
     int integerDigits = text.size();
     if (decimals > 0) {

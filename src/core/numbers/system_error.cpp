@@ -11,9 +11,4 @@ SystemError SystemError::fromErrno(int errnoValue)
     return {errnoValue, QString::fromLocal8Bit(std::strerror(errnoValue))};
 }
 
-SystemError SystemError::withText(int code, const QString &text)
-{
-    return {code, text};
-}
-
 } // namespace wattmark

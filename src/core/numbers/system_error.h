@@ -16,9 +16,6 @@ struct SystemError
 
     // The C library's text for an errno value; code 0 is "no error".
     static SystemError fromErrno(int errnoValue);
-    // An error with a text of its own (for example QFileDevice::errorString()); `code` must not be 0
-    // for an error.
-    static SystemError withText(int code, const QString &text);
 };
 
 } // namespace wattmark

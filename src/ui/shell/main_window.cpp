@@ -4,7 +4,6 @@
 
 #include "state/startup_settings.h"
 
-#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
@@ -143,11 +142,6 @@ void MainWindow::Timer1Timer()
 {
     Timer1.stop();
     emit welcomeDue();
-}
-
-void MainWindow::closeEvent(QCloseEvent *event)
-{
-    event->accept();
 }
 
 void MainWindow::QuitClick()

@@ -49,7 +49,6 @@ signals:
 
 protected:
     void showEvent(QShowEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
 
 private slots:
     void QuitClick();
