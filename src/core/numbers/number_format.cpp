@@ -93,13 +93,16 @@ QString FormatNumber(int decimals, double value, const NumberSeparators &separat
     return negative ? u'-' + text : text;
 }
 
-QString FormatFileField(int decimals, int width, double value)
+QString FormatPlainNumber(int decimals, double value)
 {
     if (value == 0)
         value = 0; // no "-" before a negative zero
-    QString text = QString::number(value, 'f', decimals < 0 ? 0 : decimals);
-    text += u';';
-    return PadRight(text, width);
+    return QString::number(value, 'f', decimals < 0 ? 0 : decimals);
+}
+
+QString FormatFileField(int decimals, int width, double value)
+{
+    return PadRight(FormatPlainNumber(decimals, value) + u';', width);
 }
 
 QString PadRight(const QString &text, int width)

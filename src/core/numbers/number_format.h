@@ -56,6 +56,9 @@ QString FormatNumber(int decimals, double value, const NumberSeparators &separat
 // converts to double.
 QString FormatNumber(int decimals, float value);
 
+// A number in a file or the settings store: fixed point, "." and no grouping.
+QString FormatPlainNumber(int decimals, double value);
+
 // A value field of a project file: fixed point, "." and no grouping, then ";", then blanks up to
 // `width` characters (a longer text is not cut).
 QString FormatFileField(int decimals, int width, double value);

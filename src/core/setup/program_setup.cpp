@@ -1,0 +1,169 @@
+#include "setup/program_setup.h"
+
+#include "numbers/locale_parse.h"
+#include "numbers/number_format.h"
+#include "parameters/parameter_table.h"
+
+#include <QCoreApplication>
+
+namespace wattmark {
+
+namespace {
+
+constexpr std::array<const char *, CurveCount> CurvePrefixes {"VFDE", "DE", "IVE", "VAE", "C1E", "C2E"};
+
+// The outlet damper's and the throttling valve's curve.
+constexpr std::array<const char *, FlowPointCount> DamperDefaults {"1.000",  "0.7683", "0.5725", "0.4098", "0.2789",
+                                                                   "0.1767", "0.1012", "0.049",  "0.0179", "0.0033"};
+constexpr std::array<const char *, FlowPointCount> InletVaneDefaults {"1.000", "0.81", "0.64",  "0.49", "0.36",
+                                                                      "0.25",  "0.16", "0.091", "0.04", "0.0104"};
+// Tag of each curve's 100 % value; the other points follow one by one.
+constexpr std::array<int, CurveCount> FirstTags {20, 21, 31, 41, 51, 61};
+
+} // namespace
+
+QString curveValueName(Curve curve, int flowIndex)
+{
+    return QLatin1String(CurvePrefixes[static_cast<int>(curve)]) + QString::number(flowPercent(flowIndex));
+}
+
+QString curveDefaultText(Curve curve, int flowIndex)
+{
+    switch (curve) {
+    case Curve::Vfd:
+        return QStringLiteral("0.97");
+    case Curve::Damper:
+    case Curve::Valve:
+        return QLatin1String(DamperDefaults[flowIndex]);
+    case Curve::InletVane:
+        return QLatin1String(InletVaneDefaults[flowIndex]);
+    case Curve::Custom1:
+    case Curve::Custom2:
+        break;
+    }
+    return QStringLiteral("1.000");
+}
+
+double curveDefault(Curve curve, int flowIndex)
+{
+    return parsePlainNumber(curveDefaultText(curve, flowIndex)).value;
+}
+
+int curveTag(Curve curve, int flowIndex)
+{
+    if (curve == Curve::Vfd)
+        return flowIndex == 0 ? FirstTags[0] : 0;
+    return FirstTags[static_cast<int>(curve)] + flowIndex;
+}
+
+CurveTable defaultCurves()
+{
+    CurveTable curves {};
+    for (Curve curve : AllCurves)
+        for (int point = 0; point < FlowPointCount; ++point)
+            curves[static_cast<int>(curve)][point] = curveDefault(curve, point);
+    return curves;
+}
+
+CurrencyTexts currencyTexts(int mode, const QString &customSymbol, const QString &customCode)
+{
+    const QString cents = QCoreApplication::translate("TMULTIP", "Cents", "IDS_153");
+    switch (mode) {
+    case 1:
+        return {QStringLiteral("$"), cents};
+    case 2:
+        return {QCoreApplication::translate("TMULTIP", "£", "IDS_159"),
+                QCoreApplication::translate("TMULTIP", "Pence", "IDS_160")};
+    case 3:
+        return {customSymbol.left(CurrencyTextKept),
+                (customCode + QCoreApplication::translate("TMULTIP", "/100", "IDS_163")).left(CurrencyTextKept)};
+    default:
+        return {QCoreApplication::translate("TMULTIP", "€", "IDS_152"), cents};
+    }
+}
+
+QString defaultCustomTitle(int custom)
+{
+    return custom == 0 ? QCoreApplication::translate("TMULTIP", "Custom Control 1", "IDS_164")
+                       : QCoreApplication::translate("TMULTIP", "Custom Control 2", "IDS_165");
+}
+
+void ProgramSetup::setCurrency(int mode, const QString &customSymbol)
+{
+    currencyMode = mode >= 0 && mode < CurrencyModeCount ? mode : 0;
+    const CurrencyTexts texts = currencyTexts(currencyMode, customSymbol, customCurrencyCode);
+    currencySymbol = texts.symbol;
+    currencySubUnit = texts.subUnit;
+}
+
+int SetupForm::checkedCurrencyMode() const
+{
+    for (int mode = 0; mode < CurrencyModeCount; ++mode)
+        if (currencyChecked[mode])
+            return mode;
+    return 0;
+}
+
+void SetupForm::checkCurrency(int mode)
+{
+    currencyChecked.fill(false);
+    currencyChecked[mode >= 0 && mode < CurrencyModeCount ? mode : 0] = true;
+}
+
+void SetupForm::showCurves(const CurveTable &curves)
+{
+    for (int curve = 0; curve < CurveCount; ++curve)
+        for (int point = 0; point < FlowPointCount; ++point)
+            curveTexts[curve][point] = FormatNumber(3, curves[curve][point]);
+}
+
+void SET_DEFAULT(ProgramSetup &setup, SetupForm &form)
+{
+    setup.curves = defaultCurves();
+    form.showCurves(setup.curves);
+    form.customSelected = {false, false};
+    form.customListIndex = {0, 0};
+    setup.customTitles = {QString(), QString()};
+    form.customTitles = {QString(), QString()};
+}
+
+void Set_Fields(SetupForm &form, ParameterTable &parameters, int mode)
+{
+    const bool show = mode == 0;
+    for (Curve curve : AllCurves) {
+        for (int point = 0; point < FlowPointCount; ++point) {
+            ParameterRecord *record = parameters.find(curveTag(curve, point));
+            if (!record)
+                continue;
+            if (show)
+                form.curveText(curve, point) = parameterDisplayText(*record);
+            else
+                record->value = parameterValueFromText(form.curveText(curve, point));
+        }
+    }
+    for (int custom = 0; custom < 2; ++custom) {
+        ParameterRecord *record = parameters.find(CustomSelectionTags[custom]);
+        if (!record)
+            continue;
+        if (show)
+            form.customListIndex[custom] = qRound(record->value);
+        else
+            record->value = static_cast<float>(form.customListIndex[custom]);
+    }
+}
+
+void fillFormForShowing(const ProgramSetup &setup, SetupForm &form)
+{
+    form.kwChecked = setup.powerInKw;
+    form.checkCurrency(setup.currencyMode);
+    form.customCurrency = setup.customCurrencyCode;
+    form.reportOptions = setup.reportOptions;
+    form.showCurves(setup.curves);
+    form.customTitles = setup.customTitles;
+    form.customSelected = setup.customSelected;
+    form.logoFileName = setup.logoFileName;
+    form.logoHint = setup.logoFileName;
+    form.closingLines = setup.closingLines;
+}
+
+} // namespace wattmark

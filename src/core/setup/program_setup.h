@@ -1,0 +1,148 @@
+#pragma once
+// The program setup: the values every estimation uses besides the project's own inputs. The
+// efficiency curves of the six control methods, the two custom methods, the power unit, the
+// currency, the report options, the logo file and the closing lines.
+//
+// Two value types hold it. ProgramSetup is the setup in effect. SetupForm is the setup window's
+// working copy, one member per control; it keeps what the controls hold while the window is
+// closed, and the loads and the save move values between the two, the settings store and the
+// parameter table (setup_persistence.h).
+
+#include <QString>
+
+#include <array>
+
+namespace wattmark {
+
+class ParameterTable;
+
+// The control methods with an efficiency curve, in the order they are stored.
+enum class Curve { Vfd = 0, Damper, InletVane, Valve, Custom1, Custom2 };
+inline constexpr int CurveCount = 6;
+inline constexpr int FlowPointCount = 10; // index 0 is 100 % flow, index 9 is 10 %
+inline constexpr std::array<Curve, CurveCount> AllCurves {Curve::Vfd,   Curve::Damper,  Curve::InletVane,
+                                                          Curve::Valve, Curve::Custom1, Curve::Custom2};
+
+// Flow in percent at a flow index: 100, 90, ... 10.
+constexpr int flowPercent(int flowIndex)
+{
+    return 100 - 10 * flowIndex;
+}
+
+// The name of a curve value, in the settings store and as the object name of its edit box:
+// "VFDE100", "DE90", "C2E10", ...
+QString curveValueName(Curve curve, int flowIndex);
+// The default of a curve value as the decimal text it is kept as ("0.97", "0.7683", ...).
+QString curveDefaultText(Curve curve, int flowIndex);
+double curveDefault(Curve curve, int flowIndex);
+// The parameter table's tag of a curve value; 0 for the drive's values below 100 %, which have no
+// entry of their own.
+int curveTag(Curve curve, int flowIndex);
+
+// Tags of the two custom selections (lists "Disabled", "Enabled").
+inline constexpr std::array<int, 2> CustomSelectionTags {71, 72};
+
+// Text widths the setup keeps.
+inline constexpr int CustomTitleKept = 30;
+inline constexpr int CustomTitleTyped = 25;
+inline constexpr int CurrencyTextKept = 10;
+inline constexpr int CustomCurrencyKept = 5;
+inline constexpr int CustomCurrencyTyped = 3;
+inline constexpr int ClosingLineKept = 80;
+inline constexpr int MemoTyped = 240;
+
+// Report options L1..L7, by index 0..6.
+enum ReportOption {
+    ShowCustomerInformation = 0, // L1
+    ShowTitle = 1, // L2
+    UseCustomLogo = 2, // L3
+    RoundPrices = 3, // L4, kept and stored only
+    QuoteFollowUp = 4, // L5, kept and stored only
+    WelcomeMessage = 5, // L6
+    PreprintedLetterhead = 6, // L7
+};
+inline constexpr int ReportOptionCount = 7;
+inline constexpr std::array<bool, ReportOptionCount> DefaultReportOptions {true,  true, false, false,
+                                                                           false, true, false};
+
+using CurveTable = std::array<std::array<double, FlowPointCount>, CurveCount>;
+CurveTable defaultCurves();
+
+// Currency modes: euro, dollar, pound sterling, user defined.
+inline constexpr int CurrencyModeCount = 4;
+struct CurrencyTexts
+{
+    QString symbol;
+    QString subUnit;
+};
+// The symbol and sub-unit of a mode, in the active language. The user-defined currency shows
+// `customSymbol` and names its sub-unit after `customCode` ("kr" gives "kr/100"). A mode outside
+// 0..3 counts as the euro.
+CurrencyTexts currencyTexts(int mode, const QString &customSymbol, const QString &customCode);
+
+// The custom methods' titles before the user gave them one, in the active language.
+QString defaultCustomTitle(int custom);
+
+struct ProgramSetup
+{
+    CurveTable curves {defaultCurves()};
+    std::array<bool, 2> customSelected {false, false};
+    std::array<QString, 2> customTitles;
+    bool powerInKw {true};
+    int currencyMode {0};
+    QString currencySymbol {QStringLiteral("$")};
+    QString currencySubUnit {QStringLiteral("Cents")};
+    QString customCurrencyCode {QStringLiteral("-")};
+    std::array<bool, ReportOptionCount> reportOptions {DefaultReportOptions};
+    QString logoFileName;
+    std::array<QString, 2> closingLines;
+
+    double curve(Curve which, int flowIndex) const { return curves[static_cast<int>(which)][flowIndex]; }
+    bool option(ReportOption which) const { return reportOptions[which]; }
+    void setCurrency(int mode, const QString &customSymbol);
+};
+
+// What the setup window's controls hold.
+struct SetupForm
+{
+    // The curve boxes' texts, as typed or as shown (three decimals, the user's separators).
+    std::array<std::array<QString, FlowPointCount>, CurveCount> curveTexts;
+    std::array<bool, 2> customSelected {false, false}; // CUST1SELECT, CUST2SELECT
+    std::array<int, 2> customListIndex {0, 0}; // CST01, CST02: 0 "Disabled", 1 "Enabled"
+    std::array<QString, 2> customTitles; // CustomTitle1, CustomTitle2
+    std::array<bool, 3> methodSelected {false, false, false}; // DAMPERSELECT, INLETVANESELECT, VALVESELECT
+    std::array<bool, ReportOptionCount> reportOptions {DefaultReportOptions}; // check boxes L1..L7
+    bool kwChecked {true}; // KW; HP is its opposite
+    std::array<bool, CurrencyModeCount> currencyChecked {true, false, false, false}; // CUR001..CUR004
+    QString customCurrency {QStringLiteral("-")}; // CURRCUSTOM
+    QString logoFileName; // LOGOFILEN
+    QString logoHint; // LOGOFILEN's hint
+    std::array<QString, 2> closingLines; // Closing_Line1, Closing_Line2
+    QString companyInfo; // memo CompanyInfo, lines separated by "\n"
+    QString preparedBy; // memo PRBY, lines separated by "\n"
+
+    QString &curveText(Curve which, int flowIndex) { return curveTexts[static_cast<int>(which)][flowIndex]; }
+    const QString &curveText(Curve which, int flowIndex) const
+    {
+        return curveTexts[static_cast<int>(which)][flowIndex];
+    }
+    // The first checked currency button's mode, or 0 when none is checked.
+    int checkedCurrencyMode() const;
+    void checkCurrency(int mode);
+    // Every curve box shows its value of `curves` with three decimals.
+    void showCurves(const CurveTable &curves);
+};
+
+// The setup window's "&Reset": the default curves in memory and in the boxes, both custom methods
+// deselected and untitled. Neither the store nor the parameter table is written.
+void SET_DEFAULT(ProgramSetup &setup, SetupForm &form);
+
+// Mode 0 shows the parameter table's curves and custom selections in the form's boxes and lists;
+// mode 1 stores the boxes and lists into the table (tags 20 to 72).
+void Set_Fields(SetupForm &form, ParameterTable &parameters, int mode);
+
+// What the window shows when it opens: everything from the setup in effect, except the two memos,
+// which the caller reads from the settings store.
+void fillFormForShowing(const ProgramSetup &setup, SetupForm &form);
+
+} // namespace wattmark

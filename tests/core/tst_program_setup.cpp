@@ -1,0 +1,493 @@
+// The program setup and its settings store: the first start writing the whole default setup, the
+// repair of unreadable stored values, the currency and power unit, the custom methods, the reset,
+// the curves of an open project, and a setup surviving a restart.
+
+#include "numbers/number_format.h"
+#include "parameters/parameter_table.h"
+#include "setup/program_setup.h"
+#include "setup/setup_persistence.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "support/exact_compare.h"
+
+#include <memory>
+
+using namespace wattmark;
+
+Q_DECLARE_METATYPE(wattmark::Curve)
+
+namespace {
+
+// One program run's setup: memory, the setup window's controls and the parameter table.
+struct Run
+{
+    Run()
+        : parameters(std::make_unique<ProjectParameters>())
+    {
+        if (parameters->RegisterAllParameters())
+            qFatal("built-in parameter list rejected");
+    }
+
+    std::optional<SettingsProblem> start(SettingsStore &store)
+    {
+        return Load_OPT2(store, setup, form, parameters->working);
+    }
+
+    ProgramSetup setup;
+    SetupForm form;
+    std::unique_ptr<ProjectParameters> parameters;
+};
+
+QString stored(const MemorySettingsStore &store, const char *section, const QString &name)
+{
+    return store.value(QLatin1String(section), name).value_or(QStringLiteral("<missing>"));
+}
+
+} // namespace
+
+class TestProgramSetup : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void firstStartWritesTheWholeDefaultSetup();
+    void storedCurveValues_data();
+    void storedCurveValues();
+    void storedCurrency_data();
+    void storedCurrency();
+    void storedFlagsAndTexts();
+    void curveTypedWithTheUsersSeparatorsSurvivesARestart();
+    void resetShowsThreeDecimalsAndKeepsTheDefaultTexts();
+    void resetThenSaveLeavesUntitledCustomMethods();
+    void projectCurvesAndSelectionsTakePrecedence();
+    void savedCurrency_data();
+    void savedCurrency();
+    void memosKeepTheirLines();
+    void storeThatCannotBeWrittenKeepsTheValuesInMemory();
+    void garbageSettingsFileGivesTheDefaults();
+};
+
+void TestProgramSetup::firstStartWritesTheWholeDefaultSetup()
+{
+    MemorySettingsStore store;
+    Run run;
+    QVERIFY(!run.start(store));
+
+    // Every curve value exists as a three-decimal text, and the curves in effect are those values.
+    const std::array<const char *, 10> damper {"1.000", "0.768", "0.573", "0.410", "0.279",
+                                               "0.177", "0.101", "0.049", "0.018", "0.003"};
+    const std::array<const char *, 10> vane {"1.000", "0.810", "0.640", "0.490", "0.360",
+                                             "0.250", "0.160", "0.091", "0.040", "0.010"};
+    for (int point = 0; point < FlowPointCount; ++point) {
+        QCOMPARE(stored(store, "EFF", curveValueName(Curve::Vfd, point)), QStringLiteral("0.970"));
+        QCOMPARE(stored(store, "EFF", curveValueName(Curve::Damper, point)), QLatin1String(damper[point]));
+        QCOMPARE(stored(store, "EFF", curveValueName(Curve::Valve, point)), QLatin1String(damper[point]));
+        QCOMPARE(stored(store, "EFF", curveValueName(Curve::InletVane, point)), QLatin1String(vane[point]));
+        QCOMPARE(stored(store, "EFF", curveValueName(Curve::Custom1, point)), QStringLiteral("1.000"));
+        QCOMPARE(stored(store, "EFF", curveValueName(Curve::Custom2, point)), QStringLiteral("1.000"));
+        COMPARE_EXACT(run.setup.curve(Curve::Damper, point), QString::fromLatin1(damper[point]).toDouble());
+    }
+    COMPARE_EXACT(run.setup.curve(Curve::Damper, 9), 0.003);
+    QCOMPARE(run.form.curveText(Curve::InletVane, 9), QStringLiteral("0.010"));
+
+    const QList<std::pair<QString, QString>> expected {{"EFF/CUSTOM1TITLE", "Custom Control 1"},
+                                                       {"EFF/CUSTOM2TITLE", "Custom Control 2"},
+                                                       {"EFF/DAMPER", "0"},
+                                                       {"EFF/INLETVANE", "0"},
+                                                       {"EFF/VALVE", "0"},
+                                                       {"EFF/CUSTOM1", "0"},
+                                                       {"EFF/CUSTOM2", "0"},
+                                                       {"PROGRAM/L1", "1"},
+                                                       {"PROGRAM/L2", "1"},
+                                                       {"PROGRAM/L3", "0"},
+                                                       {"PROGRAM/L4", "0"},
+                                                       {"PROGRAM/L5", "0"},
+                                                       {"PROGRAM/L6", "1"},
+                                                       {"PROGRAM/L7", "0"},
+                                                       {"PROGRAM/PS", "1"},
+                                                       {"PROGRAM/CS", "0"},
+                                                       {"PROGRAM/CC", "-"},
+                                                       {"CUSTOMREP/LOGOFN", ""},
+                                                       {"CUSTOMREP/CL1", ""},
+                                                       {"CUSTOMREP/CL2", ""},
+                                                       {"USER/PREP", ""},
+                                                       {"USER/CPINFO", ""}};
+    for (const auto &[key, value] : expected) {
+        const QStringList parts = key.split(u'/');
+        QCOMPARE(store.value(parts[0], parts[1]), std::optional<QString>(value));
+    }
+    QCOMPARE(store.values().size(), size_t(60 + expected.size()));
+
+    QVERIFY(run.setup.powerInKw);
+    QCOMPARE(run.setup.currencyMode, 0);
+    QCOMPARE(run.setup.currencySymbol, QStringLiteral("€"));
+    QCOMPARE(run.setup.currencySubUnit, QStringLiteral("Cents"));
+    QCOMPARE(run.setup.customTitles[1], QStringLiteral("Custom Control 2"));
+    QCOMPARE(run.setup.reportOptions, DefaultReportOptions);
+
+    // The parameter table holds the stored curves, so a new project starts with them.
+    COMPARE_EXACT(run.parameters->working.value(curveTag(Curve::Damper, 9)), 0.003f);
+    COMPARE_EXACT(run.parameters->working.value(curveTag(Curve::Vfd, 0)), 0.97f);
+    COMPARE_EXACT(run.parameters->working.value(CustomSelectionTags[0]), 0.0f);
+}
+
+void TestProgramSetup::storedCurveValues_data()
+{
+    QTest::addColumn<Curve>("curve");
+    QTest::addColumn<int>("point");
+    QTest::addColumn<QString>("storedText");
+    QTest::addColumn<QString>("storedAfterStart");
+    QTest::addColumn<double>("inEffect");
+
+    QTest::newRow("DE50 letters") << Curve::Damper << 5 << "abc"
+                                  << "0.177" << 0.177;
+    QTest::newRow("IVE10 stored empty") << Curve::InletVane << 9 << ""
+                                        << "0.010" << 0.010;
+    QTest::newRow("VAE90 comma is not a stored point") << Curve::Valve << 1 << "0,5"
+                                                       << "0.768" << 0.768;
+    QTest::newRow("C1E20 leading blanks are read") << Curve::Custom1 << 8 << "  0.25"
+                                                   << "0.250" << 0.25;
+    QTest::newRow("DE100 rounded to three decimals") << Curve::Damper << 0 << "0.99951"
+                                                     << "1.000" << 1.0;
+    QTest::newRow("VFDE60 kept below full flow") << Curve::Vfd << 4 << "0.5"
+                                                 << "0.500" << 0.5;
+}
+
+void TestProgramSetup::storedCurveValues()
+{
+    QFETCH(Curve, curve);
+    QFETCH(int, point);
+    QFETCH(QString, storedText);
+    QFETCH(QString, storedAfterStart);
+    QFETCH(double, inEffect);
+
+    MemorySettingsStore store;
+    store.setValue(QStringLiteral("EFF"), curveValueName(curve, point), storedText);
+    Run run;
+    run.start(store);
+
+    QCOMPARE(stored(store, "EFF", curveValueName(curve, point)), storedAfterStart);
+    COMPARE_EXACT(run.setup.curve(curve, point), inEffect);
+}
+
+void TestProgramSetup::storedCurrency_data()
+{
+    QTest::addColumn<QString>("cs");
+    QTest::addColumn<QString>("cc");
+    QTest::addColumn<QString>("csAfterLoad");
+    QTest::addColumn<QString>("symbol");
+    QTest::addColumn<QString>("subUnit");
+
+    QTest::newRow("euro") << "0"
+                          << "-"
+                          << "0"
+                          << "€"
+                          << "Cents";
+    QTest::newRow("dollar") << "1"
+                            << "-"
+                            << "1"
+                            << "$"
+                            << "Cents";
+    QTest::newRow("pound") << "2"
+                           << "-"
+                           << "2"
+                           << "£"
+                           << "Pence";
+    QTest::newRow("user defined kr") << "3"
+                                     << "kr"
+                                     << "3"
+                                     << "kr"
+                                     << "kr/100";
+    QTest::newRow("user defined code cut to five") << "3"
+                                                   << "ABCDEFG"
+                                                   << "3"
+                                                   << "ABCDE"
+                                                   << "ABCDE/100";
+    QTest::newRow("outside 0..3 is rewritten") << "7"
+                                               << "-"
+                                               << "0"
+                                               << "€"
+                                               << "Cents";
+    QTest::newRow("negative is rewritten") << "-1"
+                                           << "-"
+                                           << "0"
+                                           << "€"
+                                           << "Cents";
+    QTest::newRow("not a number selects the euro") << "two"
+                                                   << "-"
+                                                   << "two"
+                                                   << "€"
+                                                   << "Cents";
+}
+
+void TestProgramSetup::storedCurrency()
+{
+    QFETCH(QString, cs);
+    QFETCH(QString, cc);
+    QFETCH(QString, csAfterLoad);
+    QFETCH(QString, symbol);
+    QFETCH(QString, subUnit);
+
+    MemorySettingsStore store;
+    store.setValue(QStringLiteral("PROGRAM"), QStringLiteral("CS"), cs);
+    store.setValue(QStringLiteral("PROGRAM"), QStringLiteral("CC"), cc);
+    Run run;
+    // Load_OPT reads without writing the whole setup back: what it leaves shows its own repair.
+    QVERIFY(!Load_OPT(store, run.setup, run.form, run.parameters->working));
+    QCOMPARE(stored(store, "PROGRAM", QStringLiteral("CS")), csAfterLoad);
+    QCOMPARE(run.setup.currencySymbol, symbol);
+    QCOMPARE(run.setup.currencySubUnit, subUnit);
+    QCOMPARE(run.form.checkedCurrencyMode(), run.setup.currencyMode);
+    QCOMPARE(std::count(run.form.currencyChecked.begin(), run.form.currencyChecked.end(), true), 1);
+
+    // The start-up load ends by saving, so every stored mode is a valid one afterwards.
+    run.start(store);
+    QCOMPARE(stored(store, "PROGRAM", QStringLiteral("CS")), QString::number(run.setup.currencyMode));
+}
+
+void TestProgramSetup::storedFlagsAndTexts()
+{
+    MemorySettingsStore store;
+    const QString program = QStringLiteral("PROGRAM");
+    store.setValue(program, QStringLiteral("L1"), QStringLiteral("yes")); // not "1...": off
+    store.setValue(program, QStringLiteral("L3"), QStringLiteral("10")); // begins with "1": on
+    store.setValue(program, QStringLiteral("L6"), QString()); // empty: off
+    store.setValue(program, QStringLiteral("PS"), QStringLiteral("0"));
+    store.setValue(QStringLiteral("EFF"), QStringLiteral("CUSTOM2"), QStringLiteral("1"));
+    store.setValue(QStringLiteral("EFF"), QStringLiteral("CUSTOM1TITLE"), QString(40, u'x'));
+    store.setValue(QStringLiteral("CUSTOMREP"), QStringLiteral("CL1"), QString(100, u'c'));
+    Run run;
+    run.start(store);
+
+    QVERIFY(!run.setup.option(ShowCustomerInformation));
+    QVERIFY(run.setup.option(UseCustomLogo));
+    QVERIFY(!run.setup.option(WelcomeMessage));
+    QVERIFY(run.setup.option(ShowTitle)); // missing: its default
+    QVERIFY(!run.setup.powerInKw);
+    QVERIFY(!run.form.kwChecked);
+    QVERIFY(run.setup.customSelected[1]);
+    QCOMPARE(run.form.customListIndex[1], 1);
+    COMPARE_EXACT(run.parameters->working.value(CustomSelectionTags[1]), 1.0f);
+    QCOMPARE(run.setup.customTitles[0], QString(30, u'x'));
+    QCOMPARE(run.setup.closingLines[0], QString(80, u'c'));
+    QCOMPARE(stored(store, "PROGRAM", QStringLiteral("L1")), QStringLiteral("0"));
+    QCOMPARE(stored(store, "PROGRAM", QStringLiteral("L3")), QStringLiteral("1"));
+}
+
+void TestProgramSetup::curveTypedWithTheUsersSeparatorsSurvivesARestart()
+{
+    ScopedNumberSeparators german(NumberSeparators::german());
+    MemorySettingsStore store;
+    {
+        Run run;
+        run.start(store);
+        QCOMPARE(run.form.curveText(Curve::Damper, 1), QStringLiteral("0,768"));
+        run.form.curveText(Curve::Damper, 1) = QStringLiteral("0,85");
+        run.form.curveText(Curve::Custom2, 4) = QString(); // left empty
+        QVERIFY(!Save_Opt(store, run.setup, run.form, run.parameters->working));
+        QCOMPARE(stored(store, "EFF", QStringLiteral("DE90")), QStringLiteral("0.850"));
+        QCOMPARE(stored(store, "EFF", QStringLiteral("C2E60")), QString());
+        COMPARE_EXACT(run.setup.curve(Curve::Damper, 1), 0.85);
+        COMPARE_EXACT(run.setup.curve(Curve::Custom2, 4), 0.0);
+    }
+    Run restarted;
+    restarted.start(store);
+    COMPARE_EXACT(restarted.setup.curve(Curve::Damper, 1), 0.85);
+    QCOMPARE(restarted.form.curveText(Curve::Damper, 1), QStringLiteral("0,850"));
+    COMPARE_EXACT(restarted.setup.curve(Curve::Custom2, 4), 1.0);
+    QCOMPARE(stored(store, "EFF", QStringLiteral("C2E60")), QStringLiteral("1.000"));
+}
+
+void TestProgramSetup::resetShowsThreeDecimalsAndKeepsTheDefaultTexts()
+{
+    MemorySettingsStore store;
+    Run run;
+    run.start(store);
+    run.form.curveText(Curve::InletVane, 9) = QStringLiteral("0.5");
+    run.form.customSelected = {true, true};
+    run.form.customListIndex = {1, 1};
+    run.form.customTitles = {QStringLiteral("Bypass"), QStringLiteral("Two speed")};
+
+    SET_DEFAULT(run.setup, run.form);
+
+    QCOMPARE(run.form.curveText(Curve::Vfd, 0), QStringLiteral("0.970"));
+    QCOMPARE(run.form.curveText(Curve::Damper, 1), QStringLiteral("0.768"));
+    QCOMPARE(run.form.curveText(Curve::InletVane, 9), QStringLiteral("0.010"));
+    COMPARE_EXACT(run.setup.curve(Curve::Damper, 1), 0.7683);
+    COMPARE_EXACT(run.setup.curve(Curve::InletVane, 9), 0.0104);
+    QCOMPARE(run.form.customSelected, (std::array<bool, 2> {false, false}));
+    QCOMPARE(run.form.customListIndex, (std::array<int, 2> {0, 0}));
+    QCOMPARE(run.form.customTitles[0], QString());
+    QCOMPARE(run.setup.customTitles[1], QString());
+    // Neither the store nor the parameter table heard of it.
+    QCOMPARE(stored(store, "EFF", QStringLiteral("CUSTOM1TITLE")), QStringLiteral("Custom Control 1"));
+
+    Save_Opt(store, run.setup, run.form, run.parameters->working);
+    COMPARE_EXACT(run.setup.curve(Curve::Damper, 1), 0.768);
+    COMPARE_EXACT(run.setup.curve(Curve::InletVane, 9), 0.01);
+}
+
+void TestProgramSetup::resetThenSaveLeavesUntitledCustomMethods()
+{
+    MemorySettingsStore store;
+    {
+        Run run;
+        run.start(store);
+        SET_DEFAULT(run.setup, run.form);
+        Save_Opt(store, run.setup, run.form, run.parameters->working);
+    }
+    QCOMPARE(stored(store, "EFF", QStringLiteral("CUSTOM1TITLE")), QString());
+    QCOMPARE(stored(store, "EFF", QStringLiteral("CUSTOM2TITLE")), QString());
+    Run restarted;
+    restarted.start(store);
+    QCOMPARE(restarted.setup.customTitles[0], QString());
+    QCOMPARE(restarted.form.customTitles[1], QString());
+}
+
+void TestProgramSetup::projectCurvesAndSelectionsTakePrecedence()
+{
+    MemorySettingsStore store;
+    Run run;
+    run.start(store);
+    // An opened project brought its own curves and selections into the parameter table.
+    ParameterTable &table = run.parameters->working;
+    table.setValue(curveTag(Curve::Vfd, 0), 0.95f);
+    table.setValue(curveTag(Curve::Damper, 5), 0.2f);
+    table.setValue(curveTag(Curve::Custom2, 9), 0.3f);
+    table.setValue(CustomSelectionTags[0], 1.0f);
+
+    QVERIFY(!Load_OPT(store, run.setup, run.form, table));
+    for (int point = 0; point < FlowPointCount; ++point)
+        COMPARE_EXACT(run.setup.curve(Curve::Vfd, point), double(0.95f));
+    COMPARE_EXACT(run.setup.curve(Curve::Damper, 5), double(0.2f));
+    COMPARE_EXACT(run.setup.curve(Curve::Custom2, 9), double(0.3f));
+    COMPARE_EXACT(run.setup.curve(Curve::Damper, 4), double(0.279f));
+    QVERIFY(run.setup.customSelected[0]);
+    QVERIFY(run.form.customSelected[0]);
+    QVERIFY(!run.setup.customSelected[1]);
+    // The store keeps the program's own curves.
+    QCOMPARE(stored(store, "EFF", QStringLiteral("DE50")), QStringLiteral("0.177"));
+
+    // The form mirrors the table back and forth.
+    Set_Fields(run.form, table, 0);
+    QCOMPARE(run.form.curveText(Curve::Damper, 5), QStringLiteral("0.200"));
+    QCOMPARE(run.form.customListIndex[0], 1);
+    run.form.curveText(Curve::Valve, 2) = QStringLiteral("0.4");
+    Set_Fields(run.form, table, 1);
+    COMPARE_EXACT(table.value(curveTag(Curve::Valve, 2)), 0.4f);
+}
+
+void TestProgramSetup::savedCurrency_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("custom");
+    QTest::addColumn<QString>("symbol");
+    QTest::addColumn<QString>("subUnit");
+
+    QTest::newRow("euro") << 0 << "-"
+                          << "€"
+                          << "Cents";
+    QTest::newRow("pound") << 2 << "-"
+                           << "£"
+                           << "Pence";
+    QTest::newRow("kr") << 3 << "kr"
+                        << "kr"
+                        << "kr/100";
+}
+
+void TestProgramSetup::savedCurrency()
+{
+    QFETCH(int, mode);
+    QFETCH(QString, custom);
+    QFETCH(QString, symbol);
+    QFETCH(QString, subUnit);
+
+    MemorySettingsStore store;
+    Run run;
+    run.start(store);
+    run.form.checkCurrency(mode);
+    run.form.customCurrency = custom;
+    run.form.kwChecked = false;
+    Save_Opt(store, run.setup, run.form, run.parameters->working);
+
+    QCOMPARE(run.setup.currencyMode, mode);
+    QCOMPARE(run.setup.currencySymbol, symbol);
+    QCOMPARE(run.setup.currencySubUnit, subUnit);
+    QVERIFY(!run.setup.powerInKw);
+    QCOMPARE(stored(store, "PROGRAM", QStringLiteral("CS")), QString::number(mode));
+    QCOMPARE(stored(store, "PROGRAM", QStringLiteral("CC")), custom);
+    QCOMPARE(stored(store, "PROGRAM", QStringLiteral("PS")), QStringLiteral("0"));
+
+    Run restarted;
+    restarted.start(store);
+    QCOMPARE(restarted.setup.currencySymbol, symbol);
+    QCOMPARE(restarted.setup.currencySubUnit, subUnit);
+    QVERIFY(!restarted.setup.powerInKw);
+}
+
+void TestProgramSetup::memosKeepTheirLines()
+{
+    MemorySettingsStore store;
+    Run run;
+    run.start(store);
+    run.form.companyInfo = QStringLiteral("Quenvar GmbH\nIndustriestr. 5\n\n70565 Stuttgart");
+    run.form.preparedBy = QStringLiteral("A. Engineer");
+    Save_Opt(store, run.setup, run.form, run.parameters->working);
+    QCOMPARE(stored(store, "USER", QStringLiteral("CPINFO")),
+             QStringLiteral("Quenvar GmbH\r\nIndustriestr. 5\r\n\r\n70565 Stuttgart"));
+
+    store.setValue(QStringLiteral("USER"), QStringLiteral("PREP"), QStringLiteral("line 1\rline 2\nline 3"));
+    SetupForm shown;
+    QVERIFY(!readMemos(store, shown));
+    QCOMPARE(shown.companyInfo, run.form.companyInfo);
+    QCOMPARE(shown.preparedBy, QStringLiteral("line 1\nline 2\nline 3"));
+}
+
+void TestProgramSetup::storeThatCannotBeWrittenKeepsTheValuesInMemory()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QFile blocker(folder.filePath(QStringLiteral("Quenvar")));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    IniSettingsStore store(folder.filePath(QStringLiteral("Quenvar/QVE/SETUP")));
+
+    Run run;
+    QCOMPARE(run.start(store), std::optional<SettingsProblem>(SettingsProblem::CannotWrite));
+    COMPARE_EXACT(run.setup.curve(Curve::Damper, 9), 0.003);
+    run.form.curveText(Curve::Damper, 0) = QStringLiteral("0.9");
+    QCOMPARE(Save_Opt(store, run.setup, run.form, run.parameters->working),
+             std::optional<SettingsProblem>(SettingsProblem::CannotWrite));
+    COMPARE_EXACT(run.setup.curve(Curve::Damper, 0), 0.9);
+}
+
+void TestProgramSetup::garbageSettingsFileGivesTheDefaults()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("SETUP"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray("[EFF]\nDE50=\x01\xff\xfe garbage\n[PROGRAM\nCS=\"\n\0\0\x80=", 40));
+    file.close();
+
+    IniSettingsStore store(path);
+    Run run;
+    run.start(store);
+    COMPARE_EXACT(run.setup.curve(Curve::Damper, 5), 0.177);
+    QCOMPARE(run.setup.currencyMode, 0);
+
+    // What was written is clean: the next start reads it without trouble.
+    IniSettingsStore again(path);
+    Run restarted;
+    QVERIFY(!restarted.start(again));
+    COMPARE_EXACT(restarted.setup.curve(Curve::Damper, 5), 0.177);
+    QCOMPARE(again.value(QStringLiteral("EFF"), QStringLiteral("DE50")),
+             std::optional<QString>(QStringLiteral("0.177")));
+}
+
+QTEST_GUILESS_MAIN(TestProgramSetup)
+#include "tst_program_setup.moc"
