@@ -20,6 +20,79 @@
     </message>
 </context>
 <context>
+    <name>TCLG</name>
+    <message>
+        <source>Company Logo</source>
+        <translation>Firmenlogo</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>Übernehmen</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>Press here to cancel</source>
+        <translation>Hier klicken, um abzubrechen</translation>
+    </message>
+    <message>
+        <source>&amp;Select File</source>
+        <translation>&amp;Datei wählen</translation>
+    </message>
+    <message>
+        <source>Select graphics file</source>
+        <translation>Grafikdatei wählen</translation>
+    </message>
+    <message>
+        <source>Company Logo, Size 250 x 100 pixels</source>
+        <comment>IDS_2</comment>
+        <translation>Firmenlogo, Größe 250 x 100 Pixel</translation>
+    </message>
+    <message>
+        <source>Invalid graphic format, company logo not loaded !</source>
+        <comment>IDS_0</comment>
+        <translation>Ungültiges Grafikformat, Firmenlogo nicht geladen!</translation>
+    </message>
+    <message>
+        <source>All supported pictures</source>
+        <translation>Alle unterstützten Bilder</translation>
+    </message>
+    <message>
+        <source>PNG pictures</source>
+        <translation>PNG-Bilder</translation>
+    </message>
+    <message>
+        <source>GIF pictures</source>
+        <translation>GIF-Bilder</translation>
+    </message>
+    <message>
+        <source>JPEG pictures</source>
+        <translation>JPEG-Bilder</translation>
+    </message>
+    <message>
+        <source>Bitmaps</source>
+        <translation>Bitmaps</translation>
+    </message>
+    <message>
+        <source>Icons</source>
+        <translation>Symbole</translation>
+    </message>
+    <message>
+        <source>SVG drawings</source>
+        <translation>SVG-Zeichnungen</translation>
+    </message>
+    <message>
+        <source>Select Company Logo</source>
+        <translation>Firmenlogo wählen</translation>
+    </message>
+</context>
+<context>
     <name>TFANFORM</name>
     <message>
         <source>TAG NUMBER A1 NOT FOUND!</source>
@@ -195,12 +268,241 @@
     </message>
 </context>
 <context>
-    <name>TTranslationForm</name>
+    <name>TMULTIP</name>
     <message>
-        <source>Pictures</source>
-        <comment>file dialog filter</comment>
-        <translation>Bilder</translation>
+        <source>Cents</source>
+        <comment>IDS_153</comment>
+        <translation>Cent</translation>
     </message>
+    <message>
+        <source>£</source>
+        <comment>IDS_159</comment>
+        <translation>£</translation>
+    </message>
+    <message>
+        <source>Pence</source>
+        <comment>IDS_160</comment>
+        <translation>Pence</translation>
+    </message>
+    <message>
+        <source>/100</source>
+        <comment>IDS_163</comment>
+        <translation>/100</translation>
+    </message>
+    <message>
+        <source>€</source>
+        <comment>IDS_152</comment>
+        <translation>€</translation>
+    </message>
+    <message>
+        <source>Custom Control 1</source>
+        <comment>IDS_164</comment>
+        <translation>Benutzerregelung 1</translation>
+    </message>
+    <message>
+        <source>Custom Control 2</source>
+        <comment>IDS_165</comment>
+        <translation>Benutzerregelung 2</translation>
+    </message>
+    <message>
+        <source>Show Customer Information on final report</source>
+        <translation>Kundeninformationen im Abschlussbericht anzeigen</translation>
+    </message>
+    <message>
+        <source>Show Title</source>
+        <translation>Titel anzeigen</translation>
+    </message>
+    <message>
+        <source>Use custom logo</source>
+        <translation>Eigenes Logo verwenden</translation>
+    </message>
+    <message>
+        <source>Round of prices on final quote (price = $100, instead of $100.41)</source>
+        <translation>Preise im Angebot runden (Preis = 100 €, statt 100,41 €)</translation>
+    </message>
+    <message>
+        <source>Automatic Quote Follow Up Check during start-up</source>
+        <translation>Angebotsnachverfolgung beim Programmstart prüfen</translation>
+    </message>
+    <message>
+        <source>Welcome message</source>
+        <translation>Begrüßungsfenster</translation>
+    </message>
+    <message>
+        <source>Use  paper with pre-printed letterhead</source>
+        <translation>Papier mit vorgedrucktem Briefkopf verwenden</translation>
+    </message>
+    <message>
+        <source>Program Setup</source>
+        <translation>Programmeinstellungen</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Voreinstellungen</translation>
+    </message>
+    <message>
+        <source>Efficiency Setup</source>
+        <translation>Wirkungsgrade</translation>
+    </message>
+    <message>
+        <source>Custom Efficiency</source>
+        <translation>Benutzerdefinierte Wirkungsgrade</translation>
+    </message>
+    <message>
+        <source>Report Layout</source>
+        <translation>Berichtslayout</translation>
+    </message>
+    <message>
+        <source>&amp;Go Back</source>
+        <translation>&amp;Zurück</translation>
+    </message>
+    <message>
+        <source>Go back one page</source>
+        <translation>Eine Seite zurück</translation>
+    </message>
+    <message>
+        <source>&amp;Next Page</source>
+        <translation>&amp;Nächste Seite</translation>
+    </message>
+    <message>
+        <source>Go to next page</source>
+        <translation>Zur nächsten Seite</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Microsoft Outlook Installed, use Outlook to e-mail energy estimations</source>
+        <translation>Microsoft Outlook installiert, Energieberechnungen mit Outlook versenden</translation>
+    </message>
+    <message>
+        <source> Power Units </source>
+        <translation> Leistungseinheit </translation>
+    </message>
+    <message>
+        <source>kW</source>
+        <translation>kW</translation>
+    </message>
+    <message>
+        <source>HP</source>
+        <translation>HP</translation>
+    </message>
+    <message>
+        <source> Currency </source>
+        <translation> Währung </translation>
+    </message>
+    <message>
+        <source>€, Euro</source>
+        <translation>€, Euro</translation>
+    </message>
+    <message>
+        <source>$, Dollar</source>
+        <translation>$, Dollar</translation>
+    </message>
+    <message>
+        <source>£, Pound Sterling</source>
+        <translation>£, Pfund Sterling</translation>
+    </message>
+    <message>
+        <source>User defined currency</source>
+        <translation>Benutzerdefinierte Währung</translation>
+    </message>
+    <message>
+        <source>Power Units and Currency can only be changed when no project is active.</source>
+        <translation>Leistungseinheit und Währung können nur geändert werden, wenn kein Projekt aktiv ist.</translation>
+    </message>
+    <message>
+        <source>Click here to setup your logo.</source>
+        <translation>Hier klicken, um Ihr Logo einzurichten.</translation>
+    </message>
+    <message>
+        <source>Flow</source>
+        <translation>Volumenstrom</translation>
+    </message>
+    <message>
+        <source>VFD / Inverter</source>
+        <translation>Frequenzumrichter</translation>
+    </message>
+    <message>
+        <source>Outlet Damper</source>
+        <translation>Drosselklappe</translation>
+    </message>
+    <message>
+        <source>Inlet Guide Vane</source>
+        <translation>Drallregler</translation>
+    </message>
+    <message>
+        <source>Throttling Valve</source>
+        <translation>Drosselventil</translation>
+    </message>
+    <message>
+        <source>&amp;Reset</source>
+        <translation>&amp;Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Reset efficiency values to default.</source>
+        <translation>Wirkungsgrade auf die Standardwerte zurücksetzen.</translation>
+    </message>
+    <message>
+        <source>Selected</source>
+        <translation>Ausgewählt</translation>
+    </message>
+    <message>
+        <source>Click here to select custom control method</source>
+        <translation>Hier klicken, um die benutzerdefinierte Regelung auszuwählen</translation>
+    </message>
+    <message>
+        <source>Enter custom control title here</source>
+        <translation>Bezeichnung der benutzerdefinierten Regelung hier eingeben</translation>
+    </message>
+    <message>
+        <source>Title:</source>
+        <translation>Bezeichnung:</translation>
+    </message>
+    <message>
+        <source>Efficiency</source>
+        <translation>Wirkungsgrad</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Deaktiviert</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Aktiviert</translation>
+    </message>
+    <message>
+        <source>Information that will be shown on the energy estimation report</source>
+        <translation>Angaben, die im Energiebericht erscheinen</translation>
+    </message>
+    <message>
+        <source>Custom logo file selected</source>
+        <translation>Gewählte Logodatei</translation>
+    </message>
+    <message>
+        <source>&amp;View/Select Company Logo</source>
+        <translation>Firmenlogo &amp;anzeigen/wählen</translation>
+    </message>
+    <message>
+        <source>Company Address Information</source>
+        <translation>Firmenanschrift</translation>
+    </message>
+    <message>
+        <source>Prepared by</source>
+        <translation>Erstellt von</translation>
+    </message>
+    <message>
+        <source>Custom Logo Filename:</source>
+        <translation>Logodatei:</translation>
+    </message>
+</context>
+<context>
+    <name>TTranslationForm</name>
     <message>
         <source>Error</source>
         <comment>dialog caption</comment>

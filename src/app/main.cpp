@@ -45,8 +45,7 @@ int main(int argc, char *argv[])
     ImmediateExit exit;
     IniSettingsStore settings(settingsFilePath(commandLine.language));
 
-    AppContext context {ProgramState {}, ProjectParameters {}, settings,
-                        Services {messages, beep, fileDialogs, launcher, clock, exit}, commandLine.language};
+    AppContext context {settings, Services {messages, beep, fileDialogs, launcher, clock, exit}, commandLine.language};
     context.state.ProgramFolder = programFolderOf(QCoreApplication::applicationFilePath());
     context.state.TempFolder = QDir::tempPath();
 

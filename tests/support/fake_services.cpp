@@ -33,12 +33,6 @@ QString ScriptedFileDialogs::saveFileName(QWidget *, const QString &caption, con
     return answers.isEmpty() ? QString() : answers.dequeue();
 }
 
-QString ScriptedFileDialogs::pictureFileName(QWidget *, const QString &caption, const QString &)
-{
-    captions << caption;
-    return answers.isEmpty() ? QString() : answers.dequeue();
-}
-
 LaunchResult RecordingLauncher::openWebPage(const QUrl &url)
 {
     webPages << url;

@@ -39,7 +39,6 @@ class ScriptedFileDialogs final : public FileDialogs
 public:
     QString openFileName(QWidget *, const QString &caption, const QString &, const QString &filter) override;
     QString saveFileName(QWidget *, const QString &caption, const QString &, const QString &filter) override;
-    QString pictureFileName(QWidget *, const QString &caption, const QString &) override;
 
     QQueue<QString> answers; // empty text: the user cancelled
     QStringList captions;
@@ -83,8 +82,7 @@ struct TestContext
     FixedClock clock;
     RecordingExit exit;
     MemorySettingsStore settings;
-    AppContext context {ProgramState {}, ProjectParameters {}, settings,
-                        Services {messages, beep, fileDialogs, launcher, clock, exit}, Language::German};
+    AppContext context {settings, Services {messages, beep, fileDialogs, launcher, clock, exit}, Language::German};
 };
 
 } // namespace wattmark::testing

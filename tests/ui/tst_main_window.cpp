@@ -77,7 +77,7 @@ void TestMainWindow::commands_data()
     QTest::newRow("close") << "dxBarButton1"
                            << "Close Project" << QKeySequence() << false;
     QTest::newRow("setup") << "PropertiesLargeButton1"
-                           << "Program Setup" << QKeySequence() << false;
+                           << "Program Setup" << QKeySequence() << true;
     QTest::newRow("exit") << "dxBarButton7"
                           << "E&xit" << QKeySequence() << true;
     QTest::newRow("fan") << "FanApplication"
@@ -349,12 +349,13 @@ void TestMainWindow::unwritableSettingsAreReported()
     IniSettingsStore unwritable(folder.filePath(QStringLiteral("Quenvar/QVE_DE/SETUP")));
 
     TestContext test;
-    AppContext context {ProgramState {}, ProjectParameters {}, unwritable,
+    AppContext context {unwritable,
                         Services {test.messages, test.beep, test.fileDialogs, test.launcher, test.clock, test.exit},
                         Language::German};
     MainWindow window(context);
     window.show();
 
+    // Told once, although the setup load ran into the same problem after the start-up values.
     QCOMPARE(test.messages.shown.size(), 1);
     QCOMPARE(test.messages.shown[0].icon, MessageIcon::Warning);
     QVERIFY(test.messages.shown[0].text.startsWith(QStringLiteral("The program settings cannot be saved in ")

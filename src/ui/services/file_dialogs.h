@@ -17,8 +17,6 @@ public:
     virtual QString saveFileName(QWidget *parent, const QString &caption, const QString &suggestedPath,
                                  const QString &filter)
         = 0;
-    // A picture file to open (the company logo).
-    virtual QString pictureFileName(QWidget *parent, const QString &caption, const QString &folder) = 0;
 };
 
 class QtFileDialogs final : public FileDialogs
@@ -28,7 +26,6 @@ public:
                          const QString &filter) override;
     QString saveFileName(QWidget *parent, const QString &caption, const QString &suggestedPath,
                          const QString &filter) override;
-    QString pictureFileName(QWidget *parent, const QString &caption, const QString &folder) override;
 };
 
 } // namespace wattmark

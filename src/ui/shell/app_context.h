@@ -1,9 +1,10 @@
 #pragma once
 // What every window of the program shares: the program-wide state, the project's parameter
-// tables, the settings store, the language and the services.
+// tables, the settings store, the language, the services and the program setup.
 
 #include "parameters/parameter_table.h"
 #include "services/services.h"
+#include "setup/program_setup.h"
 #include "setup/settings_store.h"
 #include "state/language.h"
 #include "state/program_state.h"
@@ -12,11 +13,20 @@ namespace wattmark {
 
 struct AppContext
 {
+    AppContext(SettingsStore &settingsStore, Services programServices, Language programLanguage)
+        : settings(settingsStore)
+        , services(programServices)
+        , language(programLanguage)
+    { }
+
     ProgramState state;
     ProjectParameters parameters;
     SettingsStore &settings;
     Services services;
     Language language {DefaultLanguage};
+    ProgramSetup setup; // the setup in effect
+    SetupForm setupForm; // what the setup window's controls hold, also while it is closed
+    bool settingsProblemReported {false}; // a settings store problem is told once per run
 };
 
 } // namespace wattmark

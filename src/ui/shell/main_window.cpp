@@ -2,6 +2,9 @@
 
 #include "ui_main_window.h"
 
+#include "setup/setup_persistence.h"
+#include "setup/setup_window.h"
+#include "shell/settings_problem.h"
 #include "state/startup_settings.h"
 
 #include <QCoreApplication>
@@ -32,14 +35,15 @@ MainWindow::MainWindow(AppContext &context, QWidget *parent)
     // Commands whose windows are not part of this build yet are shown, but disabled.
     for (QAction *unavailable :
          {m_ui->NewProject, m_ui->OpenProject, m_ui->SaveLargeButton, m_ui->SaveAsLargeButton1, m_ui->dxBarButton1,
-          m_ui->PropertiesLargeButton1, m_ui->FanApplication, m_ui->PumpApplication, m_ui->ActiveLargeButton1,
-          m_ui->Formulas, m_ui->formulas2, m_ui->HelpLargeButton1, m_ui->btnAboutUs})
+          m_ui->FanApplication, m_ui->PumpApplication, m_ui->ActiveLargeButton1, m_ui->Formulas, m_ui->formulas2,
+          m_ui->HelpLargeButton1, m_ui->btnAboutUs})
         unavailable->setEnabled(false);
     // The recent-file entries stay hidden until there is a recent-file list to show.
     for (QAction *recent : {m_ui->HIS1, m_ui->HIS2, m_ui->HIS3, m_ui->HIS4})
         recent->setVisible(false);
 
     connect(m_ui->dxBarButton7, &QAction::triggered, this, &MainWindow::QuitClick);
+    connect(m_ui->PropertiesLargeButton1, &QAction::triggered, this, &MainWindow::PropertiesLargeButton1Click);
     connect(m_ui->BtnCalc, &QAction::triggered, this, &MainWindow::BtnCalcClick);
     connect(m_ui->btnHomePage, &QAction::triggered, this, &MainWindow::btnHomePageClick);
     connect(m_ui->URL, &QLabel::linkActivated, this, &MainWindow::btnHomePageClick);
@@ -107,35 +111,15 @@ void MainWindow::FormShow()
     setWindowTitle(ProductTitle);
     m_ui->URL->setText(QStringLiteral("<a href=\"%1\">%1</a>").arg(MakerWebAddress));
 
-    if (const auto problem = readStartupSettings(m_context.settings, state))
-        reportSettingsProblem(*problem);
+    reportSettingsProblem(m_context, readStartupSettings(m_context.settings, state));
+    reportSettingsProblem(
+        m_context, Load_OPT2(m_context.settings, m_context.setup, m_context.setupForm, m_context.parameters.working));
 
     state.CommandLineFileFound = isExistingFile(state.CommandLineFile);
     if (!state.CommandLineFileFound && (state.ShowWelcomeAtStart || state.ShowIntroPanel) && !m_quitWhenShown)
         Timer1.start();
 
     RefreshStatus();
-}
-
-void MainWindow::reportSettingsProblem(SettingsProblem problem)
-{
-    const QString location = m_context.settings.location();
-    if (problem == SettingsProblem::CannotWrite)
-        m_context.services.messages.warning(
-            QCoreApplication::translate("TForm1", "The program settings cannot be saved in ", "settings not writable")
-            + location
-            + QCoreApplication::translate("TForm1",
-                                          ": the folder or the file is not writable. The program works on, "
-                                          "but changes to its setup will not be kept.",
-                                          "settings not writable"));
-    else
-        m_context.services.messages.warning(
-            QCoreApplication::translate("TForm1", "The settings file ", "settings unreadable") + location
-            + QCoreApplication::translate("TForm1",
-                                          " had lines that could not be read. The readable settings are used, "
-                                          "the others take their defaults; the file as it was is kept as ",
-                                          "settings unreadable")
-            + m_context.settings.backupLocation() + u'.');
 }
 
 void MainWindow::Timer1Timer()
@@ -147,6 +131,20 @@ void MainWindow::Timer1Timer()
 void MainWindow::QuitClick()
 {
     close();
+}
+
+SetupWindow &MainWindow::setupWindow()
+{
+    if (!m_setupWindow)
+        m_setupWindow = std::make_unique<SetupWindow>(m_context, this);
+    return *m_setupWindow;
+}
+
+void MainWindow::PropertiesLargeButton1Click()
+{
+    reportSettingsProblem(
+        m_context, Load_OPT(m_context.settings, m_context.setup, m_context.setupForm, m_context.parameters.working));
+    setupWindow().showModal();
 }
 
 void MainWindow::BtnCalcClick()

@@ -18,6 +18,8 @@ class TForm1;
 
 namespace wattmark {
 
+class SetupWindow;
+
 class MainWindow final : public QMainWindow
 {
     Q_OBJECT
@@ -38,6 +40,9 @@ public:
     // Quit the program as soon as the window is on the screen (start-up timing).
     void setQuitWhenShown(bool quit) { m_quitWhenShown = quit; }
 
+    // The setup window, made at its first use and kept for the rest of the run.
+    SetupWindow &setupWindow();
+
     // The one-shot timer that shows the welcome screen once the main window is on the screen.
     QTimer &welcomeTimer() { return Timer1; }
 
@@ -52,6 +57,7 @@ protected:
 
 private slots:
     void QuitClick();
+    void PropertiesLargeButton1Click();
     void BtnCalcClick();
     void btnHomePageClick();
     void Timer1Timer();
@@ -59,13 +65,13 @@ private slots:
 private:
     void FormCreate();
     void FormShow();
-    void reportSettingsProblem(SettingsProblem problem);
 
     AppContext &m_context;
     std::unique_ptr<Ui::TForm1> m_ui;
     QLabel *StatusPanel1 {nullptr};
     QLabel *StatusPanel3 {nullptr};
     QTimer Timer1;
+    std::unique_ptr<SetupWindow> m_setupWindow;
     std::function<QString()> m_projectName;
     bool m_registrationFailed {false};
     bool m_shown {false};

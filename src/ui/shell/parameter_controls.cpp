@@ -2,14 +2,15 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QEvent>
+#include <QFocusEvent>
 #include <QLineEdit>
 
 namespace wattmark {
 
 namespace {
 
-// Calls a function when the watched edit loses the focus.
+// Calls a function when the focus moves from the watched edit to another control. The window losing
+// the focus to another window or a popup is not leaving the edit.
 class FocusOutFilter final : public QObject
 {
 public:
@@ -20,7 +21,10 @@ public:
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::FocusOut)
+        if (event->type() != QEvent::FocusOut)
+            return false;
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
             m_onLeave(static_cast<QLineEdit *>(watched));
         return false;
     }

@@ -1,0 +1,530 @@
+#include "setup/setup_window.h"
+
+#include "setup/logo_window.h"
+#include "setup/setup_persistence.h"
+#include "shell/numeric_key_filter.h"
+#include "shell/picture_widget.h"
+#include "shell/settings_problem.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace wattmark {
+
+namespace {
+
+struct TMULTIP
+{
+    Q_DECLARE_TR_FUNCTIONS(TMULTIP)
+};
+
+constexpr std::array<const char *, ReportOptionCount> ReportOptionNames {"L1", "L2", "L3", "L4", "L5", "L6", "L7"};
+constexpr std::array<const char *, CurrencyModeCount> CurrencyButtonNames {"CUR001", "CUR002", "CUR003", "CUR004"};
+constexpr std::array<const char *, 3> MethodSelectionNames {"DAMPERSELECT", "INLETVANESELECT", "VALVESELECT"};
+constexpr int CurveEditWidth = 64;
+
+QString reportOptionCaption(int option)
+{
+    switch (option) {
+    case ShowCustomerInformation:
+        return TMULTIP::tr("Show Customer Information on final report");
+    case ShowTitle:
+        return TMULTIP::tr("Show Title");
+    case UseCustomLogo:
+        return TMULTIP::tr("Use custom logo");
+    case RoundPrices:
+        return TMULTIP::tr("Round of prices on final quote (price = $100, instead of $100.41)");
+    case QuoteFollowUp:
+        return TMULTIP::tr("Automatic Quote Follow Up Check during start-up");
+    case WelcomeMessage:
+        return TMULTIP::tr("Welcome message");
+    default:
+        return TMULTIP::tr("Use  paper with pre-printed letterhead");
+    }
+}
+
+QString flowCaption(int flowIndex)
+{
+    return QString::number(flowPercent(flowIndex)) + u'%';
+}
+
+QLabel *headerLabel(const QString &text, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    QFont font = label->font();
+    font.setBold(true);
+    label->setFont(font);
+    label->setAlignment(Qt::AlignCenter);
+    return label;
+}
+
+// A memo that takes at most `limit` characters, typed or pasted.
+void limitMemo(QPlainTextEdit *memo, int limit)
+{
+    QObject::connect(memo, &QPlainTextEdit::textChanged, memo, [memo, limit] {
+        const QString text = memo->toPlainText();
+        if (text.size() <= limit)
+            return;
+        QTextCursor cursor = memo->textCursor();
+        const int position = std::min(cursor.position(), limit);
+        memo->setPlainText(text.left(limit));
+        cursor = memo->textCursor();
+        cursor.setPosition(position);
+        memo->setTextCursor(cursor);
+    });
+}
+
+} // namespace
+
+SetupWindow::SetupWindow(AppContext &context, QWidget *parent)
+    : QDialog(parent)
+    , m_context(context)
+    , m_parameterControls(context)
+{
+    setObjectName(QStringLiteral("TMULTIP"));
+    setWindowTitle(TMULTIP::tr("Program Setup"));
+
+    PageControl1 = new QTabWidget(this);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    const std::array<QString, 4> pageCaptions {TMULTIP::tr("Preferences"), TMULTIP::tr("Efficiency Setup"),
+                                               TMULTIP::tr("Custom Efficiency"), TMULTIP::tr("Report Layout")};
+    for (int index = 0; index < 4; ++index) {
+        auto *page = new QWidget(PageControl1);
+        page->setObjectName(QStringLiteral("cxTabSheet%1").arg(index + 1));
+        PageControl1->addTab(page, pageCaptions[index]);
+    }
+    buildPreferencesPage(PageControl1->widget(Preferences));
+    buildEfficiencyPage(PageControl1->widget(EfficiencySetup));
+    buildCustomPage(PageControl1->widget(CustomEfficiency));
+    buildReportLayoutPage(PageControl1->widget(ReportLayout));
+
+    GoBack_button = new QPushButton(TMULTIP::tr("&Go Back"), this);
+    GoBack_button->setObjectName(QStringLiteral("GoBack_button"));
+    GoBack_button->setToolTip(TMULTIP::tr("Go back one page"));
+    NextButton = new QPushButton(TMULTIP::tr("&Next Page"), this);
+    NextButton->setObjectName(QStringLiteral("NextButton"));
+    NextButton->setToolTip(TMULTIP::tr("Go to next page"));
+    auto *cancel = new QPushButton(TMULTIP::tr("&Cancel"), this);
+    cancel->setObjectName(QStringLiteral("cancel_button"));
+    auto *ok = new QPushButton(TMULTIP::tr("&Ok"), this);
+    ok->setObjectName(QStringLiteral("SelectBtn"));
+    for (QPushButton *button : {GoBack_button, NextButton, cancel, ok})
+        button->setAutoDefault(false);
+
+    auto *buttonBar = new QHBoxLayout;
+    buttonBar->addWidget(GoBack_button);
+    buttonBar->addWidget(NextButton);
+    buttonBar->addStretch(1);
+    buttonBar->addWidget(ok);
+    buttonBar->addWidget(cancel);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(PageControl1);
+    layout->addLayout(buttonBar);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    connect(ok, &QPushButton::clicked, this, &SetupWindow::SelectBtnClick);
+    connect(cancel, &QPushButton::clicked, this, &SetupWindow::reject);
+    connect(GoBack_button, &QPushButton::clicked, this, &SetupWindow::GoBack_buttonClick);
+    connect(NextButton, &QPushButton::clicked, this, &SetupWindow::NextButtonClick);
+    connect(PageControl1, &QTabWidget::currentChanged, this, &SetupWindow::PageControl1Change);
+
+    // The curve boxes carry the tag numbers of their parameters; leaving one checks its range.
+    m_bound = m_parameterControls.BindParameterControls({this});
+    for (const auto &row : m_curveEdits)
+        for (QLineEdit *edit : row)
+            m_parameterControls.installRangeCheck(edit);
+
+    PageControl1->setCurrentIndex(Preferences);
+    PageControl1Change();
+    showForm();
+}
+
+SetupWindow::~SetupWindow() = default;
+
+void SetupWindow::buildPreferencesPage(QWidget *page)
+{
+    auto *layout = new QVBoxLayout(page);
+    for (int option = 0; option < ReportOptionCount; ++option) {
+        auto *box = new QCheckBox(reportOptionCaption(option), page);
+        box->setObjectName(QLatin1String(ReportOptionNames[option]));
+        m_reportOptions[option] = box;
+    }
+    for (int option :
+         {ShowCustomerInformation, WelcomeMessage, UseCustomLogo, RoundPrices, QuoteFollowUp, PreprintedLetterhead})
+        layout->addWidget(m_reportOptions[option]);
+    for (int option : {RoundPrices, QuoteFollowUp, PreprintedLetterhead})
+        m_reportOptions[option]->setVisible(false);
+    OutlookActive
+        = new QCheckBox(TMULTIP::tr("Microsoft Outlook Installed, use Outlook to e-mail energy estimations"), page);
+    OutlookActive->setObjectName(QStringLiteral("OutlookActive"));
+    OutlookActive->setVisible(false);
+    layout->addWidget(OutlookActive);
+    layout->addSpacing(8);
+
+    Units = new QGroupBox(TMULTIP::tr(" Power Units "), page);
+    Units->setObjectName(QStringLiteral("Units"));
+    KW = new QRadioButton(TMULTIP::tr("kW"), Units);
+    KW->setObjectName(QStringLiteral("KW"));
+    HP = new QRadioButton(TMULTIP::tr("HP"), Units);
+    HP->setObjectName(QStringLiteral("HP"));
+    auto *unitsLayout = new QVBoxLayout(Units);
+    unitsLayout->addWidget(KW);
+    unitsLayout->addWidget(HP);
+    unitsLayout->addStretch(1);
+
+    Currency = new QGroupBox(TMULTIP::tr(" Currency "), page);
+    Currency->setObjectName(QStringLiteral("Currency"));
+    const std::array<QString, CurrencyModeCount> currencyCaptions {TMULTIP::tr("€, Euro"), TMULTIP::tr("$, Dollar"),
+                                                                   TMULTIP::tr("£, Pound Sterling"),
+                                                                   TMULTIP::tr("User defined currency")};
+    auto *currencyLayout = new QGridLayout(Currency);
+    for (int mode = 0; mode < CurrencyModeCount; ++mode) {
+        auto *button = new QRadioButton(currencyCaptions[mode], Currency);
+        button->setObjectName(QLatin1String(CurrencyButtonNames[mode]));
+        m_currencyButtons[mode] = button;
+        currencyLayout->addWidget(button, mode, 0);
+    }
+    CURRCUSTOM = new QLineEdit(Currency);
+    CURRCUSTOM->setObjectName(QStringLiteral("CURRCUSTOM"));
+    CURRCUSTOM->setMaxLength(CustomCurrencyTyped);
+    CURRCUSTOM->setFixedWidth(CurveEditWidth);
+    currencyLayout->addWidget(CURRCUSTOM, 3, 1);
+    currencyLayout->setColumnStretch(2, 1);
+
+    auto *groups = new QHBoxLayout;
+    groups->addWidget(Units, 1);
+    groups->addWidget(Currency, 2);
+    layout->addLayout(groups);
+
+    auto *note
+        = new QLabel(TMULTIP::tr("Power Units and Currency can only be changed when no project is active."), page);
+    note->setObjectName(QStringLiteral("Label9"));
+    note->setWordWrap(true);
+    layout->addWidget(note);
+
+    auto *logoNote = new QLabel(
+        QStringLiteral("<a href=\"#logo\">%1</a>").arg(TMULTIP::tr("Click here to setup your logo.")), page);
+    logoNote->setObjectName(QStringLiteral("NOTE3"));
+    logoNote->setVisible(false);
+    connect(logoNote, &QLabel::linkActivated, this, [this] { PageControl1->setCurrentIndex(ReportLayout); });
+    layout->addWidget(logoNote);
+    layout->addStretch(1);
+}
+
+QLineEdit *SetupWindow::makeCurveEdit(Curve curve, int flowIndex, QWidget *parent)
+{
+    auto *edit = new QLineEdit(parent);
+    edit->setObjectName(curveValueName(curve, flowIndex));
+    edit->setFixedWidth(CurveEditWidth);
+    edit->setAlignment(Qt::AlignRight);
+    installNumericKeyFilter(edit);
+    m_curveEdits[static_cast<int>(curve)][flowIndex] = edit;
+    return edit;
+}
+
+void SetupWindow::buildEfficiencyPage(QWidget *page)
+{
+    auto *grid = new QGridLayout;
+    grid->setHorizontalSpacing(18);
+    const std::array<QString, 5> headers {TMULTIP::tr("Flow"), TMULTIP::tr("VFD / Inverter"),
+                                          TMULTIP::tr("Outlet Damper"), TMULTIP::tr("Inlet Guide Vane"),
+                                          TMULTIP::tr("Throttling Valve")};
+    for (int column = 0; column < 5; ++column)
+        grid->addWidget(headerLabel(headers[column], page), 0, column);
+    const std::array<Curve, 4> columns {Curve::Vfd, Curve::Damper, Curve::InletVane, Curve::Valve};
+    for (int point = 0; point < FlowPointCount; ++point) {
+        grid->addWidget(new QLabel(flowCaption(point), page), point + 1, 0, Qt::AlignCenter);
+        for (int column = 0; column < 4; ++column) {
+            QLineEdit *edit = makeCurveEdit(columns[column], point, page);
+            grid->addWidget(edit, point + 1, column + 1, Qt::AlignCenter);
+            // Only the drive's value at full flow enters the calculation; the others are kept.
+            if (columns[column] == Curve::Vfd && point > 0)
+                edit->setVisible(false);
+        }
+    }
+
+    auto *reset = new QPushButton(TMULTIP::tr("&Reset"), page);
+    reset->setObjectName(QStringLiteral("BitBtn20"));
+    reset->setToolTip(TMULTIP::tr("Reset efficiency values to default."));
+    reset->setAutoDefault(false);
+    connect(reset, &QPushButton::clicked, this, &SetupWindow::BitBtn20Click);
+
+    auto *bottom = new QHBoxLayout;
+    bottom->addStretch(1);
+    for (int method = 0; method < 3; ++method) {
+        auto *box = new QCheckBox(TMULTIP::tr("Selected"), page);
+        box->setObjectName(QLatin1String(MethodSelectionNames[method]));
+        box->setVisible(false);
+        m_methodSelections[method] = box;
+        bottom->addWidget(box);
+    }
+    bottom->addWidget(reset);
+
+    auto *layout = new QVBoxLayout(page);
+    layout->addLayout(grid);
+    layout->addStretch(1);
+    layout->addLayout(bottom);
+}
+
+void SetupWindow::buildCustomPage(QWidget *page)
+{
+    auto *layout = new QHBoxLayout(page);
+    for (int custom = 0; custom < 2; ++custom) {
+        const Curve curve = custom == 0 ? Curve::Custom1 : Curve::Custom2;
+        auto *group = new QGroupBox(defaultCustomTitle(custom), page);
+        auto *select = new QCheckBox(TMULTIP::tr("Selected"), group);
+        select->setObjectName(QStringLiteral("CUST%1SELECT").arg(custom + 1));
+        select->setToolTip(TMULTIP::tr("Click here to select custom control method"));
+        m_customSelections[custom] = select;
+
+        auto *title = new QLineEdit(group);
+        title->setObjectName(QStringLiteral("CustomTitle%1").arg(custom + 1));
+        title->setMaxLength(CustomTitleTyped);
+        title->setToolTip(TMULTIP::tr("Enter custom control title here"));
+        m_customTitles[custom] = title;
+        auto *titleRow = new QHBoxLayout;
+        titleRow->addWidget(new QLabel(TMULTIP::tr("Title:"), group));
+        titleRow->addWidget(title, 1);
+
+        auto *grid = new QGridLayout;
+        grid->addWidget(headerLabel(TMULTIP::tr("Flow"), group), 0, 0);
+        grid->addWidget(headerLabel(TMULTIP::tr("Efficiency"), group), 0, 1);
+        for (int point = 0; point < FlowPointCount; ++point) {
+            grid->addWidget(new QLabel(flowCaption(point), group), point + 1, 0, Qt::AlignCenter);
+            grid->addWidget(makeCurveEdit(curve, point, group), point + 1, 1, Qt::AlignCenter);
+        }
+        grid->setColumnStretch(2, 1);
+
+        // Mirrors the selection into the parameter table, so that project files carry it.
+        auto *list = new QComboBox(group);
+        list->setObjectName(QStringLiteral("CST0%1").arg(custom + 1));
+        list->addItems({TMULTIP::tr("Disabled"), TMULTIP::tr("Enabled")});
+        list->setVisible(false);
+        m_customLists[custom] = list;
+
+        auto *groupLayout = new QVBoxLayout(group);
+        groupLayout->addWidget(select);
+        groupLayout->addLayout(titleRow);
+        groupLayout->addLayout(grid);
+        groupLayout->addWidget(list);
+        groupLayout->addStretch(1);
+        layout->addWidget(group);
+    }
+}
+
+void SetupWindow::buildReportLayoutPage(QWidget *page)
+{
+    const QString hint = TMULTIP::tr("Information that will be shown on the energy estimation report");
+    CompanyInfo = new QPlainTextEdit(page);
+    CompanyInfo->setObjectName(QStringLiteral("CompanyInfo"));
+    PRBY = new QPlainTextEdit(page);
+    PRBY->setObjectName(QStringLiteral("PRBY"));
+    for (QPlainTextEdit *memo : {CompanyInfo, PRBY}) {
+        memo->setToolTip(hint);
+        memo->setTabChangesFocus(true);
+        memo->setFixedHeight(86);
+        limitMemo(memo, MemoTyped);
+    }
+
+    LOGOFILEN = new QLineEdit(page);
+    LOGOFILEN->setObjectName(QStringLiteral("LOGOFILEN"));
+    LOGOFILEN->setToolTip(TMULTIP::tr("Custom logo file selected"));
+    auto *viewLogo = new QPushButton(TMULTIP::tr("&View/Select Company Logo"), page);
+    viewLogo->setObjectName(QStringLiteral("VIEWLOGO"));
+    viewLogo->setAutoDefault(false);
+    connect(viewLogo, &QPushButton::clicked, this, &SetupWindow::VIEWLOGOClick);
+
+    auto *logoRow = new QHBoxLayout;
+    logoRow->addWidget(LOGOFILEN, 1);
+    logoRow->addWidget(viewLogo);
+
+    for (int line = 0; line < 2; ++line) {
+        auto *edit = new QLineEdit(page);
+        edit->setObjectName(QStringLiteral("Closing_Line%1").arg(line + 1));
+        edit->setMaxLength(ClosingLineKept);
+        edit->setVisible(false);
+        m_closingLines[line] = edit;
+    }
+
+    auto *form = new QVBoxLayout;
+    form->addWidget(new QLabel(TMULTIP::tr("Company Address Information"), page));
+    form->addWidget(CompanyInfo);
+    form->addWidget(new QLabel(TMULTIP::tr("Prepared by"), page));
+    form->addWidget(PRBY);
+    form->addWidget(new QLabel(TMULTIP::tr("Custom Logo Filename:"), page));
+    form->addLayout(logoRow);
+    form->addWidget(m_reportOptions[ShowTitle]);
+    form->addWidget(m_closingLines[0]);
+    form->addWidget(m_closingLines[1]);
+    form->addStretch(1);
+
+    auto *picture = new PictureWidget(page);
+    picture->setObjectName(QStringLiteral("ReportLayoutPicture"));
+    picture->setPicture(QStringLiteral(":/images/wattmark.svg"));
+    picture->setFixedSize(96, 96);
+
+    auto *layout = new QHBoxLayout(page);
+    layout->addLayout(form, 1);
+    layout->addWidget(picture, 0, Qt::AlignTop);
+}
+
+void SetupWindow::showModal(std::optional<Page> page)
+{
+    if (page)
+        PageControl1->setCurrentIndex(*page);
+    exec();
+}
+
+void SetupWindow::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    const bool unitsEditable = !m_context.state.ProjectActive;
+    for (QWidget *control :
+         {static_cast<QWidget *>(Units), static_cast<QWidget *>(Currency), static_cast<QWidget *>(KW),
+          static_cast<QWidget *>(HP), static_cast<QWidget *>(CURRCUSTOM)})
+        control->setEnabled(unitsEditable);
+    for (QRadioButton *button : m_currencyButtons)
+        button->setEnabled(unitsEditable);
+
+    fillFormForShowing(m_context.setup, m_context.setupForm);
+    reportSettingsProblem(m_context, readMemos(m_context.settings, m_context.setupForm));
+    showForm();
+    PageControl1Change();
+}
+
+void SetupWindow::hideEvent(QHideEvent *event)
+{
+    deactivated();
+    QDialog::hideEvent(event);
+}
+
+void SetupWindow::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isVisible() && !isActiveWindow())
+        deactivated();
+}
+
+void SetupWindow::deactivated()
+{
+    takeForm();
+    Set_Fields(m_context.setupForm, m_context.parameters.working, 1);
+}
+
+void SetupWindow::SelectBtnClick()
+{
+    // A curve box still being edited is left now, so that what is saved is in range.
+    if (auto *edit = qobject_cast<QLineEdit *>(focusWidget()); edit && controlTag(edit) != 0)
+        m_parameterControls.CheckRange(edit);
+    takeForm();
+    reportSettingsProblem(
+        m_context, Save_Opt(m_context.settings, m_context.setup, m_context.setupForm, m_context.parameters.working));
+    showForm();
+    accept();
+}
+
+void SetupWindow::GoBack_buttonClick()
+{
+    if (PageControl1->currentIndex() > 0)
+        PageControl1->setCurrentIndex(PageControl1->currentIndex() - 1);
+}
+
+void SetupWindow::NextButtonClick()
+{
+    if (PageControl1->currentIndex() < PageControl1->count() - 1)
+        PageControl1->setCurrentIndex(PageControl1->currentIndex() + 1);
+}
+
+void SetupWindow::PageControl1Change()
+{
+    const int page = PageControl1->currentIndex();
+    GoBack_button->setVisible(page > 0);
+    NextButton->setVisible(page < PageControl1->count() - 1);
+}
+
+void SetupWindow::BitBtn20Click()
+{
+    takeForm();
+    SET_DEFAULT(m_context.setup, m_context.setupForm);
+    showForm();
+}
+
+void SetupWindow::VIEWLOGOClick()
+{
+    m_context.setup.logoFileName = LOGOFILEN->text();
+    if (!m_logoWindow)
+        m_logoWindow = std::make_unique<LogoWindow>(m_context, this);
+    if (m_logoWindow->choose())
+        LOGOFILEN->setText(m_context.setup.logoFileName);
+    LOGOFILEN->setToolTip(m_context.setup.logoFileName);
+}
+
+void SetupWindow::takeForm()
+{
+    SetupForm &form = m_context.setupForm;
+    for (int curve = 0; curve < CurveCount; ++curve)
+        for (int point = 0; point < FlowPointCount; ++point)
+            form.curveTexts[curve][point] = m_curveEdits[curve][point]->text();
+    for (int custom = 0; custom < 2; ++custom) {
+        form.customSelected[custom] = m_customSelections[custom]->isChecked();
+        form.customListIndex[custom] = m_customLists[custom]->currentIndex();
+        form.customTitles[custom] = m_customTitles[custom]->text();
+        form.closingLines[custom] = m_closingLines[custom]->text();
+    }
+    for (int method = 0; method < 3; ++method)
+        form.methodSelected[method] = m_methodSelections[method]->isChecked();
+    for (int option = 0; option < ReportOptionCount; ++option)
+        form.reportOptions[option] = m_reportOptions[option]->isChecked();
+    form.kwChecked = KW->isChecked();
+    for (int mode = 0; mode < CurrencyModeCount; ++mode)
+        form.currencyChecked[mode] = m_currencyButtons[mode]->isChecked();
+    form.customCurrency = CURRCUSTOM->text();
+    form.logoFileName = LOGOFILEN->text();
+    form.logoHint = LOGOFILEN->toolTip();
+    form.companyInfo = CompanyInfo->toPlainText();
+    form.preparedBy = PRBY->toPlainText();
+}
+
+void SetupWindow::showForm()
+{
+    const SetupForm &form = m_context.setupForm;
+    for (int curve = 0; curve < CurveCount; ++curve)
+        for (int point = 0; point < FlowPointCount; ++point)
+            m_curveEdits[curve][point]->setText(form.curveTexts[curve][point]);
+    for (int custom = 0; custom < 2; ++custom) {
+        m_customSelections[custom]->setChecked(form.customSelected[custom]);
+        m_customLists[custom]->setCurrentIndex(form.customListIndex[custom]);
+        m_customTitles[custom]->setText(form.customTitles[custom]);
+        m_closingLines[custom]->setText(form.closingLines[custom]);
+    }
+    for (int method = 0; method < 3; ++method)
+        m_methodSelections[method]->setChecked(form.methodSelected[method]);
+    for (int option = 0; option < ReportOptionCount; ++option)
+        m_reportOptions[option]->setChecked(form.reportOptions[option]);
+    KW->setChecked(form.kwChecked);
+    HP->setChecked(!form.kwChecked);
+    // Radio buttons of one group uncheck each other; the currency mode checks exactly one.
+    m_currencyButtons[form.checkedCurrencyMode()]->setChecked(true);
+    CURRCUSTOM->setText(form.customCurrency);
+    LOGOFILEN->setText(form.logoFileName);
+    LOGOFILEN->setToolTip(form.logoHint.isEmpty() ? TMULTIP::tr("Custom logo file selected") : form.logoHint);
+    if (CompanyInfo->toPlainText() != form.companyInfo)
+        CompanyInfo->setPlainText(form.companyInfo);
+    if (PRBY->toPlainText() != form.preparedBy)
+        PRBY->setPlainText(form.preparedBy);
+}
+
+} // namespace wattmark

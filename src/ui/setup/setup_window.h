@@ -1,0 +1,100 @@
+#pragma once
+// The setup window: preferences, power unit and currency, the efficiency curves, the two custom
+// control methods and the report layout. Its controls show the form of the application context
+// (SetupForm); every action takes them into the form, runs the core's operation and shows the
+// form again.
+
+#include "shell/app_context.h"
+#include "shell/parameter_controls.h"
+
+#include <QDialog>
+
+#include <array>
+#include <memory>
+#include <optional>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+
+namespace wattmark {
+
+class LogoWindow;
+
+class SetupWindow final : public QDialog
+{
+    Q_OBJECT
+
+public:
+    enum Page { Preferences = 0, EfficiencySetup = 1, CustomEfficiency = 2, ReportLayout = 3 };
+
+    explicit SetupWindow(AppContext &context, QWidget *parent = nullptr);
+    ~SetupWindow() override;
+
+    // Shows the window modally, on `page` when one is given and otherwise on the page shown last.
+    // The main window and the welcome window load the setup (Load_OPT) before.
+    void showModal(std::optional<Page> page = std::nullopt);
+
+    // False when the curve boxes could not be bound to the parameter table (the user was told and
+    // the program ends).
+    bool isBound() const { return m_bound; }
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    void buildPreferencesPage(QWidget *page);
+    void buildEfficiencyPage(QWidget *page);
+    void buildCustomPage(QWidget *page);
+    void buildReportLayoutPage(QWidget *page);
+    QLineEdit *makeCurveEdit(Curve curve, int flowIndex, QWidget *parent);
+
+    void SelectBtnClick(); // "&Ok"
+    void GoBack_buttonClick();
+    void NextButtonClick();
+    void BitBtn20Click(); // "&Reset"
+    void VIEWLOGOClick();
+    void PageControl1Change();
+
+    // The window's controls into the form, and the form into the controls.
+    void takeForm();
+    void showForm();
+    // Leaving the window: the curve boxes and the hidden lists go into the parameter table.
+    void deactivated();
+
+    AppContext &m_context;
+    ParameterControls m_parameterControls;
+    bool m_bound {false};
+    std::unique_ptr<LogoWindow> m_logoWindow;
+
+    QTabWidget *PageControl1 {nullptr};
+    std::array<std::array<QLineEdit *, FlowPointCount>, CurveCount> m_curveEdits {};
+    std::array<QCheckBox *, ReportOptionCount> m_reportOptions {};
+    QCheckBox *OutlookActive {nullptr};
+    QGroupBox *Units {nullptr};
+    QRadioButton *KW {nullptr};
+    QRadioButton *HP {nullptr};
+    QGroupBox *Currency {nullptr};
+    std::array<QRadioButton *, CurrencyModeCount> m_currencyButtons {};
+    QLineEdit *CURRCUSTOM {nullptr};
+    std::array<QCheckBox *, 3> m_methodSelections {};
+    std::array<QCheckBox *, 2> m_customSelections {};
+    std::array<QLineEdit *, 2> m_customTitles {};
+    std::array<QComboBox *, 2> m_customLists {};
+    QPlainTextEdit *CompanyInfo {nullptr};
+    QPlainTextEdit *PRBY {nullptr};
+    QLineEdit *LOGOFILEN {nullptr};
+    std::array<QLineEdit *, 2> m_closingLines {};
+    QPushButton *GoBack_button {nullptr};
+    QPushButton *NextButton {nullptr};
+};
+
+} // namespace wattmark

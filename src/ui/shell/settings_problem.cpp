@@ -1,0 +1,31 @@
+#include "shell/settings_problem.h"
+
+#include <QCoreApplication>
+
+namespace wattmark {
+
+void reportSettingsProblem(AppContext &context, std::optional<SettingsProblem> problem)
+{
+    if (!problem || context.settingsProblemReported)
+        return;
+    context.settingsProblemReported = true;
+    const QString location = context.settings.location();
+    if (*problem == SettingsProblem::CannotWrite)
+        context.services.messages.warning(
+            QCoreApplication::translate("TForm1", "The program settings cannot be saved in ", "settings not writable")
+            + location
+            + QCoreApplication::translate("TForm1",
+                                          ": the folder or the file is not writable. The program works on, "
+                                          "but changes to its setup will not be kept.",
+                                          "settings not writable"));
+    else
+        context.services.messages.warning(
+            QCoreApplication::translate("TForm1", "The settings file ", "settings unreadable") + location
+            + QCoreApplication::translate("TForm1",
+                                          " had lines that could not be read. The readable settings are used, "
+                                          "the others take their defaults; the file as it was is kept as ",
+                                          "settings unreadable")
+            + context.settings.backupLocation() + u'.');
+}
+
+} // namespace wattmark

@@ -1,0 +1,13 @@
+#pragma once
+// Telling the user that the settings store could not be read or written. The program goes on with
+// the values in memory; the user hears of it once per run, whichever window ran into it.
+
+#include "shell/app_context.h"
+
+#include <optional>
+
+namespace wattmark {
+
+void reportSettingsProblem(AppContext &context, std::optional<SettingsProblem> problem);
+
+} // namespace wattmark
