@@ -99,6 +99,46 @@
         <comment>IDS_239</comment>
         <translation>TAG-NUMMER A1 NICHT GEFUNDEN!</translation>
     </message>
+    <message>
+        <source>No Speed Control</source>
+        <comment>IDS_125</comment>
+        <translation>Ohne Drehzahlregelung</translation>
+    </message>
+    <message>
+        <source>Variable Speed Drive</source>
+        <comment>IDS_126</comment>
+        <translation>Frequenzumrichter</translation>
+    </message>
+    <message>
+        <source>Outlet Damper Control</source>
+        <comment>IDS_127</comment>
+        <translation>Drosselklappenregelung</translation>
+    </message>
+    <message>
+        <source>Inlet Vane Control</source>
+        <comment>IDS_128</comment>
+        <translation>Drallregelung</translation>
+    </message>
+    <message>
+        <source>Throttling Valve Control</source>
+        <comment>IDS_188</comment>
+        <translation>Drosselventilregelung</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <comment>IDS_172</comment>
+        <translation>Nie</translation>
+    </message>
+    <message>
+        <source> Years</source>
+        <comment>IDS_173</comment>
+        <translation> Jahre</translation>
+    </message>
+    <message>
+        <source>n/a</source>
+        <comment>figure that cannot be computed</comment>
+        <translation>n. b.</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
