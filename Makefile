@@ -6,12 +6,14 @@
 JOBS    ?= $(shell nproc)
 RELEASE := build/release
 TESTING := build/asan
+FUZZING := build/fuzz
+FUZZ_SECONDS ?= 600
 PREFIX  ?= /usr/local
 ARGS    ?=
 
 CMAKE_COMMON := -G Ninja -DCMAKE_EXPORT_COMPILE_COMMANDS=ON
 
-.PHONY: all deps build run test bench translations format clean
+.PHONY: all deps build run test fuzz fuzz-build bench translations format clean
 
 all: build
 
@@ -30,9 +32,24 @@ run: build
 $(TESTING)/build.ninja: | deps
 	@cmake -S . -B $(TESTING) $(CMAKE_COMMON) -DCMAKE_BUILD_TYPE=Debug -DWATTMARK_SANITIZE=ON -DWATTMARK_BUILD_TESTS=ON >/dev/null
 
-test: deps $(TESTING)/build.ninja
+test: deps $(TESTING)/build.ninja fuzz-build
 	@cmake --build $(TESTING) --parallel $(JOBS)
 	cd $(TESTING) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel $(JOBS)
+	@$(MAKE) --no-print-directory fuzz FUZZ_SECONDS=60
+
+# The project file reader under libFuzzer (clang, ASan, UBSan), from the seed files in tests/fixtures.
+# `make fuzz FUZZ_SECONDS=3600` runs it for an hour; what it finds is kept in build/fuzz/corpus.
+$(FUZZING)/build.ninja: | deps
+	@cmake -S . -B $(FUZZING) $(CMAKE_COMMON) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+		-DWATTMARK_BUILD_FUZZ=ON -DWATTMARK_BUILD_TESTS=OFF -DWATTMARK_BUILD_BENCH=OFF >/dev/null
+
+fuzz-build: deps $(FUZZING)/build.ninja
+	@cmake --build $(FUZZING) --parallel $(JOBS) --target fuzz_project_reader
+
+fuzz: fuzz-build
+	@mkdir -p $(FUZZING)/corpus
+	$(FUZZING)/fuzz/fuzz_project_reader -max_total_time=$(FUZZ_SECONDS) -rss_limit_mb=2048 -max_len=65536 \
+		-timeout=10 -print_final_stats=1 -artifact_prefix=$(FUZZING)/ $(FUZZING)/corpus tests/fixtures
 
 bench: deps $(RELEASE)/build.ninja
 	@cmake --build $(RELEASE) --parallel $(JOBS) --target bench

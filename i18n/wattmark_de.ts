@@ -139,6 +139,16 @@
         <comment>figure that cannot be computed</comment>
         <translation>n. b.</translation>
     </message>
+    <message>
+        <source>Payback Estimation: Pump Application </source>
+        <comment>IDS_120</comment>
+        <translation>Amortisationsberechnung: Pumpenanwendung </translation>
+    </message>
+    <message>
+        <source>Payback Estimation: Fan Application </source>
+        <comment>IDS_115</comment>
+        <translation>Amortisationsberechnung: Lüfteranwendung </translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -583,6 +593,46 @@
         <comment>dialog caption</comment>
         <translation>&amp;Nein</translation>
     </message>
+    <message>
+        <source>Application Information is Missing! Unable to load this file.</source>
+        <comment>IDS_25</comment>
+        <translation>Angaben zur Anwendung fehlen! Die Datei kann nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>Power Mode Information is Missing! Unable to load this file.</source>
+        <comment>IDS_26</comment>
+        <translation>Angaben zur Leistungseinheit fehlen! Die Datei kann nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>Currency Mode Information is Missing! Unable to load this file.</source>
+        <comment>IDS_27</comment>
+        <translation>Angaben zur Währung fehlen! Die Datei kann nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>Error in line : </source>
+        <comment>IDS_21</comment>
+        <translation>Fehler in Zeile : </translation>
+    </message>
+    <message>
+        <source>Line/Parameter # out of range !</source>
+        <comment>IDS_16</comment>
+        <translation>Zeile/Parameter-Nr. außerhalb des Bereichs!</translation>
+    </message>
+    <message>
+        <source>Parameter </source>
+        <comment>IDS_12</comment>
+        <translation>Parameter </translation>
+    </message>
+    <message>
+        <source> out of range !</source>
+        <comment>IDS_13</comment>
+        <translation> außerhalb des Bereichs!</translation>
+    </message>
+    <message>
+        <source> does not match !</source>
+        <comment>IDS_15</comment>
+        <translation> passt nicht!</translation>
+    </message>
 </context>
 <context>
     <name>wattmark-cli</name>
@@ -621,6 +671,42 @@
     <message>
         <source>unknown command: </source>
         <translation>unbekannter Befehl: </translation>
+    </message>
+    <message>
+        <source>a cooling tower project cannot be estimated.</source>
+        <translation>ein Kühlturmprojekt kann nicht berechnet werden.</translation>
+    </message>
+    <message>
+        <source>Annual energy cost:</source>
+        <translation>Jährliche Energiekosten:</translation>
+    </message>
+    <message>
+        <source>Annual savings using the drive versus:</source>
+        <translation>Jährliche Einsparung mit Frequenzumrichter gegenüber:</translation>
+    </message>
+    <message>
+        <source>Payback time of the drive versus (incentive included):</source>
+        <translation>Amortisationszeit des Frequenzumrichters gegenüber (mit Förderung):</translation>
+    </message>
+    <message>
+        <source>Estimate project files (.QVX) as the results page shows them.</source>
+        <translation>Berechnet Projektdateien (.QVX) so, wie die Ergebnisseite sie zeigt.</translation>
+    </message>
+    <message>
+        <source>Print one JSON array, one object per file.</source>
+        <translation>Gibt ein JSON-Array aus, ein Objekt je Datei.</translation>
+    </message>
+    <message>
+        <source>Language: de (default) or en.</source>
+        <translation>Sprache: de (Standard) oder en.</translation>
+    </message>
+    <message>
+        <source>Project files (.QVX).</source>
+        <translation>Projektdateien (.QVX).</translation>
+    </message>
+    <message>
+        <source>no project file given.</source>
+        <translation>keine Projektdatei angegeben.</translation>
     </message>
 </context>
 </TS>

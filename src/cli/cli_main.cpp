@@ -1,5 +1,7 @@
 #include "cli/cli_main.h"
 
+#include "cli/estimate_command.h"
+
 #include "state/program_state.h"
 
 #include <QCommandLineParser>
@@ -25,7 +27,7 @@ QString usageText(const QCommandLineParser &parser, const std::vector<SubCommand
 
 std::vector<SubCommand> subCommands()
 {
-    return {};
+    return {estimateCommand()};
 }
 
 int run(const QStringList &arguments, Streams &streams)

@@ -38,6 +38,8 @@ void TestCli::options_data()
                                     << "colour";
     QTest::newRow("unknown command") << QStringList {"explode", "x.QVX"} << 2 << ""
                                      << "unknown command: explode";
+    QTest::newRow("estimate without files") << QStringList {"estimate", "--json"} << 2 << ""
+                                            << "no project file given.";
     QTest::newRow("option without its value") << QStringList {"--language"} << 2 << ""
                                               << "language";
 }

@@ -152,6 +152,18 @@ void Set_Fields(SetupForm &form, ParameterTable &parameters, int mode)
     }
 }
 
+void takeCurvesFromParameters(ProgramSetup &setup, const ParameterTable &parameters)
+{
+    for (Curve curve : AllCurves) {
+        for (int point = 0; point < FlowPointCount; ++point) {
+            const int tag = curve == Curve::Vfd ? curveTag(curve, 0) : curveTag(curve, point);
+            setup.curves[static_cast<int>(curve)][point] = static_cast<double>(parameters.value(tag));
+        }
+    }
+    for (int custom = 0; custom < 2; ++custom)
+        setup.customSelected[custom] = qRound(parameters.value(CustomSelectionTags[custom])) > 0;
+}
+
 void fillFormForShowing(const ProgramSetup &setup, SetupForm &form)
 {
     form.kwChecked = setup.powerInKw;

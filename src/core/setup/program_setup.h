@@ -141,6 +141,10 @@ void SET_DEFAULT(ProgramSetup &setup, SetupForm &form);
 // mode 1 stores the boxes and lists into the table (tags 20 to 72).
 void Set_Fields(SetupForm &form, ParameterTable &parameters, int mode);
 
+// The curves and custom selections of the open project (held in the parameter table) made the
+// ones in effect. The drive's ten values all follow its 100 % entry.
+void takeCurvesFromParameters(ProgramSetup &setup, const ParameterTable &parameters);
+
 // What the window shows when it opens: everything from the setup in effect, except the two memos,
 // which the caller reads from the settings store.
 void fillFormForShowing(const ProgramSetup &setup, SetupForm &form);

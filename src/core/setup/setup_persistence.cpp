@@ -165,20 +165,11 @@ std::optional<SettingsProblem> Load_OPT(SettingsStore &store, ProgramSetup &setu
 {
     SettingsSession session(store);
     readCurves(store, setup);
-    for (Curve curve : AllCurves) {
-        for (int point = 0; point < FlowPointCount; ++point) {
-            // The drive's values below 100 % have no entry: all ten follow its 100 % value.
-            const int tag = curve == Curve::Vfd ? curveTag(curve, 0) : curveTag(curve, point);
-            setup.curves[static_cast<int>(curve)][point] = static_cast<double>(parameters.value(tag));
-        }
-    }
-
     readMethodFlags(store);
-    for (int custom = 0; custom < 2; ++custom) {
+    for (int custom = 0; custom < 2; ++custom)
         static_cast<void>(readFlag(store, Eff, customName(custom, ""), false));
-        setup.customSelected[custom] = qRound(parameters.value(CustomSelectionTags[custom])) > 0;
-        form.customSelected[custom] = setup.customSelected[custom];
-    }
+    takeCurvesFromParameters(setup, parameters);
+    form.customSelected = setup.customSelected;
     readLogoAndClosingLines(store, setup, form);
     readReportOptions(store, setup);
     readMemosFromOpenStore(store, form);

@@ -1,0 +1,104 @@
+#pragma once
+// The project file (.QVX): Windows-1252 text with CR LF line ends, bracketed section headers, one
+// line per parameter ("P005=A1-05=150.0;" padded to 33 characters) and twelve lines of customer and
+// report texts.
+//
+// The reader asks its questions (a line error: go on or cancel?) through a callback and returns
+// what the file held; it shows nothing and changes no program state. The caller applies a loaded
+// file (applyProjectFile) and tells the user.
+
+#include "numbers/system_error.h"
+#include "parameters/parameter_table.h"
+#include "setup/program_setup.h"
+#include "setup/settings_store.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <functional>
+#include <optional>
+
+namespace wattmark {
+
+inline constexpr int ProjectTextCount = 12;
+inline constexpr int InfoLinesKept = 14;
+inline constexpr int InfoLineLength = 60;
+
+// The object names of the twelve texts, in file order: ten fields of the estimation window, then
+// the two custom control titles.
+extern const std::array<const char *, ProjectTextCount> ProjectTextFields;
+
+// What a project file holds besides the parameter values.
+struct ProjectDocument
+{
+    int applicationType {1}; // 1 fan, 2 pump, 3 cooling tower (read only)
+    bool powerInKw {true};
+    int currencyMode {0};
+    QString customCurrency; // at most 5 characters
+    std::array<QString, ProjectTextCount> texts;
+};
+
+// ---- writing
+
+struct EncodedProjectFile
+{
+    QByteArray bytes;
+    QStringList lossyFields; // object names of the texts with characters Windows-1252 cannot hold
+};
+
+// The file's bytes: the layout, the parameter lines of tags 1..`parameterCount`, the date line in
+// the user's short date format.
+EncodedProjectFile encodeProjectFile(const ProjectDocument &document, const ParameterTable &table, int parameterCount,
+                                     const QDate &date);
+
+// One parameter line, without its line end.
+QString parameterLine(const ParameterRecord &record);
+
+// Replaces `path` with `bytes` atomically: the new contents are written beside the file and moved
+// over it only when everything was written, so a failure leaves the previous file as it was.
+std::optional<SystemError> saveFileAtomically(const QString &path, const QByteArray &bytes);
+
+// ---- reading
+
+enum class ReadMode { Check = 0, Load = 1 };
+
+// A message the reader has for the user. Questions (offersCancel) continue with OK and stop the
+// reading with Cancel.
+struct ReaderMessage
+{
+    enum Kind { LineError, TagOutOfRange, ValueOutOfRange, NoMatch, ApplicationMissing, PowerMissing, CurrencyMissing };
+    Kind kind;
+    QString text;
+    int line {0};
+    bool offersCancel {true};
+};
+// Returns false for Cancel.
+using ReaderQuestion = std::function<bool(const ReaderMessage &)>;
+
+struct ProjectReadResult
+{
+    bool accepted {false};
+    std::optional<SystemError> systemError; // the file could not be opened or read
+    ProjectDocument document;
+    bool customCurrencySeen {false}; // the file had a custom currency line
+    int infoLineCount {0};
+};
+
+// Reads `path`. Check mode only looks at the parameter lines' shape; load mode also stores their
+// values into `table`, which is changed only when the file is accepted.
+ProjectReadResult readProjectFile(const QString &path, ParameterTable &table, int parameterCount, ReadMode mode,
+                                  const ReaderQuestion &ask);
+// The same on bytes in memory (a file's contents; the fuzzer and the tests).
+ProjectReadResult readProjectBytes(const QByteArray &bytes, ParameterTable &table, int parameterCount, ReadMode mode,
+                                   const ReaderQuestion &ask);
+
+// An accepted file made the program's: the two custom titles, the currency and the power unit
+// into the setup in effect and the setup window's controls; PS, CS and CC into the settings store
+// when one is given. The custom currency symbol keeps its previous value when the file had no
+// custom currency line. The ten estimation texts are for the caller.
+std::optional<SettingsProblem> applyProjectFile(const ProjectReadResult &read, ProgramSetup &setup, SetupForm &form,
+                                                SettingsStore *store);
+
+} // namespace wattmark

@@ -1,0 +1,215 @@
+// wattmark-cli estimate: the JSON of the default fan project, a pump with both custom curves and a
+// curve value of 0, the readable summary, and the exit codes for files that cannot be estimated.
+
+#include "cli/cli_main.h"
+#include "numbers/number_format.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextStream>
+
+using namespace wattmark;
+
+namespace {
+
+struct Run
+{
+    int exitCode {0};
+    QString out;
+    QString err;
+};
+
+Run estimate(QStringList arguments)
+{
+    ScopedNumberSeparators english(NumberSeparators::english());
+    arguments.prepend(QStringLiteral("estimate"));
+    Run run;
+    QTextStream out(&run.out), err(&run.err);
+    cli::Streams streams {out, err};
+    run.exitCode = cli::run(arguments, streams);
+    out.flush();
+    err.flush();
+    return run;
+}
+
+QString fixture(const char *name)
+{
+    return QDir(QStringLiteral(WATTMARK_FIXTURES_DIR)).filePath(QLatin1String(name));
+}
+
+QJsonArray json(const Run &run)
+{
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(run.out.toUtf8(), &error);
+    if (error.error != QJsonParseError::NoError)
+        qWarning() << error.errorString() << run.out.left(200);
+    return document.array();
+}
+
+QStringList ids(const QJsonArray &rows)
+{
+    QStringList result;
+    for (const QJsonValue &row : rows)
+        result << row[QStringLiteral("id")].toString();
+    return result;
+}
+
+QJsonObject method(const QJsonObject &file, const QString &id)
+{
+    for (const QJsonValue &entry : file[QStringLiteral("methods")].toArray())
+        if (entry[QStringLiteral("id")].toString() == id)
+            return entry.toObject();
+    return {};
+}
+
+} // namespace
+
+class TestCliEstimate : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void defaultFanProject();
+    void pumpWithBothCustomCurves();
+    void curveValueOfZero();
+    void readableSummary();
+    void filesThatCannotBeEstimated_data();
+    void filesThatCannotBeEstimated();
+};
+
+void TestCliEstimate::defaultFanProject()
+{
+    const Run run = estimate({QStringLiteral("--json"), fixture("default_fan.QVX")});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.err, QString());
+    const QJsonArray files = json(run);
+    QCOMPARE(files.size(), 1);
+    const QJsonObject fan = files[0].toObject();
+    QCOMPARE(fan["application"].toString(), QStringLiteral("FAN"));
+    QCOMPARE(fan["power_unit"].toString(), QStringLiteral("kW"));
+    QCOMPARE(fan["currency"]["symbol"].toString(), QStringLiteral("€"));
+    QCOMPARE(fan["annual_hours"].toInt(), 8760);
+    QCOMPARE(fan["total_flow_hours"].toDouble(), 8760.0);
+    QCOMPARE(fan["flow_hours"][0].toDouble(), 87.6);
+
+    const QJsonObject drive = method(fan, QStringLiteral("variable_speed_drive"));
+    QCOMPARE(drive["hourly_cost"][0].toDouble(), 16.28);
+    QCOMPARE(drive["hourly_cost"][9].toDouble(), 0.02);
+    QCOMPARE(QString::number(drive["annual_cost"].toDouble(), 'f', 3), QStringLiteral("30483.048"));
+    QCOMPARE(QString::number(method(fan, QStringLiteral("no_speed_control"))["annual_cost"].toDouble(), 'f', 3),
+             QStringLiteral("138315.789"));
+    QCOMPARE(method(fan, QStringLiteral("custom_curve_1"))["selected"].toBool(), false);
+    QVERIFY(method(fan, QStringLiteral("throttling_valve")).isEmpty());
+
+    const QJsonArray costs = fan["cost_ranking"].toArray();
+    QCOMPARE(ids(costs), (QStringList {"variable_speed_drive", "inlet_vane", "outlet_damper", "no_speed_control"}));
+    QCOMPARE(costs[0]["text"].toString(), QStringLiteral("€ 30,483"));
+    const QJsonArray savings = fan["savings_ranking"].toArray();
+    QCOMPARE(savings[0]["id"].toString(), QStringLiteral("no_speed_control"));
+    QCOMPARE(QString::number(savings[0]["savings"].toDouble(), 'f', 2), QStringLiteral("107832.74"));
+    QCOMPARE(savings[0]["text"].toString(), QStringLiteral("€ 107,833"));
+    const QJsonArray payback = fan["payback"].toArray();
+    QCOMPARE(ids(payback), (QStringList {"no_speed_control", "outlet_damper", "inlet_vane"}));
+    QCOMPARE(payback[0]["text"].toString(), QStringLiteral("0.111 Years"));
+    QCOMPARE(QString::number(payback[0]["years"].toDouble(), 'f', 3), QStringLiteral("0.111"));
+}
+
+void TestCliEstimate::pumpWithBothCustomCurves()
+{
+    const Run run = estimate({QStringLiteral("--json"), fixture("pump_two_custom_curves.QVX")});
+    QCOMPARE(run.exitCode, 0);
+    const QJsonObject pump = json(run)[0].toObject();
+    QCOMPARE(pump["application"].toString(), QStringLiteral("PUMP"));
+    QCOMPARE(pump["power_unit"].toString(), QStringLiteral("HP"));
+    QCOMPARE(pump["currency"]["subunit"].toString(), QStringLiteral("kr/100"));
+    QCOMPARE(ids(pump["methods"].toArray()),
+             (QStringList {"no_speed_control", "variable_speed_drive", "throttling_valve", "custom_curve_1",
+                           "custom_curve_2"}));
+    QCOMPARE(method(pump, QStringLiteral("custom_curve_2"))["name"].toString(), QStringLiteral("Two speed"));
+    QCOMPARE(method(pump, QStringLiteral("custom_curve_2"))["selected"].toBool(), true);
+    QCOMPARE(pump["cost_ranking"].toArray().size(), 5);
+    QCOMPARE(pump["savings_ranking"].toArray().size(), 4);
+    QCOMPARE(ids(pump["payback"].toArray()),
+             (QStringList {"no_speed_control", "throttling_valve", "custom_curve_1", "custom_curve_2"}));
+    // The incentive (20 per HP of 75 HP) is part of every payback.
+    const double driveCost = method(pump, QStringLiteral("variable_speed_drive"))["annual_cost"].toDouble();
+    const double valveCost = method(pump, QStringLiteral("throttling_valve"))["annual_cost"].toDouble();
+    const QJsonObject valvePayback = pump["payback"][1].toObject();
+    QCOMPARE(valvePayback["years"].toDouble(), 12000.0 / (valveCost - driveCost + 75 * 20));
+}
+
+void TestCliEstimate::curveValueOfZero()
+{
+    const Run run = estimate({QStringLiteral("--json"), fixture("fan_zero_curve_value.QVX")});
+    QCOMPARE(run.exitCode, 0);
+    const QJsonObject fan = json(run)[0].toObject();
+    const QJsonObject damper = method(fan, QStringLiteral("outlet_damper"));
+    QCOMPARE(damper["computable"].toBool(), false);
+    QVERIFY(damper["annual_cost"].isNull());
+    const QJsonArray costs = fan["cost_ranking"].toArray();
+    QCOMPARE(ids(costs).mid(3), (QStringList {"outlet_damper", "custom_curve_1"}));
+    QCOMPARE(costs[3]["text"].toString(), QStringLiteral("n/a"));
+    QVERIFY(costs[3]["annual_cost"].isNull());
+    const QJsonArray payback = fan["payback"].toArray();
+    QVERIFY(payback[1]["years"].isNull());
+    QCOMPARE(payback[1]["text"].toString(), QStringLiteral("n/a"));
+    QVERIFY(!run.out.contains(QStringLiteral("inf")) && !run.out.contains(QStringLiteral("nan")));
+}
+
+void TestCliEstimate::readableSummary()
+{
+    const Run run = estimate({fixture("default_fan.QVX")});
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY(run.out.contains(QStringLiteral("Payback Estimation: Fan Application\n")));
+    QVERIFY(run.out.contains(QRegularExpression(QStringLiteral("Variable Speed Drive +€ 30,483\n"))));
+    QVERIFY(run.out.contains(QRegularExpression(QStringLiteral("No Speed Control +0.111 Years\n"))));
+}
+
+void TestCliEstimate::filesThatCannotBeEstimated_data()
+{
+    QTest::addColumn<QByteArray>("contents"); // empty: no such file
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("missing file") << QByteArray() << 1 << "No such file";
+    QTest::newRow("cooling tower") << QByteArray("[APPLICATION]\r\nCOOLING TOWER\r\n[POWER]\r\nKW\r\n"
+                                                 "[CURRENCY MODE]\r\n0\r\n")
+                                   << 1 << "cooling tower";
+    QTest::newRow("not a project") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0", 11) << 1
+                                   << "Application Information is Missing! Unable to load this file.";
+    QTest::newRow("line error, answered OK") << QByteArray("[APPLICATION]\r\nFAN\r\n[POWER]\r\nKW\r\n"
+                                                           "[CURRENCY MODE]\r\n0\r\n[DATA ENERGY SAVER]\r\n"
+                                                           "P0x5=A1-05=150.0;\r\n")
+                                             << 0 << "Error in line : 8 !";
+}
+
+void TestCliEstimate::filesThatCannotBeEstimated()
+{
+    QFETCH(QByteArray, contents);
+    QFETCH(int, exitCode);
+    QFETCH(QString, message);
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("project.QVX"));
+    if (!contents.isEmpty()) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(contents);
+    }
+    // The other files are still estimated and printed.
+    const Run run = estimate({QStringLiteral("--json"), path, fixture("default_fan.QVX")});
+    QCOMPARE(run.exitCode, exitCode);
+    QVERIFY2(run.err.startsWith(path + QStringLiteral(": ")), qPrintable(run.err));
+    QVERIFY2(run.err.contains(message), qPrintable(run.err));
+    const QJsonArray files = json(run);
+    QCOMPARE(files.last()["file"].toString(), fixture("default_fan.QVX"));
+    QCOMPARE(files.size(), exitCode == 0 ? 2 : 1);
+}
+
+QTEST_GUILESS_MAIN(TestCliEstimate)
+#include "tst_cli_estimate.moc"

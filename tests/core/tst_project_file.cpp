@@ -1,0 +1,473 @@
+// Project files: the written layout, the round trip in both locales, the reader's sections,
+// parameter lines and questions, the apply step, characters the code page cannot hold, an
+// interrupted write, and files that are not project files at all.
+
+#include "numbers/locale_parse.h"
+#include "numbers/number_format.h"
+#include "project/ansi_text.h"
+#include "project/project_file.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "support/exact_compare.h"
+
+#include <csignal>
+#include <memory>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+using namespace wattmark;
+
+Q_DECLARE_METATYPE(wattmark::NumberSeparators)
+Q_DECLARE_METATYPE(wattmark::ReaderMessage::Kind)
+Q_DECLARE_METATYPE(QList<wattmark::ReaderMessage::Kind>)
+
+namespace {
+
+std::unique_ptr<ProjectParameters> registered()
+{
+    auto parameters = std::make_unique<ProjectParameters>();
+    if (parameters->RegisterAllParameters())
+        qFatal("built-in parameter list rejected");
+    return parameters;
+}
+
+ProjectDocument sampleDocument()
+{
+    ProjectDocument document;
+    document.applicationType = 2;
+    document.powerInKw = false;
+    document.currencyMode = 3;
+    document.customCurrency = QStringLiteral("kr");
+    document.texts = {QStringLiteral("Jörg Müller"),    QStringLiteral("Dr."),
+                      QStringLiteral("Stadtwerke Süd"), QStringLiteral("Hauptstraße 1"),
+                      QStringLiteral("80331 München"),  QStringLiteral("Deutschland"),
+                      QStringLiteral("+49 89 1234"),    QStringLiteral(""),
+                      QStringLiteral("jm@example.de"),  QStringLiteral("Pumpe 7 – Kühlwasser"),
+                      QStringLiteral("Bypass"),         QStringLiteral("")};
+    return document;
+}
+
+// Records every message and answers OK, or Cancel from the `cancelAt`-th message on.
+struct Answers
+{
+    QList<ReaderMessage> messages;
+    int cancelAt {-1};
+
+    ReaderQuestion question()
+    {
+        return [this](const ReaderMessage &message) {
+            messages << message;
+            return cancelAt < 0 || messages.size() < cancelAt;
+        };
+    }
+    QList<ReaderMessage::Kind> kinds() const
+    {
+        QList<ReaderMessage::Kind> result;
+        for (const ReaderMessage &message : messages)
+            result << message.kind;
+        return result;
+    }
+};
+
+QByteArray writtenFile(const ParameterTable &table, const ProjectDocument &document = ProjectDocument {})
+{
+    return encodeProjectFile(document, table, RegisteredParameterCount, QDate(2026, 12, 12)).bytes;
+}
+
+} // namespace
+
+class TestProjectFile : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void layout();
+    void roundTrip_data();
+    void roundTrip();
+    void readerCases_data();
+    void readerCases();
+    void lineEnds_data();
+    void lineEnds();
+    void cancelRejectsTheFileAndKeepsTheTable_data();
+    void cancelRejectsTheFileAndKeepsTheTable();
+    void checkModeStoresNothing();
+    void infoLines();
+    void applyMakesTheFilesUnitsTheProgramsOwn();
+    void charactersTheCodePageCannotHold();
+    void interruptedWriteKeepsTheOldFile();
+    void filesThatAreNotProjectFiles();
+};
+
+void TestProjectFile::layout()
+{
+    ScopedNumberSeparators german(NumberSeparators::german());
+    auto parameters = registered();
+    const QByteArray bytes = writtenFile(parameters->working, sampleDocument());
+    QVERIFY(bytes.endsWith("\r\n"));
+    QVERIFY(!bytes.contains("\r\n\r\n\r\n"));
+    QList<QByteArray> lines = bytes.split('\n');
+    QCOMPARE(lines.takeLast(), QByteArray());
+    for (const QByteArray &line : lines)
+        QVERIFY(line.endsWith('\r'));
+    auto line = [&](int number) {
+        return QString::fromLatin1(lines[number - 1].chopped(1));
+    };
+
+    QCOMPARE(line(1), QStringLiteral("[FILE INFO]"));
+    QCOMPARE(line(3), QStringLiteral("FILE TYPE  : QUENVAR ENERGY FILE 1.01.03"));
+    QVERIFY(line(4).startsWith(QStringLiteral("DATE       : ")));
+    QCOMPARE(line(6), QStringLiteral("[APPLICATION]"));
+    QCOMPARE(line(8), QStringLiteral("PUMP"));
+    QCOMPARE(line(12), QStringLiteral("HP"));
+    QCOMPARE(line(16), QStringLiteral("3"));
+    QCOMPARE(line(20), QStringLiteral("kr"));
+    QCOMPARE(line(22), QStringLiteral("[DATA ENERGY SAVER]"));
+    QCOMPARE(line(23), QString());
+    QCOMPARE(line(24 + 4), QStringLiteral("P005=A1-05=150.0;") + QString(16, u' '));
+    QCOMPARE(line(24 + 20), QStringLiteral("P021=A1-21=1.000;") + QString(16, u' '));
+    QCOMPARE(line(24 + 71), QStringLiteral("P072=A1-72=0;") + QString(20, u' '));
+    for (int tag = 1; tag <= RegisteredParameterCount; ++tag)
+        QCOMPARE(line(23 + tag).size(), 33);
+    QCOMPARE(line(96), QString());
+    QCOMPARE(line(97), QStringLiteral("[INFO]"));
+    QCOMPARE(lines.size(), 97 + ProjectTextCount);
+    QCOMPARE(fromWindows1252(lines[97].chopped(1)), QStringLiteral("Jörg Müller"));
+    QCOMPARE(fromWindows1252(lines[106].chopped(1)), QStringLiteral("Pumpe 7 – Kühlwasser"));
+}
+
+void TestProjectFile::roundTrip_data()
+{
+    QTest::addColumn<NumberSeparators>("writtenWith");
+    QTest::addColumn<NumberSeparators>("readWith");
+    QTest::newRow("english") << NumberSeparators::english() << NumberSeparators::english();
+    QTest::newRow("german, read in english") << NumberSeparators::german() << NumberSeparators::english();
+    QTest::newRow("english, read in german") << NumberSeparators::english() << NumberSeparators::german();
+}
+
+void TestProjectFile::roundTrip()
+{
+    QFETCH(NumberSeparators, writtenWith);
+    QFETCH(NumberSeparators, readWith);
+
+    auto written = registered();
+    ParameterTable &table = written->working;
+    table.setValue(4, 12.34f); // price, two decimals
+    table.setValue(5, 7.5f); // motor power, one decimal
+    table.setValue(9, 999999.0f); // drive cost, no decimals
+    table.setValue(25, 0.7683f); // a curve value: written and read back with three decimals
+    table.setValue(71, 1.0f);
+    QByteArray bytes;
+    {
+        ScopedNumberSeparators separators(writtenWith);
+        bytes = writtenFile(table, sampleDocument());
+    }
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("project.QVX"));
+    QVERIFY(!saveFileAtomically(path, bytes));
+
+    ScopedNumberSeparators separators(readWith);
+    for (ReadMode mode : {ReadMode::Check, ReadMode::Load}) {
+        auto read = registered();
+        Answers answers;
+        const ProjectReadResult result
+            = readProjectFile(path, read->working, RegisteredParameterCount, mode, answers.question());
+        QVERIFY(result.accepted);
+        QVERIFY(answers.messages.isEmpty());
+        QCOMPARE(result.document.texts, sampleDocument().texts);
+        QCOMPARE(result.document.applicationType, 2);
+        QCOMPARE(result.document.customCurrency, QStringLiteral("kr"));
+        if (mode == ReadMode::Load) {
+            // Values keep the decimals of their resolution: 0.7683 comes back as 0.768.
+            for (int tag = 1; tag <= RegisteredParameterCount; ++tag) {
+                const ParameterRecord *record = table.find(tag);
+                const float expected = toSingle(QString::number(record->value, 'f', record->decimals()).toDouble());
+                COMPARE_EXACT(read->working.value(tag), expected);
+            }
+            COMPARE_EXACT(read->working.value(25), 0.768f);
+        }
+    }
+}
+
+void TestProjectFile::readerCases_data()
+{
+    QTest::addColumn<QByteArray>("from");
+    QTest::addColumn<QByteArray>("to");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<QList<ReaderMessage::Kind>>("messages");
+    QTest::addColumn<QString>("firstText");
+    QTest::addColumn<float>("motorPower");
+
+    using K = ReaderMessage::Kind;
+    QTest::newRow("unchanged") << QByteArray() << QByteArray() << true << QList<K> {} << "" << 150.0f;
+    QTest::newRow("lower case, blanks around")
+        << QByteArray("[POWER]\r\n\r\nKW") << QByteArray("  [power] \r\n\r\n kw ") << true << QList<K> {} << ""
+        << 150.0f;
+    QTest::newRow("currency mode 4") << QByteArray("[CURRENCY MODE]\r\n\r\n0") << QByteArray("[CURRENCY MODE]\r\n\r\n4")
+                                     << false << QList<K> {K::CurrencyMissing}
+                                     << "Currency Mode Information is Missing! Unable to load this file." << 150.0f;
+    QTest::newRow("no application, no power")
+        << QByteArray("FAN\r\n\r\n[POWER]\r\n\r\nKW") << QByteArray("TRUCK\r\n\r\n[POWER]\r\n\r\nkWh") << false
+        << QList<K> {K::ApplicationMissing, K::PowerMissing}
+        << "Application Information is Missing! Unable to load this file." << 150.0f;
+    QTest::newRow("nine-character value") << QByteArray("P005=A1-05=150.0;") << QByteArray("P005=A1-05=150.12345;")
+                                          << true << QList<K> {K::LineError} << "Error in line : 28 !" << 150.0f;
+    QTest::newRow("letter in the tag") << QByteArray("P005=A1-05") << QByteArray("P0x5=A1-05") << true
+                                       << QList<K> {K::LineError} << "Error in line : 28 !" << 150.0f;
+    QTest::newRow("tag 0") << QByteArray("P005=A1-05") << QByteArray("P000=A1-05") << true << QList<K> {K::LineError}
+                           << "Error in line : 28 !" << 150.0f;
+    QTest::newRow("wrong shape is ignored")
+        << QByteArray("P005=A1-05") << QByteArray("P005=B1-05") << true << QList<K> {} << "" << 150.0f;
+    QTest::newRow("tag beyond the list") << QByteArray("P072=A1-72=0;") << QByteArray("P073=A1-73=1;") << true
+                                         << QList<K> {K::TagOutOfRange} << "Line/Parameter # out of range !" << 150.0f;
+    QTest::newRow("motor power 6000") << QByteArray("P005=A1-05=150.0;") << QByteArray("P005=A1-05=6000;") << true
+                                      << QList<K> {K::ValueOutOfRange} << "Parameter A1-05 out of range !" << 150.0f;
+    QTest::newRow("list number nobody has") << QByteArray("P005=A1-05") << QByteArray("P005=A1-99") << true
+                                            << QList<K> {K::NoMatch} << "Parameter A1-99 does not match !" << 150.0f;
+    QTest::newRow("value read by list number")
+        << QByteArray("P005=A1-05=150.0;") << QByteArray("P5:0=A1-05=75.5;") << true << QList<K> {} << "" << 75.5f;
+    QTest::newRow("malformed number is read")
+        << QByteArray("P005=A1-05=150.0;") << QByteArray("P005=A1-05=7.5.5;") << true << QList<K> {} << "" << 7.5f;
+}
+
+void TestProjectFile::readerCases()
+{
+    QFETCH(QByteArray, from);
+    QFETCH(QByteArray, to);
+    QFETCH(bool, accepted);
+    QFETCH(QList<ReaderMessage::Kind>, messages);
+    QFETCH(QString, firstText);
+    QFETCH(float, motorPower);
+
+    auto parameters = registered();
+    QByteArray bytes = writtenFile(parameters->working);
+    if (!from.isEmpty()) {
+        QVERIFY(bytes.contains(from));
+        bytes.replace(from, to);
+    }
+    Answers answers;
+    const ProjectReadResult result
+        = readProjectBytes(bytes, parameters->working, RegisteredParameterCount, ReadMode::Load, answers.question());
+    QCOMPARE(result.accepted, accepted);
+    QCOMPARE(answers.kinds(), messages);
+    if (!messages.isEmpty())
+        QCOMPARE(answers.messages[0].text, firstText);
+    COMPARE_EXACT(parameters->working.value(5), motorPower);
+}
+
+void TestProjectFile::lineEnds_data()
+{
+    QTest::addColumn<QByteArray>("lineEnd");
+    QTest::newRow("LF") << QByteArray("\n");
+    QTest::newRow("CR") << QByteArray("\r");
+    QTest::newRow("CR LF, no end after the last line") << QByteArray("\r\n");
+}
+
+void TestProjectFile::lineEnds()
+{
+    QFETCH(QByteArray, lineEnd);
+    auto written = registered();
+    written->working.setValue(1, 8.0f);
+    QByteArray bytes = writtenFile(written->working, sampleDocument());
+    bytes.replace("\r\n", lineEnd);
+    if (lineEnd == "\r\n")
+        bytes.chop(2);
+    auto read = registered();
+    Answers answers;
+    const ProjectReadResult result
+        = readProjectBytes(bytes, read->working, RegisteredParameterCount, ReadMode::Load, answers.question());
+    QVERIFY(result.accepted);
+    QVERIFY(answers.messages.isEmpty());
+    COMPARE_EXACT(read->working.value(1), 8.0f);
+    QCOMPARE(result.document.texts, sampleDocument().texts);
+}
+
+void TestProjectFile::cancelRejectsTheFileAndKeepsTheTable_data()
+{
+    QTest::addColumn<QByteArray>("from");
+    QTest::addColumn<QByteArray>("to");
+    QTest::newRow("line error") << QByteArray("P006=A1-06=95.0;") << QByteArray("P006=A1-06=95.0X");
+    QTest::newRow("out of range") << QByteArray("P006=A1-06=95.0;") << QByteArray("P006=A1-06=101;");
+    QTest::newRow("at the very last line") << QByteArray("\r\n[INFO]\r\n") << QByteArray("\r\n[DATA ENERGY SAVER]\r\n");
+}
+
+void TestProjectFile::cancelRejectsTheFileAndKeepsTheTable()
+{
+    QFETCH(QByteArray, from);
+    QFETCH(QByteArray, to);
+    auto parameters = registered();
+    QByteArray bytes = writtenFile(parameters->working);
+    bytes.replace("P001=A1-01=24;", "P001=A1-01=8;"); // a value the file would change
+    bytes.replace(from, to);
+    if (QTest::currentDataTag() == QByteArray("at the very last line"))
+        bytes += "P003=A1-03=5Z;\r\n";
+
+    Answers answers;
+    answers.cancelAt = 1;
+    const ProjectReadResult result
+        = readProjectBytes(bytes, parameters->working, RegisteredParameterCount, ReadMode::Load, answers.question());
+    QVERIFY(!result.accepted);
+    QCOMPARE(answers.messages.size(), 1);
+    COMPARE_EXACT(parameters->working.value(1), 24.0f);
+}
+
+void TestProjectFile::checkModeStoresNothing()
+{
+    auto parameters = registered();
+    QByteArray bytes = writtenFile(parameters->working);
+    bytes.replace("P005=A1-05=150.0;", "P005=A1-05=6000;");
+    bytes.replace("P001=A1-01=24;", "P001=A1-01=8;");
+    bytes.replace("P002=A1-02=7;", "P002=A1-02=7?;");
+    Answers answers;
+    const ProjectReadResult result
+        = readProjectBytes(bytes, parameters->working, RegisteredParameterCount, ReadMode::Check, answers.question());
+    QVERIFY(result.accepted);
+    // The shape is checked, the values are not looked at.
+    QCOMPARE(answers.kinds(), QList<ReaderMessage::Kind> {ReaderMessage::LineError});
+    COMPARE_EXACT(parameters->working.value(1), 24.0f);
+}
+
+void TestProjectFile::infoLines()
+{
+    auto parameters = registered();
+    QByteArray bytes = writtenFile(parameters->working);
+    for (int line = 13; line <= 16; ++line)
+        bytes += "extra " + QByteArray::number(line) + "\r\n";
+    bytes.replace("[INFO]\r\n\r\n", "[INFO]\r\n" + QByteArray(70, 'x') + "\r\n");
+    Answers answers;
+    const ProjectReadResult result
+        = readProjectBytes(bytes, parameters->working, RegisteredParameterCount, ReadMode::Load, answers.question());
+    QVERIFY(result.accepted);
+    QCOMPARE(result.infoLineCount, InfoLinesKept);
+    QCOMPARE(result.document.texts[0], QString(60, u'x'));
+    QCOMPARE(result.document.texts[11], QString());
+}
+
+void TestProjectFile::applyMakesTheFilesUnitsTheProgramsOwn()
+{
+    auto parameters = registered();
+    ProjectDocument document;
+    document.powerInKw = false;
+    document.currencyMode = 2;
+    document.customCurrency = QString(); // an empty custom currency line
+    document.texts[10] = QString(40, u't');
+    const QByteArray bytes = writtenFile(parameters->working, document);
+
+    Answers answers;
+    ProjectReadResult result
+        = readProjectBytes(bytes, parameters->working, RegisteredParameterCount, ReadMode::Load, answers.question());
+    QVERIFY(result.accepted);
+    QVERIFY(!result.customCurrencySeen);
+
+    ProgramSetup setup;
+    SetupForm form;
+    setup.customCurrencyCode = QStringLiteral("CHF");
+    MemorySettingsStore store;
+    QVERIFY(!applyProjectFile(result, setup, form, &store));
+    QCOMPARE(setup.currencySymbol, QStringLiteral("£"));
+    QCOMPARE(setup.currencySubUnit, QStringLiteral("Pence"));
+    QCOMPARE(setup.customCurrencyCode, QStringLiteral("CHF"));
+    QVERIFY(form.currencyChecked[2]);
+    QVERIFY(!setup.powerInKw);
+    QVERIFY(!form.kwChecked);
+    QCOMPARE(setup.customTitles[0], QString(30, u't'));
+    QCOMPARE(store.value(QStringLiteral("PROGRAM"), QStringLiteral("PS")), std::optional<QString>(QStringLiteral("0")));
+    QCOMPARE(store.value(QStringLiteral("PROGRAM"), QStringLiteral("CS")), std::optional<QString>(QStringLiteral("2")));
+    QCOMPARE(store.value(QStringLiteral("PROGRAM"), QStringLiteral("CC")),
+             std::optional<QString>(QStringLiteral("CHF")));
+
+    // A user-defined currency shows the file's symbol.
+    result.document.currencyMode = 3;
+    result.document.customCurrency = QStringLiteral("kr");
+    result.customCurrencySeen = true;
+    applyProjectFile(result, setup, form, nullptr);
+    QCOMPARE(setup.currencySymbol, QStringLiteral("kr"));
+    QCOMPARE(setup.currencySubUnit, QStringLiteral("kr/100"));
+    QCOMPARE(form.customCurrency, QStringLiteral("kr"));
+}
+
+void TestProjectFile::charactersTheCodePageCannotHold()
+{
+    auto parameters = registered();
+    ProjectDocument document;
+    document.texts[4] = QStringLiteral("Łódź");
+    document.texts[9] = QStringLiteral("Plant 🌀 7");
+    document.customCurrency = QStringLiteral("₺");
+    const EncodedProjectFile file
+        = encodeProjectFile(document, parameters->working, RegisteredParameterCount, QDate(2026, 1, 2));
+    QCOMPARE(file.lossyFields, (QStringList {"CURRCUSTOM", "ZipFor", "PROJECTNAME"}));
+    QVERIFY(file.bytes.contains("\r\n?\xf3"
+                                "d?\r\n"));
+    QVERIFY(file.bytes.contains("\r\nPlant ? 7\r\n"));
+}
+
+void TestProjectFile::interruptedWriteKeepsTheOldFile()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("project.QVX"));
+    QVERIFY(!saveFileAtomically(path, QByteArray("the saved project\r\n")));
+
+    // The disk fills up halfway through the new contents.
+    struct rlimit previous
+    {
+    };
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &previous), 0);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = previous;
+    small.rlim_cur = 4096;
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const auto error = saveFileAtomically(path, QByteArray(64 * 1024, 'x'));
+    setrlimit(RLIMIT_FSIZE, &previous);
+    std::signal(SIGXFSZ, previousHandler);
+
+    QVERIFY(error);
+    QVERIFY(!error->text.isEmpty());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("the saved project\r\n"));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList {"project.QVX"});
+
+    // A folder that does not exist: the system's text, nothing written.
+    const auto missing = saveFileAtomically(folder.filePath(QStringLiteral("no/such/folder/p.QVX")), "x");
+    QVERIFY(missing && !missing->text.isEmpty());
+}
+
+void TestProjectFile::filesThatAreNotProjectFiles()
+{
+    QTemporaryDir folder;
+    auto parameters = registered();
+    Answers answers;
+    auto read = [&](const QString &path) {
+        return readProjectFile(path, parameters->working, RegisteredParameterCount, ReadMode::Load, answers.question());
+    };
+
+    const ProjectReadResult missing = read(folder.filePath(QStringLiteral("missing.QVX")));
+    QVERIFY(!missing.accepted && missing.systemError && !missing.systemError->text.isEmpty());
+    const ProjectReadResult aFolder = read(folder.path());
+    QVERIFY(!aFolder.accepted && aFolder.systemError);
+    const QString fifo = folder.filePath(QStringLiteral("pipe.QVX"));
+    QCOMPARE(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const ProjectReadResult pipe = read(fifo); // must not wait for a writer
+    QVERIFY(!pipe.accepted && pipe.systemError);
+    QVERIFY(answers.messages.isEmpty());
+
+    // Binary data with NUL bytes and one endless line: read to the end and refused for its
+    // missing sections, the table untouched.
+    QByteArray binary;
+    for (int index = 0; index < 300000; ++index)
+        binary.append(static_cast<char>((qint64(index) * 7919) % 256));
+    binary += QByteArray(8 * 1024 * 1024, 'P');
+    const QString binaryPath = folder.filePath(QStringLiteral("binary.QVX"));
+    QVERIFY(!saveFileAtomically(binaryPath, binary));
+    const ProjectReadResult garbage = read(binaryPath);
+    QVERIFY(!garbage.accepted);
+    QVERIFY(!garbage.systemError);
+    QCOMPARE(answers.kinds().last(), ReaderMessage::CurrencyMissing);
+    COMPARE_EXACT(parameters->working.value(5), 150.0f);
+}
+
+QTEST_GUILESS_MAIN(TestProjectFile)
+#include "tst_project_file.moc"
