@@ -5,6 +5,9 @@
 #include "support/fake_services.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QTabWidget>
+#include "formulas/formula_window.h"
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -36,6 +39,7 @@ private slots:
     void webPage_data();
     void webPage();
     void unwritableSettingsAreReported();
+    void formulaCalculators();
 };
 
 namespace {
@@ -89,9 +93,9 @@ void TestMainWindow::commands_data()
     QTest::newRow("calculator") << "BtnCalc"
                                 << "Calculator" << QKeySequence() << true;
     QTest::newRow("formulas") << "Formulas"
-                              << "Formulas (English Units)" << QKeySequence() << false;
+                              << "Formulas (English Units)" << QKeySequence() << true;
     QTest::newRow("formulas2") << "formulas2"
-                               << "Formulas (Metric Units)" << QKeySequence() << false;
+                               << "Formulas (Metric Units)" << QKeySequence() << true;
     QTest::newRow("help") << "HelpLargeButton1"
                           << "Help Contents" << QKeySequence(Qt::Key_F1) << false;
     QTest::newRow("web") << "btnHomePage"
@@ -363,6 +367,27 @@ void TestMainWindow::unwritableSettingsAreReported()
     // The program goes on with the defaults.
     QVERIFY(context.state.ShowWelcomeAtStart);
     QCOMPARE(statusText(window, "StatusPanel3"), QStringLiteral("Not Active"));
+}
+
+void TestMainWindow::formulaCalculators()
+{
+    TestContext test;
+    MainWindow window(test.context);
+    for (const char *command : {"Formulas", "formulas2"}) {
+        QString title;
+        int page = -1;
+        QTimer::singleShot(0, &window, [&] {
+            QWidget *calculator = QApplication::activeModalWidget();
+            QVERIFY(calculator);
+            title = calculator->objectName();
+            page = calculator->findChild<QTabWidget *>(QStringLiteral("FMBOOK"))->currentIndex();
+            calculator->close();
+        });
+        window.findChild<QAction *>(QLatin1StringView(command))->trigger();
+        QCOMPARE(page, 0);
+        QCOMPARE(title, QLatin1StringView(command) == u"Formulas" ? QStringLiteral("TFM") : QStringLiteral("TFM2"));
+    }
+    QCOMPARE(&window.formulaWindow(UnitSystem::English), &window.formulaWindow(UnitSystem::English));
 }
 
 QTEST_MAIN(TestMainWindow)

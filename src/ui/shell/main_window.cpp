@@ -2,6 +2,7 @@
 
 #include "ui_main_window.h"
 
+#include "formulas/formula_window.h"
 #include "setup/setup_persistence.h"
 #include "setup/setup_window.h"
 #include "shell/settings_problem.h"
@@ -33,10 +34,9 @@ MainWindow::MainWindow(AppContext &context, QWidget *parent)
     statusBar()->addPermanentWidget(StatusPanel3);
 
     // Commands whose windows are not part of this build yet are shown, but disabled.
-    for (QAction *unavailable :
-         {m_ui->NewProject, m_ui->OpenProject, m_ui->SaveLargeButton, m_ui->SaveAsLargeButton1, m_ui->dxBarButton1,
-          m_ui->FanApplication, m_ui->PumpApplication, m_ui->ActiveLargeButton1, m_ui->Formulas, m_ui->formulas2,
-          m_ui->HelpLargeButton1, m_ui->btnAboutUs})
+    for (QAction *unavailable : {m_ui->NewProject, m_ui->OpenProject, m_ui->SaveLargeButton, m_ui->SaveAsLargeButton1,
+                                 m_ui->dxBarButton1, m_ui->FanApplication, m_ui->PumpApplication,
+                                 m_ui->ActiveLargeButton1, m_ui->HelpLargeButton1, m_ui->btnAboutUs})
         unavailable->setEnabled(false);
     // The recent-file entries stay hidden until there is a recent-file list to show.
     for (QAction *recent : {m_ui->HIS1, m_ui->HIS2, m_ui->HIS3, m_ui->HIS4})
@@ -44,6 +44,8 @@ MainWindow::MainWindow(AppContext &context, QWidget *parent)
 
     connect(m_ui->dxBarButton7, &QAction::triggered, this, &MainWindow::QuitClick);
     connect(m_ui->PropertiesLargeButton1, &QAction::triggered, this, &MainWindow::PropertiesLargeButton1Click);
+    connect(m_ui->Formulas, &QAction::triggered, this, &MainWindow::FormulasClick);
+    connect(m_ui->formulas2, &QAction::triggered, this, &MainWindow::formulas2Click);
     connect(m_ui->BtnCalc, &QAction::triggered, this, &MainWindow::BtnCalcClick);
     connect(m_ui->btnHomePage, &QAction::triggered, this, &MainWindow::btnHomePageClick);
     connect(m_ui->URL, &QLabel::linkActivated, this, &MainWindow::btnHomePageClick);
@@ -131,6 +133,26 @@ void MainWindow::Timer1Timer()
 void MainWindow::QuitClick()
 {
     close();
+}
+
+FormulaWindow &MainWindow::formulaWindow(UnitSystem units)
+{
+    const bool english = units == UnitSystem::English;
+    std::unique_ptr<FormulaWindow> &window = english ? m_englishFormulaWindow : m_metricFormulaWindow;
+    if (!window)
+        window = std::make_unique<FormulaWindow>(english ? m_englishFormulaInputs : m_metricFormulaInputs,
+                                                 m_context.services, this);
+    return *window;
+}
+
+void MainWindow::FormulasClick()
+{
+    formulaWindow(UnitSystem::English).execOnFirstPage();
+}
+
+void MainWindow::formulas2Click()
+{
+    formulaWindow(UnitSystem::Metric).execOnFirstPage();
 }
 
 SetupWindow &MainWindow::setupWindow()

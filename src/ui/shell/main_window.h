@@ -2,6 +2,7 @@
 // The main window: menus, toolbar, picture, link label and status bar. Its commands start
 // everything else; it owns the program-wide state through the application context.
 
+#include "formulas/formula_inputs.h"
 #include "shell/app_context.h"
 
 #include <QMainWindow>
@@ -18,6 +19,7 @@ class TForm1;
 
 namespace wattmark {
 
+class FormulaWindow;
 class SetupWindow;
 
 class MainWindow final : public QMainWindow
@@ -42,6 +44,8 @@ public:
 
     // The setup window, made at its first use and kept for the rest of the run.
     SetupWindow &setupWindow();
+    // The formula calculator of a unit system, made at its first use and kept for the run.
+    FormulaWindow &formulaWindow(UnitSystem units);
 
     // The one-shot timer that shows the welcome screen once the main window is on the screen.
     QTimer &welcomeTimer() { return Timer1; }
@@ -58,6 +62,8 @@ protected:
 private slots:
     void QuitClick();
     void PropertiesLargeButton1Click();
+    void FormulasClick();
+    void formulas2Click();
     void BtnCalcClick();
     void btnHomePageClick();
     void Timer1Timer();
@@ -72,6 +78,11 @@ private:
     QLabel *StatusPanel3 {nullptr};
     QTimer Timer1;
     std::unique_ptr<SetupWindow> m_setupWindow;
+    // The calculators' stored values, declared before the windows that refer to them.
+    FormulaInputs m_englishFormulaInputs {FormulaInputs::initial(UnitSystem::English)};
+    FormulaInputs m_metricFormulaInputs {FormulaInputs::initial(UnitSystem::Metric)};
+    std::unique_ptr<FormulaWindow> m_englishFormulaWindow;
+    std::unique_ptr<FormulaWindow> m_metricFormulaWindow;
     std::function<QString()> m_projectName;
     bool m_registrationFailed {false};
     bool m_shown {false};
