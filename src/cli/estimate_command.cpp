@@ -1,14 +1,13 @@
 #include "cli/estimate_command.h"
 
+#include "cli/json_writer.h"
+
 #include "estimation/estimate.h"
 #include "estimation/results_ranking.h"
 #include "project/project_file.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QTextStream>
 
 #include <memory>
@@ -129,17 +128,18 @@ private:
     bool m_registered {false};
 };
 
-QJsonValue number(double value, bool computable = true)
+std::optional<double> figure(double value, bool computable)
 {
-    return computable ? QJsonValue(value) : QJsonValue(QJsonValue::Null);
+    return computable ? std::optional<double>(value) : std::nullopt;
 }
 
-QJsonArray numbers(const std::array<double, FlowPointCount> &values)
+void writeNumbers(JsonWriter &json, const char *name, const std::array<double, FlowPointCount> &values)
 {
-    QJsonArray array;
+    json.key(name);
+    json.beginArray();
     for (double value : values)
-        array.append(value);
-    return array;
+        json.value(value);
+    json.endArray();
 }
 
 QString costText(const FileEstimate &estimate, double amount, bool computable)
@@ -147,73 +147,101 @@ QString costText(const FileEstimate &estimate, double amount, bool computable)
     return computable ? moneyText(estimate.setup.currencySymbol, amount) : notComputableText();
 }
 
-QJsonObject toJson(const FileEstimate &estimate)
+// One ranking or payback row: its method, name, figure and the text the results page shows.
+void writeRow(JsonWriter &json, Method method, const QString &name, const char *figureName, std::optional<double> value,
+              const QString &text)
+{
+    json.beginObject();
+    json.key("id");
+    json.value(methodId(method));
+    json.key("name");
+    json.value(name);
+    json.key(figureName);
+    json.value(value);
+    json.key("text");
+    json.value(text);
+    json.endObject();
+}
+
+void writeJson(JsonWriter &json, const FileEstimate &estimate)
 {
     const ApplicationKind kind = estimate.kind;
     const EstimateResults &results = estimate.results;
     const DutyResult &duty = results.dutyOf(kind);
 
-    QJsonObject object;
-    object.insert(QStringLiteral("file"), estimate.file);
-    object.insert(QStringLiteral("application"), kind == ApplicationKind::Pump ? "PUMP" : "FAN");
-    object.insert(QStringLiteral("power_unit"), estimate.setup.powerInKw ? "kW" : "HP");
-    object.insert(QStringLiteral("currency"),
-                  QJsonObject {{"mode", estimate.setup.currencyMode},
-                               {"symbol", estimate.setup.currencySymbol},
-                               {"subunit", estimate.setup.currencySubUnit}});
-    object.insert(QStringLiteral("annual_hours"), static_cast<double>(results.annualHours));
-    QJsonArray percents;
+    json.beginObject();
+    json.key("file");
+    json.value(estimate.file);
+    json.key("application");
+    json.value(kind == ApplicationKind::Pump ? "PUMP" : "FAN");
+    json.key("power_unit");
+    json.value(estimate.setup.powerInKw ? "kW" : "HP");
+    json.key("currency");
+    json.beginObject();
+    json.key("mode");
+    json.value(estimate.setup.currencyMode);
+    json.key("symbol");
+    json.value(estimate.setup.currencySymbol);
+    json.key("subunit");
+    json.value(estimate.setup.currencySubUnit);
+    json.endObject();
+    json.key("annual_hours");
+    json.value(static_cast<long long>(results.annualHours));
+    json.key("duty_percent");
+    json.beginArray();
     for (int percent : duty.dutyPercent)
-        percents.append(percent);
-    object.insert(QStringLiteral("duty_percent"), percents);
-    object.insert(QStringLiteral("flow_hours"), numbers(duty.flowHours));
-    object.insert(QStringLiteral("total_flow_hours"), duty.totalFlowHours);
+        json.value(percent);
+    json.endArray();
+    writeNumbers(json, "flow_hours", duty.flowHours);
+    json.key("total_flow_hours");
+    json.value(duty.totalFlowHours);
 
-    QJsonArray methods;
-    std::vector<Method> all = costRankingMethods(kind, {true, true});
-    for (Method method : all) {
+    json.key("methods");
+    json.beginArray();
+    for (Method method : costRankingMethods(kind, {true, true})) {
         const bool computable = results.isComputable(method, kind);
-        QJsonObject entry {{"id", methodId(method)},
-                           {"name", methodName(method, estimate.setup)},
-                           {"computable", computable},
-                           {"annual_cost", number(results.annualCost(method, kind), computable)}};
-        if (method == Method::Custom1 || method == Method::Custom2)
-            entry.insert(QStringLiteral("selected"), estimate.setup.customSelected[method == Method::Custom2]);
-        else
-            entry.insert(QStringLiteral("selected"), true);
+        json.beginObject();
+        json.key("id");
+        json.value(methodId(method));
+        json.key("name");
+        json.value(methodName(method, estimate.setup));
+        json.key("selected");
+        json.value(method == Method::Custom1       ? estimate.setup.customSelected[0]
+                       : method == Method::Custom2 ? estimate.setup.customSelected[1]
+                                                   : true);
+        json.key("computable");
+        json.value(computable);
+        json.key("annual_cost");
+        json.value(figure(results.annualCost(method, kind), computable));
         if (method != Method::NoSpeedControl) {
             const MethodResult &set = results.method(method, kind);
-            entry.insert(QStringLiteral("point_power"), numbers(set.pointPower));
-            entry.insert(QStringLiteral("hourly_cost"), numbers(set.hourlyCost));
-            entry.insert(QStringLiteral("point_cost"), numbers(set.pointCost));
+            writeNumbers(json, "point_power", set.pointPower);
+            writeNumbers(json, "hourly_cost", set.hourlyCost);
+            writeNumbers(json, "point_cost", set.pointCost);
         }
-        methods.append(entry);
+        json.endObject();
     }
-    object.insert(QStringLiteral("methods"), methods);
+    json.endArray();
 
-    QJsonArray costs;
+    json.key("cost_ranking");
+    json.beginArray();
     for (const CostRow &row : estimate.summary.costs)
-        costs.append(QJsonObject {{"id", methodId(row.method)},
-                                  {"name", row.name},
-                                  {"annual_cost", number(row.annualCost, row.computable)},
-                                  {"text", costText(estimate, row.annualCost, row.computable)}});
-    object.insert(QStringLiteral("cost_ranking"), costs);
-    QJsonArray savings;
+        writeRow(json, row.method, row.name, "annual_cost", figure(row.annualCost, row.computable),
+                 costText(estimate, row.annualCost, row.computable));
+    json.endArray();
+    json.key("savings_ranking");
+    json.beginArray();
     for (const SavingsRow &row : estimate.summary.savings)
-        savings.append(QJsonObject {{"id", methodId(row.method)},
-                                    {"name", row.name},
-                                    {"savings", number(row.savings, row.computable)},
-                                    {"text", costText(estimate, row.savings, row.computable)}});
-    object.insert(QStringLiteral("savings_ranking"), savings);
-    QJsonArray paybacks;
+        writeRow(json, row.method, row.name, "savings", figure(row.savings, row.computable),
+                 costText(estimate, row.savings, row.computable));
+    json.endArray();
+    json.key("payback");
+    json.beginArray();
     for (const PaybackRow &row : estimate.summary.paybacks)
-        paybacks.append(
-            QJsonObject {{"id", methodId(row.method)},
-                         {"name", row.name},
-                         {"years", row.computable && row.years ? QJsonValue(*row.years) : QJsonValue(QJsonValue::Null)},
-                         {"text", row.computable ? paybackText(row.years) : notComputableText()}});
-    object.insert(QStringLiteral("payback"), paybacks);
-    return object;
+        writeRow(json, row.method, row.name, "years", row.computable ? row.years : std::nullopt,
+                 row.computable ? paybackText(row.years) : notComputableText());
+    json.endArray();
+    json.endObject();
 }
 
 void printSummary(QTextStream &out, const FileEstimate &estimate)
@@ -246,14 +274,14 @@ int runEstimate(const QStringList &arguments, Streams &streams)
     parser.setApplicationDescription(
         QCoreApplication::translate("wattmark-cli", "Estimate project files (.QVX) as the results page shows them."));
     const QCommandLineOption help = parser.addHelpOption();
-    const QCommandLineOption json(
+    const QCommandLineOption jsonOption(
         QStringLiteral("json"),
         QCoreApplication::translate("wattmark-cli", "Print one JSON array, one object per file."));
     // The language is taken from the whole command line at start-up; accepted here too.
     const QCommandLineOption language(QStringLiteral("language"),
                                       QCoreApplication::translate("wattmark-cli", "Language: de (default) or en."),
                                       QStringLiteral("language"));
-    parser.addOption(json);
+    parser.addOption(jsonOption);
     parser.addOption(language);
     parser.addPositionalArgument(QStringLiteral("files"),
                                  QCoreApplication::translate("wattmark-cli", "Project files (.QVX)."),
@@ -278,20 +306,27 @@ int runEstimate(const QStringList &arguments, Streams &streams)
     if (!estimator.registered())
         return ExitFailure;
     int exitCode = ExitOk;
-    QJsonArray all;
+    JsonWriter json;
+    json.beginArray();
     for (const QString &file : parser.positionalArguments()) {
         const std::optional<FileEstimate> estimate = estimator.estimate(file);
         if (!estimate) {
             exitCode = ExitFailure;
             continue;
         }
-        if (parser.isSet(json))
-            all.append(toJson(*estimate));
-        else
+        if (parser.isSet(jsonOption)) {
+            json.newLine();
+            writeJson(json, *estimate);
+            streams.out << QString::fromUtf8(json.bytes());
+            json.clearWritten();
+        } else
             printSummary(streams.out, *estimate);
     }
-    if (parser.isSet(json))
-        streams.out << QJsonDocument(all).toJson(QJsonDocument::Indented);
+    if (parser.isSet(jsonOption)) {
+        json.endArray();
+        json.newLine();
+        streams.out << QString::fromUtf8(json.bytes());
+    }
     return exitCode;
 }
 

@@ -4,14 +4,14 @@
 #include "shell/main_window.h"
 #include "support/fake_services.h"
 
+#include "formulas/formula_window.h"
 #include <QAction>
 #include <QApplication>
-#include <QTabWidget>
-#include "formulas/formula_window.h"
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSignalSpy>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>

@@ -66,9 +66,8 @@ double toDoubleInCLocale(const QByteArray &number)
     return strtod_l(number.constData(), nullptr, cLocale);
 }
 
-ParsedNumber<double> readDecimal(const QString &text)
+ParsedNumber<double> readDecimalBytes(const QByteArray &bytes)
 {
-    const QByteArray bytes = text.toLatin1(); // non-Latin-1 characters become '?', never digits
     qsizetype start = 0;
     while (start < bytes.size() && bytes[start] == ' ')
         ++start;
@@ -89,6 +88,11 @@ ParsedNumber<double> readDecimal(const QString &text)
         value = std::copysign(DBL_MAX, value);
     const bool ok = converted && rest == bytes.size();
     return {value, ok};
+}
+
+ParsedNumber<double> readDecimal(const QString &text)
+{
+    return readDecimalBytes(text.toLatin1()); // non-Latin-1 characters become '?', never digits
 }
 
 } // namespace
@@ -150,6 +154,11 @@ ParsedNumber<std::int32_t> parseLocaleInteger(const QString &text)
 ParsedNumber<double> parsePlainNumber(const QString &text)
 {
     return readDecimal(text);
+}
+
+ParsedNumber<double> parsePlainNumber(const QByteArray &text)
+{
+    return readDecimalBytes(text);
 }
 
 float toSingle(double value)

@@ -9,6 +9,7 @@
 
 #include "numbers/number_format.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <cstdint>
@@ -33,6 +34,7 @@ ParsedNumber<std::int32_t> parseLocaleInteger(const QString &text);
 // A plain decimal number with "." as the point and nothing else (no grouping): the reading of
 // numbers in project files and the settings store. Leading blanks are accepted.
 ParsedNumber<double> parsePlainNumber(const QString &text);
+ParsedNumber<double> parsePlainNumber(const QByteArray &text); // single-byte text
 
 // Double to 32-bit float with saturation at the largest finite float, so that a huge typed value
 // clamps to a range instead of becoming infinite (or undefined).

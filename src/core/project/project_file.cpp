@@ -52,7 +52,7 @@ enum class Section { None, DataEnergySaver, Application, FileInfo, Info, Power, 
 // passed over, so a file of one huge line needs no more memory than a short one.
 constexpr qsizetype MaxLineKept = 1024;
 
-Section headerSection(const QString &key)
+Section headerSection(const QByteArray &key)
 {
     static const std::array<std::pair<const char *, Section>, 7> headers {{
         {"[DATA ENERGY SAVER]", Section::DataEnergySaver},
@@ -63,86 +63,89 @@ Section headerSection(const QString &key)
         {"[CURRENCY MODE]", Section::CurrencyMode},
         {"[CUSTOM CURRENCY]", Section::CustomCurrency},
     }};
+    if (key.isEmpty() || key.front() != '[')
+        return Section::None;
     for (const auto &[header, section] : headers)
-        if (key == QLatin1String(header))
+        if (key == header)
             return section;
     return Section::None;
 }
 
-// Blanks and control characters off both ends, letters a-z upper case.
-QString lineKey(const QString &line)
+// The line's key: blanks and control characters off both ends, letters a-z upper case.
+void lineKey(const QByteArray &line, QByteArray &key)
 {
     qsizetype begin = 0;
     qsizetype end = line.size();
-    while (begin < end && line[begin].unicode() <= u' ')
+    while (begin < end && static_cast<unsigned char>(line[begin]) <= ' ')
         ++begin;
-    while (end > begin && line[end - 1].unicode() <= u' ')
+    while (end > begin && static_cast<unsigned char>(line[end - 1]) <= ' ')
         --end;
-    QString key = line.mid(begin, end - begin);
-    for (QChar &character : key)
-        if (character >= u'a' && character <= u'z')
-            character = QChar(character.unicode() - u'a' + u'A');
-    return key;
+    key.resize(end - begin);
+    for (qsizetype index = begin; index < end; ++index) {
+        const char character = line[index];
+        key[index - begin]
+            = character >= 'a' && character <= 'z' ? static_cast<char>(character - 'a' + 'A') : character;
+    }
 }
 
-bool isDigit(QChar character)
+bool isDigit(char character)
 {
-    return character >= u'0' && character <= u'9';
+    return character >= '0' && character <= '9';
 }
 
 struct ParameterLine
 {
     int tag {0};
-    QString group;
-    QString list; // the two list-number characters as written
+    std::array<char, 2> group {};
+    std::array<char, 2> list {}; // the two list-number characters as written
     int listNumber {0};
     double value {0};
 };
 
 enum class LineShape { Ignored, Error, Valid };
 
-LineShape parseParameterLine(const QString &key, ParameterLine &line)
+LineShape parseParameterLine(const QByteArray &key, ParameterLine &line)
 {
-    if (key.size() < 12 || key[0] != u'P' || key[5] != u'A' || key[6] != u'1' || key[7] != u'-' || !isDigit(key[8])
+    if (key.size() < 12 || key[0] != 'P' || key[5] != 'A' || key[6] != '1' || key[7] != '-' || !isDigit(key[8])
         || !isDigit(key[9]))
         return LineShape::Ignored;
-    line.group = key.mid(5, 2);
-    line.list = key.mid(8, 2);
-    line.listNumber = line.list.toInt();
+    line.group = {key[5], key[6]};
+    line.list = {key[8], key[9]};
+    line.listNumber = (key[8] - '0') * 10 + (key[9] - '0');
 
-    QString tagText;
+    int tag = 0;
     bool separated = false;
     for (qsizetype index = 1; index <= 4 && !separated; ++index) {
-        const QChar character = key[index];
-        if (character == u',' || character == u':' || character == u'=')
+        const char character = key[index];
+        if (character == ',' || character == ':' || character == '=')
             separated = true;
         else if (isDigit(character))
-            tagText += character;
+            tag = tag * 10 + (character - '0');
         else
             return LineShape::Error;
     }
     if (!separated)
         return LineShape::Error;
 
-    QString valueText;
+    qsizetype valueLength = 0;
     bool ended = false;
     for (qsizetype index = 11; index <= 19 && index < key.size(); ++index) {
-        const QChar character = key[index];
-        if (character == u';') {
+        const char character = key[index];
+        if (character == ';') {
             ended = true;
             break;
         }
-        if (character != u'-' && character != u'.' && !isDigit(character))
+        if (character != '-' && character != '.' && !isDigit(character))
             return LineShape::Error;
-        valueText += character;
+        ++valueLength;
     }
-    if (!ended || valueText.isEmpty())
+    if (!ended || valueLength == 0)
         return LineShape::Error;
 
-    line.tag = tagText.toInt();
+    line.tag = tag;
     if (line.tag == 0)
         return LineShape::Error;
-    line.value = parsePlainNumber(valueText).value;
+    line.value = parsePlainNumber(key.mid(11, valueLength)).value;
     return LineShape::Valid;
 }
 
@@ -161,36 +164,37 @@ public:
     }
 
     // False once the user cancelled.
-    bool line(const QString &raw)
+    bool line(const QByteArray &raw)
     {
         ++m_lineNumber;
-        const QString key = lineKey(raw);
+        lineKey(raw, m_key);
+        const QByteArray &key = m_key;
         if (const Section header = headerSection(key); header != Section::None) {
             m_section = header;
             return true;
         }
         switch (m_section) {
         case Section::Power:
-            if (key == u"KW" || key == u"HP") {
-                m_result.document.powerInKw = key == u"KW";
+            if (key == "KW" || key == "HP") {
+                m_result.document.powerInKw = key == "KW";
                 m_powerSeen = true;
             }
             break;
         case Section::CurrencyMode:
-            if (key.size() == 1 && key[0] >= u'0' && key[0] <= u'3') {
-                m_result.document.currencyMode = key[0].unicode() - u'0';
+            if (key.size() == 1 && key[0] >= '0' && key[0] <= '3') {
+                m_result.document.currencyMode = key[0] - '0';
                 m_currencySeen = true;
             }
             break;
         case Section::CustomCurrency:
             if (!key.isEmpty()) {
-                m_result.document.customCurrency = raw.left(CustomCurrencyKept);
+                m_result.document.customCurrency = fromWindows1252(raw.left(CustomCurrencyKept));
                 m_result.customCurrencySeen = true;
             }
             break;
         case Section::Application:
-            if (key == u"FAN" || key == u"PUMP" || key == u"COOLING TOWER") {
-                m_result.document.applicationType = key == u"FAN" ? 1 : key == u"PUMP" ? 2 : 3;
+            if (key == "FAN" || key == "PUMP" || key == "COOLING TOWER") {
+                m_result.document.applicationType = key == "FAN" ? 1 : key == "PUMP" ? 2 : 3;
                 m_applicationSeen = true;
             }
             break;
@@ -199,7 +203,8 @@ public:
         case Section::Info:
             if (m_result.infoLineCount < InfoLinesKept) {
                 if (m_result.infoLineCount < ProjectTextCount)
-                    m_result.document.texts[m_result.infoLineCount] = raw.left(80).left(InfoLineLength);
+                    m_result.document.texts[m_result.infoLineCount]
+                        = fromWindows1252(raw.left(80).left(InfoLineLength));
                 ++m_result.infoLineCount;
             }
             break;
@@ -234,6 +239,13 @@ public:
         return m_result;
     }
 
+    // The values of the parameter lines, stored only once the whole file has been accepted.
+    void storeValues()
+    {
+        for (const auto &[record, value] : m_values)
+            record->value = value;
+    }
+
     ProjectReadResult cancelled() const
     {
         ProjectReadResult result = m_result;
@@ -244,7 +256,7 @@ public:
 private:
     bool question(ReaderMessage::Kind kind, const QString &text) { return m_ask({kind, text, m_lineNumber, true}); }
 
-    bool parameter(const QString &key)
+    bool parameter(const QByteArray &key)
     {
         if (key.isEmpty())
             return true;
@@ -266,8 +278,8 @@ private:
                 ReaderMessage::TagOutOfRange,
                 QCoreApplication::translate("TTranslationForm", "Line/Parameter # out of range !", "IDS_16"));
 
-        const QString name
-            = QCoreApplication::translate("TTranslationForm", "Parameter ", "IDS_12") + line.group + u'-' + line.list;
+        const QString name = QCoreApplication::translate("TTranslationForm", "Parameter ", "IDS_12")
+            + QLatin1String(line.group.data(), 2) + u'-' + QLatin1String(line.list.data(), 2);
         bool matched = false;
         for (ParameterRecord *record : m_records) {
             if (record->listNumber != line.listNumber || record->groupCode[0] != line.group[0]
@@ -280,7 +292,7 @@ private:
                     return false;
                 continue;
             }
-            record->value = toSingle(line.value);
+            m_values.emplace_back(record, toSingle(line.value));
         }
         if (!matched)
             return question(ReaderMessage::NoMatch,
@@ -297,6 +309,8 @@ private:
     bool m_powerSeen {false};
     bool m_currencySeen {false};
     int m_lineNumber {0};
+    QByteArray m_key;
+    std::vector<std::pair<ParameterRecord *, float>> m_values;
     ProjectReadResult m_result;
 };
 
@@ -339,7 +353,7 @@ public:
 private:
     template<typename OnLine> bool endLine(OnLine &onLine)
     {
-        const bool goOn = onLine(fromWindows1252(m_line));
+        const bool goOn = onLine(m_line);
         m_line.truncate(0);
         m_pending = false;
         return goOn;
@@ -353,11 +367,7 @@ private:
 ProjectReadResult readWith(const std::function<std::optional<SystemError>(LineSplitter &, Reader &, bool &)> &source,
                            ParameterTable &table, int parameterCount, ReadMode mode, const ReaderQuestion &ask)
 {
-    // Values are loaded into a copy that takes the table's place only when the file is accepted.
-    std::optional<ParameterTable> loaded;
-    if (mode == ReadMode::Load)
-        loaded = table;
-    Reader reader(loaded ? *loaded : table, parameterCount, mode, ask);
+    Reader reader(table, parameterCount, mode, ask);
     LineSplitter splitter;
     bool cancelled = false;
     if (const auto error = source(splitter, reader, cancelled)) {
@@ -368,8 +378,8 @@ ProjectReadResult readWith(const std::function<std::optional<SystemError>(LineSp
     if (cancelled)
         return reader.cancelled();
     ProjectReadResult result = reader.finish();
-    if (result.accepted && loaded)
-        table = std::move(*loaded);
+    if (result.accepted)
+        reader.storeValues();
     return result;
 }
 
@@ -452,7 +462,7 @@ ProjectReadResult readProjectBytes(const QByteArray &bytes, ParameterTable &tabl
 {
     return readWith(
         [&bytes](LineSplitter &splitter, Reader &reader, bool &cancelled) -> std::optional<SystemError> {
-            auto onLine = [&reader](const QString &line) {
+            auto onLine = [&reader](const QByteArray &line) {
                 return reader.line(line);
             };
             cancelled = !splitter.feed(bytes.constData(), bytes.size(), onLine) || !splitter.finish(onLine);
@@ -476,7 +486,7 @@ ProjectReadResult readProjectFile(const QString &path, ParameterTable &table, in
             QFile file(path);
             if (!file.open(QIODevice::ReadOnly))
                 return fileError(file);
-            auto onLine = [&reader](const QString &line) {
+            auto onLine = [&reader](const QByteArray &line) {
                 return reader.line(line);
             };
             QByteArray chunk(std::clamp<qint64>(file.size() + 1, 4096, 64 * 1024), Qt::Uninitialized);
