@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="en">
 <context>
+    <name>TAPPSEL2</name>
+    <message>
+        <source>Select Application</source>
+        <translation>Anwendung wählen</translation>
+    </message>
+    <message>
+        <source>Select from the following options:</source>
+        <translation>Wählen Sie eine der folgenden Möglichkeiten:</translation>
+    </message>
+    <message>
+        <source>&amp;Fan Application</source>
+        <translation>&amp;Lüfteranwendung</translation>
+    </message>
+    <message>
+        <source>Start a New Fan Application Estimation</source>
+        <translation>Neue Berechnung für eine Lüfteranwendung beginnen</translation>
+    </message>
+    <message>
+        <source>&amp;Pump Application</source>
+        <translation>&amp;Pumpenanwendung</translation>
+    </message>
+    <message>
+        <source>Start a New Pump Application Estimation</source>
+        <translation>Neue Berechnung für eine Pumpenanwendung beginnen</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+</context>
+<context>
     <name>TAboutBox</name>
     <message>
         <source>EXCEPTION ERROR : </source>
@@ -17,6 +48,72 @@
         <source>unknown error</source>
         <comment>unhandled error without a text</comment>
         <translation>unbekannter Fehler</translation>
+    </message>
+</context>
+<context>
+    <name>TCALCREP</name>
+    <message>
+        <source>Wattmark Calculation Overview</source>
+        <translation>Wattmark Berechnungsübersicht</translation>
+    </message>
+    <message>
+        <source>Flow</source>
+        <translation>Durchfluss</translation>
+    </message>
+    <message>
+        <source>Annual Operating Time</source>
+        <translation>Jährliche Betriebszeit</translation>
+    </message>
+    <message>
+        <source>Operational</source>
+        <translation>Betriebsleistung</translation>
+    </message>
+    <message>
+        <source>Cost per Hour</source>
+        <translation>Kosten pro Stunde</translation>
+    </message>
+    <message>
+        <source>Operating Cost</source>
+        <translation>Betriebskosten</translation>
+    </message>
+    <message>
+        <source>hrs/year</source>
+        <translation>Std./Jahr</translation>
+    </message>
+    <message>
+        <source>TOTAL :</source>
+        <translation>SUMME :</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Get Help!</source>
+        <translation>Hilfe anzeigen!</translation>
+    </message>
+    <message>
+        <source>&amp;Go Back</source>
+        <translation>&amp;Zurück</translation>
+    </message>
+    <message>
+        <source>Go one step back</source>
+        <translation>Einen Schritt zurück</translation>
+    </message>
+    <message>
+        <source>Shaft </source>
+        <comment>IDS_10</comment>
+        <translation>Welle </translation>
+    </message>
+    <message>
+        <source>AIR</source>
+        <comment>IDS_0</comment>
+        <translation>LUFT</translation>
+    </message>
+    <message>
+        <source>LIQUID</source>
+        <comment>IDS_5</comment>
+        <translation>FLÜSSIGKEIT</translation>
     </message>
 </context>
 <context>
@@ -148,6 +245,286 @@
         <source>Payback Estimation: Fan Application </source>
         <comment>IDS_115</comment>
         <translation>Amortisationsberechnung: Lüfteranwendung </translation>
+    </message>
+    <message>
+        <source>Fan &amp; Pump Analysis using a Variable Frequency Drive</source>
+        <translation>Lüfter- und Pumpenanalyse mit Frequenzumrichter</translation>
+    </message>
+    <message>
+        <source>Customer Information</source>
+        <translation>Kundeninformationen</translation>
+    </message>
+    <message>
+        <source>System Data</source>
+        <translation>Anlagendaten</translation>
+    </message>
+    <message>
+        <source>Energy Estimation</source>
+        <translation>Energieberechnung</translation>
+    </message>
+    <message>
+        <source>Energy Graphs</source>
+        <translation>Energiediagramme</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Bericht</translation>
+    </message>
+    <message>
+        <source>Enter duty cycle percentage, total 100%</source>
+        <translation>Anteil am Arbeitszyklus eingeben, Summe 100%</translation>
+    </message>
+    <message>
+        <source>Project Name:</source>
+        <translation>Projektname:</translation>
+    </message>
+    <message>
+        <source>Company :</source>
+        <translation>Firma :</translation>
+    </message>
+    <message>
+        <source>Name :</source>
+        <translation>Name :</translation>
+    </message>
+    <message>
+        <source>Title :</source>
+        <translation>Anrede :</translation>
+    </message>
+    <message>
+        <source>Address :</source>
+        <translation>Adresse :</translation>
+    </message>
+    <message>
+        <source>City / State / Zip :</source>
+        <translation>PLZ / Ort / Bundesland :</translation>
+    </message>
+    <message>
+        <source>Country:</source>
+        <translation>Land:</translation>
+    </message>
+    <message>
+        <source>Telephone number :</source>
+        <translation>Telefonnummer :</translation>
+    </message>
+    <message>
+        <source>Fax number :</source>
+        <translation>Faxnummer :</translation>
+    </message>
+    <message>
+        <source>E-Mail Address :</source>
+        <translation>E-Mail-Adresse :</translation>
+    </message>
+    <message>
+        <source>NOTE:</source>
+        <translation>HINWEIS:</translation>
+    </message>
+    <message>
+        <source>Customer information is currently disabled and will not show on the final report, to enable click </source>
+        <translation>Die Kundeninformationen sind zurzeit ausgeschaltet und erscheinen nicht im Bericht. Zum Einschalten klicken Sie </translation>
+    </message>
+    <message>
+        <source>here.</source>
+        <translation>hier.</translation>
+    </message>
+    <message>
+        <source>Click here to change customer information setting.</source>
+        <translation>Hier klicken, um die Einstellung der Kundeninformationen zu ändern.</translation>
+    </message>
+    <message>
+        <source>&amp;Reset</source>
+        <translation>&amp;Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Clear customer information</source>
+        <translation>Kundeninformationen löschen</translation>
+    </message>
+    <message>
+        <source>&amp;Report Layout</source>
+        <translation>&amp;Berichtslayout</translation>
+    </message>
+    <message>
+        <source>View/Edit Report layout</source>
+        <translation>Berichtslayout ansehen/bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Go Back</source>
+        <translation>&amp;Zurück</translation>
+    </message>
+    <message>
+        <source>GO back to the main menu</source>
+        <translation>Zurück zum Hauptmenü</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Get Help!</source>
+        <translation>Hilfe anzeigen!</translation>
+    </message>
+    <message>
+        <source>&amp;Continue</source>
+        <translation>&amp;Weiter</translation>
+    </message>
+    <message>
+        <source>Continue to next step!</source>
+        <translation>Weiter zum nächsten Schritt!</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>Stunden</translation>
+    </message>
+    <message>
+        <source>Days</source>
+        <translation>Tage</translation>
+    </message>
+    <message>
+        <source>Weeks</source>
+        <translation>Wochen</translation>
+    </message>
+    <message>
+        <source>Operation:</source>
+        <translation>Betrieb:</translation>
+    </message>
+    <message>
+        <source>Hours per Day of operation :</source>
+        <translation>Betriebsstunden pro Tag :</translation>
+    </message>
+    <message>
+        <source>Days per Week of Operation :</source>
+        <translation>Betriebstage pro Woche :</translation>
+    </message>
+    <message>
+        <source>Weeks per Year of Operation :</source>
+        <translation>Betriebswochen pro Jahr :</translation>
+    </message>
+    <message>
+        <source>Cost per kWh :</source>
+        <translation>Kosten pro kWh :</translation>
+    </message>
+    <message>
+        <source>AC Motor Data:</source>
+        <translation>AC-Motordaten:</translation>
+    </message>
+    <message>
+        <source>Motor Power:</source>
+        <translation>Motorleistung:</translation>
+    </message>
+    <message>
+        <source>Motor Efficiency :</source>
+        <translation>Motorwirkungsgrad :</translation>
+    </message>
+    <message>
+        <source>Drive Efficiency :</source>
+        <translation>Umrichterwirkungsgrad :</translation>
+    </message>
+    <message>
+        <source>Incentive</source>
+        <translation>Förderung</translation>
+    </message>
+    <message>
+        <source>Company Incentive :</source>
+        <translation>Förderbetrag :</translation>
+    </message>
+    <message>
+        <source>VFD / Inverter Data</source>
+        <translation>Frequenzumrichterdaten</translation>
+    </message>
+    <message>
+        <source>Variable Frequency Drive Cost :</source>
+        <translation>Kosten des Frequenzumrichters :</translation>
+    </message>
+    <message>
+        <source>Duty Cycle Percentages:</source>
+        <translation>Arbeitszyklus in Prozent:</translation>
+    </message>
+    <message>
+        <source>_____ +</source>
+        <translation>_____ +</translation>
+    </message>
+    <message>
+        <source>% (must equal 100%)</source>
+        <comment>IDS_246</comment>
+        <translation>% (muss 100% ergeben)</translation>
+    </message>
+    <message>
+        <source>Reset Duty Cycle to Default Values</source>
+        <translation>Arbeitszyklus auf die Standardwerte zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Go back one step</source>
+        <translation>Einen Schritt zurück</translation>
+    </message>
+    <message>
+        <source>Click control buttons for individual energy estimations</source>
+        <translation>Klicken Sie auf eine Regelungsart, um ihre Energieberechnung im Einzelnen zu sehen</translation>
+    </message>
+    <message>
+        <source>Annual Energy Cost</source>
+        <translation>Jährliche Energiekosten</translation>
+    </message>
+    <message>
+        <source> Annual Energy Savings using a VFD versus:</source>
+        <translation> Jährliche Energieeinsparung mit Frequenzumrichter gegenüber:</translation>
+    </message>
+    <message>
+        <source>Payback Time VFD versus:</source>
+        <translation>Amortisationszeit FU gegenüber:</translation>
+    </message>
+    <message>
+        <source>(Includes Incentive)</source>
+        <translation>(einschließlich Förderung)</translation>
+    </message>
+    <message>
+        <source>Save Estimation</source>
+        <translation>Berechnung speichern</translation>
+    </message>
+    <message>
+        <source>Save Energy Estimation</source>
+        <translation>Energieberechnung speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>Close Energy Estimation</source>
+        <translation>Energieberechnung schließen</translation>
+    </message>
+    <message>
+        <source>kW</source>
+        <comment>IDS_234</comment>
+        <translation>kW</translation>
+    </message>
+    <message>
+        <source>HP</source>
+        <comment>IDS_235</comment>
+        <translation>HP</translation>
+    </message>
+    <message>
+        <source>, Active Project: Pump Application</source>
+        <comment>IDS_237</comment>
+        <translation>, Aktives Projekt: Pumpenanwendung</translation>
+    </message>
+    <message>
+        <source>, Active Project: Fan Application</source>
+        <comment>IDS_236</comment>
+        <translation>, Aktives Projekt: Lüfteranwendung</translation>
+    </message>
+    <message>
+        <source>No Speed Control: Energy Cost when the motor is running across the line.</source>
+        <comment>IDS_248</comment>
+        <translation>Ohne Drehzahlregelung: Energiekosten, wenn der Motor direkt am Netz läuft.</translation>
+    </message>
+    <message>
+        <source>Total Duty Cycle Percentages should equal 100%</source>
+        <comment>IDS_240</comment>
+        <translation>Die Summe der Prozentwerte des Arbeitszyklus muss 100% ergeben</translation>
+    </message>
+    <message>
+        <source>Percentages entered currently equal: </source>
+        <comment>IDS_241</comment>
+        <translation>Die eingegebenen Prozentwerte ergeben zurzeit: </translation>
     </message>
 </context>
 <context>
@@ -1089,6 +1466,118 @@
         <comment>settings unreadable</comment>
         <translation> enthielt Zeilen, die nicht gelesen werden konnten. Die lesbaren Einstellungen werden verwendet, die übrigen erhalten ihre Standardwerte; die Datei wurde unverändert aufbewahrt als </translation>
     </message>
+    <message>
+        <source>There is currently no active project. Start a new project by clicking on the &quot;New Project&quot; button.</source>
+        <comment>IDS_13</comment>
+        <translation>Derzeit ist kein Projekt aktiv. Beginnen Sie ein neues Projekt mit der Schaltfläche „Neues Projekt“.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation>Firma</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Anschrift</translation>
+    </message>
+    <message>
+        <source>City / State / Zip</source>
+        <translation>PLZ / Ort</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>Land</translation>
+    </message>
+    <message>
+        <source>Telephone number</source>
+        <translation>Telefonnummer</translation>
+    </message>
+    <message>
+        <source>Fax number</source>
+        <translation>Faxnummer</translation>
+    </message>
+    <message>
+        <source>E-Mail Address</source>
+        <translation>E-Mail-Adresse</translation>
+    </message>
+    <message>
+        <source>Project Name</source>
+        <translation>Projektname</translation>
+    </message>
+    <message>
+        <source>Custom Control 1 title</source>
+        <translation>Bezeichnung der Benutzerregelung 1</translation>
+    </message>
+    <message>
+        <source>Custom Control 2 title</source>
+        <translation>Bezeichnung der Benutzerregelung 2</translation>
+    </message>
+    <message>
+        <source>User defined currency</source>
+        <translation>Benutzerdefinierte Währung</translation>
+    </message>
+    <message>
+        <source>Save active project?</source>
+        <comment>IDS_4</comment>
+        <translation>Aktives Projekt speichern?</translation>
+    </message>
+    <message>
+        <source>A projecy is already active. To start a new project click on the &quot;New Project&quot; button otherwise click on &quot;Active Project&quot;.</source>
+        <comment>IDS_14</comment>
+        <translation>Es ist bereits ein Projekt aktiv. Für ein neues Projekt klicken Sie auf „Neues Projekt“, sonst auf „Aktives Projekt“.</translation>
+    </message>
+    <message>
+        <source> Files</source>
+        <comment>IDS_68</comment>
+        <translation>-Dateien</translation>
+    </message>
+    <message>
+        <source>Open </source>
+        <comment>IDS_9</comment>
+        <translation>Öffnen: </translation>
+    </message>
+    <message>
+        <source> File</source>
+        <comment>IDS_10</comment>
+        <translation>-Datei</translation>
+    </message>
+    <message>
+        <source>File does not exist!</source>
+        <comment>IDS_5</comment>
+        <translation>Die Datei existiert nicht!</translation>
+    </message>
+    <message>
+        <source>Some characters cannot be kept in a project file and were saved as &quot;?&quot;: </source>
+        <comment>lossy characters</comment>
+        <translation>Einige Zeichen können in einer Projektdatei nicht gespeichert werden und wurden als „?“ geschrieben: </translation>
+    </message>
+    <message>
+        <source>Save </source>
+        <comment>IDS_69</comment>
+        <translation>Speichern: </translation>
+    </message>
+    <message>
+        <source>The Extension specified does not match the program&apos;s file extension, the program will automatically update the specified extension to the correct extension.</source>
+        <comment>IDS_71</comment>
+        <translation>Die angegebene Dateiendung passt nicht zum Programm; sie wird automatisch durch die richtige Endung ersetzt.</translation>
+    </message>
+    <message>
+        <source> already exists!</source>
+        <comment>IDS_72</comment>
+        <translation> existiert bereits!</translation>
+    </message>
+    <message>
+        <source>Do you want to replace it</source>
+        <comment>IDS_73</comment>
+        <translation>Möchten Sie sie ersetzen?</translation>
+    </message>
 </context>
 <context>
     <name>TMULTIP</name>
@@ -1405,6 +1894,11 @@
         <source> does not match !</source>
         <comment>IDS_15</comment>
         <translation> passt nicht!</translation>
+    </message>
+    <message>
+        <source>Estimation Saved!</source>
+        <comment>IDS_61</comment>
+        <translation>Berechnung gespeichert!</translation>
     </message>
 </context>
 <context>

@@ -71,25 +71,25 @@ void TestMainWindow::commands_data()
 
     // Commands whose windows are built later are present but disabled.
     QTest::newRow("new") << "NewProject"
-                         << "&New Project" << QKeySequence() << false;
+                         << "&New Project" << QKeySequence() << true;
     QTest::newRow("open") << "OpenProject"
-                          << "Open Project" << QKeySequence(Qt::CTRL | Qt::Key_O) << false;
+                          << "Open Project" << QKeySequence(Qt::CTRL | Qt::Key_O) << true;
     QTest::newRow("save") << "SaveLargeButton"
-                          << "Save Project" << QKeySequence(Qt::CTRL | Qt::Key_S) << false;
+                          << "Save Project" << QKeySequence(Qt::CTRL | Qt::Key_S) << true;
     QTest::newRow("save as") << "SaveAsLargeButton1"
-                             << "Save &As..." << QKeySequence() << false;
+                             << "Save &As..." << QKeySequence() << true;
     QTest::newRow("close") << "dxBarButton1"
-                           << "Close Project" << QKeySequence() << false;
+                           << "Close Project" << QKeySequence() << true;
     QTest::newRow("setup") << "PropertiesLargeButton1"
                            << "Program Setup" << QKeySequence() << true;
     QTest::newRow("exit") << "dxBarButton7"
                           << "E&xit" << QKeySequence() << true;
     QTest::newRow("fan") << "FanApplication"
-                         << "Fan Application" << QKeySequence() << false;
+                         << "Fan Application" << QKeySequence() << true;
     QTest::newRow("pump") << "PumpApplication"
-                          << "Pump Application" << QKeySequence() << false;
+                          << "Pump Application" << QKeySequence() << true;
     QTest::newRow("active") << "ActiveLargeButton1"
-                            << "Active Project" << QKeySequence() << false;
+                            << "Active Project" << QKeySequence() << true;
     QTest::newRow("calculator") << "BtnCalc"
                                 << "Calculator" << QKeySequence() << true;
     QTest::newRow("formulas") << "Formulas"

@@ -2,12 +2,15 @@
 
 #include "ui_main_window.h"
 
+#include "estimation/estimation_window.h"
 #include "formulas/formula_window.h"
 #include "setup/setup_persistence.h"
 #include "setup/setup_window.h"
+#include "shell/project_commands.h"
 #include "shell/settings_problem.h"
 #include "state/startup_settings.h"
 
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
@@ -34,13 +37,45 @@ MainWindow::MainWindow(AppContext &context, QWidget *parent)
     statusBar()->addPermanentWidget(StatusPanel3);
 
     // Commands whose windows are not part of this build yet are shown, but disabled.
-    for (QAction *unavailable : {m_ui->NewProject, m_ui->OpenProject, m_ui->SaveLargeButton, m_ui->SaveAsLargeButton1,
-                                 m_ui->dxBarButton1, m_ui->FanApplication, m_ui->PumpApplication,
-                                 m_ui->ActiveLargeButton1, m_ui->HelpLargeButton1, m_ui->btnAboutUs})
+    for (QAction *unavailable : {m_ui->HelpLargeButton1, m_ui->btnAboutUs})
         unavailable->setEnabled(false);
     // The recent-file entries stay hidden until there is a recent-file list to show.
     for (QAction *recent : {m_ui->HIS1, m_ui->HIS2, m_ui->HIS3, m_ui->HIS4})
         recent->setVisible(false);
+
+    ProjectCommandHost host;
+    host.window = this;
+    host.estimationWindow = [this]() -> EstimationWindow & {
+        return estimationWindow();
+    };
+    host.setupWindow = [this]() -> SetupWindow & {
+        return setupWindow();
+    };
+    host.refreshStatus = [this] {
+        RefreshStatus();
+    };
+    host.showRecentFiles = [this](const RecentFileList &files, const std::array<bool, RecentFileCount> &shown) {
+        const std::array<QAction *, RecentFileCount> items {m_ui->HIS1, m_ui->HIS2, m_ui->HIS3, m_ui->HIS4};
+        for (int entry = 0; entry < RecentFileCount; ++entry) {
+            items[entry]->setVisible(shown[entry]);
+            if (shown[entry])
+                items[entry]->setText(files[entry]);
+        }
+    };
+    m_projectCommands = std::make_unique<ProjectCommands>(m_context, std::move(host));
+    ProjectCommands *commands = m_projectCommands.get();
+    connect(m_ui->NewProject, &QAction::triggered, commands, &ProjectCommands::NewProjectClick);
+    connect(m_ui->FanApplication, &QAction::triggered, commands, &ProjectCommands::FAN_ANALYSISClick);
+    connect(m_ui->PumpApplication, &QAction::triggered, commands, &ProjectCommands::PUMP_ANALYSISClick);
+    connect(m_ui->OpenProject, &QAction::triggered, commands, &ProjectCommands::OpenfilebuttonClick);
+    connect(m_ui->SaveLargeButton, &QAction::triggered, commands, &ProjectCommands::SavefilebuttonClick);
+    connect(m_ui->SaveAsLargeButton1, &QAction::triggered, commands, &ProjectCommands::SaveAsLargeButton1Click);
+    connect(m_ui->dxBarButton1, &QAction::triggered, commands, &ProjectCommands::CloseProjectClick);
+    connect(m_ui->ActiveLargeButton1, &QAction::triggered, commands, &ProjectCommands::ActiveLargeButton1Click);
+    const std::array<QAction *, RecentFileCount> recentItems {m_ui->HIS1, m_ui->HIS2, m_ui->HIS3, m_ui->HIS4};
+    for (int entry = 0; entry < RecentFileCount; ++entry)
+        connect(recentItems[entry], &QAction::triggered, commands,
+                [commands, entry] { commands->openRecentFile(entry + 1); });
 
     connect(m_ui->dxBarButton7, &QAction::triggered, this, &MainWindow::QuitClick);
     connect(m_ui->PropertiesLargeButton1, &QAction::triggered, this, &MainWindow::PropertiesLargeButton1Click);
@@ -72,6 +107,29 @@ void MainWindow::FormCreate()
         m_context.services.messages.error(error->message);
         m_context.services.exit.exit(1);
     }
+}
+
+EstimationWindow &MainWindow::estimationWindow()
+{
+    if (!m_estimationWindow) {
+        m_estimationWindow = std::make_unique<EstimationWindow>(m_context, this);
+        EstimationWindow *window = m_estimationWindow.get();
+        // Opened from the estimation window, the setup window shows the setup in effect as it is.
+        window->setSetupWindowOpener([this](SetupWindow::Page page) { setupWindow().showModal(page); });
+        connect(window, &EstimationWindow::customerTextChanged, this, &MainWindow::RefreshStatus);
+        connect(window, &EstimationWindow::saveRequested, m_projectCommands.get(),
+                &ProjectCommands::SavefilebuttonClick);
+        setProjectNameSource([window] { return window->projectName(); });
+    }
+    return *m_estimationWindow;
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    if (m_projectCommands->FormCloseQuery())
+        event->accept();
+    else
+        event->ignore();
 }
 
 void MainWindow::setProjectNameSource(std::function<QString()> source)
@@ -118,9 +176,14 @@ void MainWindow::FormShow()
         m_context, Load_OPT2(m_context.settings, m_context.setup, m_context.setupForm, m_context.parameters.working));
 
     state.CommandLineFileFound = isExistingFile(state.CommandLineFile);
-    if (!state.CommandLineFileFound && (state.ShowWelcomeAtStart || state.ShowIntroPanel) && !m_quitWhenShown)
+    if (state.CommandLineFileFound && !m_quitWhenShown) {
+        // Opened once the main window is on the screen, so that it owns the estimation window.
+        QTimer::singleShot(0, this, [this] { m_projectCommands->OpenProjectFile(m_context.state.CommandLineFile); });
+    } else if ((state.ShowWelcomeAtStart || state.ShowIntroPanel) && !m_quitWhenShown) {
         Timer1.start();
+    }
 
+    m_projectCommands->RefreshRecentMenu();
     RefreshStatus();
 }
 

@@ -19,7 +19,9 @@ class TForm1;
 
 namespace wattmark {
 
+class EstimationWindow;
 class FormulaWindow;
+class ProjectCommands;
 class SetupWindow;
 
 class MainWindow final : public QMainWindow
@@ -44,6 +46,10 @@ public:
 
     // The setup window, made at its first use and kept for the rest of the run.
     SetupWindow &setupWindow();
+    // The estimation window, made at its first use and kept for the rest of the run.
+    EstimationWindow &estimationWindow();
+    // New, Open, Save, Close ... of the project.
+    ProjectCommands &projectCommands() { return *m_projectCommands; }
     // The formula calculator of a unit system, made at its first use and kept for the run.
     FormulaWindow &formulaWindow(UnitSystem units);
 
@@ -58,6 +64,7 @@ signals:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private slots:
     void QuitClick();
@@ -78,6 +85,8 @@ private:
     QLabel *StatusPanel3 {nullptr};
     QTimer Timer1;
     std::unique_ptr<SetupWindow> m_setupWindow;
+    std::unique_ptr<EstimationWindow> m_estimationWindow;
+    std::unique_ptr<ProjectCommands> m_projectCommands;
     // The calculators' stored values, declared before the windows that refer to them.
     FormulaInputs m_englishFormulaInputs {FormulaInputs::initial(UnitSystem::English)};
     FormulaInputs m_metricFormulaInputs {FormulaInputs::initial(UnitSystem::Metric)};

@@ -1,0 +1,246 @@
+#include "estimation/calculation_overview.h"
+
+#include "estimation/results_ranking.h"
+#include "numbers/number_format.h"
+
+#include <QCoreApplication>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace wattmark {
+
+namespace {
+
+struct TCALCREP
+{
+    Q_DECLARE_TR_FUNCTIONS(TCALCREP)
+};
+
+constexpr int CurrencySymbolKept = 10;
+constexpr int SymbolAndBlanksKept = 12;
+
+// The flow labels of the rows, 100 % flow at the top: Label12 .. Label19, then Label10, Label21.
+constexpr std::array<int, FlowPointCount> FlowLabelNumbers {12, 13, 14, 15, 16, 17, 18, 19, 10, 21};
+
+enum Column { FlowColumn = 0, PercentColumn, HoursColumn, PowerColumn, HourlyCostColumn, PointCostColumn };
+
+QLabel *makeLabel(const QString &name, const QString &text, QWidget *parent, Qt::Alignment alignment, bool bold = false)
+{
+    auto *label = new QLabel(text, parent);
+    if (!name.isEmpty())
+        label->setObjectName(name);
+    label->setAlignment(alignment | Qt::AlignVCenter);
+    if (bold) {
+        QFont font = label->font();
+        font.setBold(true);
+        label->setFont(font);
+    }
+    return label;
+}
+
+QFrame *separator(QWidget *parent)
+{
+    auto *line = new QFrame(parent);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    return line;
+}
+
+} // namespace
+
+std::optional<Method> overviewMethodOf(ApplicationKind applicationType, int methodNumber)
+{
+    const bool pump = applicationType == ApplicationKind::Pump;
+    switch (methodNumber) {
+    case 1:
+        return Method::Drive;
+    case 2:
+        return pump ? std::nullopt : std::optional<Method>(Method::Damper);
+    case 3:
+        return pump ? Method::Valve : Method::InletVane;
+    case 4:
+        return Method::Custom1;
+    case 5:
+        return Method::Custom2;
+    default:
+        return std::nullopt;
+    }
+}
+
+int overviewMethodNumber(Method method)
+{
+    switch (method) {
+    case Method::Drive:
+        return 1;
+    case Method::Damper:
+        return 2;
+    case Method::InletVane:
+    case Method::Valve:
+        return 3;
+    case Method::Custom1:
+        return 4;
+    case Method::Custom2:
+        return 5;
+    case Method::NoSpeedControl:
+        break;
+    }
+    return 0;
+}
+
+QString overviewAmountText(const QString &currencySymbol, int decimals, double amount)
+{
+    const QString prefix = (currencySymbol.left(CurrencySymbolKept) + QStringLiteral("  ")).left(SymbolAndBlanksKept);
+    return prefix + FormatNumber(decimals, amount);
+}
+
+CalculationOverview::CalculationOverview(AppContext &context, const EstimateResults &results,
+                                         const DutyStrings &dutyStrings, std::function<QString()> powerUnitText,
+                                         QWidget *parent)
+    : QDialog(parent)
+    , m_context(context)
+    , m_results(results)
+    , m_dutyStrings(dutyStrings)
+    , m_powerUnitText(std::move(powerUnitText))
+{
+    setObjectName(QStringLiteral("TCALCREP"));
+    setWindowTitle(TCALCREP::tr("Wattmark Calculation Overview"));
+
+    auto *grid = new QGridLayout;
+    grid->setHorizontalSpacing(24);
+    grid->setVerticalSpacing(4);
+    const Qt::Alignment centre = Qt::AlignHCenter;
+    const Qt::Alignment right = Qt::AlignRight;
+
+    // Header: the medium, then two lines of column captions.
+    FLOWM = makeLabel(QStringLiteral("FLOWM"), QString(), this, Qt::AlignLeft, true);
+    grid->addWidget(FLOWM, 0, FlowColumn, 1, 2);
+    grid->addWidget(makeLabel(QStringLiteral("Label1"), TCALCREP::tr("Flow"), this, centre, true), 1, FlowColumn);
+    grid->addWidget(makeLabel(QStringLiteral("Label2"), TCALCREP::tr("Annual Operating Time"), this, centre, true), 1,
+                    PercentColumn, 1, 2);
+    grid->addWidget(makeLabel(QStringLiteral("Label3"), TCALCREP::tr("Operational"), this, right, true), 1,
+                    PowerColumn);
+    grid->addWidget(makeLabel(QStringLiteral("Label4"), TCALCREP::tr("Cost per Hour"), this, right, true), 1,
+                    HourlyCostColumn);
+    grid->addWidget(makeLabel(QStringLiteral("Label5"), TCALCREP::tr("Operating Cost"), this, right, true), 1,
+                    PointCostColumn);
+    grid->addWidget(makeLabel(QStringLiteral("Label6"), QStringLiteral("%"), this, centre, true), 2, FlowColumn);
+    grid->addWidget(makeLabel(QString(), QStringLiteral("%"), this, right, true), 2, PercentColumn);
+    grid->addWidget(makeLabel(QStringLiteral("Label7"), TCALCREP::tr("hrs/year"), this, right, true), 2, HoursColumn);
+    POWER_LABEL = makeLabel(QStringLiteral("POWER_LABEL"), QString(), this, right, true);
+    grid->addWidget(POWER_LABEL, 2, PowerColumn);
+    grid->addWidget(makeLabel(QStringLiteral("MULT1"), QStringLiteral("x1"), this, right, true), 2, HourlyCostColumn);
+    grid->addWidget(makeLabel(QStringLiteral("MULT2"), QStringLiteral("x1"), this, right, true), 2, PointCostColumn);
+    grid->addWidget(separator(this), 3, 0, 1, 6);
+
+    // One row per flow point, 100 % flow at the top; the value labels are named with ten times the
+    // row number (Ap10 at 100 % flow, Ap100 at 10 %).
+    constexpr int firstRow = 4;
+    for (int point = 0; point < FlowPointCount; ++point) {
+        const int row = firstRow + point;
+        const QString number = QString::number(10 * (point + 1));
+        grid->addWidget(makeLabel(QStringLiteral("Label%1").arg(FlowLabelNumbers[point]),
+                                  QString::number(flowPercent(point)), this, centre, true),
+                        row, FlowColumn);
+        m_percent[point] = makeLabel(QStringLiteral("Ap") + number, QString(), this, right);
+        m_hours[point] = makeLabel(QStringLiteral("HRY") + number, QString(), this, right);
+        m_power[point] = makeLabel(QStringLiteral("SHP") + number, QString(), this, right);
+        m_hourlyCost[point] = makeLabel(QStringLiteral("CPH") + number, QString(), this, right);
+        m_pointCost[point] = makeLabel(QStringLiteral("OC") + number, QString(), this, right);
+        grid->addWidget(m_percent[point], row, PercentColumn);
+        grid->addWidget(m_hours[point], row, HoursColumn);
+        grid->addWidget(m_power[point], row, PowerColumn);
+        grid->addWidget(m_hourlyCost[point], row, HourlyCostColumn);
+        grid->addWidget(m_pointCost[point], row, PointCostColumn);
+    }
+    const int footer = firstRow + FlowPointCount;
+    grid->addWidget(separator(this), footer, 0, 1, 6);
+    grid->addWidget(makeLabel(QStringLiteral("Label9"), TCALCREP::tr("TOTAL :"), this, centre, true), footer + 1,
+                    FlowColumn);
+    grid->addWidget(makeLabel(QStringLiteral("Label23"), QStringLiteral("100"), this, right, true), footer + 1,
+                    PercentColumn);
+    TOTHOUR = makeLabel(QStringLiteral("TOTHOUR"), QString(), this, right, true);
+    TOTALCOST = makeLabel(QStringLiteral("TOTALCOST"), QString(), this, right, true);
+    grid->addWidget(TOTHOUR, footer + 1, HoursColumn);
+    grid->addWidget(TOTALCOST, footer + 1, PointCostColumn);
+
+    auto *help = new QPushButton(TCALCREP::tr("&Help"), this);
+    help->setObjectName(QStringLiteral("Help"));
+    help->setToolTip(TCALCREP::tr("Get Help!"));
+    help->setAutoDefault(false);
+    auto *goBack = new QPushButton(TCALCREP::tr("&Go Back"), this);
+    goBack->setObjectName(QStringLiteral("ESCCANCEL"));
+    goBack->setToolTip(TCALCREP::tr("Go one step back"));
+    goBack->setDefault(true);
+    connect(help, &QPushButton::clicked, this, [this] { emit helpRequested(QStringLiteral("STEP4")); });
+    connect(goBack, &QPushButton::clicked, this, &CalculationOverview::reject);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(help);
+    buttons->addWidget(goBack);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    layout->addSpacing(8);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+CalculationOverview::~CalculationOverview() = default;
+
+void CalculationOverview::showModal(ApplicationKind applicationType, int methodNumber)
+{
+    OverviewApplicationType = applicationType;
+    OverviewMethod = methodNumber;
+    exec();
+}
+
+void CalculationOverview::showEvent(QShowEvent *event)
+{
+    FormShow();
+    // The texts just set decide the column widths: the window takes its size from them now, not
+    // after it is already on the screen.
+    layout()->activate();
+    QDialog::showEvent(event);
+}
+
+void CalculationOverview::FormShow()
+{
+    POWER_LABEL->setText(TCALCREP::tr("Shaft ", "IDS_10") + (m_powerUnitText ? m_powerUnitText() : QString()));
+
+    const ApplicationKind type
+        = OverviewApplicationType == ApplicationKind::Pump ? ApplicationKind::Pump : ApplicationKind::Fan;
+    FLOWM->setText(type == ApplicationKind::Fan ? TCALCREP::tr("AIR", "IDS_0") : TCALCREP::tr("LIQUID", "IDS_5"));
+
+    const DutyResult &duty = m_results.dutyOf(type);
+    const std::optional<Method> method = overviewMethodOf(type, OverviewMethod);
+    // A method whose figures could not be computed shows "n/a" instead of numbers that mean nothing.
+    const bool computable = method && m_results.isComputable(*method, type);
+    const QString &symbol = m_context.setup.currencySymbol;
+    const auto figure = [&](const QString &text) {
+        return !method ? QString() : computable ? text : notComputableText();
+    };
+
+    for (int point = 0; point < FlowPointCount; ++point) {
+        m_percent[point]->setText(m_dutyStrings[point]);
+        m_hours[point]->setText(FormatNumber(2, duty.flowHours[point]));
+        if (method) {
+            const MethodResult &result = m_results.method(*method, type);
+            m_power[point]->setText(figure(FormatNumber(2, result.pointPower[point])));
+            m_hourlyCost[point]->setText(figure(overviewAmountText(symbol, 2, result.hourlyCost[point])));
+            m_pointCost[point]->setText(figure(overviewAmountText(symbol, 2, result.pointCost[point])));
+        } else {
+            m_power[point]->clear();
+            m_hourlyCost[point]->clear();
+            m_pointCost[point]->clear();
+        }
+    }
+    TOTALCOST->setText(method ? figure(overviewAmountText(symbol, 0, m_results.annualCost(*method, type))) : QString());
+    TOTHOUR->setText(FormatNumber(2, duty.totalFlowHours));
+}
+
+} // namespace wattmark

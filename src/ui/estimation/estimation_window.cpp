@@ -1,0 +1,1007 @@
+#include "estimation/estimation_window.h"
+
+#include "estimation/calculation_overview.h"
+#include "numbers/number_format.h"
+#include "shell/numeric_key_filter.h"
+
+#include <algorithm>
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace wattmark {
+
+namespace {
+
+struct TFANFORM
+{
+    Q_DECLARE_TR_FUNCTIONS(TFANFORM)
+};
+
+constexpr int NumberEditCount = 19;
+constexpr int FirstDutyParameter = 10; // A110, 100 % flow
+constexpr int DutyEditCount = FlowPointCount;
+constexpr int DriveEfficiencyParameter = 7; // A107: kept with the project, not shown, not read
+
+// Parameters 1 to 19 of a new project: hours per day, days per week, weeks per year, price, motor
+// power, motor efficiency, drive efficiency, incentive, drive cost, then the duty percentages.
+constexpr std::array<float, NumberEditCount> NewProjectValues {24, 7, 52, 10, 150, 95, 97, 0, 12000, 1,
+                                                               2,  9, 17, 24, 17,  13, 11, 6, 0};
+
+// The order in which a new project empties the customer edits (each that had text reports a change).
+constexpr std::array<const char *, CustomerFieldCount> CustomerResetOrder {
+    "Companyfor", "PREPFOR", "Titlefor", "AddressFor", "ZipFor",
+    "CountryFor", "Telfor",  "Faxfor",   "EmailFor",   "PROJECTNAME"};
+
+QString numberEditName(int parameter)
+{
+    return QStringLiteral("A1%1").arg(parameter, 2, 10, QChar(u'0'));
+}
+
+bool isDutyParameter(int parameter)
+{
+    return parameter >= FirstDutyParameter && parameter < FirstDutyParameter + DutyEditCount;
+}
+
+// Calls a function when the focus moves from the watched edit to another control; the window losing
+// the focus to another window or a popup is not leaving the edit.
+class LeaveFilter final : public QObject
+{
+public:
+    LeaveFilter(QLineEdit *edit, std::function<void()> onLeave)
+        : QObject(edit)
+        , m_onLeave(std::move(onLeave))
+    { }
+
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::FocusOut) {
+            const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+                m_onLeave();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_onLeave;
+};
+
+// A label that reacts to a click with the left mouse button, drawn like a link.
+class ClickLabel final : public QLabel
+{
+public:
+    ClickLabel(const QString &text, QWidget *parent, std::function<void()> onClick)
+        : QLabel(text, parent)
+        , m_onClick(std::move(onClick))
+    {
+        setCursor(Qt::PointingHandCursor);
+        QFont underlined = font();
+        underlined.setUnderline(true);
+        setFont(underlined);
+        QPalette colours = palette();
+        colours.setColor(QPalette::WindowText, colours.color(QPalette::Link));
+        setPalette(colours);
+    }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *event) override
+    {
+        QLabel::mouseReleaseEvent(event);
+        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+            m_onClick();
+    }
+
+private:
+    std::function<void()> m_onClick;
+};
+
+void setTextColour(QLabel *label, const QColor &colour)
+{
+    QPalette colours = label->palette();
+    colours.setColor(QPalette::WindowText, colour);
+    label->setPalette(colours);
+}
+
+QLabel *plainLabel(const QString &name, QWidget *parent, Qt::Alignment alignment = Qt::AlignLeft)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(alignment | Qt::AlignVCenter);
+    return label;
+}
+
+QLabel *boldLabel(const QString &name, const QString &text, QWidget *parent, qreal scale = 1.0)
+{
+    auto *label = new QLabel(text, parent);
+    if (!name.isEmpty())
+        label->setObjectName(name);
+    QFont font = label->font();
+    font.setBold(true);
+    if (scale != 1.0)
+        font.setPointSizeF(font.pointSizeF() * scale);
+    label->setFont(font);
+    return label;
+}
+
+QFrame *panel(QWidget *parent)
+{
+    auto *frame = new QFrame(parent);
+    frame->setFrameShape(QFrame::StyledPanel);
+    frame->setFrameShadow(QFrame::Sunken);
+    return frame;
+}
+
+// A button text shows an ampersand as itself: a custom title such as "R&D" is not a mnemonic.
+QString buttonText(const QString &text)
+{
+    QString escaped = text;
+    return escaped.replace(u'&', QStringLiteral("&&"));
+}
+
+} // namespace
+
+EstimationWindow::EstimationWindow(AppContext &context, QWidget *parent)
+    : QDialog(parent)
+    , m_context(context)
+    , m_parameterControls(context)
+{
+    setObjectName(QStringLiteral("TFANFORM"));
+    setWindowTitle(TFANFORM::tr("Fan & Pump Analysis using a Variable Frequency Drive"));
+
+    PageControl1 = new QTabWidget(this);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    const std::array<QString, 5> captions {TFANFORM::tr("Customer Information"), TFANFORM::tr("System Data"),
+                                           TFANFORM::tr("Energy Estimation"), TFANFORM::tr("Energy Graphs"),
+                                           TFANFORM::tr("Report")};
+    for (int index = 0; index < 5; ++index) {
+        auto *page = new QWidget(PageControl1);
+        page->setObjectName(QStringLiteral("cxTabSheet%1").arg(index + 1));
+        PageControl1->addTab(page, captions[index]);
+    }
+    buildCustomerPage(PageControl1->widget(CustomerPage));
+    buildSystemDataPage(PageControl1->widget(SystemDataPage));
+    buildEstimationPage(PageControl1->widget(EstimationPage));
+    buildGraphsPage(PageControl1->widget(GraphsPage));
+    buildReportPage(PageControl1->widget(ReportPage));
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(PageControl1);
+
+    connect(PageControl1, &QTabWidget::currentChanged, this, [this] {
+        updateDefaultButton();
+        PageControl1Change();
+    });
+
+    // FormCreate: the first page, the edits bound to their parameters, then the created flag.
+    showPage(CustomerPage);
+    m_parameterControls.BindParameterControls({this});
+    m_created = true;
+}
+
+EstimationWindow::~EstimationWindow() = default;
+
+QPushButton *EstimationWindow::makeButton(const QString &name, const QString &caption, const QString &hint,
+                                          QWidget *parent)
+{
+    auto *button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setToolTip(hint);
+    return button;
+}
+
+QLineEdit *EstimationWindow::makeNumberEdit(int parameter, QWidget *parent)
+{
+    auto *edit = new QLineEdit(parent);
+    edit->setObjectName(numberEditName(parameter));
+    edit->setAlignment(Qt::AlignRight);
+    edit->setMaxLength(parameter == 5 ? 8 : 6);
+    const QFontMetrics metrics(edit->font());
+    const QString widest = isDutyParameter(parameter) ? QStringLiteral("00000") : QStringLiteral("0,000,000");
+    edit->setFixedWidth(metrics.horizontalAdvance(widest) + 16);
+    installNumericKeyFilter(edit);
+    if (isDutyParameter(parameter)) {
+        edit->setToolTip(TFANFORM::tr("Enter duty cycle percentage, total 100%"));
+        edit->installEventFilter(new LeaveFilter(edit, [this, edit] { A110Exit(edit); }));
+    } else {
+        m_parameterControls.installRangeCheck(edit);
+    }
+    m_numberEdits[parameter - 1] = edit;
+    return edit;
+}
+
+void EstimationWindow::buildCustomerPage(QWidget *page)
+{
+    struct Field
+    {
+        const char *name;
+        QString caption;
+        int maxLength;
+    };
+    const std::array<Field, CustomerFieldCount> fields {
+        Field {"PROJECTNAME", TFANFORM::tr("Project Name:"), 45},
+        Field {"Companyfor", TFANFORM::tr("Company :"), 45},
+        Field {"PREPFOR", TFANFORM::tr("Name :"), 45},
+        Field {"Titlefor", TFANFORM::tr("Title :"), 5},
+        Field {"AddressFor", TFANFORM::tr("Address :"), 45},
+        Field {"ZipFor", TFANFORM::tr("City / State / Zip :"), 45},
+        Field {"CountryFor", TFANFORM::tr("Country:"), 25},
+        Field {"Telfor", TFANFORM::tr("Telephone number :"), 25},
+        Field {"Faxfor", TFANFORM::tr("Fax number :"), 25},
+        Field {"EmailFor", TFANFORM::tr("E-Mail Address :"), 45},
+    };
+
+    auto *form = new QGridLayout;
+    form->setColumnStretch(2, 1);
+    const QFontMetrics metrics(font());
+    for (int row = 0; row < CustomerFieldCount; ++row) {
+        const Field &field = fields[row];
+        auto *edit = new QLineEdit(page);
+        edit->setObjectName(QLatin1String(field.name));
+        edit->setMaxLength(field.maxLength);
+        const int characters = std::max(field.maxLength, 6);
+        edit->setMinimumWidth(std::min(metrics.averageCharWidth() * characters + 16, 360));
+        if (field.maxLength <= 5)
+            edit->setFixedWidth(metrics.horizontalAdvance(QStringLiteral("MMMMM")) + 16);
+        auto *caption = new QLabel(field.caption, page);
+        caption->setBuddy(edit);
+        form->addWidget(caption, row, 0);
+        form->addWidget(edit, row, 1, Qt::AlignLeft);
+        const int index
+            = static_cast<int>(std::find_if(CustomerFieldNames.begin(), CustomerFieldNames.end(),
+                                            [&field](const char *name) { return qstrcmp(name, field.name) == 0; })
+                               - CustomerFieldNames.begin());
+        m_customerEdits[index] = edit;
+        connect(edit, &QLineEdit::textChanged, this, &EstimationWindow::TEXTChange);
+    }
+
+    // The note shown while the report leaves the customer information out.
+    NOTE1 = boldLabel(QStringLiteral("NOTE1"), TFANFORM::tr("NOTE:"), page);
+    NOTE2 = new QLabel(
+        TFANFORM::tr(
+            "Customer information is currently disabled and will not show on the final report, to enable click "),
+        page);
+    NOTE2->setObjectName(QStringLiteral("NOTE2"));
+    NOTE3 = new ClickLabel(TFANFORM::tr("here."), page, [this] { openSetup(SetupWindow::Preferences); });
+    NOTE3->setObjectName(QStringLiteral("NOTE3"));
+    NOTE3->setToolTip(TFANFORM::tr("Click here to change customer information setting."));
+    auto *note = new QHBoxLayout;
+    note->setSpacing(4);
+    note->addWidget(NOTE1);
+    note->addWidget(NOTE2);
+    note->addWidget(NOTE3);
+    note->addStretch(1);
+
+    auto *reset = makeButton(QStringLiteral("BitBtn20"), TFANFORM::tr("&Reset"),
+                             TFANFORM::tr("Clear customer information"), page);
+    auto *reportLayout = makeButton(QStringLiteral("BitBtn18"), TFANFORM::tr("&Report Layout"),
+                                    TFANFORM::tr("View/Edit Report layout"), page);
+    auto *goBack = makeButton(QStringLiteral("BitBtn1"), TFANFORM::tr("&Go Back"),
+                              TFANFORM::tr("GO back to the main menu"), page);
+    auto *help = makeButton(QStringLiteral("BitBtn4"), TFANFORM::tr("&Help"), TFANFORM::tr("Get Help!"), page);
+    auto *next = makeButton(QStringLiteral("BitBtn5"), TFANFORM::tr("&Continue"),
+                            TFANFORM::tr("Continue to next step!"), page);
+    connect(reset, &QPushButton::clicked, this, &EstimationWindow::BitBtn20Click);
+    connect(reportLayout, &QPushButton::clicked, this, [this] { openSetup(SetupWindow::ReportLayout); });
+    connect(goBack, &QPushButton::clicked, this, &EstimationWindow::reject);
+    connect(help, &QPushButton::clicked, this, [this] { emit helpRequested(QStringLiteral("STEP1")); });
+    connect(next, &QPushButton::clicked, this, &EstimationWindow::CONTINUECLICK);
+    m_continueButtons[CustomerPage] = next;
+    m_cancelButtons[CustomerPage] = goBack;
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(reset);
+    buttons->addWidget(reportLayout);
+    buttons->addStretch(1);
+    buttons->addWidget(goBack);
+    buttons->addWidget(help);
+    buttons->addWidget(next);
+
+    auto *layout = new QVBoxLayout(page);
+    layout->addLayout(form);
+    layout->addSpacing(12);
+    layout->addLayout(note);
+    layout->addStretch(1);
+    layout->addLayout(buttons);
+}
+
+void EstimationWindow::buildSystemDataPage(QWidget *page)
+{
+    // Every group has the same columns, so that the edits line up: caption, currency sign, edit, unit.
+    const QFontMetrics metrics(font());
+    int unitWidth = 0;
+    for (const QString &unit : {TFANFORM::tr("Hours"), TFANFORM::tr("Days"), TFANFORM::tr("Weeks"),
+                                QStringLiteral("kr/100"), QStringLiteral("€/HP")})
+        unitWidth = std::max(unitWidth, metrics.horizontalAdvance(unit) + 8);
+    auto makeGroup = [&](const QString &name, const QString &caption) {
+        auto *group = new QGroupBox(caption, page);
+        group->setObjectName(name);
+        auto *grid = new QGridLayout(group);
+        grid->setColumnStretch(0, 1);
+        grid->setColumnMinimumWidth(3, unitWidth);
+        return std::pair {group, grid};
+    };
+    auto addRow = [&](QGridLayout *grid, int row, int parameter, const QString &caption, QLabel *unit,
+                      QLabel *prefix = nullptr) {
+        QWidget *parent = grid->parentWidget();
+        QLineEdit *edit = makeNumberEdit(parameter, parent);
+        auto *label = new QLabel(caption, parent);
+        label->setBuddy(edit);
+        grid->addWidget(label, row, 0);
+        if (prefix)
+            grid->addWidget(prefix, row, 1, Qt::AlignRight);
+        grid->addWidget(edit, row, 2);
+        grid->addWidget(unit, row, 3);
+        return std::pair {label, edit};
+    };
+    auto unitLabel = [](const QString &text, QWidget *parent, const QString &name = QString()) {
+        auto *label = new QLabel(text, parent);
+        if (!name.isEmpty())
+            label->setObjectName(name);
+        label->setTextFormat(Qt::PlainText);
+        return label;
+    };
+
+    auto [operation, operationGrid] = makeGroup(QStringLiteral("OperationGroup"), TFANFORM::tr("Operation:"));
+    addRow(operationGrid, 0, 1, TFANFORM::tr("Hours per Day of operation :"),
+           unitLabel(TFANFORM::tr("Hours"), operation));
+    addRow(operationGrid, 1, 2, TFANFORM::tr("Days per Week of Operation :"),
+           unitLabel(TFANFORM::tr("Days"), operation));
+    addRow(operationGrid, 2, 3, TFANFORM::tr("Weeks per Year of Operation :"),
+           unitLabel(TFANFORM::tr("Weeks"), operation));
+    Currency_label2 = unitLabel(QString(), operation, QStringLiteral("Currency_label2"));
+    addRow(operationGrid, 3, 4, TFANFORM::tr("Cost per kWh :"), Currency_label2);
+
+    auto [motor, motorGrid] = makeGroup(QStringLiteral("MotorGroup"), TFANFORM::tr("AC Motor Data:"));
+    Power_Label = unitLabel(QString(), motor, QStringLiteral("Power_Label"));
+    addRow(motorGrid, 0, 5, TFANFORM::tr("Motor Power:"), Power_Label);
+    addRow(motorGrid, 1, 6, TFANFORM::tr("Motor Efficiency :"), unitLabel(QStringLiteral("%"), motor));
+    // The drive efficiency stays a parameter of the project; the estimate uses the drive curve's
+    // value at full flow, shown in the hidden DRIVEEFF.
+    QLabel *driveUnit = unitLabel(QStringLiteral("%"), motor);
+    auto [driveCaption, driveEdit]
+        = addRow(motorGrid, 2, DriveEfficiencyParameter, TFANFORM::tr("Drive Efficiency :"), driveUnit);
+    for (QWidget *hidden :
+         {static_cast<QWidget *>(driveCaption), static_cast<QWidget *>(driveEdit), static_cast<QWidget *>(driveUnit)})
+        hidden->setVisible(false);
+    DRIVEEFF = unitLabel(QString(), motor, QStringLiteral("DRIVEEFF"));
+    DRIVEEFF->setVisible(false);
+
+    auto [incentive, incentiveGrid] = makeGroup(QStringLiteral("IncentiveGroup"), TFANFORM::tr("Incentive"));
+    CompanyIncentiveLabel = unitLabel(QString(), incentive, QStringLiteral("CompanyIncentiveLabel"));
+    addRow(incentiveGrid, 0, 8, TFANFORM::tr("Company Incentive :"), CompanyIncentiveLabel);
+
+    auto [drive, driveGrid] = makeGroup(QStringLiteral("DriveGroup"), TFANFORM::tr("VFD / Inverter Data"));
+    Currency_label = unitLabel(QString(), drive, QStringLiteral("Currency_label"));
+    addRow(driveGrid, 0, 9, TFANFORM::tr("Variable Frequency Drive Cost :"), unitLabel(QString(), drive),
+           Currency_label);
+
+    auto *inputs = new QVBoxLayout;
+    for (QGroupBox *group : {operation, motor, incentive, drive})
+        inputs->addWidget(group);
+    inputs->addStretch(1);
+
+    // The duty cycle: ten percentages, 100 % flow at the top, and their total below.
+    auto *duty = new QGroupBox(TFANFORM::tr("Duty Cycle Percentages:"), page);
+    duty->setObjectName(QStringLiteral("DutyGroup"));
+    auto *dutyGrid = new QGridLayout(duty);
+    dutyGrid->setVerticalSpacing(2);
+    for (int point = 0; point < DutyEditCount; ++point) {
+        QLineEdit *edit = makeNumberEdit(FirstDutyParameter + point, duty);
+        dutyGrid->addWidget(new QLabel(QString::number(flowPercent(point)) + u'%', duty), point, 0, Qt::AlignRight);
+        dutyGrid->addWidget(edit, point, 1);
+        dutyGrid->addWidget(new QLabel(QStringLiteral("%"), duty), point, 2);
+    }
+    dutyGrid->addWidget(new QLabel(TFANFORM::tr("_____ +"), duty), DutyEditCount, 1, Qt::AlignRight);
+    Label50 = plainLabel(QStringLiteral("Label50"), duty, Qt::AlignRight);
+    Label50->setMinimumWidth(
+        metrics.horizontalAdvance(QStringLiteral("9999") + TFANFORM::tr("% (must equal 100%)", "IDS_246")) + 8);
+    dutyGrid->addWidget(Label50, DutyEditCount + 1, 0, 1, 3, Qt::AlignRight);
+    auto *dutyReset = makeButton(QStringLiteral("BitBtn19"), TFANFORM::tr("&Reset"),
+                                 TFANFORM::tr("Reset Duty Cycle to Default Values"), duty);
+    connect(dutyReset, &QPushButton::clicked, this, &EstimationWindow::BitBtn19Click);
+    dutyGrid->addWidget(dutyReset, DutyEditCount + 2, 0, 1, 3, Qt::AlignRight);
+    dutyGrid->setRowStretch(DutyEditCount + 3, 1);
+
+    // The place of the duty chart.
+    auto *chart = new QFrame(page);
+    chart->setObjectName(QStringLiteral("DutyChart"));
+    chart->setFrameShape(QFrame::StyledPanel);
+    chart->setFrameShadow(QFrame::Sunken);
+    chart->setMinimumSize(300, 260);
+
+    auto *content = new QHBoxLayout;
+    content->addLayout(inputs, 3);
+    content->addWidget(duty, 0);
+    content->addWidget(chart, 2);
+
+    auto *goBack
+        = makeButton(QStringLiteral("ESCCANCEL"), TFANFORM::tr("&Go Back"), TFANFORM::tr("Go back one step"), page);
+    auto *help = makeButton(QStringLiteral("Help"), TFANFORM::tr("&Help"), TFANFORM::tr("Get Help!"), page);
+    auto *next = makeButton(QStringLiteral("BitBtn2"), TFANFORM::tr("&Continue"),
+                            TFANFORM::tr("Continue to next step!"), page);
+    connect(goBack, &QPushButton::clicked, this, &EstimationWindow::GOBACKCLICK);
+    connect(help, &QPushButton::clicked, this, [this] { emit helpRequested(QStringLiteral("STEP2")); });
+    connect(next, &QPushButton::clicked, this, &EstimationWindow::CONTINUECLICK);
+    m_continueButtons[SystemDataPage] = next;
+    m_cancelButtons[SystemDataPage] = goBack;
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(goBack);
+    buttons->addWidget(help);
+    buttons->addWidget(next);
+
+    auto *layout = new QVBoxLayout(page);
+    layout->addLayout(content, 1);
+    layout->addLayout(buttons);
+}
+
+void EstimationWindow::buildEstimationPage(QWidget *page)
+{
+    const QFontMetrics metrics(font());
+    const int moneyWidth = metrics.horizontalAdvance(QStringLiteral("€ -000,000,000")) + 8;
+
+    FLOWM = boldLabel(QStringLiteral("FLOWM"), QString(), page, 1.25);
+    auto *hint = new QLabel(TFANFORM::tr("Click control buttons for individual energy estimations"), page);
+    hint->setObjectName(QStringLiteral("Label61"));
+
+    // Annual energy cost: one button per method, cheapest first.
+    QFrame *costs = panel(page);
+    costs->setObjectName(QStringLiteral("CostPanel"));
+    auto *costGrid = new QGridLayout(costs);
+    costGrid->addWidget(boldLabel(QStringLiteral("HDR02A"), TFANFORM::tr("Annual Energy Cost"), costs), 0, 0, 1, 2);
+    const std::array<const char *, CostRowCount> lineNames {"LINE1", "LINE2",       "LINE3",
+                                                            "LINE4", "LINECUSTOM1", "LINECUSTOM2"};
+    const std::array<const char *, CostRowCount> valueNames {"VAL1", "VAL2",       "VAL3",
+                                                             "VAL4", "VALCUSTOM1", "VALCUSTOM2"};
+    for (int row = 0; row < CostRowCount; ++row) {
+        auto *button = new QPushButton(costs);
+        button->setObjectName(QLatin1String(lineNames[row]));
+        button->setMinimumWidth(metrics.horizontalAdvance(QStringLiteral("Throttling Valve Control")) + 24);
+        connect(button, &QPushButton::clicked, this, [this, row] { methodAction(m_costMethods[row]); });
+        QLabel *value = plainLabel(QLatin1String(valueNames[row]), costs, Qt::AlignRight);
+        value->setMinimumWidth(moneyWidth);
+        costGrid->addWidget(button, row + 1, 0);
+        costGrid->addWidget(value, row + 1, 1);
+        m_costButtons[row] = button;
+        m_costValues[row] = value;
+    }
+    costGrid->setRowStretch(CostRowCount + 1, 1);
+
+    // Savings of the drive against each method, largest first.
+    QFrame *savings = panel(page);
+    savings->setObjectName(QStringLiteral("SavingsPanel"));
+    auto *savingsGrid = new QGridLayout(savings);
+    savingsGrid->setColumnStretch(0, 1);
+    savingsGrid->addWidget(
+        boldLabel(QStringLiteral("Label64"), TFANFORM::tr(" Annual Energy Savings using a VFD versus:"), savings), 0, 0,
+        1, 2);
+    for (int row = 0; row < SavingsRowCount; ++row) {
+        m_savingsNames[row] = plainLabel(QStringLiteral("CONTROL%1").arg(row + 1), savings);
+        m_savingsValues[row] = plainLabel(QStringLiteral("VALUE%1").arg(row + 1), savings, Qt::AlignRight);
+        m_savingsValues[row]->setMinimumWidth(moneyWidth);
+        savingsGrid->addWidget(m_savingsNames[row], row + 1, 0);
+        savingsGrid->addWidget(m_savingsValues[row], row + 1, 1);
+    }
+
+    // The drive's payback time against each method, in a fixed order.
+    QFrame *paybacks = panel(page);
+    paybacks->setObjectName(QStringLiteral("PaybackPanel"));
+    auto *paybackGrid = new QGridLayout(paybacks);
+    paybackGrid->setColumnStretch(0, 1);
+    auto *paybackHeader = new QHBoxLayout;
+    paybackHeader->addWidget(boldLabel(QStringLiteral("HDR08AA"), TFANFORM::tr("Payback Time VFD versus:"), paybacks));
+    auto *incentiveNote = new QLabel(TFANFORM::tr("(Includes Incentive)"), paybacks);
+    incentiveNote->setObjectName(QStringLiteral("HDR09A"));
+    paybackHeader->addWidget(incentiveNote);
+    paybackHeader->addStretch(1);
+    paybackGrid->addLayout(paybackHeader, 0, 0, 1, 2);
+    for (int row = 0; row < PaybackRowCount; ++row) {
+        m_paybackNames[row] = plainLabel(QStringLiteral("PAYBACK%1").arg(row + 1), paybacks);
+        m_paybackValues[row] = plainLabel(QStringLiteral("PAYBACKVALUE%1").arg(row + 1), paybacks, Qt::AlignRight);
+        m_paybackValues[row]->setMinimumWidth(moneyWidth);
+        paybackGrid->addWidget(m_paybackNames[row], row + 1, 0);
+        paybackGrid->addWidget(m_paybackValues[row], row + 1, 1);
+    }
+
+    auto *right = new QVBoxLayout;
+    right->addWidget(savings);
+    right->addWidget(paybacks);
+    right->addStretch(1);
+    auto *panels = new QHBoxLayout;
+    panels->addWidget(costs, 0, Qt::AlignTop);
+    panels->addLayout(right, 1);
+
+    auto *goBack
+        = makeButton(QStringLiteral("BitBtn6"), TFANFORM::tr("&Go Back"), TFANFORM::tr("Go back one step"), page);
+    auto *help = makeButton(QStringLiteral("BitBtn7"), TFANFORM::tr("&Help"), TFANFORM::tr("Get Help!"), page);
+    auto *next = makeButton(QStringLiteral("BitBtn8"), TFANFORM::tr("&Continue"),
+                            TFANFORM::tr("Continue to next step!"), page);
+    connect(goBack, &QPushButton::clicked, this, &EstimationWindow::GOBACKCLICK);
+    connect(help, &QPushButton::clicked, this, [this] { emit helpRequested(QStringLiteral("STEP4")); });
+    connect(next, &QPushButton::clicked, this, &EstimationWindow::CONTINUECLICK);
+    m_continueButtons[EstimationPage] = next;
+    m_cancelButtons[EstimationPage] = goBack;
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(goBack);
+    buttons->addWidget(help);
+    buttons->addWidget(next);
+
+    auto *layout = new QVBoxLayout(page);
+    layout->addWidget(FLOWM);
+    layout->addWidget(hint);
+    layout->addSpacing(6);
+    layout->addLayout(panels);
+    layout->addStretch(1);
+    layout->addLayout(buttons);
+}
+
+void EstimationWindow::buildGraphsPage(QWidget *page)
+{
+    auto *goBack
+        = makeButton(QStringLiteral("BitBtn11"), TFANFORM::tr("&Go Back"), TFANFORM::tr("Go back one step"), page);
+    auto *help = makeButton(QStringLiteral("BitBtn12"), TFANFORM::tr("&Help"), TFANFORM::tr("Get Help!"), page);
+    auto *next = makeButton(QStringLiteral("BitBtn13"), TFANFORM::tr("&Continue"),
+                            TFANFORM::tr("Continue to next step!"), page);
+    connect(goBack, &QPushButton::clicked, this, &EstimationWindow::GOBACKCLICK);
+    connect(help, &QPushButton::clicked, this, [this] { emit helpRequested(QStringLiteral("STEP5")); });
+    connect(next, &QPushButton::clicked, this, &EstimationWindow::CONTINUECLICK);
+    m_continueButtons[GraphsPage] = next;
+    m_cancelButtons[GraphsPage] = goBack;
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(goBack);
+    buttons->addWidget(help);
+    buttons->addWidget(next);
+
+    auto *layout = new QVBoxLayout(page);
+    layout->addStretch(1);
+    layout->addLayout(buttons);
+}
+
+void EstimationWindow::buildReportPage(QWidget *page)
+{
+    auto *goBack
+        = makeButton(QStringLiteral("BitBtn3"), TFANFORM::tr("&Go Back"), TFANFORM::tr("Go back one step"), page);
+    auto *help = makeButton(QStringLiteral("BitBtn10"), TFANFORM::tr("&Help"), TFANFORM::tr("Get Help!"), page);
+    auto *save = makeButton(QStringLiteral("BitBtn14"), TFANFORM::tr("Save Estimation"),
+                            TFANFORM::tr("Save Energy Estimation"), page);
+    auto *close
+        = makeButton(QStringLiteral("BitBtn15"), TFANFORM::tr("&Close"), TFANFORM::tr("Close Energy Estimation"), page);
+    connect(goBack, &QPushButton::clicked, this, &EstimationWindow::GOBACKCLICK);
+    connect(help, &QPushButton::clicked, this, [this] { emit helpRequested(QStringLiteral("STEP6")); });
+    connect(save, &QPushButton::clicked, this, &EstimationWindow::BitBtn14Click);
+    connect(close, &QPushButton::clicked, this, &EstimationWindow::reject);
+    m_cancelButtons[ReportPage] = goBack;
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(goBack);
+    buttons->addWidget(help);
+    buttons->addWidget(save);
+    buttons->addWidget(close);
+
+    auto *layout = new QVBoxLayout(page);
+    layout->addStretch(1);
+    layout->addLayout(buttons);
+}
+
+// --- public operations -------------------------------------------------------------------------
+
+void EstimationWindow::set_default_values()
+{
+    ParameterTable &table = m_context.parameters.working;
+    for (int parameter = 1; parameter <= NumberEditCount; ++parameter)
+        table.setValue(parameter, NewProjectValues[parameter - 1]);
+    emptyCustomerEdits();
+}
+
+void EstimationWindow::showModal()
+{
+    exec();
+}
+
+void EstimationWindow::set_fields(int mode)
+{
+    for (QLineEdit *edit : m_numberEdits)
+        if (!m_parameterControls.INITIALIZE_EDIT(edit, mode))
+            return;
+}
+
+void EstimationWindow::recalculateAndRefresh()
+{
+    if (dutyCycleCheck()) {
+        runEstimate();
+        showResults();
+        if (m_chartHooks.rebuildResultChart)
+            m_chartHooks.rebuildResultChart();
+    }
+    if (m_chartHooks.refillDutyChart)
+        m_chartHooks.refillDutyChart(m_results.dutyOf(applicationKind()).dutyPercent);
+}
+
+QString EstimationWindow::projectName() const
+{
+    return m_customerEdits[CustomerFieldCount - 1]->text();
+}
+
+CustomerTexts EstimationWindow::customerTexts() const
+{
+    CustomerTexts texts;
+    for (int field = 0; field < CustomerFieldCount; ++field)
+        texts[field] = m_customerEdits[field]->text();
+    return texts;
+}
+
+void EstimationWindow::setCustomerTexts(const CustomerTexts &texts)
+{
+    for (int field = 0; field < CustomerFieldCount; ++field)
+        m_customerEdits[field]->setText(texts[field]);
+}
+
+ApplicationKind EstimationWindow::applicationKind() const
+{
+    return m_context.state.ApplicationType == static_cast<int>(ApplicationKind::Pump) ? ApplicationKind::Pump
+                                                                                      : ApplicationKind::Fan;
+}
+
+QString EstimationWindow::powerUnitText() const
+{
+    return Power_Label->text();
+}
+
+void EstimationWindow::setSetupWindowOpener(std::function<void(SetupWindow::Page)> opener)
+{
+    m_openSetup = std::move(opener);
+}
+
+void EstimationWindow::setChartHooks(EstimationChartHooks hooks)
+{
+    m_chartHooks = std::move(hooks);
+}
+
+CalculationOverview &EstimationWindow::calculationOverview()
+{
+    if (!m_overview) {
+        m_overview = std::make_unique<CalculationOverview>(
+            m_context, m_results, m_dutyStrings, [this] { return powerUnitText(); }, this);
+        connect(m_overview.get(), &CalculationOverview::helpRequested, this, &EstimationWindow::helpRequested);
+    }
+    return *m_overview;
+}
+
+// --- window events ----------------------------------------------------------------------------
+
+void EstimationWindow::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    const ProgramSetup &setup = m_context.setup;
+
+    // Units and currency of the setup in effect.
+    Power_Label->setText(setup.powerInKw ? TFANFORM::tr("kW", "IDS_234") : TFANFORM::tr("HP", "IDS_235"));
+    Currency_label->setText(setup.currencySymbol);
+    Currency_label2->setText(setup.currencySubUnit);
+    CompanyIncentiveLabel->setText(setup.currencySymbol + u'/' + Power_Label->text());
+    refreshCustomerNote();
+
+    showPage(CustomerPage);
+    raise();
+    activateWindow();
+
+    set_fields(ShowValue);
+    DRIVEEFF->setText(FormatNumber(2, setup.curve(Curve::Vfd, 0) * 100));
+    dutyDisplayRefresh();
+    if (dutyCycleCheck()) {
+        setWindowTitle(ProductTitle
+                       + (applicationKind() == ApplicationKind::Pump
+                              ? TFANFORM::tr(", Active Project: Pump Application", "IDS_237")
+                              : TFANFORM::tr(", Active Project: Fan Application", "IDS_236")));
+        runEstimate();
+        showResults();
+    }
+}
+
+void EstimationWindow::hideEvent(QHideEvent *event)
+{
+    // An edit still being typed in when the window closes holds a value that was never checked:
+    // correct it before it goes into the table (and from there into the project file).
+    leaveFocusedEdit(true);
+    set_fields(StoreValue);
+    QDialog::hideEvent(event);
+}
+
+void EstimationWindow::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange || !isVisible())
+        return;
+    if (isActiveWindow())
+        m_parameterControls.BindParameterControls({this});
+    else
+        set_fields(StoreValue);
+}
+
+void EstimationWindow::keyPressEvent(QKeyEvent *event)
+{
+    // Escape presses the page's Go Back (which closes the window on the first page); Enter presses
+    // its Continue, the default button of the page.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        if (QPushButton *cancel = m_cancelButtons[PageControl1->currentIndex()])
+            cancel->click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+// --- handlers -------------------------------------------------------------------------------
+
+void EstimationWindow::CONTINUECLICK()
+{
+    const int page = PageControl1->currentIndex();
+    leaveFocusedEdit();
+    if (!dutyCycleCheck())
+        return;
+    recalculateAndRefresh();
+    if (page < ReportPage)
+        showPage(page + 1);
+}
+
+void EstimationWindow::GOBACKCLICK()
+{
+    const int page = PageControl1->currentIndex();
+    leaveFocusedEdit();
+    if (!dutyCycleCheck())
+        return;
+    recalculateAndRefresh();
+    if (page > CustomerPage)
+        showPage(page - 1);
+}
+
+void EstimationWindow::PageControl1Change()
+{
+    // Only the user's own page changes pass the duty cycle gate: the window's own have been
+    // checked before (Continue, Go Back) or come before the edits are loaded (showing the window).
+    if (!m_created || m_changingPage)
+        return;
+    if (dutyCycleCheck())
+        recalculateAndRefresh();
+    else
+        showPage(SystemDataPage);
+}
+
+void EstimationWindow::BitBtn20Click()
+{
+    emptyCustomerEdits();
+}
+
+void EstimationWindow::BitBtn19Click()
+{
+    for (int point = 0; point < DutyEditCount; ++point)
+        m_numberEdits[FirstDutyParameter - 1 + point]->setText(
+            FormatNumber(0, static_cast<double>(DefaultDutyPercents[point])));
+    dutyDisplayRefresh();
+}
+
+void EstimationWindow::BitBtn14Click()
+{
+    set_fields(StoreValue);
+    emit saveRequested();
+}
+
+void EstimationWindow::openSetup(SetupWindow::Page page)
+{
+    if (m_openSetup)
+        m_openSetup(page);
+    refreshCustomerNote();
+}
+
+void EstimationWindow::A110Exit(QLineEdit *edit)
+{
+    m_parameterControls.CheckRange(edit);
+    dutyDisplayRefresh();
+}
+
+void EstimationWindow::TEXTChange()
+{
+    m_context.state.ProjectModified = true;
+    emit customerTextChanged();
+}
+
+void EstimationWindow::methodAction(Method method)
+{
+    if (method == Method::NoSpeedControl) {
+        m_context.services.messages.information(
+            TFANFORM::tr("No Speed Control: Energy Cost when the motor is running across the line.", "IDS_248"));
+        return;
+    }
+    if (!dutyCycleCheck())
+        return;
+    runEstimate();
+    ApplicationKind type = applicationKind();
+    if (method == Method::Damper || method == Method::InletVane)
+        type = ApplicationKind::Fan;
+    else if (method == Method::Valve)
+        type = ApplicationKind::Pump;
+    calculationOverview().showModal(type, overviewMethodNumber(method));
+}
+
+// --- helpers -------------------------------------------------------------------------------
+
+void EstimationWindow::leaveFocusedEdit(bool onlyToCorrect)
+{
+    auto *edit = qobject_cast<QLineEdit *>(focusWidget());
+    const auto found = std::find(m_numberEdits.begin(), m_numberEdits.end(), edit);
+    if (!edit || found == m_numberEdits.end())
+        return;
+    if (onlyToCorrect) {
+        const ParameterRecord *record = m_context.parameters.working.find(controlTag(edit));
+        const auto checked = record ? rangeCheck(*record, edit->text()) : std::nullopt;
+        if (!checked || checked->text == edit->text())
+            return;
+    }
+    const int parameter = static_cast<int>(found - m_numberEdits.begin()) + 1;
+    if (isDutyParameter(parameter))
+        A110Exit(edit);
+    else
+        m_parameterControls.CheckRange(edit);
+}
+
+std::int64_t EstimationWindow::refreshDutyStrings()
+{
+    std::array<QString, FlowPointCount> texts;
+    for (int point = 0; point < DutyEditCount; ++point)
+        texts[point] = m_numberEdits[FirstDutyParameter - 1 + point]->text();
+    m_dutyStrings = dutyStringsFromTexts(texts);
+    return dutyTotal(m_dutyStrings);
+}
+
+void EstimationWindow::dutyDisplayRefresh()
+{
+    const std::int64_t total = refreshDutyStrings();
+    const bool valid = total == 100;
+    if (m_chartHooks.colourDutySeries)
+        m_chartHooks.colourDutySeries(valid);
+    if (valid) {
+        setTextColour(Label50, Qt::black);
+        Label50->setText(QStringLiteral("100%"));
+        recalculateAndRefresh();
+    } else {
+        setTextColour(Label50, Qt::red);
+        Label50->setText(QString::number(total) + TFANFORM::tr("% (must equal 100%)", "IDS_246"));
+    }
+}
+
+bool EstimationWindow::dutyCycleCheck()
+{
+    const std::int64_t total = refreshDutyStrings();
+    if (total == 100)
+        return true;
+    m_context.services.messages.error(TFANFORM::tr("Total Duty Cycle Percentages should equal 100%", "IDS_240") + u'\n'
+                                      + TFANFORM::tr("Percentages entered currently equal: ", "IDS_241")
+                                      + QString::number(total) + u'%');
+    return false;
+}
+
+InputTexts EstimationWindow::inputTexts() const
+{
+    const auto text = [this](int parameter) {
+        return m_numberEdits[parameter - 1]->text();
+    };
+    return InputTexts {text(1), text(2), text(3), text(4), text(5), text(6), text(8), text(9)};
+}
+
+void EstimationWindow::runEstimate()
+{
+    const ApplicationKind kind = applicationKind();
+    m_inputs = readInputs(inputTexts(), m_dutyStrings, m_context.setup);
+    computeEstimate(m_inputs, m_context.setup.curves, kind, m_results);
+    m_summary = summarizeEstimate(m_results, m_inputs, kind, m_context.setup);
+}
+
+void EstimationWindow::showResults()
+{
+    const QString &symbol = m_context.setup.currencySymbol;
+    FLOWM->setText(m_summary.kind == ApplicationKind::Pump
+                       ? TFANFORM::tr("Payback Estimation: Pump Application ", "IDS_120")
+                       : TFANFORM::tr("Payback Estimation: Fan Application ", "IDS_115"));
+
+    // Rows the methods of the project do not use are emptied and hidden.
+    for (int row = 0; row < CostRowCount; ++row) {
+        const bool used = row < static_cast<int>(m_summary.costs.size());
+        if (used) {
+            const CostRow &cost = m_summary.costs[row];
+            m_costButtons[row]->setText(buttonText(cost.name));
+            m_costValues[row]->setText(cost.computable ? moneyText(symbol, cost.annualCost) : notComputableText());
+            m_costMethods[row] = cost.method;
+        } else {
+            m_costValues[row]->clear();
+        }
+        m_costButtons[row]->setVisible(used);
+        m_costValues[row]->setVisible(used);
+    }
+
+    for (int row = 0; row < SavingsRowCount; ++row) {
+        const bool used = row < static_cast<int>(m_summary.savings.size());
+        if (used) {
+            const SavingsRow &saving = m_summary.savings[row];
+            m_savingsNames[row]->setText(saving.name);
+            m_savingsValues[row]->setText(saving.computable ? moneyText(symbol, saving.savings) : notComputableText());
+        } else {
+            m_savingsNames[row]->clear();
+            m_savingsValues[row]->clear();
+        }
+        m_savingsNames[row]->setVisible(used);
+        m_savingsValues[row]->setVisible(used);
+    }
+
+    // A payback is shown in black; "Never" (and a payback that cannot be computed) in red.
+    for (int row = 0; row < PaybackRowCount; ++row) {
+        const bool used = row < static_cast<int>(m_summary.paybacks.size());
+        if (used) {
+            const PaybackRow &payback = m_summary.paybacks[row];
+            const bool exists = payback.computable && payback.years.has_value();
+            m_paybackNames[row]->setText(payback.name);
+            m_paybackValues[row]->setText(payback.computable ? paybackText(payback.years) : notComputableText());
+            setTextColour(m_paybackValues[row], exists ? Qt::black : Qt::red);
+        } else {
+            m_paybackNames[row]->clear();
+            m_paybackValues[row]->clear();
+        }
+        m_paybackNames[row]->setVisible(used);
+        m_paybackValues[row]->setVisible(used);
+    }
+}
+
+void EstimationWindow::refreshCustomerNote()
+{
+    const bool hidden = m_context.setup.option(ShowCustomerInformation);
+    for (QLabel *note : {NOTE1, NOTE2, NOTE3})
+        note->setVisible(!hidden);
+}
+
+void EstimationWindow::showPage(int page)
+{
+    const bool wasChanging = m_changingPage;
+    m_changingPage = true;
+    PageControl1->setCurrentIndex(page);
+    m_changingPage = wasChanging;
+    updateDefaultButton();
+}
+
+void EstimationWindow::updateDefaultButton()
+{
+    if (QPushButton *next = m_continueButtons[PageControl1->currentIndex()])
+        next->setDefault(true);
+    else
+        for (QPushButton *button : m_continueButtons)
+            if (button)
+                button->setDefault(false);
+}
+
+void EstimationWindow::emptyCustomerEdits()
+{
+    for (const char *name : CustomerResetOrder) {
+        const auto found = std::find_if(CustomerFieldNames.begin(), CustomerFieldNames.end(),
+                                        [name](const char *field) { return qstrcmp(field, name) == 0; });
+        m_customerEdits[found - CustomerFieldNames.begin()]->clear();
+    }
+}
+
+} // namespace wattmark

@@ -1,0 +1,370 @@
+#include "shell/project_commands.h"
+
+#include "estimation/estimation_window.h"
+#include "setup/setup_persistence.h"
+#include "setup/setup_window.h"
+#include "shell/application_choice.h"
+#include "shell/settings_problem.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QWidget>
+
+namespace wattmark {
+
+namespace {
+
+struct TForm1
+{
+    Q_DECLARE_TR_FUNCTIONS(TForm1)
+};
+
+QString noActiveProject()
+{
+    return TForm1::tr("There is currently no active project. Start a new project by clicking on the \"New Project\" "
+                      "button.",
+                      "IDS_13");
+}
+
+// How the reader's questions look: line errors and a tag beyond the list ask, values out of range
+// or without an entry are errors; both offer Cancel. A missing section is an error with OK.
+MessageIcon readerIcon(ReaderMessage::Kind kind)
+{
+    switch (kind) {
+    case ReaderMessage::LineError:
+    case ReaderMessage::TagOutOfRange:
+        return MessageIcon::Question;
+    default:
+        return MessageIcon::Error;
+    }
+}
+
+// The caption of a text field a project file keeps, for the message about characters that could
+// not be written.
+QString fieldCaption(const QString &objectName)
+{
+    static const std::array<std::pair<const char *, const char *>, ProjectTextCount + 1> captions {{
+        {"PREPFOR", QT_TRANSLATE_NOOP("TForm1", "Name")},
+        {"Titlefor", QT_TRANSLATE_NOOP("TForm1", "Title")},
+        {"Companyfor", QT_TRANSLATE_NOOP("TForm1", "Company")},
+        {"AddressFor", QT_TRANSLATE_NOOP("TForm1", "Address")},
+        {"ZipFor", QT_TRANSLATE_NOOP("TForm1", "City / State / Zip")},
+        {"CountryFor", QT_TRANSLATE_NOOP("TForm1", "Country")},
+        {"Telfor", QT_TRANSLATE_NOOP("TForm1", "Telephone number")},
+        {"Faxfor", QT_TRANSLATE_NOOP("TForm1", "Fax number")},
+        {"EmailFor", QT_TRANSLATE_NOOP("TForm1", "E-Mail Address")},
+        {"PROJECTNAME", QT_TRANSLATE_NOOP("TForm1", "Project Name")},
+        {"CustomTitle1", QT_TRANSLATE_NOOP("TForm1", "Custom Control 1 title")},
+        {"CustomTitle2", QT_TRANSLATE_NOOP("TForm1", "Custom Control 2 title")},
+        {"CURRCUSTOM", QT_TRANSLATE_NOOP("TForm1", "User defined currency")},
+    }};
+    for (const auto &[name, caption] : captions)
+        if (objectName == QLatin1String(name))
+            return QCoreApplication::translate("TForm1", caption);
+    return objectName;
+}
+
+} // namespace
+
+ProjectCommands::ProjectCommands(AppContext &context, ProjectCommandHost host, QObject *parent)
+    : QObject(parent)
+    , m_context(context)
+    , m_host(std::move(host))
+{ }
+
+SaveAnswer ProjectCommands::ShowSaveDialog(const QString &text)
+{
+    switch (m_context.services.messages.show(MessageIcon::Information, text, MessageButtons::YesNoCancel)) {
+    case MessageAnswer::Yes:
+        return SaveYes;
+    case MessageAnswer::No:
+        return SaveNo;
+    default:
+        return SaveCancel;
+    }
+}
+
+bool ProjectCommands::CloseCurrentProject()
+{
+    ProgramState &state = m_context.state;
+    if (!state.ProjectActive)
+        return true;
+    if (state.ProjectModified) {
+        switch (ShowSaveDialog(TForm1::tr("Save active project?", "IDS_4"))) {
+        case SaveCancel:
+            return false;
+        case SaveYes:
+            // Chosen to save, but not saved (the name was not given, the file could not be
+            // written): the project stays open with its changes.
+            if (!SavefilebuttonClick())
+                return false;
+            break;
+        case SaveNo:
+            break;
+        }
+    }
+    state.ProjectActive = false;
+    return true;
+}
+
+void ProjectCommands::setCaption(const QString &caption)
+{
+    if (m_host.window)
+        m_host.window->setWindowTitle(caption);
+}
+
+void ProjectCommands::NewProjectClick()
+{
+    if (!CloseCurrentProject())
+        return;
+    setCaption(ProductTitle);
+    m_context.state.ProjectFileName.clear();
+    ApplicationChoice choice(m_host.window);
+    const ApplicationKind kind = choice.choose();
+    if (kind != ApplicationKind::None)
+        startApplication(kind);
+    m_host.refreshStatus();
+}
+
+void ProjectCommands::startApplication(ApplicationKind kind)
+{
+    ProgramState &state = m_context.state;
+    if (state.ProjectActive) {
+        m_context.services.messages.information(
+            TForm1::tr("A projecy is already active. To start a new project click on the \"New Project\" button "
+                       "otherwise click on \"Active Project\".",
+                       "IDS_14"));
+        return;
+    }
+    if (m_host.runGuide && !m_host.runGuide())
+        return;
+    const bool pump = kind == ApplicationKind::Pump;
+    state.ApplicationType = pump ? 2 : 1;
+    state.ApplicationTypeName = pump ? QStringLiteral("PUMP") : QStringLiteral("FAN");
+    state.ProjectActive = true;
+    state.ProjectFileName.clear();
+    setCaption(ProductTitle);
+    EstimationWindow &estimation = m_host.estimationWindow();
+    estimation.set_default_values();
+    m_host.refreshStatus();
+    estimation.showModal();
+    m_host.refreshStatus();
+}
+
+QString ProjectCommands::fileFilter() const
+{
+    // Project files end in ".QVX"; the pattern takes the extension in any case.
+    return ProductTitle + TForm1::tr(" Files", "IDS_68") + QStringLiteral(" (*.QVX *.qvx *.Qvx)");
+}
+
+bool ProjectCommands::readPass(const QString &fileName, ParameterTable &table, ReadMode mode, ProjectReadResult &result)
+{
+    Services &services = m_context.services;
+    result = readProjectFile(
+        fileName, table, m_context.parameters.count(), mode, [&services](const ReaderMessage &message) {
+            if (message.kind == ReaderMessage::LineError)
+                services.beep.beep();
+            if (!message.offersCancel) {
+                services.messages.show(readerIcon(message.kind), message.text, MessageButtons::Ok);
+                return true;
+            }
+            return services.messages.show(readerIcon(message.kind), message.text, MessageButtons::OkCancel)
+                != MessageAnswer::Cancel;
+        });
+    if (result.systemError)
+        ShowSystemError(services.messages, *result.systemError);
+    return result.accepted;
+}
+
+bool ProjectCommands::openProject(const QString &fileName, bool check)
+{
+    ProjectReadResult read;
+    if (check && !readPass(fileName, m_context.parameters.check, ReadMode::Check, read))
+        return false;
+    if (!readPass(fileName, m_context.parameters.working, ReadMode::Load, read))
+        return false;
+
+    ProgramState &state = m_context.state;
+    for (int line = 0; line < InfoLineCount; ++line)
+        state.InfoLines[line] = line < ProjectTextCount ? read.document.texts[line] : QString();
+    state.LoadedApplicationType = read.document.applicationType;
+    EstimationWindow &estimation = m_host.estimationWindow();
+    CustomerTexts customer;
+    std::copy_n(read.document.texts.begin(), CustomerFieldCount, customer.begin());
+    estimation.setCustomerTexts(customer);
+    reportSettingsProblem(m_context, applyProjectFile(read, m_context.setup, m_context.setupForm, &m_context.settings));
+
+    state.ProjectFileName = fileName;
+    state.ProjectModified = false;
+    state.ProjectActive = true;
+    setCaption(QStringLiteral("Quenvar Wattmark: ") + QFileInfo(fileName).fileName());
+    reportSettingsProblem(
+        m_context, Load_OPT(m_context.settings, m_context.setup, m_context.setupForm, m_context.parameters.working));
+    if (read.document.applicationType == 1 || read.document.applicationType == 2) {
+        const bool pump = read.document.applicationType == 2;
+        state.ApplicationType = pump ? 2 : 1;
+        state.ApplicationTypeName = pump ? QStringLiteral("PUMP") : QStringLiteral("FAN");
+        m_host.refreshStatus();
+        estimation.showModal();
+    }
+    return true;
+}
+
+void ProjectCommands::OpenfilebuttonClick()
+{
+    if (!CloseCurrentProject())
+        return;
+    const QString fileName = m_context.services.fileDialogs.openFileName(
+        m_host.window, TForm1::tr("Open ", "IDS_9") + ProductTitle + TForm1::tr(" File", "IDS_10"), QString(),
+        fileFilter());
+    if (!fileName.isEmpty() && openProject(fileName, true))
+        addRecentFile(fileName);
+    m_host.refreshStatus();
+}
+
+void ProjectCommands::openRecentFile(int entry)
+{
+    if (entry >= 1 && entry <= RecentFileCount)
+        OpenProjectFile(m_context.state.RecentFiles[entry - 1]);
+}
+
+void ProjectCommands::OpenProjectFile(const QString &fileName)
+{
+    if (!CloseCurrentProject())
+        return;
+    if (!isExistingFile(fileName)) {
+        m_context.services.messages.error(TForm1::tr("File does not exist!", "IDS_5"));
+        return;
+    }
+    openProject(fileName, false);
+    m_host.refreshStatus();
+}
+
+bool ProjectCommands::writeProject(const QString &fileName)
+{
+    ProjectDocument document;
+    document.applicationType = m_context.state.ApplicationType == 2 ? 2 : 1;
+    document.powerInKw = m_context.setup.powerInKw;
+    document.currencyMode = m_context.setup.currencyMode;
+    document.customCurrency = m_context.setup.customCurrencyCode;
+    const CustomerTexts customer = m_host.estimationWindow().customerTexts();
+    std::copy(customer.begin(), customer.end(), document.texts.begin());
+    document.texts[10] = m_context.setupForm.customTitles[0];
+    document.texts[11] = m_context.setupForm.customTitles[1];
+
+    const EncodedProjectFile file = encodeProjectFile(document, m_context.parameters.working,
+                                                      m_context.parameters.count(), m_context.services.clock.today());
+    if (const auto error = saveFileAtomically(fileName, file.bytes)) {
+        ShowSystemError(m_context.services.messages, *error);
+        return false;
+    }
+    if (!file.lossyFields.isEmpty()) {
+        QStringList fields;
+        for (const QString &field : file.lossyFields)
+            fields << fieldCaption(field);
+        m_context.services.messages.warning(
+            TForm1::tr("Some characters cannot be kept in a project file and were saved as \"?\": ", "lossy characters")
+            + fields.join(QStringLiteral(", ")) + u'.');
+    }
+    m_context.services.messages.information(
+        QCoreApplication::translate("TTranslationForm", "Estimation Saved!", "IDS_61"));
+    return true;
+}
+
+bool ProjectCommands::SavefilebuttonClick()
+{
+    ProgramState &state = m_context.state;
+    if (!state.ProjectActive) {
+        m_context.services.messages.information(noActiveProject());
+        return false;
+    }
+    if (state.ProjectFileName.isEmpty())
+        return SaveAsLargeButton1Click();
+    if (!writeProject(state.ProjectFileName))
+        return false;
+    state.ProjectModified = false;
+    return true;
+}
+
+bool ProjectCommands::SaveAsLargeButton1Click()
+{
+    ProgramState &state = m_context.state;
+    if (!state.ProjectActive) {
+        m_context.services.messages.information(noActiveProject());
+        return false;
+    }
+    const QString proposed
+        = state.ProjectFileName.isEmpty() ? QStringLiteral("KORVS_Projekt.QVX") : state.ProjectFileName;
+    const QString chosen = m_context.services.fileDialogs.saveFileName(
+        m_host.window, TForm1::tr("Save ", "IDS_69") + ProductTitle + TForm1::tr(" File", "IDS_10"), proposed,
+        fileFilter());
+    bool written = false;
+    if (!chosen.isEmpty()) {
+        const ProjectFileName name = withProjectExtension(chosen);
+        if (name.otherExtension)
+            m_context.services.messages.warning(
+                TForm1::tr("The Extension specified does not match the program's file extension, the program will "
+                           "automatically update the specified extension to the correct extension.",
+                           "IDS_71"));
+        const bool replace = !QFileInfo::exists(name.path)
+            || m_context.services.messages.show(MessageIcon::Warning,
+                                                name.path + TForm1::tr(" already exists!", "IDS_72") + u'\n'
+                                                    + TForm1::tr("Do you want to replace it", "IDS_73"),
+                                                MessageButtons::YesNo)
+                == MessageAnswer::Yes;
+        if (replace && writeProject(name.path)) {
+            addRecentFile(name.path);
+            state.ProjectFileName = name.path;
+            state.ProjectModified = false;
+            written = true;
+        }
+    }
+    m_host.refreshStatus();
+    return written;
+}
+
+void ProjectCommands::CloseProjectClick()
+{
+    if (!m_context.state.ProjectActive) {
+        m_context.services.messages.information(noActiveProject());
+        return;
+    }
+    if (!CloseCurrentProject())
+        return;
+    setCaption(ProductTitle);
+    m_context.state.ProjectFileName.clear();
+    m_host.refreshStatus();
+}
+
+void ProjectCommands::ActiveLargeButton1Click()
+{
+    if (!m_context.state.ProjectActive) {
+        m_context.services.messages.information(noActiveProject());
+        return;
+    }
+    m_host.estimationWindow().showModal();
+    m_host.refreshStatus();
+}
+
+bool ProjectCommands::FormCloseQuery()
+{
+    if (!CloseCurrentProject())
+        return false;
+    m_context.state.ProjectActive = false;
+    return true;
+}
+
+void ProjectCommands::addRecentFile(const QString &fileName)
+{
+    reportSettingsProblem(m_context, AddRecentFile(m_context.state.RecentFiles, fileName, m_context.settings));
+    RefreshRecentMenu();
+}
+
+void ProjectCommands::RefreshRecentMenu()
+{
+    const auto shown = wattmark::RefreshRecentMenu(m_context.state.RecentFiles);
+    if (m_host.showRecentFiles)
+        m_host.showRecentFiles(m_context.state.RecentFiles, shown);
+}
+
+} // namespace wattmark

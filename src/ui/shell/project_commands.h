@@ -1,0 +1,84 @@
+#pragma once
+// The project commands of the main window: New, Fan and Pump Application, Open, the recent files,
+// Save, Save As, Close, Active Project and the question on closing the program. Only one project
+// is open at a time; it is shown and edited in the estimation window, which each command opens
+// modally and which returns to the command when it is closed.
+
+#include "project/project_file.h"
+#include "shell/app_context.h"
+#include "state/recent_files.h"
+
+#include <QObject>
+
+#include <functional>
+
+class QWidget;
+
+namespace wattmark {
+
+class EstimationWindow;
+class SetupWindow;
+
+// What the commands need of the main window.
+struct ProjectCommandHost
+{
+    QWidget *window {nullptr}; // parent of the dialogs; its caption names the project
+    std::function<EstimationWindow &()> estimationWindow;
+    std::function<SetupWindow &()> setupWindow;
+    std::function<void()> refreshStatus;
+    // The recent-file menu entries to show: entry i is shown with its path when shown[i].
+    std::function<void(const RecentFileList &files, const std::array<bool, RecentFileCount> &shown)> showRecentFiles;
+    // The guide shown before a new estimation; false when the user went back.
+    std::function<bool()> runGuide;
+};
+
+// Answers of the save prompt.
+enum SaveAnswer { SaveYes = 6, SaveNo = 7, SaveCancel = 2 };
+
+class ProjectCommands final : public QObject
+{
+    Q_OBJECT
+
+public:
+    ProjectCommands(AppContext &context, ProjectCommandHost host, QObject *parent = nullptr);
+
+    void NewProjectClick();
+    void FAN_ANALYSISClick() { startApplication(ApplicationKind::Fan); }
+    void PUMP_ANALYSISClick() { startApplication(ApplicationKind::Pump); }
+    void OpenfilebuttonClick();
+    // Opens a recent file (1..4).
+    void openRecentFile(int entry);
+    // Opens a project by name, without the checking pass (recent files, the command line).
+    void OpenProjectFile(const QString &fileName);
+    // Save Project and Save As: true when the project was written.
+    bool SavefilebuttonClick();
+    bool SaveAsLargeButton1Click();
+    void CloseProjectClick();
+    void ActiveLargeButton1Click();
+    // Whether the program may close: asks to save a changed project first.
+    bool FormCloseQuery();
+
+    // The save prompt: "Save active project?" with Yes, No and Cancel.
+    SaveAnswer ShowSaveDialog(const QString &text);
+    // The recent files in memory, as the menu shows them.
+    void RefreshRecentMenu();
+
+private:
+    // Closes the open project, asking to save it when it has changes. False when the command is
+    // to stop: the user cancelled, or chose to save and the project was not written.
+    bool CloseCurrentProject();
+    void startApplication(ApplicationKind kind);
+    // Reads a project file into the working table (and, with `check`, first into the check table)
+    // and shows it; true when it was opened.
+    bool openProject(const QString &fileName, bool check);
+    bool readPass(const QString &fileName, ParameterTable &table, ReadMode mode, ProjectReadResult &result);
+    bool writeProject(const QString &fileName);
+    void addRecentFile(const QString &fileName);
+    QString fileFilter() const;
+    void setCaption(const QString &caption);
+
+    AppContext &m_context;
+    ProjectCommandHost m_host;
+};
+
+} // namespace wattmark

@@ -1,0 +1,335 @@
+// The project commands through the main window's actions, with the message and file dialog
+// fakes: Save As names and questions, the save prompt on Close and Exit (with the mended case of a
+// save that did not happen), Open and the recent list, and the messages without a project.
+
+#include "estimation/estimation_window.h"
+#include "project/project_file.h"
+#include "shell/main_window.h"
+#include "shell/project_commands.h"
+#include "support/fake_services.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+using namespace wattmark;
+using namespace wattmark::testing;
+
+namespace {
+
+// Closes every modal window the command opens (the estimation window), as the user would.
+void closeModalsWhenShown(QObject *context)
+{
+    auto *timer = new QTimer(context);
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, context, [] {
+        if (QWidget *modal = QApplication::activeModalWidget())
+            modal->close();
+    });
+    timer->start();
+}
+
+struct Fixture
+{
+    Fixture()
+    {
+        window = std::make_unique<MainWindow>(test.context);
+        closeModalsWhenShown(window.get());
+    }
+
+    void trigger(const char *action) { window->findChild<QAction *>(QLatin1String(action))->trigger(); }
+    // A fan project started from the menu, with unsaved changes.
+    void startChangedProject()
+    {
+        trigger("FanApplication");
+        test.context.state.ProjectModified = true;
+    }
+    QStringList messageTexts() const
+    {
+        QStringList texts;
+        for (const ShownMessage &message : test.messages.shown)
+            texts << message.text;
+        return texts;
+    }
+
+    TestContext test;
+    std::unique_ptr<MainWindow> window;
+    QTemporaryDir folder;
+};
+
+} // namespace
+
+class TestProjectCommands : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void saveAsNames_data();
+    void saveAsNames();
+    void replacingAnExistingFileIsAskedAgain();
+    void savePromptOnClose_data();
+    void savePromptOnClose();
+    void exit_data();
+    void exit();
+    void openAndReopen();
+    void openingAFileThatFailsLeavesNoProject();
+    void recentFileThatVanished();
+    void commandsWithoutAProject_data();
+    void commandsWithoutAProject();
+    void fanApplicationWhileAProjectIsOpen();
+};
+
+void TestProjectCommands::saveAsNames_data()
+{
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<bool>("warned");
+
+    QTest::newRow("report.txt") << "report.txt"
+                                << "report.QVX" << true;
+    QTest::newRow("report") << "report"
+                            << "report.QVX" << false;
+    QTest::newRow("report.qvx") << "report.qvx"
+                                << "report.QVX" << false;
+}
+
+void TestProjectCommands::saveAsNames()
+{
+    QFETCH(QString, chosen);
+    QFETCH(QString, written);
+    QFETCH(bool, warned);
+
+    Fixture fixture;
+    fixture.startChangedProject();
+    fixture.test.fileDialogs.answers.enqueue(fixture.folder.filePath(chosen));
+    fixture.trigger("SaveAsLargeButton1");
+
+    const QString path = fixture.folder.filePath(written);
+    QVERIFY(QFile::exists(path));
+    QCOMPARE(QDir(fixture.folder.path()).entryList(QDir::Files), QStringList {written});
+    QStringList expected;
+    if (warned)
+        expected << "The Extension specified does not match the program's file extension, the program will "
+                    "automatically update the specified extension to the correct extension.";
+    expected << "Estimation Saved!";
+    QCOMPARE(fixture.messageTexts(), expected);
+    const AppContext &context = fixture.test.context;
+    QCOMPARE(context.state.ProjectFileName, path);
+    QVERIFY(!context.state.ProjectModified);
+    QCOMPARE(context.state.RecentFiles[0], path);
+    QCOMPARE(fixture.test.settings.value(QStringLiteral("FHIS"), QStringLiteral("H1")), std::optional<QString>(path));
+    QCOMPARE(fixture.test.fileDialogs.filters.value(0), QStringLiteral("Quenvar Wattmark Files (*.QVX *.qvx *.Qvx)"));
+    QCOMPARE(fixture.test.fileDialogs.captions.value(0), QStringLiteral("Save Quenvar Wattmark File"));
+
+    // The file reads back as the project it was.
+    auto parameters = std::make_unique<ProjectParameters>();
+    QVERIFY(!parameters->RegisterAllParameters());
+    const ProjectReadResult read = readProjectFile(path, parameters->working, RegisteredParameterCount, ReadMode::Load,
+                                                   [](const ReaderMessage &) { return false; });
+    QVERIFY(read.accepted);
+    QCOMPARE(read.document.applicationType, 1);
+}
+
+void TestProjectCommands::replacingAnExistingFileIsAskedAgain()
+{
+    Fixture fixture;
+    const QString existing = fixture.folder.filePath(QStringLiteral("report.QVX"));
+    QFile file(existing);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("keep me");
+    file.close();
+
+    fixture.startChangedProject();
+    fixture.test.fileDialogs.answers.enqueue(fixture.folder.filePath(QStringLiteral("report.qvx")));
+    fixture.test.messages.answers.enqueue(MessageAnswer::No);
+    fixture.trigger("SaveAsLargeButton1");
+
+    QCOMPARE(fixture.messageTexts(), QStringList {existing + " already exists!\nDo you want to replace it"});
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("keep me"));
+    QVERIFY(fixture.test.context.state.ProjectModified);
+    QVERIFY(fixture.test.context.state.ProjectFileName.isEmpty());
+}
+
+void TestProjectCommands::savePromptOnClose_data()
+{
+    QTest::addColumn<MessageAnswer>("answer");
+    QTest::addColumn<QString>("saveAsName"); // empty: the Save As dialog is cancelled
+    QTest::addColumn<bool>("stillOpen");
+    QTest::addColumn<bool>("written");
+
+    QTest::newRow("no") << MessageAnswer::No << "" << false << false;
+    QTest::newRow("cancel") << MessageAnswer::Cancel << "" << true << false;
+    QTest::newRow("yes, saved") << MessageAnswer::Yes << "p.QVX" << false << true;
+    QTest::newRow("yes, but Save As cancelled") << MessageAnswer::Yes << "" << true << false;
+}
+
+void TestProjectCommands::savePromptOnClose()
+{
+    QFETCH(MessageAnswer, answer);
+    QFETCH(QString, saveAsName);
+    QFETCH(bool, stillOpen);
+    QFETCH(bool, written);
+
+    Fixture fixture;
+    fixture.startChangedProject();
+    fixture.test.messages.answers.enqueue(answer);
+    fixture.test.fileDialogs.answers.enqueue(saveAsName.isEmpty() ? QString() : fixture.folder.filePath(saveAsName));
+    fixture.trigger("dxBarButton1");
+
+    QCOMPARE(fixture.test.messages.shown.value(0).text, QStringLiteral("Save active project?"));
+    QCOMPARE(fixture.test.messages.shown.value(0).buttons, MessageButtons::YesNoCancel);
+    const ProgramState &state = fixture.test.context.state;
+    QCOMPARE(state.ProjectActive, stillOpen);
+    if (stillOpen)
+        QVERIFY(state.ProjectModified); // nothing of the changes is lost
+    QCOMPARE(QFile::exists(fixture.folder.filePath(QStringLiteral("p.QVX"))), written);
+    QCOMPARE(fixture.window->windowTitle(), QStringLiteral("Quenvar Wattmark"));
+}
+
+void TestProjectCommands::exit_data()
+{
+    QTest::addColumn<bool>("savedBefore");
+    QTest::addColumn<MessageAnswer>("answer");
+    QTest::addColumn<bool>("closes");
+    QTest::addColumn<int>("questions");
+
+    QTest::newRow("changed, cancel") << false << MessageAnswer::Cancel << false << 1;
+    QTest::newRow("changed, no") << false << MessageAnswer::No << true << 1;
+    QTest::newRow("after save") << true << MessageAnswer::Cancel << true << 0;
+}
+
+void TestProjectCommands::exit()
+{
+    QFETCH(bool, savedBefore);
+    QFETCH(MessageAnswer, answer);
+    QFETCH(bool, closes);
+    QFETCH(int, questions);
+
+    Fixture fixture;
+    fixture.window->show();
+    fixture.startChangedProject();
+    if (savedBefore) {
+        fixture.test.fileDialogs.answers.enqueue(fixture.folder.filePath(QStringLiteral("saved.QVX")));
+        fixture.trigger("SaveLargeButton");
+        fixture.test.messages.shown.clear();
+    }
+    fixture.test.messages.answers.enqueue(answer);
+    fixture.trigger("dxBarButton7");
+
+    QCOMPARE(fixture.test.messages.shown.size(), questions);
+    QCOMPARE(fixture.window->isVisible(), !closes);
+    QCOMPARE(fixture.test.context.state.ProjectActive, !closes);
+}
+
+void TestProjectCommands::openAndReopen()
+{
+    Fixture fixture;
+    auto file = [&](const char *name) {
+        const QString path = fixture.folder.filePath(QLatin1String(name));
+        QFile::copy(QStringLiteral(WATTMARK_FIXTURES_DIR "/pump_two_custom_curves.QVX"), path);
+        return path;
+    };
+    const QString a = file("A.QVX"), b = file("B.QVX"), c = file("C.QVX");
+    for (const QString &path : {c, b, a, b}) {
+        fixture.test.fileDialogs.answers.enqueue(path);
+        fixture.trigger("OpenProject");
+    }
+    QVERIFY(fixture.test.messages.shown.isEmpty());
+    const ProgramState &state = fixture.test.context.state;
+    QVERIFY(state.ProjectActive);
+    QVERIFY(!state.ProjectModified);
+    QCOMPARE(state.ProjectFileName, b);
+    QCOMPARE(state.ApplicationType, 2);
+    QCOMPARE(fixture.window->windowTitle(), QStringLiteral("Quenvar Wattmark: B.QVX"));
+    // The file's units and currency are the program's now.
+    QCOMPARE(fixture.test.context.setup.currencySymbol, QStringLiteral("kr"));
+    QVERIFY(!fixture.test.context.setup.powerInKw);
+    QCOMPARE(fixture.test.settings.value(QStringLiteral("PROGRAM"), QStringLiteral("CS")),
+             std::optional<QString>(QStringLiteral("3")));
+    QCOMPARE(fixture.window->estimationWindow().customerTexts()[0], QStringLiteral("Anna Berg"));
+
+    auto item = [&](const char *name) {
+        return fixture.window->findChild<QAction *>(QLatin1String(name));
+    };
+    QVERIFY(item("HIS1")->isVisible() && item("HIS1")->text() == b);
+    QVERIFY(item("HIS2")->isVisible() && item("HIS2")->text() == a);
+    QVERIFY(!item("HIS3")->isVisible());
+    QVERIFY(item("HIS4")->isVisible() && item("HIS4")->text() == c);
+
+    // Reopening from the list leaves the list as it is.
+    item("HIS4")->trigger();
+    QCOMPARE(state.ProjectFileName, c);
+    QVERIFY(item("HIS4")->isVisible() && item("HIS4")->text() == c);
+}
+
+void TestProjectCommands::openingAFileThatFailsLeavesNoProject()
+{
+    Fixture fixture;
+    fixture.startChangedProject();
+    const QString broken = fixture.folder.filePath(QStringLiteral("broken.QVX"));
+    QFile file(broken);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("[APPLICATION]\r\nFAN\r\n");
+    file.close();
+    fixture.test.messages.answers.enqueue(MessageAnswer::No); // the save prompt
+    fixture.test.fileDialogs.answers.enqueue(broken);
+    fixture.trigger("OpenProject");
+
+    QCOMPARE(fixture.messageTexts(),
+             (QStringList {"Save active project?", "Power Mode Information is Missing! Unable to load this file.",
+                           "Currency Mode Information is Missing! Unable to load this file."}));
+    QVERIFY(!fixture.test.context.state.ProjectActive);
+    QVERIFY(!fixture.window->findChild<QAction *>(QStringLiteral("HIS1"))->isVisible());
+}
+
+void TestProjectCommands::recentFileThatVanished()
+{
+    Fixture fixture;
+    fixture.test.context.state.RecentFiles[0] = fixture.folder.filePath(QStringLiteral("gone.QVX"));
+    fixture.window->projectCommands().openRecentFile(1);
+    QCOMPARE(fixture.messageTexts(), QStringList {"File does not exist!"});
+    QCOMPARE(fixture.test.messages.shown[0].icon, MessageIcon::Error);
+    QVERIFY(!fixture.test.context.state.ProjectActive);
+}
+
+void TestProjectCommands::commandsWithoutAProject_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::newRow("save") << "SaveLargeButton";
+    QTest::newRow("save as") << "SaveAsLargeButton1";
+    QTest::newRow("close") << "dxBarButton1";
+    QTest::newRow("active") << "ActiveLargeButton1";
+}
+
+void TestProjectCommands::commandsWithoutAProject()
+{
+    QFETCH(QString, action);
+    Fixture fixture;
+    fixture.trigger(qPrintable(action));
+    QCOMPARE(fixture.messageTexts(),
+             QStringList {"There is currently no active project. Start a new project by "
+                          "clicking on the \"New Project\" button."});
+    QCOMPARE(fixture.test.messages.shown[0].icon, MessageIcon::Information);
+    QVERIFY(fixture.test.fileDialogs.captions.isEmpty());
+}
+
+void TestProjectCommands::fanApplicationWhileAProjectIsOpen()
+{
+    Fixture fixture;
+    fixture.trigger("PumpApplication");
+    QCOMPARE(fixture.test.context.state.ApplicationType, 2);
+    fixture.trigger("FanApplication");
+    QCOMPARE(fixture.test.messages.shown.size(), 1);
+    QVERIFY(fixture.test.messages.shown[0].text.startsWith(QStringLiteral("A projecy is already active.")));
+    QCOMPARE(fixture.test.context.state.ApplicationType, 2);
+}
+
+QTEST_MAIN(TestProjectCommands)
+#include "tst_project_commands.moc"
