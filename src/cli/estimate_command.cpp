@@ -8,6 +8,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QIODevice>
 #include <QTextStream>
 
 #include <memory>
@@ -68,6 +69,9 @@ DutyStrings dutyTexts(const ParameterTable &table)
     return dutyStringsFromTexts(texts);
 }
 
+// Files up to this size are read at once.
+constexpr qint64 SmallFileLimit = 1024 * 1024;
+
 class Estimator
 {
 public:
@@ -82,36 +86,57 @@ public:
 
     // The file as Open Project reads it: a checking pass, then a loading pass. Every question is
     // answered OK; the messages go to stderr, named after the file.
-    std::optional<FileEstimate> estimate(const QString &file)
+    std::optional<FileEstimate> estimate(const QString &fileName)
     {
-        const auto tell = [this, &file](const ReaderMessage &message) {
-            m_err << file << ": " << message.text << '\n';
+        const auto tell = [this, &fileName](const ReaderMessage &message) {
+            m_err << fileName << ": " << message.text << '\n';
             return true;
         };
         ParameterTable &working = m_parameters->working;
         working.resetToDefaults();
-        const ProjectReadResult checked
-            = readProjectFile(file, m_parameters->check, m_parameters->count(), ReadMode::Check, tell);
-        if (checked.systemError) {
-            m_err << file << ": " << checked.systemError->text << '\n';
+        // A project file is small: read once, it is checked and loaded from memory. A large one
+        // is read twice, line by line, as the program reads it.
+        const SmallFile file = readSmallFile(fileName, SmallFileLimit);
+        if (file.error) {
+            m_err << fileName << ": " << file.error->text << '\n';
             return std::nullopt;
         }
-        if (!checked.accepted)
-            return std::nullopt;
-        const ProjectReadResult loaded = readProjectFile(file, working, m_parameters->count(), ReadMode::Load, tell);
+        const auto read = [&](ParameterTable &table, ReadMode mode, const ReaderQuestion &ask) {
+            return file.tooLarge ? readProjectFile(fileName, table, m_parameters->count(), mode, ask)
+                                 : readProjectBytes(file.bytes, table, m_parameters->count(), mode, ask);
+        };
+        // With every question answered OK, the loading pass finds everything the checking pass
+        // would. A file it reads without a single message is therefore read once; any other file
+        // is read again in both passes, so its messages come as Open Project shows them.
+        bool quiet = true;
+        ProjectReadResult loaded = read(working, ReadMode::Load, [&quiet](const ReaderMessage &) {
+            quiet = false;
+            return true;
+        });
+        if (!quiet) {
+            working.resetToDefaults();
+            const ProjectReadResult checked = read(m_parameters->check, ReadMode::Check, tell);
+            if (checked.systemError) {
+                m_err << fileName << ": " << checked.systemError->text << '\n';
+                return std::nullopt;
+            }
+            if (!checked.accepted)
+                return std::nullopt;
+            loaded = read(working, ReadMode::Load, tell);
+        }
         if (loaded.systemError)
-            m_err << file << ": " << loaded.systemError->text << '\n';
+            m_err << fileName << ": " << loaded.systemError->text << '\n';
         if (!loaded.accepted)
             return std::nullopt;
         if (loaded.document.applicationType != 1 && loaded.document.applicationType != 2) {
-            m_err << file << ": "
+            m_err << fileName << ": "
                   << QCoreApplication::translate("wattmark-cli", "a cooling tower project cannot be estimated.")
                   << '\n';
             return std::nullopt;
         }
 
         FileEstimate estimate;
-        estimate.file = file;
+        estimate.file = fileName;
         estimate.kind = loaded.document.applicationType == 2 ? ApplicationKind::Pump : ApplicationKind::Fan;
         SetupForm form;
         applyProjectFile(loaded, estimate.setup, form, nullptr);
@@ -268,6 +293,18 @@ void printSummary(QTextStream &out, const FileEstimate &estimate)
         row(payback.name, payback.computable ? paybackText(payback.years) : notComputableText());
 }
 
+// UTF-8 text straight to the stream's device when it has one (standard output), without the
+// round trip through UTF-16.
+void writeUtf8(QTextStream &stream, const QByteArray &bytes)
+{
+    if (QIODevice *device = stream.device()) {
+        stream.flush();
+        device->write(bytes);
+    } else {
+        stream << QString::fromUtf8(bytes);
+    }
+}
+
 int runEstimate(const QStringList &arguments, Streams &streams)
 {
     QCommandLineParser parser;
@@ -317,7 +354,7 @@ int runEstimate(const QStringList &arguments, Streams &streams)
         if (parser.isSet(jsonOption)) {
             json.newLine();
             writeJson(json, *estimate);
-            streams.out << QString::fromUtf8(json.bytes());
+            writeUtf8(streams.out, json.bytes());
             json.clearWritten();
         } else
             printSummary(streams.out, *estimate);
@@ -325,7 +362,7 @@ int runEstimate(const QStringList &arguments, Streams &streams)
     if (parser.isSet(jsonOption)) {
         json.endArray();
         json.newLine();
-        streams.out << QString::fromUtf8(json.bytes());
+        writeUtf8(streams.out, json.bytes());
     }
     return exitCode;
 }

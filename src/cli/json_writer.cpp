@@ -44,7 +44,8 @@ void JsonWriter::value(const QString &text)
 {
     separate();
     m_bytes += '"';
-    for (const char byte : text.toUtf8()) {
+    const QByteArray utf8 = text.toUtf8();
+    for (const char byte : utf8) {
         switch (byte) {
         case '"':
             m_bytes += "\\\"";
@@ -89,7 +90,7 @@ void JsonWriter::value(double number)
     separate();
     char buffer[32];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, number);
-    m_bytes.append(buffer, result.ptr - buffer);
+    m_bytes.append(buffer, static_cast<size_t>(result.ptr - buffer));
 }
 
 void JsonWriter::value(std::optional<double> number)
@@ -103,7 +104,7 @@ void JsonWriter::value(std::optional<double> number)
 void JsonWriter::value(long long number)
 {
     separate();
-    m_bytes += QByteArray::number(number);
+    m_bytes += std::to_string(number);
 }
 
 void JsonWriter::value(bool flag)

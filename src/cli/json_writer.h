@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace wattmark::cli {
@@ -35,15 +36,15 @@ public:
 
     // What was written since the last clearWritten(); the nesting is kept, so a long array can be
     // handed out piece by piece.
-    const QByteArray &bytes() const { return m_bytes; }
-    void clearWritten() { m_bytes.truncate(0); }
+    QByteArray bytes() const { return QByteArray(m_bytes.data(), static_cast<qsizetype>(m_bytes.size())); }
+    void clearWritten() { m_bytes.clear(); }
 
 private:
     void separate();
     void open(char bracket);
     void close(char bracket);
 
-    QByteArray m_bytes;
+    std::string m_bytes;
     std::vector<bool> m_first; // per open level: nothing written in it yet
     bool m_afterKey {false};
 };

@@ -10,6 +10,8 @@
 #include <QTextStream>
 
 #include <cstdio>
+#include <cstring>
+#include <memory>
 
 namespace {
 
@@ -31,15 +33,21 @@ int main(int argc, char *argv[])
     using namespace wattmark;
 
     defaultHandler = qInstallMessageHandler(quietHandler);
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
+    // Only drawing needs the GUI module's application object; estimating starts faster without.
+    std::unique_ptr<QCoreApplication> application;
+    if (argc > 1 && std::strcmp(argv[1], "estimate") == 0) {
+        application = std::make_unique<QCoreApplication>(argc, argv);
+    } else {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        application = std::make_unique<QGuiApplication>(argc, argv);
+    }
     QCoreApplication::setOrganizationName(QStringLiteral("Quenvar"));
     QCoreApplication::setApplicationName(QStringLiteral("wattmark-cli"));
 
     const QStringList arguments = QCoreApplication::arguments().mid(1);
     const Language language = parseGuiCommandLine(arguments).language;
-    installTranslations(application, language);
+    installTranslations(*application, language);
     initNumberSeparatorsFromSystemLocale();
 
     QTextStream out(stdout);

@@ -133,8 +133,8 @@ std::int64_t annualHoursOf(std::int32_t hoursPerDay, std::int32_t daysPerWeek, s
 
 double roundToCent(long double value)
 {
-    // nearbyint rounds in the default mode: to nearest, an exact half to even.
-    return static_cast<double>(std::nearbyintl(value * 100) / 100);
+    // rint rounds in the default mode: to nearest, an exact half to even.
+    return static_cast<double>(std::rint(value * 100) / 100);
 }
 
 void computeEstimate(const EstimateInputs &inputs, const CurveTable &curves, ApplicationKind kind,

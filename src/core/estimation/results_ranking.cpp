@@ -129,7 +129,7 @@ EstimateSummary summarizeEstimate(const EstimateResults &results, const Estimate
         const long double difference = static_cast<long double>(results.annualCost(method, summary.kind)) - driveCost;
         if (row.computable) {
             row.savings = static_cast<double>(difference);
-            row.rankedSavings = static_cast<double>(std::nearbyintl(difference));
+            row.rankedSavings = static_cast<double>(std::rint(difference));
         }
         savings.push_back(row);
 

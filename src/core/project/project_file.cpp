@@ -217,25 +217,26 @@ public:
 
     ProjectReadResult finish()
     {
-        const std::array<std::tuple<bool, ReaderMessage::Kind, QString>, 3> required {{
-            {m_applicationSeen, ReaderMessage::ApplicationMissing,
-             QCoreApplication::translate("TTranslationForm",
-                                         "Application Information is Missing! Unable to load this file.", "IDS_25")},
-            {m_powerSeen, ReaderMessage::PowerMissing,
-             QCoreApplication::translate("TTranslationForm",
-                                         "Power Mode Information is Missing! Unable to load this file.", "IDS_26")},
-            {m_currencySeen, ReaderMessage::CurrencyMissing,
-             QCoreApplication::translate("TTranslationForm",
-                                         "Currency Mode Information is Missing! Unable to load this file.", "IDS_27")},
-        }};
-        bool complete = true;
-        for (const auto &[seen, kind, text] : required) {
-            if (!seen) {
-                m_ask(ReaderMessage {kind, text, 0, false});
-                complete = false;
-            }
-        }
-        m_result.accepted = complete;
+        if (!m_applicationSeen)
+            m_ask(ReaderMessage {
+                ReaderMessage::ApplicationMissing,
+                QCoreApplication::translate("TTranslationForm",
+                                            "Application Information is Missing! Unable to load this file.", "IDS_25"),
+                0, false});
+        if (!m_powerSeen)
+            m_ask(ReaderMessage {
+                ReaderMessage::PowerMissing,
+                QCoreApplication::translate("TTranslationForm",
+                                            "Power Mode Information is Missing! Unable to load this file.", "IDS_26"),
+                0, false});
+        if (!m_currencySeen)
+            m_ask(ReaderMessage {ReaderMessage::CurrencyMissing,
+                                 QCoreApplication::translate("TTranslationForm",
+                                                             "Currency Mode Information is Missing! Unable to load "
+                                                             "this file.",
+                                                             "IDS_27"),
+                                 0, false});
+        m_result.accepted = m_applicationSeen && m_powerSeen && m_currencySeen;
         return m_result;
     }
 
@@ -278,8 +279,10 @@ private:
                 ReaderMessage::TagOutOfRange,
                 QCoreApplication::translate("TTranslationForm", "Line/Parameter # out of range !", "IDS_16"));
 
-        const QString name = QCoreApplication::translate("TTranslationForm", "Parameter ", "IDS_12")
-            + QLatin1String(line.group.data(), 2) + u'-' + QLatin1String(line.list.data(), 2);
+        const auto name = [&line] {
+            return QCoreApplication::translate("TTranslationForm", "Parameter ", "IDS_12")
+                + QLatin1String(line.group.data(), 2) + u'-' + QLatin1String(line.list.data(), 2);
+        };
         bool matched = false;
         for (ParameterRecord *record : m_records) {
             if (record->listNumber != line.listNumber || record->groupCode[0] != line.group[0]
@@ -288,7 +291,7 @@ private:
             matched = true;
             if (line.value < record->minimum || line.value > record->maximum) {
                 if (!question(ReaderMessage::ValueOutOfRange,
-                              name + QCoreApplication::translate("TTranslationForm", " out of range !", "IDS_13")))
+                              name() + QCoreApplication::translate("TTranslationForm", " out of range !", "IDS_13")))
                     return false;
                 continue;
             }
@@ -296,7 +299,7 @@ private:
         }
         if (!matched)
             return question(ReaderMessage::NoMatch,
-                            name + QCoreApplication::translate("TTranslationForm", " does not match !", "IDS_15"));
+                            name() + QCoreApplication::translate("TTranslationForm", " does not match !", "IDS_15"));
         return true;
     }
 
@@ -333,6 +336,14 @@ public:
             qsizetype end = index;
             while (end < size && data[end] != '\r' && data[end] != '\n')
                 ++end;
+            if (end < size && !m_pending) {
+                // The whole line lies in this chunk: handed on where it is.
+                m_afterCr = data[end] == '\r';
+                if (!onLine(QByteArray::fromRawData(data + index, std::min(end - index, MaxLineKept))))
+                    return false;
+                index = end + 1;
+                continue;
+            }
             const qsizetype room = MaxLineKept - m_line.size();
             if (room > 0)
                 m_line.append(data + index, std::min(room, end - index));
@@ -471,21 +482,33 @@ ProjectReadResult readProjectBytes(const QByteArray &bytes, ParameterTable &tabl
         table, parameterCount, mode, ask);
 }
 
+namespace {
+
+// Opens a project file for reading. Only a regular file is opened: a folder has no lines, and a
+// pipe or a device could make the program wait for ever.
+std::optional<SystemError> openRegularFile(const QString &path, QFile &file)
+{
+    const QFileInfo info(path);
+    if (info.exists() && info.isDir())
+        return SystemError::fromErrno(EISDIR);
+    if (info.exists() && !info.isFile())
+        return SystemError::fromErrno(EINVAL);
+    file.setFileName(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return fileError(file);
+    return std::nullopt;
+}
+
+} // namespace
+
 ProjectReadResult readProjectFile(const QString &path, ParameterTable &table, int parameterCount, ReadMode mode,
                                   const ReaderQuestion &ask)
 {
     return readWith(
         [&path](LineSplitter &splitter, Reader &reader, bool &cancelled) -> std::optional<SystemError> {
-            // Only a regular file is opened: a folder has no lines, and a pipe or a device could
-            // make the program wait for ever.
-            const QFileInfo info(path);
-            if (info.exists() && info.isDir())
-                return SystemError::fromErrno(EISDIR);
-            if (info.exists() && !info.isFile())
-                return SystemError::fromErrno(EINVAL);
-            QFile file(path);
-            if (!file.open(QIODevice::ReadOnly))
-                return fileError(file);
+            QFile file;
+            if (const auto error = openRegularFile(path, file))
+                return error;
             auto onLine = [&reader](const QByteArray &line) {
                 return reader.line(line);
             };
@@ -505,6 +528,26 @@ ProjectReadResult readProjectFile(const QString &path, ParameterTable &table, in
             return std::nullopt;
         },
         table, parameterCount, mode, ask);
+}
+
+SmallFile readSmallFile(const QString &path, qint64 maxSize)
+{
+    SmallFile result;
+    QFile file;
+    if (const auto error = openRegularFile(path, file)) {
+        result.error = error;
+        return result;
+    }
+    if (file.size() > maxSize) {
+        result.tooLarge = true;
+        return result;
+    }
+    result.bytes = file.read(maxSize + 1);
+    if (file.error() != QFileDevice::NoError)
+        result.error = fileError(file);
+    else if (result.bytes.size() > maxSize)
+        result.tooLarge = true;
+    return result;
 }
 
 std::optional<SettingsProblem> applyProjectFile(const ProjectReadResult &read, ProgramSetup &setup, SetupForm &form,

@@ -94,6 +94,16 @@ ProjectReadResult readProjectFile(const QString &path, ParameterTable &table, in
 ProjectReadResult readProjectBytes(const QByteArray &bytes, ParameterTable &table, int parameterCount, ReadMode mode,
                                    const ReaderQuestion &ask);
 
+// A whole file of at most `maxSize` bytes, read at once; `tooLarge` when it is larger (read it with
+// readProjectFile then, which needs no more memory for a larger file).
+struct SmallFile
+{
+    std::optional<SystemError> error;
+    QByteArray bytes;
+    bool tooLarge {false};
+};
+SmallFile readSmallFile(const QString &path, qint64 maxSize);
+
 // An accepted file made the program's: the two custom titles, the currency and the power unit
 // into the setup in effect and the setup window's controls; PS, CS and CC into the settings store
 // when one is given. The custom currency symbol keeps its previous value when the file had no

@@ -58,11 +58,14 @@ int curveTag(Curve curve, int flowIndex)
 
 CurveTable defaultCurves()
 {
-    CurveTable curves {};
-    for (Curve curve : AllCurves)
-        for (int point = 0; point < FlowPointCount; ++point)
-            curves[static_cast<int>(curve)][point] = curveDefault(curve, point);
-    return curves;
+    static const CurveTable defaults = [] {
+        CurveTable curves {};
+        for (Curve curve : AllCurves)
+            for (int point = 0; point < FlowPointCount; ++point)
+                curves[static_cast<int>(curve)][point] = curveDefault(curve, point);
+        return curves;
+    }();
+    return defaults;
 }
 
 CurrencyTexts currencyTexts(int mode, const QString &customSymbol, const QString &customCode)
