@@ -203,6 +203,36 @@ QPushButton *EstimationWindow::makeButton(const QString &name, const QString &ca
     return button;
 }
 
+QHBoxLayout *EstimationWindow::pageButtons(QWidget *page, Page index, const PageButtonNames &names)
+{
+    // "&Go Back" leaves the window from the first page and goes one page back from the others.
+    const bool first = index == CustomerPage;
+    auto *goBack
+        = makeButton(QLatin1String(names.goBack), TFANFORM::tr("&Go Back"),
+                     first ? TFANFORM::tr("GO back to the main menu") : TFANFORM::tr("Go back one step"), page);
+    auto *help = makeButton(QLatin1String(names.help), TFANFORM::tr("&Help"), TFANFORM::tr("Get Help!"), page);
+    if (first)
+        connect(goBack, &QPushButton::clicked, this, &EstimationWindow::reject);
+    else
+        connect(goBack, &QPushButton::clicked, this, &EstimationWindow::GOBACKCLICK);
+    const QString topic = QLatin1String(names.helpTopic);
+    connect(help, &QPushButton::clicked, this, [this, topic] { emit helpRequested(topic); });
+    m_cancelButtons[index] = goBack;
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(goBack);
+    buttons->addWidget(help);
+    if (names.next) {
+        auto *next = makeButton(QLatin1String(names.next), TFANFORM::tr("&Continue"),
+                                TFANFORM::tr("Continue to next step!"), page);
+        connect(next, &QPushButton::clicked, this, &EstimationWindow::CONTINUECLICK);
+        m_continueButtons[index] = next;
+        buttons->addWidget(next);
+    }
+    return buttons;
+}
+
 QLineEdit *EstimationWindow::makeNumberEdit(int parameter, QWidget *parent)
 {
     auto *edit = new QLineEdit(parent);
@@ -289,26 +319,11 @@ void EstimationWindow::buildCustomerPage(QWidget *page)
                              TFANFORM::tr("Clear customer information"), page);
     auto *reportLayout = makeButton(QStringLiteral("BitBtn18"), TFANFORM::tr("&Report Layout"),
                                     TFANFORM::tr("View/Edit Report layout"), page);
-    auto *goBack = makeButton(QStringLiteral("BitBtn1"), TFANFORM::tr("&Go Back"),
-                              TFANFORM::tr("GO back to the main menu"), page);
-    auto *help = makeButton(QStringLiteral("BitBtn4"), TFANFORM::tr("&Help"), TFANFORM::tr("Get Help!"), page);
-    auto *next = makeButton(QStringLiteral("BitBtn5"), TFANFORM::tr("&Continue"),
-                            TFANFORM::tr("Continue to next step!"), page);
     connect(reset, &QPushButton::clicked, this, &EstimationWindow::BitBtn20Click);
     connect(reportLayout, &QPushButton::clicked, this, [this] { openSetup(SetupWindow::ReportLayout); });
-    connect(goBack, &QPushButton::clicked, this, &EstimationWindow::reject);
-    connect(help, &QPushButton::clicked, this, [this] { emit helpRequested(QStringLiteral("STEP1")); });
-    connect(next, &QPushButton::clicked, this, &EstimationWindow::CONTINUECLICK);
-    m_continueButtons[CustomerPage] = next;
-    m_cancelButtons[CustomerPage] = goBack;
-
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(reset);
-    buttons->addWidget(reportLayout);
-    buttons->addStretch(1);
-    buttons->addWidget(goBack);
-    buttons->addWidget(help);
-    buttons->addWidget(next);
+    QHBoxLayout *buttons = pageButtons(page, CustomerPage, {"BitBtn1", "BitBtn4", "BitBtn5", "STEP1"});
+    buttons->insertWidget(0, reset);
+    buttons->insertWidget(1, reportLayout);
 
     auto *layout = new QVBoxLayout(page);
     layout->addLayout(form);
@@ -428,22 +443,7 @@ void EstimationWindow::buildSystemDataPage(QWidget *page)
     content->addWidget(duty, 0);
     content->addWidget(chart, 2);
 
-    auto *goBack
-        = makeButton(QStringLiteral("ESCCANCEL"), TFANFORM::tr("&Go Back"), TFANFORM::tr("Go back one step"), page);
-    auto *help = makeButton(QStringLiteral("Help"), TFANFORM::tr("&Help"), TFANFORM::tr("Get Help!"), page);
-    auto *next = makeButton(QStringLiteral("BitBtn2"), TFANFORM::tr("&Continue"),
-                            TFANFORM::tr("Continue to next step!"), page);
-    connect(goBack, &QPushButton::clicked, this, &EstimationWindow::GOBACKCLICK);
-    connect(help, &QPushButton::clicked, this, [this] { emit helpRequested(QStringLiteral("STEP2")); });
-    connect(next, &QPushButton::clicked, this, &EstimationWindow::CONTINUECLICK);
-    m_continueButtons[SystemDataPage] = next;
-    m_cancelButtons[SystemDataPage] = goBack;
-
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(goBack);
-    buttons->addWidget(help);
-    buttons->addWidget(next);
+    QHBoxLayout *buttons = pageButtons(page, SystemDataPage, {"ESCCANCEL", "Help", "BitBtn2", "STEP2"});
 
     auto *layout = new QVBoxLayout(page);
     layout->addLayout(content, 1);
@@ -526,22 +526,7 @@ void EstimationWindow::buildEstimationPage(QWidget *page)
     panels->addWidget(costs, 0, Qt::AlignTop);
     panels->addLayout(right, 1);
 
-    auto *goBack
-        = makeButton(QStringLiteral("BitBtn6"), TFANFORM::tr("&Go Back"), TFANFORM::tr("Go back one step"), page);
-    auto *help = makeButton(QStringLiteral("BitBtn7"), TFANFORM::tr("&Help"), TFANFORM::tr("Get Help!"), page);
-    auto *next = makeButton(QStringLiteral("BitBtn8"), TFANFORM::tr("&Continue"),
-                            TFANFORM::tr("Continue to next step!"), page);
-    connect(goBack, &QPushButton::clicked, this, &EstimationWindow::GOBACKCLICK);
-    connect(help, &QPushButton::clicked, this, [this] { emit helpRequested(QStringLiteral("STEP4")); });
-    connect(next, &QPushButton::clicked, this, &EstimationWindow::CONTINUECLICK);
-    m_continueButtons[EstimationPage] = next;
-    m_cancelButtons[EstimationPage] = goBack;
-
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(goBack);
-    buttons->addWidget(help);
-    buttons->addWidget(next);
+    QHBoxLayout *buttons = pageButtons(page, EstimationPage, {"BitBtn6", "BitBtn7", "BitBtn8", "STEP4"});
 
     auto *layout = new QVBoxLayout(page);
     layout->addWidget(FLOWM);
@@ -554,22 +539,7 @@ void EstimationWindow::buildEstimationPage(QWidget *page)
 
 void EstimationWindow::buildGraphsPage(QWidget *page)
 {
-    auto *goBack
-        = makeButton(QStringLiteral("BitBtn11"), TFANFORM::tr("&Go Back"), TFANFORM::tr("Go back one step"), page);
-    auto *help = makeButton(QStringLiteral("BitBtn12"), TFANFORM::tr("&Help"), TFANFORM::tr("Get Help!"), page);
-    auto *next = makeButton(QStringLiteral("BitBtn13"), TFANFORM::tr("&Continue"),
-                            TFANFORM::tr("Continue to next step!"), page);
-    connect(goBack, &QPushButton::clicked, this, &EstimationWindow::GOBACKCLICK);
-    connect(help, &QPushButton::clicked, this, [this] { emit helpRequested(QStringLiteral("STEP5")); });
-    connect(next, &QPushButton::clicked, this, &EstimationWindow::CONTINUECLICK);
-    m_continueButtons[GraphsPage] = next;
-    m_cancelButtons[GraphsPage] = goBack;
-
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(goBack);
-    buttons->addWidget(help);
-    buttons->addWidget(next);
+    QHBoxLayout *buttons = pageButtons(page, GraphsPage, {"BitBtn11", "BitBtn12", "BitBtn13", "STEP5"});
 
     auto *layout = new QVBoxLayout(page);
     layout->addStretch(1);
@@ -578,23 +548,13 @@ void EstimationWindow::buildGraphsPage(QWidget *page)
 
 void EstimationWindow::buildReportPage(QWidget *page)
 {
-    auto *goBack
-        = makeButton(QStringLiteral("BitBtn3"), TFANFORM::tr("&Go Back"), TFANFORM::tr("Go back one step"), page);
-    auto *help = makeButton(QStringLiteral("BitBtn10"), TFANFORM::tr("&Help"), TFANFORM::tr("Get Help!"), page);
     auto *save = makeButton(QStringLiteral("BitBtn14"), TFANFORM::tr("Save Estimation"),
                             TFANFORM::tr("Save Energy Estimation"), page);
     auto *close
         = makeButton(QStringLiteral("BitBtn15"), TFANFORM::tr("&Close"), TFANFORM::tr("Close Energy Estimation"), page);
-    connect(goBack, &QPushButton::clicked, this, &EstimationWindow::GOBACKCLICK);
-    connect(help, &QPushButton::clicked, this, [this] { emit helpRequested(QStringLiteral("STEP6")); });
     connect(save, &QPushButton::clicked, this, &EstimationWindow::BitBtn14Click);
     connect(close, &QPushButton::clicked, this, &EstimationWindow::reject);
-    m_cancelButtons[ReportPage] = goBack;
-
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(goBack);
-    buttons->addWidget(help);
+    QHBoxLayout *buttons = pageButtons(page, ReportPage, {"BitBtn3", "BitBtn10", nullptr, "STEP6"});
     buttons->addWidget(save);
     buttons->addWidget(close);
 

@@ -16,6 +16,7 @@
 #include <functional>
 #include <memory>
 
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -115,6 +116,15 @@ private:
     void buildReportPage(QWidget *page);
     QLineEdit *makeNumberEdit(int parameter, QWidget *parent);
     QPushButton *makeButton(const QString &name, const QString &caption, const QString &hint, QWidget *parent);
+    // A page's "&Go Back", "&Help" and (where `next` is given) "&Continue" buttons, right-aligned.
+    struct PageButtonNames
+    {
+        const char *goBack;
+        const char *help;
+        const char *next;
+        const char *helpTopic;
+    };
+    QHBoxLayout *pageButtons(QWidget *page, Page index, const PageButtonNames &names);
 
     // Handlers.
     void CONTINUECLICK();
