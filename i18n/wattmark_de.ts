@@ -49,6 +49,20 @@
         <comment>unhandled error without a text</comment>
         <translation>unbekannter Fehler</translation>
     </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>About </source>
+        <comment>IDS_1</comment>
+        <translation>Info über </translation>
+    </message>
+    <message>
+        <source>Version: </source>
+        <comment>IDS_0</comment>
+        <translation>Version: </translation>
+    </message>
 </context>
 <context>
     <name>TCALCREP</name>
@@ -1580,6 +1594,104 @@
     </message>
 </context>
 <context>
+    <name>TGuideIt</name>
+    <message>
+        <source>Wattmark</source>
+        <translation>Wattmark</translation>
+    </message>
+    <message>
+        <source>Follow each step to complete your energy savings estimation.</source>
+        <translation>Folgen Sie den einzelnen Schritten, um Ihre Energiesparberechnung zu erstellen.</translation>
+    </message>
+    <message>
+        <source>Steps are indicated by a yellow square holding the step number:</source>
+        <translation>Die Schritte sind durch ein gelbes Quadrat mit der Schrittnummer gekennzeichnet:</translation>
+    </message>
+    <message>
+        <source>Enter Customer Information</source>
+        <translation>Kundeninformationen eingeben</translation>
+    </message>
+    <message>
+        <source>Enter Operation, Motor and VFD/Inverter Data</source>
+        <translation>Betriebs-, Motor- und Umrichterdaten eingeben</translation>
+    </message>
+    <message>
+        <source>Enter Duty Cycle Percentages</source>
+        <translation>Prozentwerte des Arbeitszyklus eingeben</translation>
+    </message>
+    <message>
+        <source>Energy Savings Estimation Overview</source>
+        <translation>Übersicht der Energiesparberechnung</translation>
+    </message>
+    <message>
+        <source>Energy Savings Estimation and Duty Cycle Graph</source>
+        <translation>Diagramme zu Energieeinsparung und Arbeitszyklus</translation>
+    </message>
+    <message>
+        <source>View and Print Wattmark report</source>
+        <translation>Wattmark-Bericht anzeigen und drucken</translation>
+    </message>
+    <message>
+        <source>Click here to start with step 1.</source>
+        <translation>Hier klicken, um mit Schritt 1 zu beginnen.</translation>
+    </message>
+    <message>
+        <source>&amp;Go Back</source>
+        <translation>&amp;Zurück</translation>
+    </message>
+    <message>
+        <source>Go back to the main menu</source>
+        <translation>Zurück zum Hauptmenü</translation>
+    </message>
+    <message>
+        <source>&amp;Continue</source>
+        <translation>&amp;Weiter</translation>
+    </message>
+    <message>
+        <source>Start Estimation</source>
+        <translation>Berechnung beginnen</translation>
+    </message>
+</context>
+<context>
+    <name>THelpViewer</name>
+    <message>
+        <source>Wattmark Help</source>
+        <translation>Wattmark-Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Zurück</translation>
+    </message>
+    <message>
+        <source>Back to the page shown before</source>
+        <translation>Zurück zur zuvor gezeigten Seite</translation>
+    </message>
+    <message>
+        <source>&amp;Forward</source>
+        <translation>&amp;Vorwärts</translation>
+    </message>
+    <message>
+        <source>Forward to the page shown after this one</source>
+        <translation>Vorwärts zur danach gezeigten Seite</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Inhalt</translation>
+    </message>
+    <message>
+        <source>Show the contents page</source>
+        <translation>Die Inhaltsseite anzeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>Close the help</source>
+        <translation>Die Hilfe schließen</translation>
+    </message>
+</context>
+<context>
     <name>TMULTIP</name>
     <message>
         <source>Cents</source>
@@ -1899,6 +2011,89 @@
         <source>Estimation Saved!</source>
         <comment>IDS_61</comment>
         <translation>Berechnung gespeichert!</translation>
+    </message>
+</context>
+<context>
+    <name>TWelc</name>
+    <message>
+        <source>Welcome to the Quenvar Wattmark</source>
+        <translation>Willkommen beim Quenvar Wattmark</translation>
+    </message>
+    <message>
+        <source>Welcome Screen</source>
+        <translation>Begrüßungsfenster</translation>
+    </message>
+    <message>
+        <source>The Quenvar Wattmark estimates the electrical energy consumption of fan and pump applications driven by an AC motor with a variable frequency drive.</source>
+        <translation>Der Quenvar Wattmark schätzt den elektrischen Energieverbrauch von Lüfter- und Pumpenanwendungen, deren AC-Motor über einen Frequenzumrichter betrieben wird.</translation>
+    </message>
+    <message>
+        <source>It compares the drive with conventional control methods such as outlet dampers, inlet vanes and throttling valves, and it does so within minutes, for new and existing systems alike.</source>
+        <translation>Er vergleicht den Umrichter mit herkömmlichen Regelverfahren wie Drosselklappen, Drallreglern und Drosselventilen, und das in wenigen Minuten, für neue ebenso wie für bestehende Anlagen.</translation>
+    </message>
+    <message>
+        <source>Click on the &quot;Continue&quot; button to get started.</source>
+        <translation>Klicken Sie auf „Weiter“, um zu beginnen.</translation>
+    </message>
+    <message>
+        <source>&amp;Continue</source>
+        <translation>&amp;Weiter</translation>
+    </message>
+    <message>
+        <source>Continue...</source>
+        <translation>Weiter ...</translation>
+    </message>
+    <message>
+        <source>&amp;New Project</source>
+        <translation>&amp;Neues Projekt</translation>
+    </message>
+    <message>
+        <source>Start a New Project</source>
+        <translation>Ein neues Projekt beginnen</translation>
+    </message>
+    <message>
+        <source>Start a new Fan or Pump Wattmark Project.</source>
+        <translation>Ein neues Wattmark-Projekt für einen Lüfter oder eine Pumpe beginnen.</translation>
+    </message>
+    <message>
+        <source>&amp;Open Project</source>
+        <translation>Projekt ö&amp;ffnen</translation>
+    </message>
+    <message>
+        <source>Open an Existing Wattmark Project</source>
+        <translation>Ein vorhandenes Wattmark-Projekt öffnen</translation>
+    </message>
+    <message>
+        <source>Open a previously saved Wattmark Project.</source>
+        <translation>Ein früher gespeichertes Wattmark-Projekt öffnen.</translation>
+    </message>
+    <message>
+        <source>&amp;Program Setup</source>
+        <translation>&amp;Programmeinstellungen</translation>
+    </message>
+    <message>
+        <source>Program properties</source>
+        <translation>Programmeigenschaften</translation>
+    </message>
+    <message>
+        <source>Setup program preferences, company and user information.</source>
+        <translation>Voreinstellungen des Programms sowie Firmen- und Benutzerangaben einrichten.</translation>
+    </message>
+    <message>
+        <source>Show welcome screen</source>
+        <translation>Begrüßungsfenster anzeigen</translation>
+    </message>
+    <message>
+        <source>Uncheck to bypass welcome screen during startup of this program</source>
+        <translation>Haken entfernen, um das Begrüßungsfenster beim Programmstart zu überspringen</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>Close Welcome Window</source>
+        <translation>Begrüßungsfenster schließen</translation>
     </message>
 </context>
 <context>

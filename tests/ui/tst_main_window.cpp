@@ -97,11 +97,11 @@ void TestMainWindow::commands_data()
     QTest::newRow("formulas2") << "formulas2"
                                << "Formulas (Metric Units)" << QKeySequence() << true;
     QTest::newRow("help") << "HelpLargeButton1"
-                          << "Help Contents" << QKeySequence(Qt::Key_F1) << false;
+                          << "Help Contents" << QKeySequence(Qt::Key_F1) << true;
     QTest::newRow("web") << "btnHomePage"
                          << "Visit us on the web" << QKeySequence() << true;
     QTest::newRow("about") << "btnAboutUs"
-                           << "About" << QKeySequence() << false;
+                           << "About" << QKeySequence() << true;
     QTest::newRow("recent 1, hidden") << "HIS1"
                                       << "Report 1" << QKeySequence() << false;
     QTest::newRow("recent 4, hidden") << "HIS4"
@@ -220,6 +220,16 @@ void TestMainWindow::welcomeTimer()
 
     MainWindow window(test.context);
     QSignalSpy due(&window, &MainWindow::welcomeDue);
+    // The welcome screen that follows is closed as soon as it is up.
+    QString shownWindow;
+    connect(&window, &MainWindow::welcomeDue, &window, [&shownWindow] {
+        QTimer::singleShot(0, qApp, [&shownWindow] {
+            if (QWidget *modal = QApplication::activeModalWidget()) {
+                shownWindow = modal->objectName();
+                modal->close();
+            }
+        });
+    });
     window.show();
     QCOMPARE(window.welcomeTimer().isActive(), welcomeDue);
     QCOMPARE(window.welcomeTimer().interval(), 10);
@@ -229,6 +239,7 @@ void TestMainWindow::welcomeTimer()
         QVERIFY(due.wait(2000));
         QCOMPARE(due.count(), 1);
         QVERIFY(!window.welcomeTimer().isActive());
+        QCOMPARE(shownWindow, QStringLiteral("TWelc"));
     }
 }
 

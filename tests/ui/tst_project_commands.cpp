@@ -8,6 +8,7 @@
 #include "shell/project_commands.h"
 #include "support/fake_services.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -23,13 +24,19 @@ using namespace wattmark::testing;
 
 namespace {
 
-// Closes every modal window the command opens (the estimation window), as the user would.
+// Answers every modal window a command opens, as the user would: the guide is continued, the
+// estimation window closed.
 void closeModalsWhenShown(QObject *context)
 {
     auto *timer = new QTimer(context);
     timer->setInterval(5);
     QObject::connect(timer, &QTimer::timeout, context, [] {
-        if (QWidget *modal = QApplication::activeModalWidget())
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal)
+            return;
+        if (modal->objectName() == u"TGuideIt")
+            modal->findChild<QAbstractButton *>(QStringLiteral("NextButton"))->click();
+        else
             modal->close();
     });
     timer->start();

@@ -6,8 +6,13 @@
 #include "formulas/formula_window.h"
 #include "setup/setup_persistence.h"
 #include "setup/setup_window.h"
+#include "shell/about_box.h"
+#include "shell/guide_window.h"
+#include "shell/help_window.h"
 #include "shell/project_commands.h"
 #include "shell/settings_problem.h"
+#include "shell/web_page.h"
+#include "shell/welcome_window.h"
 #include "state/startup_settings.h"
 
 #include <QCloseEvent>
@@ -17,7 +22,6 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QStatusBar>
-#include <QUrl>
 
 namespace wattmark {
 
@@ -36,9 +40,6 @@ MainWindow::MainWindow(AppContext &context, QWidget *parent)
     statusBar()->addWidget(StatusPanel1, 1);
     statusBar()->addPermanentWidget(StatusPanel3);
 
-    // Commands whose windows are not part of this build yet are shown, but disabled.
-    for (QAction *unavailable : {m_ui->HelpLargeButton1, m_ui->btnAboutUs})
-        unavailable->setEnabled(false);
     // The recent-file entries stay hidden until there is a recent-file list to show.
     for (QAction *recent : {m_ui->HIS1, m_ui->HIS2, m_ui->HIS3, m_ui->HIS4})
         recent->setVisible(false);
@@ -84,6 +85,8 @@ MainWindow::MainWindow(AppContext &context, QWidget *parent)
     connect(m_ui->BtnCalc, &QAction::triggered, this, &MainWindow::BtnCalcClick);
     connect(m_ui->btnHomePage, &QAction::triggered, this, &MainWindow::btnHomePageClick);
     connect(m_ui->URL, &QLabel::linkActivated, this, &MainWindow::btnHomePageClick);
+    connect(m_ui->HelpLargeButton1, &QAction::triggered, this, &MainWindow::HelpLargeButton1Click);
+    connect(m_ui->btnAboutUs, &QAction::triggered, this, &MainWindow::About1Click);
 
     // A client area of 773 by 498 below the menu bar, toolbar included, centred on the screen.
     resize(773, 498 + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
@@ -117,6 +120,7 @@ EstimationWindow &MainWindow::estimationWindow()
         // Opened from the estimation window, the setup window shows the setup in effect as it is.
         window->setSetupWindowOpener([this](SetupWindow::Page page) { setupWindow().showModal(page); });
         connect(window, &EstimationWindow::customerTextChanged, this, &MainWindow::RefreshStatus);
+        connect(window, &EstimationWindow::helpRequested, this, &MainWindow::GetHelp);
         connect(window, &EstimationWindow::saveRequested, m_projectCommands.get(),
                 &ProjectCommands::SavefilebuttonClick);
         setProjectNameSource([window] { return window->projectName(); });
@@ -191,6 +195,21 @@ void MainWindow::Timer1Timer()
 {
     Timer1.stop();
     emit welcomeDue();
+    if (!m_welcomeWindow)
+        m_welcomeWindow = std::make_unique<WelcomeWindow>(m_context, this);
+    switch (m_welcomeWindow->run()) {
+    case WelcomeChoice::NewProject:
+        m_projectCommands->NewProjectClick();
+        break;
+    case WelcomeChoice::OpenProject:
+        m_projectCommands->OpenfilebuttonClick();
+        break;
+    case WelcomeChoice::ProgramSetup:
+        PropertiesLargeButton1Click();
+        break;
+    case WelcomeChoice::Nothing:
+        break;
+    }
 }
 
 void MainWindow::QuitClick()
@@ -202,9 +221,11 @@ FormulaWindow &MainWindow::formulaWindow(UnitSystem units)
 {
     const bool english = units == UnitSystem::English;
     std::unique_ptr<FormulaWindow> &window = english ? m_englishFormulaWindow : m_metricFormulaWindow;
-    if (!window)
+    if (!window) {
         window = std::make_unique<FormulaWindow>(english ? m_englishFormulaInputs : m_metricFormulaInputs,
                                                  m_context.services, this);
+        connect(window.get(), &FormulaWindow::helpRequested, this, &MainWindow::GetHelp);
+    }
     return *window;
 }
 
@@ -250,11 +271,33 @@ void MainWindow::BtnCalcClick()
 
 void MainWindow::btnHomePageClick()
 {
-    if (m_context.services.launcher.openWebPage(QUrl(MakerWebAddress)).started())
-        return;
-    m_context.services.messages.warning(
-        QCoreApplication::translate("TForm1", "No web browser could be started to open ", "browser failed")
-        + MakerWebAddress + u'.');
+    openMakerWebPage(m_context);
+}
+
+GuideWindow &MainWindow::guideWindow()
+{
+    if (!m_guideWindow)
+        m_guideWindow = std::make_unique<GuideWindow>(this);
+    return *m_guideWindow;
+}
+
+void MainWindow::About1Click()
+{
+    if (!m_aboutBox)
+        m_aboutBox = std::make_unique<AboutBox>(m_context, this);
+    m_aboutBox->exec();
+}
+
+void MainWindow::HelpLargeButton1Click()
+{
+    GetHelp(ContentsTopic);
+}
+
+void MainWindow::GetHelp(const QString &topic)
+{
+    if (!m_helpWindow)
+        m_helpWindow = std::make_unique<HelpWindow>(m_context, this);
+    m_helpWindow->showTopic(topic);
 }
 
 } // namespace wattmark

@@ -19,10 +19,14 @@ class TForm1;
 
 namespace wattmark {
 
+class AboutBox;
 class EstimationWindow;
 class FormulaWindow;
+class GuideWindow;
+class HelpWindow;
 class ProjectCommands;
 class SetupWindow;
+class WelcomeWindow;
 
 class MainWindow final : public QMainWindow
 {
@@ -53,13 +57,21 @@ public:
     // The formula calculator of a unit system, made at its first use and kept for the run.
     FormulaWindow &formulaWindow(UnitSystem units);
 
+    // The guide shown before a new estimation, made at its first use and kept for the run.
+    GuideWindow &guideWindow();
+
     // The one-shot timer that shows the welcome screen once the main window is on the screen.
     QTimer &welcomeTimer() { return Timer1; }
+
+public slots:
+    // Shows the help page of `topic` ("HLP_CONTENTS", "STEP1", "FORMULAS", ...); a topic without a
+    // page shows the contents. Every window's help button ends here.
+    void GetHelp(const QString &topic);
 
 signals:
     // Emitted once, after the first show has run its start-up steps.
     void formShown();
-    // The one-shot timer fired: the welcome screen is due.
+    // The one-shot timer fired: the welcome screen is shown next.
     void welcomeDue();
 
 protected:
@@ -73,11 +85,14 @@ private slots:
     void formulas2Click();
     void BtnCalcClick();
     void btnHomePageClick();
+    void HelpLargeButton1Click();
+    void About1Click();
     void Timer1Timer();
 
 private:
     void FormCreate();
     void FormShow();
+    // What the welcome screen's choices run.
 
     AppContext &m_context;
     std::unique_ptr<Ui::TForm1> m_ui;
@@ -87,6 +102,10 @@ private:
     std::unique_ptr<SetupWindow> m_setupWindow;
     std::unique_ptr<EstimationWindow> m_estimationWindow;
     std::unique_ptr<ProjectCommands> m_projectCommands;
+    std::unique_ptr<WelcomeWindow> m_welcomeWindow;
+    std::unique_ptr<GuideWindow> m_guideWindow;
+    std::unique_ptr<AboutBox> m_aboutBox;
+    std::unique_ptr<HelpWindow> m_helpWindow;
     // The calculators' stored values, declared before the windows that refer to them.
     FormulaInputs m_englishFormulaInputs {FormulaInputs::initial(UnitSystem::English)};
     FormulaInputs m_metricFormulaInputs {FormulaInputs::initial(UnitSystem::Metric)};

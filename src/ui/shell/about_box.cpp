@@ -1,0 +1,93 @@
+#include "shell/about_box.h"
+
+#include "shell/picture_widget.h"
+#include "shell/web_page.h"
+
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+namespace wattmark {
+
+namespace {
+
+struct TAboutBox
+{
+    Q_DECLARE_TR_FUNCTIONS(TAboutBox)
+};
+
+constexpr QSize PictureSize(440, 250);
+constexpr int PictureHeaderHeight = 139; // the picture's title part; the labels go below it
+
+} // namespace
+
+AboutBox::AboutBox(AppContext &context, QWidget *parent)
+    : QDialog(parent)
+    , m_context(context)
+{
+    setObjectName(QStringLiteral("TAboutBox"));
+
+    // The picture fills the window; the labels and the button lie on its lower, plain part.
+    auto *picture = new PictureWidget(this);
+    picture->setObjectName(QStringLiteral("Image1"));
+    picture->setPicture(QStringLiteral(":/images/about.svg"));
+    picture->setFixedSize(PictureSize);
+
+    Version = new QLabel(picture);
+    Version->setObjectName(QStringLiteral("Version"));
+    QFont versionFont = Version->font();
+    versionFont.setPointSizeF(versionFont.pointSizeF() * 1.15);
+    versionFont.setBold(true);
+    Version->setFont(versionFont);
+    Version->setStyleSheet(QStringLiteral("color: #0E3F6B;"));
+
+    URL = new QLabel(picture);
+    URL->setObjectName(QStringLiteral("URL"));
+    URL->setTextFormat(Qt::RichText);
+    URL->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+    URL->setCursor(Qt::PointingHandCursor);
+    connect(URL, &QLabel::linkActivated, this, [this] { openMakerWebPage(m_context); });
+
+    auto *BitBtn15 = new QPushButton(TAboutBox::tr("&Close"), picture);
+    BitBtn15->setObjectName(QStringLiteral("BitBtn15"));
+    BitBtn15->setDefault(true);
+    BitBtn15->setMinimumWidth(100);
+    connect(BitBtn15, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto *bottom = new QHBoxLayout;
+    bottom->addWidget(URL);
+    bottom->addStretch(1);
+    bottom->addWidget(BitBtn15);
+
+    auto *onPicture = new QVBoxLayout(picture);
+    onPicture->setContentsMargins(24, PictureHeaderHeight + 22, 20, 18);
+    onPicture->setSpacing(10);
+    onPicture->addWidget(Version);
+    onPicture->addStretch(1);
+    onPicture->addLayout(bottom);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(picture);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void AboutBox::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void AboutBox::FormShow()
+{
+    setWindowTitle(TAboutBox::tr("About ", "IDS_1") + ProductTitle);
+    Version->setText(TAboutBox::tr("Version: ", "IDS_0") + ProgramVersion);
+    URL->setText(QStringLiteral("<a href=\"%1\">%1</a>").arg(MakerWebAddress));
+    URL->setToolTip(MakerWebAddress);
+}
+
+} // namespace wattmark

@@ -1,0 +1,31 @@
+#pragma once
+// The about box `TAboutBox`: the product's picture, the program version and a link to the maker's
+// web site.
+
+#include "shell/app_context.h"
+
+#include <QDialog>
+
+class QLabel;
+
+namespace wattmark {
+
+class AboutBox final : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit AboutBox(AppContext &context, QWidget *parent = nullptr);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void FormShow();
+
+    AppContext &m_context;
+    QLabel *Version {nullptr};
+    QLabel *URL {nullptr};
+};
+
+} // namespace wattmark
