@@ -90,6 +90,7 @@ private slots:
     void commandsWithoutAProject_data();
     void commandsWithoutAProject();
     void fanApplicationWhileAProjectIsOpen();
+    void commandLineFileOpensAtStart();
 };
 
 void TestProjectCommands::saveAsNames_data()
@@ -336,6 +337,22 @@ void TestProjectCommands::fanApplicationWhileAProjectIsOpen()
     QCOMPARE(fixture.test.messages.shown.size(), 1);
     QVERIFY(fixture.test.messages.shown[0].text.startsWith(QStringLiteral("A projecy is already active.")));
     QCOMPARE(fixture.test.context.state.ApplicationType, 2);
+}
+
+void TestProjectCommands::commandLineFileOpensAtStart()
+{
+    TestContext test;
+    test.context.state.CommandLineFile = QStringLiteral(WATTMARK_FIXTURES_DIR "/default_fan.QVX");
+    test.settings.setValue(QStringLiteral("PROGRAM"), QStringLiteral("L6"), QStringLiteral("0"));
+    test.settings.setValue(QStringLiteral("PRG"), QStringLiteral("RS"), QStringLiteral("0"));
+    MainWindow window(test.context);
+    closeModalsWhenShown(&window);
+    window.show();
+    QTRY_VERIFY(test.context.state.ProjectActive);
+    QCOMPARE(window.windowTitle(), QStringLiteral("Quenvar Wattmark: default_fan.QVX"));
+    QVERIFY(test.messages.shown.isEmpty());
+    // Opened by name, the file does not enter the recent list.
+    QVERIFY(test.context.state.RecentFiles[0].isEmpty());
 }
 
 QTEST_MAIN(TestProjectCommands)
