@@ -11,7 +11,11 @@
 #include <QIODevice>
 #include <QTextStream>
 
+#include <algorithm>
+#include <atomic>
 #include <memory>
+#include <thread>
+#include <vector>
 
 namespace wattmark::cli {
 
@@ -75,9 +79,8 @@ constexpr qint64 SmallFileLimit = 1024 * 1024;
 class Estimator
 {
 public:
-    explicit Estimator(QTextStream &err)
-        : m_err(err)
-        , m_parameters(std::make_unique<ProjectParameters>())
+    Estimator()
+        : m_parameters(std::make_unique<ProjectParameters>())
     {
         m_registered = !m_parameters->RegisterAllParameters();
     }
@@ -86,10 +89,10 @@ public:
 
     // The file as Open Project reads it: a checking pass, then a loading pass. Every question is
     // answered OK; the messages go to stderr, named after the file.
-    std::optional<FileEstimate> estimate(const QString &fileName)
+    std::optional<FileEstimate> estimate(const QString &fileName, QTextStream &err)
     {
-        const auto tell = [this, &fileName](const ReaderMessage &message) {
-            m_err << fileName << ": " << message.text << '\n';
+        const auto tell = [&err, &fileName](const ReaderMessage &message) {
+            err << fileName << ": " << message.text << '\n';
             return true;
         };
         ParameterTable &working = m_parameters->working;
@@ -98,7 +101,7 @@ public:
         // is read twice, line by line, as the program reads it.
         const SmallFile file = readSmallFile(fileName, SmallFileLimit);
         if (file.error) {
-            m_err << fileName << ": " << file.error->text << '\n';
+            err << fileName << ": " << file.error->text << '\n';
             return std::nullopt;
         }
         const auto read = [&](ParameterTable &table, ReadMode mode, const ReaderQuestion &ask) {
@@ -117,7 +120,7 @@ public:
             working.resetToDefaults();
             const ProjectReadResult checked = read(m_parameters->check, ReadMode::Check, tell);
             if (checked.systemError) {
-                m_err << fileName << ": " << checked.systemError->text << '\n';
+                err << fileName << ": " << checked.systemError->text << '\n';
                 return std::nullopt;
             }
             if (!checked.accepted)
@@ -125,13 +128,12 @@ public:
             loaded = read(working, ReadMode::Load, tell);
         }
         if (loaded.systemError)
-            m_err << fileName << ": " << loaded.systemError->text << '\n';
+            err << fileName << ": " << loaded.systemError->text << '\n';
         if (!loaded.accepted)
             return std::nullopt;
         if (loaded.document.applicationType != 1 && loaded.document.applicationType != 2) {
-            m_err << fileName << ": "
-                  << QCoreApplication::translate("wattmark-cli", "a cooling tower project cannot be estimated.")
-                  << '\n';
+            err << fileName << ": "
+                << QCoreApplication::translate("wattmark-cli", "a cooling tower project cannot be estimated.") << '\n';
             return std::nullopt;
         }
 
@@ -148,7 +150,6 @@ public:
     }
 
 private:
-    QTextStream &m_err;
     std::unique_ptr<ProjectParameters> m_parameters;
     bool m_registered {false};
 };
@@ -293,6 +294,63 @@ void printSummary(QTextStream &out, const FileEstimate &estimate)
         row(payback.name, payback.computable ? paybackText(payback.years) : notComputableText());
 }
 
+// One file's share of the output: its messages for stderr and its JSON object or summary.
+struct FileOutput
+{
+    bool estimated {false};
+    QString messages;
+    QByteArray text;
+};
+
+FileOutput estimateOne(Estimator &estimator, const QString &file, bool asJson)
+{
+    FileOutput output;
+    QTextStream messages(&output.messages);
+    const std::optional<FileEstimate> estimate = estimator.estimate(file, messages);
+    messages.flush();
+    if (!estimate)
+        return output;
+    output.estimated = true;
+    if (asJson) {
+        JsonWriter json;
+        writeJson(json, *estimate);
+        output.text = json.bytes();
+    } else {
+        QString summary;
+        QTextStream stream(&summary);
+        printSummary(stream, *estimate);
+        stream.flush();
+        output.text = summary.toUtf8();
+    }
+    return output;
+}
+
+// Files estimated together before their output is written: enough to keep every processor busy,
+// few enough that memory stays small however many files are given.
+constexpr qsizetype BatchSize = 256;
+
+std::vector<FileOutput> estimateInParallel(const QStringList &files, bool asJson)
+{
+    std::vector<FileOutput> outputs(static_cast<size_t>(files.size()));
+    std::atomic<qsizetype> next {0};
+    const auto work = [&] {
+        Estimator estimator;
+        for (qsizetype index = next++; index < files.size(); index = next++) {
+            if (estimator.registered())
+                outputs[static_cast<size_t>(index)] = estimateOne(estimator, files[index], asJson);
+        }
+    };
+    // A few files are not worth starting threads for.
+    const unsigned helpers = files.size() < 16 ? 0 : std::clamp(std::thread::hardware_concurrency(), 1u, 8u) - 1;
+    std::vector<std::thread> threads;
+    for (unsigned helper = 0; helper < helpers; ++helper)
+        threads.emplace_back(work);
+    work();
+    for (std::thread &thread : threads)
+        thread.join();
+    return outputs;
+}
+
 // UTF-8 text straight to the stream's device when it has one (standard output), without the
 // round trip through UTF-16.
 void writeUtf8(QTextStream &stream, const QByteArray &bytes)
@@ -339,31 +397,32 @@ int runEstimate(const QStringList &arguments, Streams &streams)
         return ExitUsage;
     }
 
-    Estimator estimator(streams.err);
-    if (!estimator.registered())
-        return ExitFailure;
+    const QStringList files = parser.positionalArguments();
+    const bool asJson = parser.isSet(jsonOption);
     int exitCode = ExitOk;
-    JsonWriter json;
-    json.beginArray();
-    for (const QString &file : parser.positionalArguments()) {
-        const std::optional<FileEstimate> estimate = estimator.estimate(file);
-        if (!estimate) {
-            exitCode = ExitFailure;
-            continue;
+    bool first = true;
+    if (asJson)
+        writeUtf8(streams.out, "[");
+    // The files are estimated in batches on every processor and printed in their order.
+    for (qsizetype batchStart = 0; batchStart < files.size(); batchStart += BatchSize) {
+        const QStringList batch = files.mid(batchStart, BatchSize);
+        const std::vector<FileOutput> outputs = estimateInParallel(batch, asJson);
+        for (const FileOutput &output : outputs) {
+            streams.err << output.messages;
+            if (!output.estimated) {
+                exitCode = ExitFailure;
+                continue;
+            }
+            if (asJson) {
+                writeUtf8(streams.out, (first ? QByteArray("\n") : QByteArray(",\n")) + output.text);
+                first = false;
+            } else {
+                writeUtf8(streams.out, output.text);
+            }
         }
-        if (parser.isSet(jsonOption)) {
-            json.newLine();
-            writeJson(json, *estimate);
-            writeUtf8(streams.out, json.bytes());
-            json.clearWritten();
-        } else
-            printSummary(streams.out, *estimate);
     }
-    if (parser.isSet(jsonOption)) {
-        json.endArray();
-        json.newLine();
-        writeUtf8(streams.out, json.bytes());
-    }
+    if (asJson)
+        writeUtf8(streams.out, "\n]\n");
     return exitCode;
 }
 

@@ -80,6 +80,7 @@ private slots:
     void readableSummary();
     void filesThatCannotBeEstimated_data();
     void filesThatCannotBeEstimated();
+    void manyFilesKeepTheirOrder();
 };
 
 void TestCliEstimate::defaultFanProject()
@@ -209,6 +210,38 @@ void TestCliEstimate::filesThatCannotBeEstimated()
     const QJsonArray files = json(run);
     QCOMPARE(files.last()["file"].toString(), fixture("default_fan.QVX"));
     QCOMPARE(files.size(), exitCode == 0 ? 2 : 1);
+}
+
+void TestCliEstimate::manyFilesKeepTheirOrder()
+{
+    // Enough files to be estimated on several threads: output and messages stay in argument order.
+    QTemporaryDir folder;
+    QStringList arguments {QStringLiteral("--json")};
+    QStringList expectedFiles;
+    QStringList expectedErrors;
+    for (int index = 0; index < 300; ++index) {
+        const QString path = folder.filePath(QStringLiteral("p%1.QVX").arg(index));
+        if (index % 7 == 3) {
+            QFile broken(path);
+            QVERIFY(broken.open(QIODevice::WriteOnly));
+            broken.write("[POWER]\r\nKW\r\n[CURRENCY MODE]\r\n1\r\n");
+            expectedErrors << path;
+        } else {
+            QVERIFY(QFile::copy(fixture(index % 2 ? "pump_two_custom_curves.QVX" : "default_fan.QVX"), path));
+            expectedFiles << path;
+        }
+        arguments << path;
+    }
+    const Run run = estimate(arguments);
+    QCOMPARE(run.exitCode, 1);
+    QStringList files;
+    for (const QJsonValue &file : json(run))
+        files << file[QStringLiteral("file")].toString();
+    QCOMPARE(files, expectedFiles);
+    QStringList errors;
+    for (const QString &line : run.err.split(u'\n', Qt::SkipEmptyParts))
+        errors << line.section(QStringLiteral(": "), 0, 0);
+    QCOMPARE(errors, expectedErrors);
 }
 
 QTEST_GUILESS_MAIN(TestCliEstimate)
