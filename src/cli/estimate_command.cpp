@@ -1,8 +1,9 @@
 #include "cli/estimate_command.h"
 
+#include "cli/project_estimate.h"
+
 #include "estimation/estimate.h"
 #include "estimation/results_ranking.h"
-#include "project/project_file.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -10,8 +11,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTextStream>
-
-#include <memory>
 
 namespace wattmark::cli {
 
@@ -38,97 +37,6 @@ const char *methodId(Method method)
     return "";
 }
 
-// One estimated file.
-struct FileEstimate
-{
-    QString file;
-    ApplicationKind kind {ApplicationKind::Fan};
-    ProgramSetup setup;
-    EstimateInputs inputs;
-    EstimateResults results;
-    EstimateSummary summary;
-};
-
-// The System Data inputs as the estimation window's edits show them (the values with the decimals
-// of their parameters), so the estimate is the one the window computes.
-InputTexts inputTexts(const ParameterTable &table)
-{
-    auto text = [&table](int tag) {
-        const ParameterRecord *record = table.find(tag);
-        return record ? parameterDisplayText(*record) : QString();
-    };
-    return {text(1), text(2), text(3), text(4), text(5), text(6), text(8), text(9)};
-}
-
-DutyStrings dutyTexts(const ParameterTable &table)
-{
-    std::array<QString, FlowPointCount> texts;
-    for (int point = 0; point < FlowPointCount; ++point)
-        if (const ParameterRecord *record = table.find(10 + point))
-            texts[point] = parameterDisplayText(*record);
-    return dutyStringsFromTexts(texts);
-}
-
-class Estimator
-{
-public:
-    explicit Estimator(QTextStream &err)
-        : m_err(err)
-        , m_parameters(std::make_unique<ProjectParameters>())
-    {
-        m_registered = !m_parameters->RegisterAllParameters();
-    }
-
-    bool registered() const { return m_registered; }
-
-    // The file as Open Project reads it: a checking pass, then a loading pass. Every question is
-    // answered OK; the messages go to stderr, named after the file.
-    std::optional<FileEstimate> estimate(const QString &file)
-    {
-        const auto tell = [this, &file](const ReaderMessage &message) {
-            m_err << file << ": " << message.text << '\n';
-            return true;
-        };
-        ParameterTable &working = m_parameters->working;
-        working.resetToDefaults();
-        const ProjectReadResult checked
-            = readProjectFile(file, m_parameters->check, m_parameters->count(), ReadMode::Check, tell);
-        if (checked.systemError) {
-            m_err << file << ": " << checked.systemError->text << '\n';
-            return std::nullopt;
-        }
-        if (!checked.accepted)
-            return std::nullopt;
-        const ProjectReadResult loaded = readProjectFile(file, working, m_parameters->count(), ReadMode::Load, tell);
-        if (loaded.systemError)
-            m_err << file << ": " << loaded.systemError->text << '\n';
-        if (!loaded.accepted)
-            return std::nullopt;
-        if (loaded.document.applicationType != 1 && loaded.document.applicationType != 2) {
-            m_err << file << ": "
-                  << QCoreApplication::translate("wattmark-cli", "a cooling tower project cannot be estimated.")
-                  << '\n';
-            return std::nullopt;
-        }
-
-        FileEstimate estimate;
-        estimate.file = file;
-        estimate.kind = loaded.document.applicationType == 2 ? ApplicationKind::Pump : ApplicationKind::Fan;
-        SetupForm form;
-        applyProjectFile(loaded, estimate.setup, form, nullptr);
-        takeCurvesFromParameters(estimate.setup, working);
-        estimate.inputs = readInputs(inputTexts(working), dutyTexts(working), estimate.setup);
-        computeEstimate(estimate.inputs, estimate.setup.curves, estimate.kind, estimate.results);
-        estimate.summary = summarizeEstimate(estimate.results, estimate.inputs, estimate.kind, estimate.setup);
-        return estimate;
-    }
-
-private:
-    QTextStream &m_err;
-    std::unique_ptr<ProjectParameters> m_parameters;
-    bool m_registered {false};
-};
-
 QJsonValue number(double value, bool computable = true)
 {
     return computable ? QJsonValue(value) : QJsonValue(QJsonValue::Null);
@@ -142,12 +50,12 @@ QJsonArray numbers(const std::array<double, FlowPointCount> &values)
     return array;
 }
 
-QString costText(const FileEstimate &estimate, double amount, bool computable)
+QString costText(const ProjectEstimate &estimate, double amount, bool computable)
 {
     return computable ? moneyText(estimate.setup.currencySymbol, amount) : notComputableText();
 }
 
-QJsonObject toJson(const FileEstimate &estimate)
+QJsonObject toJson(const ProjectEstimate &estimate)
 {
     const ApplicationKind kind = estimate.kind;
     const EstimateResults &results = estimate.results;
@@ -216,7 +124,7 @@ QJsonObject toJson(const FileEstimate &estimate)
     return object;
 }
 
-void printSummary(QTextStream &out, const FileEstimate &estimate)
+void printSummary(QTextStream &out, const ProjectEstimate &estimate)
 {
     auto row = [&out](const QString &name, const QString &value) {
         out << "    " << name.leftJustified(34) << ' ' << value << '\n';
@@ -274,13 +182,13 @@ int runEstimate(const QStringList &arguments, Streams &streams)
         return ExitUsage;
     }
 
-    Estimator estimator(streams.err);
+    ProjectEstimator estimator(streams.err);
     if (!estimator.registered())
         return ExitFailure;
     int exitCode = ExitOk;
     QJsonArray all;
     for (const QString &file : parser.positionalArguments()) {
-        const std::optional<FileEstimate> estimate = estimator.estimate(file);
+        const std::optional<ProjectEstimate> estimate = estimator.estimate(file);
         if (!estimate) {
             exitCode = ExitFailure;
             continue;
