@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="en">
 <context>
+    <name>ChartExport</name>
+    <message>
+        <source>the picture is too large.</source>
+        <translation>das Bild ist zu groß.</translation>
+    </message>
+    <message>
+        <source>the PDF could not be started.</source>
+        <translation>das PDF konnte nicht begonnen werden.</translation>
+    </message>
+    <message>
+        <source>the chart has no size.</source>
+        <translation>das Diagramm hat keine Größe.</translation>
+    </message>
+</context>
+<context>
     <name>TAPPSEL2</name>
     <message>
         <source>Select Application</source>
@@ -539,6 +554,91 @@
         <source>Percentages entered currently equal: </source>
         <comment>IDS_241</comment>
         <translation>Die eingegebenen Prozentwerte ergeben zurzeit: </translation>
+    </message>
+    <message>
+        <source>Percentage Flow (%)</source>
+        <comment>IDS_7</comment>
+        <translation>Prozentualer Durchfluss (%)</translation>
+    </message>
+    <message>
+        <source>Annual Operating Cost / Pumping Application</source>
+        <comment>IDS_23</comment>
+        <translation>Jährliche Betriebskosten / Pumpenanwendung</translation>
+    </message>
+    <message>
+        <source>Annual Operating Cost / Fan Application</source>
+        <comment>IDS_5</comment>
+        <translation>Jährliche Betriebskosten / Lüfteranwendung</translation>
+    </message>
+    <message>
+        <source>Operating cost </source>
+        <comment>IDS_6</comment>
+        <translation>Betriebskosten </translation>
+    </message>
+    <message>
+        <source>Inverter</source>
+        <comment>IDS_0</comment>
+        <translation>Frequenzumrichter</translation>
+    </message>
+    <message>
+        <source>Throttling Valve</source>
+        <comment>IDS_4</comment>
+        <translation>Drosselventil</translation>
+    </message>
+    <message>
+        <source>Outlet Damper</source>
+        <comment>IDS_1</comment>
+        <translation>Drosselklappe</translation>
+    </message>
+    <message>
+        <source>Inlet Vane</source>
+        <comment>IDS_2</comment>
+        <translation>Drallregler</translation>
+    </message>
+    <message>
+        <source>Annual Hours of operation per percentage Flow Graph for Pumps</source>
+        <comment>IDS_59</comment>
+        <translation>Jährliche Betriebsstunden je prozentualem Durchfluss für Pumpen</translation>
+    </message>
+    <message>
+        <source>Annual Hours of operation per percentage Flow Graph for Fans</source>
+        <comment>IDS_41</comment>
+        <translation>Jährliche Betriebsstunden je prozentualem Durchfluss für Lüfter</translation>
+    </message>
+    <message>
+        <source>Annual Hours </source>
+        <comment>IDS_42</comment>
+        <translation>Betriebsstunden pro Jahr </translation>
+    </message>
+    <message>
+        <source>Annual Hours</source>
+        <comment>IDS_51</comment>
+        <translation>Betriebsstunden pro Jahr</translation>
+    </message>
+    <message>
+        <source>Percentage Time per percentage Flow Graph for Pumps</source>
+        <comment>IDS_95</comment>
+        <translation>Prozentuale Betriebszeit je prozentualem Durchfluss für Pumpen</translation>
+    </message>
+    <message>
+        <source>Percentage Time per percentage Flow Graph for Fans</source>
+        <comment>IDS_77</comment>
+        <translation>Prozentuale Betriebszeit je prozentualem Durchfluss für Lüfter</translation>
+    </message>
+    <message>
+        <source>Percentage Time (%) </source>
+        <comment>IDS_78</comment>
+        <translation>Betriebszeit (%) </translation>
+    </message>
+    <message>
+        <source>Percentage Time (%)</source>
+        <comment>IDS_87</comment>
+        <translation>Betriebszeit (%)</translation>
+    </message>
+    <message>
+        <source>Arbeitszyklus</source>
+        <comment>HDR04A</comment>
+        <translation>Arbeitszyklus</translation>
     </message>
 </context>
 <context>
@@ -2169,6 +2269,82 @@
     <message>
         <source>no project file given.</source>
         <translation>keine Projektdatei angegeben.</translation>
+    </message>
+    <message>
+        <source>Draw the cost, hours or time graph of a project file (.QVX).</source>
+        <translation>Das Kosten-, Stunden- oder Zeitdiagramm einer Projektdatei (.QVX) zeichnen.</translation>
+    </message>
+    <message>
+        <source>The graph: cost (default), hours or time.</source>
+        <translation>Das Diagramm: cost (Kosten, Standard), hours (Stunden) oder time (Zeit).</translation>
+    </message>
+    <message>
+        <source>Chart kind: 1 area, 2 line, 3 horizontal bars, 4 points, 5 vertical bars (default), 6 fast lines.</source>
+        <translation>Diagrammart: 1 Fläche, 2 Linie, 3 waagerechte Balken, 4 Punkte, 5 senkrechte Balken (Standard), 6 schnelle Linien.</translation>
+    </message>
+    <message>
+        <source>Draw the chart flat instead of in 3-D.</source>
+        <translation>Das Diagramm flach statt in 3D zeichnen.</translation>
+    </message>
+    <message>
+        <source>3-D depth in percent (default 15).</source>
+        <translation>3D-Tiefe in Prozent (Standard 15).</translation>
+    </message>
+    <message>
+        <source>Turn the 3-D chart: 360 faces the viewer, 270 is turned a quarter. Without it the chart is seen in the oblique view.</source>
+        <translation>Das 3D-Diagramm drehen: 360 zeigt es von vorn, 270 um eine Vierteldrehung gedreht. Ohne diese Angabe wird es in der Schrägansicht gezeigt.</translation>
+    </message>
+    <message>
+        <source>Fill the bars and points with patterns for black-and-white printers.</source>
+        <translation>Balken und Punkte für Schwarzweißdrucker mit Mustern füllen.</translation>
+    </message>
+    <message>
+        <source>Size in pixels (default 800x500).</source>
+        <translation>Größe in Pixeln (Standard 800x500).</translation>
+    </message>
+    <message>
+        <source>The file to write: .png, .svg or .pdf.</source>
+        <translation>Die zu schreibende Datei: .png, .svg oder .pdf.</translation>
+    </message>
+    <message>
+        <source>Project file (.QVX).</source>
+        <translation>Projektdatei (.QVX).</translation>
+    </message>
+    <message>
+        <source>give exactly one project file.</source>
+        <translation>genau eine Projektdatei angeben.</translation>
+    </message>
+    <message>
+        <source>no output file given (-o).</source>
+        <translation>keine Ausgabedatei angegeben (-o).</translation>
+    </message>
+    <message>
+        <source>the output file must end in .png, .svg or .pdf.</source>
+        <translation>die Ausgabedatei muss auf .png, .svg oder .pdf enden.</translation>
+    </message>
+    <message>
+        <source>--graph must be cost, hours or time.</source>
+        <translation>--graph muss cost, hours oder time sein.</translation>
+    </message>
+    <message>
+        <source>--kind must be a number from 1 to 6.</source>
+        <translation>--kind muss eine Zahl von 1 bis 6 sein.</translation>
+    </message>
+    <message>
+        <source>--depth must be a number from 1 to 100.</source>
+        <translation>--depth muss eine Zahl von 1 bis 100 sein.</translation>
+    </message>
+    <message>
+        <source>--rotation must be a number from 270 to 360.</source>
+        <translation>--rotation muss eine Zahl von 270 bis 360 sein.</translation>
+    </message>
+    <message>
+        <source>--size must be WIDTHxHEIGHT, each from 1 to 8000.</source>
+        <translation>--size muss BREITExHÖHE sein, jeweils von 1 bis 8000.</translation>
+    </message>
+    <message>
+        <source>Draw a result graph of a project file as PNG, SVG or PDF.</source>
+        <translation>Ein Ergebnisdiagramm einer Projektdatei als PNG, SVG oder PDF zeichnen.</translation>
     </message>
 </context>
 </TS>

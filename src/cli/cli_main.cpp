@@ -1,5 +1,6 @@
 #include "cli/cli_main.h"
 
+#include "cli/chart_command.h"
 #include "cli/estimate_command.h"
 
 #include "state/program_state.h"
@@ -27,7 +28,7 @@ QString usageText(const QCommandLineParser &parser, const std::vector<SubCommand
 
 std::vector<SubCommand> subCommands()
 {
-    return {estimateCommand()};
+    return {estimateCommand(), chartCommand()};
 }
 
 int run(const QStringList &arguments, Streams &streams)

@@ -1,6 +1,7 @@
 #include "cli/estimate_command.h"
 
 #include "cli/json_writer.h"
+#include "cli/project_estimate.h"
 
 #include "estimation/estimate.h"
 #include "estimation/results_ranking.h"
@@ -42,118 +43,6 @@ const char *methodId(Method method)
     return "";
 }
 
-// One estimated file.
-struct FileEstimate
-{
-    QString file;
-    ApplicationKind kind {ApplicationKind::Fan};
-    ProgramSetup setup;
-    EstimateInputs inputs;
-    EstimateResults results;
-    EstimateSummary summary;
-};
-
-// The System Data inputs as the estimation window's edits show them (the values with the decimals
-// of their parameters), so the estimate is the one the window computes.
-InputTexts inputTexts(const ParameterTable &table)
-{
-    auto text = [&table](int tag) {
-        const ParameterRecord *record = table.find(tag);
-        return record ? parameterDisplayText(*record) : QString();
-    };
-    return {text(1), text(2), text(3), text(4), text(5), text(6), text(8), text(9)};
-}
-
-DutyStrings dutyTexts(const ParameterTable &table)
-{
-    std::array<QString, FlowPointCount> texts;
-    for (int point = 0; point < FlowPointCount; ++point)
-        if (const ParameterRecord *record = table.find(10 + point))
-            texts[point] = parameterDisplayText(*record);
-    return dutyStringsFromTexts(texts);
-}
-
-// Files up to this size are read at once.
-constexpr qint64 SmallFileLimit = 1024 * 1024;
-
-class Estimator
-{
-public:
-    Estimator()
-        : m_parameters(std::make_unique<ProjectParameters>())
-    {
-        m_registered = !m_parameters->RegisterAllParameters();
-    }
-
-    bool registered() const { return m_registered; }
-
-    // The file as Open Project reads it: a checking pass, then a loading pass. Every question is
-    // answered OK; the messages go to stderr, named after the file.
-    std::optional<FileEstimate> estimate(const QString &fileName, QTextStream &err)
-    {
-        const auto tell = [&err, &fileName](const ReaderMessage &message) {
-            err << fileName << ": " << message.text << '\n';
-            return true;
-        };
-        ParameterTable &working = m_parameters->working;
-        working.resetToDefaults();
-        // A project file is small: read once, it is checked and loaded from memory. A large one
-        // is read twice, line by line, as the program reads it.
-        const SmallFile file = readSmallFile(fileName, SmallFileLimit);
-        if (file.error) {
-            err << fileName << ": " << file.error->text << '\n';
-            return std::nullopt;
-        }
-        const auto read = [&](ParameterTable &table, ReadMode mode, const ReaderQuestion &ask) {
-            return file.tooLarge ? readProjectFile(fileName, table, m_parameters->count(), mode, ask)
-                                 : readProjectBytes(file.bytes, table, m_parameters->count(), mode, ask);
-        };
-        // With every question answered OK, the loading pass finds everything the checking pass
-        // would. A file it reads without a single message is therefore read once; any other file
-        // is read again in both passes, so its messages come as Open Project shows them.
-        bool quiet = true;
-        ProjectReadResult loaded = read(working, ReadMode::Load, [&quiet](const ReaderMessage &) {
-            quiet = false;
-            return true;
-        });
-        if (!quiet) {
-            working.resetToDefaults();
-            const ProjectReadResult checked = read(m_parameters->check, ReadMode::Check, tell);
-            if (checked.systemError) {
-                err << fileName << ": " << checked.systemError->text << '\n';
-                return std::nullopt;
-            }
-            if (!checked.accepted)
-                return std::nullopt;
-            loaded = read(working, ReadMode::Load, tell);
-        }
-        if (loaded.systemError)
-            err << fileName << ": " << loaded.systemError->text << '\n';
-        if (!loaded.accepted)
-            return std::nullopt;
-        if (loaded.document.applicationType != 1 && loaded.document.applicationType != 2) {
-            err << fileName << ": "
-                << QCoreApplication::translate("wattmark-cli", "a cooling tower project cannot be estimated.") << '\n';
-            return std::nullopt;
-        }
-
-        FileEstimate estimate;
-        estimate.file = fileName;
-        estimate.kind = loaded.document.applicationType == 2 ? ApplicationKind::Pump : ApplicationKind::Fan;
-        SetupForm form;
-        applyProjectFile(loaded, estimate.setup, form, nullptr);
-        takeCurvesFromParameters(estimate.setup, working);
-        estimate.inputs = readInputs(inputTexts(working), dutyTexts(working), estimate.setup);
-        computeEstimate(estimate.inputs, estimate.setup.curves, estimate.kind, estimate.results);
-        estimate.summary = summarizeEstimate(estimate.results, estimate.inputs, estimate.kind, estimate.setup);
-        return estimate;
-    }
-
-private:
-    std::unique_ptr<ProjectParameters> m_parameters;
-    bool m_registered {false};
-};
-
 std::optional<double> figure(double value, bool computable)
 {
     return computable ? std::optional<double>(value) : std::nullopt;
@@ -168,7 +57,7 @@ void writeNumbers(JsonWriter &json, const char *name, const std::array<double, F
     json.endArray();
 }
 
-QString costText(const FileEstimate &estimate, double amount, bool computable)
+QString costText(const ProjectEstimate &estimate, double amount, bool computable)
 {
     return computable ? moneyText(estimate.setup.currencySymbol, amount) : notComputableText();
 }
@@ -189,7 +78,7 @@ void writeRow(JsonWriter &json, Method method, const QString &name, const char *
     json.endObject();
 }
 
-void writeJson(JsonWriter &json, const FileEstimate &estimate)
+void writeJson(JsonWriter &json, const ProjectEstimate &estimate)
 {
     const ApplicationKind kind = estimate.kind;
     const EstimateResults &results = estimate.results;
@@ -270,7 +159,7 @@ void writeJson(JsonWriter &json, const FileEstimate &estimate)
     json.endObject();
 }
 
-void printSummary(QTextStream &out, const FileEstimate &estimate)
+void printSummary(QTextStream &out, const ProjectEstimate &estimate)
 {
     auto row = [&out](const QString &name, const QString &value) {
         out << "    " << name.leftJustified(34) << ' ' << value << '\n';
@@ -302,11 +191,11 @@ struct FileOutput
     QByteArray text;
 };
 
-FileOutput estimateOne(Estimator &estimator, const QString &file, bool asJson)
+FileOutput estimateOne(ProjectEstimator &estimator, const QString &file, bool asJson)
 {
     FileOutput output;
     QTextStream messages(&output.messages);
-    const std::optional<FileEstimate> estimate = estimator.estimate(file, messages);
+    const std::optional<ProjectEstimate> estimate = estimator.estimate(file, messages);
     messages.flush();
     if (!estimate)
         return output;
@@ -334,7 +223,7 @@ std::vector<FileOutput> estimateInParallel(const QStringList &files, bool asJson
     std::vector<FileOutput> outputs(static_cast<size_t>(files.size()));
     std::atomic<qsizetype> next {0};
     const auto work = [&] {
-        Estimator estimator;
+        ProjectEstimator estimator;
         for (qsizetype index = next++; index < files.size(); index = next++) {
             if (estimator.registered())
                 outputs[static_cast<size_t>(index)] = estimateOne(estimator, files[index], asJson);

@@ -1,0 +1,53 @@
+#pragma once
+// A project file estimated as the program does it after Open Project: the file read as Open Project
+// reads it (a checking pass and a loading pass), its curves, custom methods, power unit and currency made the ones in
+// effect, and the estimate the results page shows. No settings are read or written.
+
+#include "estimation/estimate.h"
+#include "estimation/results_ranking.h"
+
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+class QTextStream;
+
+namespace wattmark {
+class ProjectParameters;
+}
+
+namespace wattmark::cli {
+
+struct ProjectEstimate
+{
+    QString file;
+    ApplicationKind kind {ApplicationKind::Fan};
+    ProgramSetup setup;
+    EstimateInputs inputs;
+    EstimateResults results;
+    EstimateSummary summary;
+};
+
+class ProjectEstimator
+{
+public:
+    ProjectEstimator();
+    ~ProjectEstimator();
+    ProjectEstimator(const ProjectEstimator &) = delete;
+    ProjectEstimator &operator=(const ProjectEstimator &) = delete;
+
+    // False when the project parameters could not be registered (nothing can be estimated).
+    bool registered() const { return m_registered; }
+
+    // The estimate of `fileName`; none when the file cannot be read, is refused or is not a fan or
+    // pump project. Every question of the reader is answered OK; the messages go to `err`, each
+    // line named after the file.
+    std::optional<ProjectEstimate> estimate(const QString &fileName, QTextStream &err);
+
+private:
+    std::unique_ptr<ProjectParameters> m_parameters;
+    bool m_registered {false};
+};
+
+} // namespace wattmark::cli

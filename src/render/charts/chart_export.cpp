@@ -1,0 +1,120 @@
+#include "charts/chart_export.h"
+
+#include "charts/chart_painter.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QImageWriter>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QSvgGenerator>
+
+namespace wattmark {
+
+namespace {
+
+constexpr int ScreenDpi = 96;
+constexpr int PdfDpi = 1200;
+
+QByteArray pngBytes(const ChartModel &model, const ChartView &view, const QSize &size, QString &error)
+{
+    const QImage image = chartImage(model, view, size);
+    if (image.isNull()) {
+        error = QCoreApplication::translate("ChartExport", "the picture is too large.");
+        return {};
+    }
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "png");
+    if (!writer.write(image)) {
+        error = writer.errorString();
+        return {};
+    }
+    return buffer.data();
+}
+
+QByteArray svgBytes(const ChartModel &model, const ChartView &view, const QSize &size)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QSvgGenerator generator;
+    generator.setOutputDevice(&buffer);
+    generator.setResolution(ScreenDpi);
+    generator.setSize(size);
+    generator.setViewBox(QRect(QPoint(0, 0), size));
+    generator.setTitle(model.title.trimmed());
+    generator.setDescription(QStringLiteral("Wattmark"));
+    QPainter painter(&generator);
+    paintChart(painter, QRectF(QPointF(0, 0), QSizeF(size)), model, view);
+    painter.end();
+    return buffer.data();
+}
+
+QByteArray pdfBytes(const ChartModel &model, const ChartView &view, const QSize &size, QString &error)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setResolution(PdfDpi);
+    writer.setPageSize(QPageSize(QSizeF(size) * 72.0 / ScreenDpi, QPageSize::Point));
+    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    writer.setTitle(model.title.trimmed());
+    writer.setCreator(QStringLiteral("Wattmark"));
+    QPainter painter;
+    if (!painter.begin(&writer)) {
+        error = QCoreApplication::translate("ChartExport", "the PDF could not be started.");
+        return {};
+    }
+    paintChart(painter, QRectF(0, 0, writer.width(), writer.height()), model, view);
+    painter.end();
+    return buffer.data();
+}
+
+} // namespace
+
+std::optional<ChartFileFormat> chartFileFormatOf(const QString &path)
+{
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == u"png")
+        return ChartFileFormat::Png;
+    if (suffix == u"svg")
+        return ChartFileFormat::Svg;
+    if (suffix == u"pdf")
+        return ChartFileFormat::Pdf;
+    return std::nullopt;
+}
+
+bool writeChartFile(const QString &path, ChartFileFormat format, const ChartModel &model, const ChartView &view,
+                    const QSize &size, QString *error)
+{
+    QString reason;
+    QByteArray bytes;
+    if (size.isEmpty()) {
+        reason = QCoreApplication::translate("ChartExport", "the chart has no size.");
+    } else {
+        switch (format) {
+        case ChartFileFormat::Png:
+            bytes = pngBytes(model, view, size, reason);
+            break;
+        case ChartFileFormat::Svg:
+            bytes = svgBytes(model, view, size);
+            break;
+        case ChartFileFormat::Pdf:
+            bytes = pdfBytes(model, view, size, reason);
+            break;
+        }
+    }
+    if (reason.isEmpty()) {
+        QSaveFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+            reason = file.errorString();
+    }
+    if (error)
+        *error = reason;
+    return reason.isEmpty();
+}
+
+} // namespace wattmark

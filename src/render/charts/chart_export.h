@@ -1,0 +1,26 @@
+#pragma once
+// A result chart written to a file: a PNG picture, an SVG drawing or a one-page PDF of the chart's
+// size.
+
+#include "charts/chart_view.h"
+#include "estimation/chart_model.h"
+
+#include <QSize>
+#include <QString>
+
+#include <optional>
+
+namespace wattmark {
+
+enum class ChartFileFormat { Png, Svg, Pdf };
+
+// The format a file name asks for by its extension (any case); none for another extension.
+std::optional<ChartFileFormat> chartFileFormatOf(const QString &path);
+
+// The chart at `size` pixels of a 96 dpi screen (the PDF page has the same size in inches) into
+// `path`, replacing the file only when all of it could be written. On failure, false and the
+// reason in `error`.
+bool writeChartFile(const QString &path, ChartFileFormat format, const ChartModel &model, const ChartView &view,
+                    const QSize &size, QString *error = nullptr);
+
+} // namespace wattmark
