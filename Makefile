@@ -2,6 +2,8 @@
 #   make run    install what is missing, Release build, start the program
 #   make test   install what is missing, sanitizer build, the whole test suite headless
 #   make bench  Release build of the benchmarks, and run them
+#   make install  Release build, installed under PREFIX (default /usr/local; DESTDIR stages it)
+#   make package  Release build, then the Debian package build/release/wattmark_VERSION_ARCH.deb
 
 JOBS    ?= $(shell nproc)
 RELEASE := build/release
@@ -13,7 +15,7 @@ ARGS    ?=
 
 CMAKE_COMMON := -G Ninja -DCMAKE_EXPORT_COMPILE_COMMANDS=ON
 
-.PHONY: all deps build run test fuzz fuzz-build bench translations format clean
+.PHONY: all deps build run install package test fuzz fuzz-build bench translations format clean
 
 all: build
 
@@ -24,10 +26,24 @@ $(RELEASE)/build.ninja: | deps
 	@cmake -S . -B $(RELEASE) $(CMAKE_COMMON) -DCMAKE_BUILD_TYPE=Release -DWATTMARK_BUILD_TESTS=OFF -DWATTMARK_BUILD_BENCH=ON >/dev/null
 
 build: deps $(RELEASE)/build.ninja
-	@cmake --build $(RELEASE) --parallel $(JOBS) --target wattmark wattmark-cli
+	@cmake --build $(RELEASE) --parallel $(JOBS) --target wattmark wattmark-cli wattmark_icons
 
 run: build
 	$(RELEASE)/src/app/wattmark $(ARGS)
+
+# The programs in PREFIX/bin, the menu entry, icons, file type and AppStream metadata under
+# PREFIX/share. Installed straight into its prefix, the desktop's MIME and menu caches there are
+# brought up to date, so a double click on a project file opens the program.
+install: build
+	cmake --install $(RELEASE) --prefix $(PREFIX) --strip
+	@if [ -z "$(DESTDIR)" ]; then \
+		if command -v update-mime-database >/dev/null; then update-mime-database $(PREFIX)/share/mime; fi; \
+		if command -v update-desktop-database >/dev/null; then update-desktop-database -q $(PREFIX)/share/applications; fi; \
+	fi
+
+# The Debian package, made by CPack from the Release build (settings in packaging/CMakeLists.txt).
+package: build
+	cd $(RELEASE) && cpack --config CPackConfig.cmake
 
 $(TESTING)/build.ninja: | deps
 	@cmake -S . -B $(TESTING) $(CMAKE_COMMON) -DCMAKE_BUILD_TYPE=Debug -DWATTMARK_SANITIZE=ON -DWATTMARK_BUILD_TESTS=ON >/dev/null

@@ -25,7 +25,8 @@ int main(int argc, char *argv[])
     QCoreApplication::setOrganizationName(QStringLiteral("Quenvar"));
     QCoreApplication::setApplicationName(QStringLiteral("Wattmark"));
     QCoreApplication::setApplicationVersion(ProgramVersion);
-    QGuiApplication::setDesktopFileName(QStringLiteral("wattmark"));
+    // The installed desktop file's name, so docks and task bars show its name and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(WATTMARK_APP_ID));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/wattmark.svg")));
 
     // The number separators come first: every number the windows show uses them.
