@@ -640,6 +640,91 @@
         <comment>HDR04A</comment>
         <translation>Arbeitszyklus</translation>
     </message>
+    <message>
+        <source>Select Energy Graph:</source>
+        <translation>Energiediagramm wählen:</translation>
+    </message>
+    <message>
+        <source>Select Energy Estimation Graph</source>
+        <translation>Diagramm der Energieberechnung wählen</translation>
+    </message>
+    <message>
+        <source>%Flow versus Cost Estimation Graph</source>
+        <translation>%Durchfluss und Betriebskosten</translation>
+    </message>
+    <message>
+        <source>%Flow versus Annual Hours Graph</source>
+        <translation>%Durchfluss und jährliche Betriebsstunden</translation>
+    </message>
+    <message>
+        <source>%Flow versus %Time Graph</source>
+        <translation>%Durchfluss und %Betriebszeit</translation>
+    </message>
+    <message>
+        <source>&amp;Graph Type</source>
+        <translation>Diagramm&amp;typ</translation>
+    </message>
+    <message>
+        <source>Select graph (Area, Bar, etc..)</source>
+        <translation>Diagrammtyp wählen (Fläche, Balken usw.)</translation>
+    </message>
+    <message>
+        <source>Double click here to change graph type</source>
+        <translation>Doppelklicken, um den Diagrammtyp zu ändern</translation>
+    </message>
+    <message>
+        <source>3&amp;D:</source>
+        <translation>3&amp;D:</translation>
+    </message>
+    <message>
+        <source>Switch between 2D and 3D view</source>
+        <translation>Zwischen 2D- und 3D-Ansicht umschalten</translation>
+    </message>
+    <message>
+        <source>3D View (%):</source>
+        <translation>3D-Ansicht (%):</translation>
+    </message>
+    <message>
+        <source>3D View </source>
+        <comment>IDS_238</comment>
+        <translation>3D-Ansicht </translation>
+    </message>
+    <message>
+        <source>Change 3D Perspective</source>
+        <translation>3D-Perspektive ändern</translation>
+    </message>
+    <message>
+        <source>&amp;Rotation:</source>
+        <translation>D&amp;rehung:</translation>
+    </message>
+    <message>
+        <source>Rotate Graph</source>
+        <translation>Diagramm drehen</translation>
+    </message>
+    <message>
+        <source>&amp;Reset Graph</source>
+        <translation>&amp;Ansicht zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Reset graph position</source>
+        <translation>Diagrammansicht zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Pattern</source>
+        <translation>Muster</translation>
+    </message>
+    <message>
+        <source>Check here to use fill pattern for use with B/W printer</source>
+        <translation>Füllmuster für Schwarzweißdrucker verwenden</translation>
+    </message>
+    <message>
+        <source>&amp;Print Graph</source>
+        <translation>Diagramm dr&amp;ucken</translation>
+    </message>
+    <message>
+        <source>Print Graph</source>
+        <translation>Diagramm drucken</translation>
+    </message>
 </context>
 <context>
     <name>TFM</name>
@@ -1691,6 +1776,45 @@
         <source>Do you want to replace it</source>
         <comment>IDS_73</comment>
         <translation>Möchten Sie sie ersetzen?</translation>
+    </message>
+</context>
+<context>
+    <name>TGRSEL</name>
+    <message>
+        <source>Select Area Graph</source>
+        <translation>Flächendiagramm wählen</translation>
+    </message>
+    <message>
+        <source>Select Line Graph</source>
+        <translation>Liniendiagramm wählen</translation>
+    </message>
+    <message>
+        <source>Select Horizontal Graph</source>
+        <translation>Horizontales Balkendiagramm wählen</translation>
+    </message>
+    <message>
+        <source>Select Point Graph</source>
+        <translation>Punktdiagramm wählen</translation>
+    </message>
+    <message>
+        <source>Select Bar Graph</source>
+        <translation>Balkendiagramm wählen</translation>
+    </message>
+    <message>
+        <source>Select Fast Line Graph</source>
+        <translation>Schnelles Liniendiagramm wählen</translation>
+    </message>
+    <message>
+        <source>Wattmark Graph Type</source>
+        <translation>Wattmark Diagrammtyp</translation>
+    </message>
+    <message>
+        <source>Select Graph Type</source>
+        <translation>Diagrammtyp wählen</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
     </message>
 </context>
 <context>

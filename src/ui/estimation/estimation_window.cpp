@@ -1,6 +1,8 @@
 #include "estimation/estimation_window.h"
 
 #include "estimation/calculation_overview.h"
+#include "estimation/duty_chart_widget.h"
+#include "estimation/energy_graphs_page.h"
 #include "numbers/number_format.h"
 #include "shell/numeric_key_filter.h"
 
@@ -186,10 +188,23 @@ EstimationWindow::EstimationWindow(AppContext &context, QWidget *parent)
         PageControl1Change();
     });
 
-    // FormCreate: the first page, the edits bound to their parameters, then the created flag.
+    // The charts follow the duty percentages and the results.
+    m_chartHooks.colourDutySeries = [this](bool totalIs100) {
+        DutyChart->setSeriesColour(totalIs100);
+    };
+    m_chartHooks.refillDutyChart = [this](const std::array<int, FlowPointCount> &dutyPercent) {
+        DutyChart->refill(dutyPercent);
+    };
+    m_chartHooks.rebuildResultChart = [this] {
+        m_graphsPage->buildSelectedGraph();
+    };
+
+    // FormCreate: the first page, the edits bound to their parameters, then the created flag; the
+    // charts in 3-D, the vertical bars chosen.
     showPage(CustomerPage);
     m_parameterControls.BindParameterControls({this});
     m_created = true;
+    m_graphsPage->prepareOnCreate();
 }
 
 EstimationWindow::~EstimationWindow() = default;
@@ -431,17 +446,12 @@ void EstimationWindow::buildSystemDataPage(QWidget *page)
     dutyGrid->addWidget(dutyReset, DutyEditCount + 2, 0, 1, 3, Qt::AlignRight);
     dutyGrid->setRowStretch(DutyEditCount + 3, 1);
 
-    // The place of the duty chart.
-    auto *chart = new QFrame(page);
-    chart->setObjectName(QStringLiteral("DutyChart"));
-    chart->setFrameShape(QFrame::StyledPanel);
-    chart->setFrameShadow(QFrame::Sunken);
-    chart->setMinimumSize(300, 260);
+    DutyChart = new DutyChartWidget(page);
 
     auto *content = new QHBoxLayout;
     content->addLayout(inputs, 3);
     content->addWidget(duty, 0);
-    content->addWidget(chart, 2);
+    content->addWidget(DutyChart, 2);
 
     QHBoxLayout *buttons = pageButtons(page, SystemDataPage, {"ESCCANCEL", "Help", "BitBtn2", "STEP2"});
 
@@ -539,10 +549,11 @@ void EstimationWindow::buildEstimationPage(QWidget *page)
 
 void EstimationWindow::buildGraphsPage(QWidget *page)
 {
+    m_graphsPage = new EnergyGraphsPage(m_context, m_results, page);
     QHBoxLayout *buttons = pageButtons(page, GraphsPage, {"BitBtn11", "BitBtn12", "BitBtn13", "STEP5"});
 
     auto *layout = new QVBoxLayout(page);
-    layout->addStretch(1);
+    layout->addWidget(m_graphsPage, 1);
     layout->addLayout(buttons);
 }
 
@@ -653,12 +664,14 @@ void EstimationWindow::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     const ProgramSetup &setup = m_context.setup;
+    DutyChart->setTitles();
 
     // Units and currency of the setup in effect.
     Power_Label->setText(setup.powerInKw ? TFANFORM::tr("kW", "IDS_234") : TFANFORM::tr("HP", "IDS_235"));
     Currency_label->setText(setup.currencySymbol);
     Currency_label2->setText(setup.currencySubUnit);
     CompanyIncentiveLabel->setText(setup.currencySymbol + u'/' + Power_Label->text());
+    m_graphsPage->hideChartHints();
     refreshCustomerNote();
 
     showPage(CustomerPage);
@@ -676,6 +689,7 @@ void EstimationWindow::showEvent(QShowEvent *event)
         runEstimate();
         showResults();
     }
+    m_graphsPage->prepareOnShow();
 }
 
 void EstimationWindow::hideEvent(QHideEvent *event)

@@ -26,6 +26,8 @@ class QWidget;
 namespace wattmark {
 
 class CalculationOverview;
+class DutyChartWidget;
+class EnergyGraphsPage;
 
 // The customer edits, in the order of the project file's information lines 1 to 10.
 inline constexpr int CustomerFieldCount = 10;
@@ -93,6 +95,8 @@ public:
 
     // The calculation overview, made at its first use.
     CalculationOverview &calculationOverview();
+    // The Energy Graphs page: the charts, their view and the chart kind.
+    EnergyGraphsPage &graphsPage() { return *m_graphsPage; }
 
 signals:
     // A help button: "STEP1", "STEP2", "STEP4", "STEP5" or "STEP6".
@@ -178,6 +182,8 @@ private:
     QLabel *CompanyIncentiveLabel {nullptr};
     QLabel *DRIVEEFF {nullptr};
     QLabel *Label50 {nullptr};
+    DutyChartWidget *DutyChart {nullptr};
+    EnergyGraphsPage *m_graphsPage {nullptr};
     QLabel *FLOWM {nullptr};
     std::array<QPushButton *, CostRowCount> m_costButtons {};
     std::array<QLabel *, CostRowCount> m_costValues {};

@@ -1,0 +1,15 @@
+#pragma once
+// A result chart on a printer: the whole printable area of one landscape page.
+
+#include "charts/chart_view.h"
+#include "estimation/chart_model.h"
+
+class QPrinter;
+
+namespace wattmark {
+
+// Prints the chart on one page in landscape orientation and sets the printer back to the
+// orientation it had. False when the printer could not be opened or finished.
+bool printChart(QPrinter &printer, const ChartModel &model, const ChartView &view);
+
+} // namespace wattmark

@@ -1,0 +1,334 @@
+#include "estimation/energy_graphs_page.h"
+
+#include "charts/chart_print.h"
+#include "estimation/chart_widget.h"
+#include "estimation/graph_type_dialog.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace wattmark {
+
+namespace {
+
+struct TFANFORM
+{
+    Q_DECLARE_TR_FUNCTIONS(TFANFORM)
+};
+
+bool showPrintDialog(QPrinter &printer, QWidget *parent)
+{
+    QPrintDialog dialog(&printer, parent);
+    dialog.setObjectName(QStringLiteral("PrintDialog1"));
+    return dialog.exec() == QDialog::Accepted;
+}
+
+QPushButton *makeButton(const QString &name, const QString &caption, const QString &hint, QWidget *parent)
+{
+    auto *button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setToolTip(hint);
+    button->setAutoDefault(false);
+    return button;
+}
+
+QScrollBar *makeScrollBar(const QString &name, int minimum, int maximum, int position, const QString &hint,
+                          QWidget *parent)
+{
+    auto *bar = new QScrollBar(Qt::Horizontal, parent);
+    bar->setObjectName(name);
+    bar->setRange(minimum, maximum);
+    bar->setValue(position);
+    bar->setSingleStep(1);
+    bar->setPageStep(10);
+    bar->setToolTip(hint);
+    bar->setFocusPolicy(Qt::StrongFocus);
+    // A scroll bar's keys are made for scrolling a view; here the right arrow increases the value, as
+    // it moves the slider to the right.
+    bar->setInvertedControls(false);
+    bar->setMinimumWidth(130);
+    return bar;
+}
+
+} // namespace
+
+EnergyGraphsPage::EnergyGraphsPage(AppContext &context, const EstimateResults &results, QWidget *parent)
+    : QWidget(parent)
+    , m_context(context)
+    , m_results(results)
+    , m_printDialog(showPrintDialog)
+{
+    setObjectName(QStringLiteral("EnergyGraphsPage"));
+
+    // The graph of the list, and the graph type dialog.
+    auto *graphCaption = new QLabel(TFANFORM::tr("Select Energy Graph:"), this);
+    graphCaption->setObjectName(QStringLiteral("SelectionGraphTypeLabel"));
+    SelectionGraphType = new QComboBox(this);
+    SelectionGraphType->setObjectName(QStringLiteral("SelectionGraphType"));
+    SelectionGraphType->setToolTip(TFANFORM::tr("Select Energy Estimation Graph"));
+    SelectionGraphType->addItems({TFANFORM::tr("%Flow versus Cost Estimation Graph"),
+                                  TFANFORM::tr("%Flow versus Annual Hours Graph"),
+                                  TFANFORM::tr("%Flow versus %Time Graph")});
+    SelectionGraphType->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    graphCaption->setBuddy(SelectionGraphType);
+    BitBtn9 = makeButton(QStringLiteral("BitBtn9"), TFANFORM::tr("&Graph Type"),
+                         TFANFORM::tr("Select graph (Area, Bar, etc..)"), this);
+    auto *top = new QHBoxLayout;
+    top->addWidget(graphCaption);
+    top->addWidget(SelectionGraphType);
+    top->addStretch(1);
+    top->addWidget(BitBtn9);
+
+    // The six charts in one place; one at a time is visible.
+    auto *panel = new QFrame(this);
+    panel->setObjectName(QStringLiteral("ChartPanel"));
+    panel->setFrameShape(QFrame::StyledPanel);
+    panel->setFrameShadow(QFrame::Sunken);
+    auto *stack = new QGridLayout(panel);
+    stack->setContentsMargins(1, 1, 1, 1);
+    for (const ChartKind kind : AllChartKinds) {
+        const int number = static_cast<int>(kind);
+        auto *chart = new ChartWidget(kind, panel);
+        chart->setObjectName(QStringLiteral("Chart%1").arg(number));
+        chart->setToolTip(TFANFORM::tr("Double click here to change graph type"));
+        chart->setVisible(kind == ChartKind::VerticalBars);
+        stack->addWidget(chart, 0, 0);
+        m_charts[number - 1] = chart;
+    }
+
+    // The view: 3-D with depth and rotation, reset, patterns, printing.
+    CheckBox1 = new QCheckBox(TFANFORM::tr("3&D:"), this);
+    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+    CheckBox1->setToolTip(TFANFORM::tr("Switch between 2D and 3D view"));
+    CheckBox1->setLayoutDirection(Qt::RightToLeft); // the caption before the box
+    CheckBox1->setChecked(true);
+    Label6A = new QLabel(TFANFORM::tr("3D View (%):"), this);
+    Label6A->setObjectName(QStringLiteral("Label6A"));
+    Label6A->setTextFormat(Qt::PlainText);
+    const QFontMetrics metrics(Label6A->font());
+    Label6A->setMinimumWidth(
+        std::max(metrics.horizontalAdvance(Label6A->text()),
+                 metrics.horizontalAdvance(TFANFORM::tr("3D View ", "IDS_238") + QStringLiteral(" 100%")))
+        + 4);
+    Bar3D = makeScrollBar(QStringLiteral("Bar3D"), MinDepthPercent, MaxDepthPercent, MinDepthPercent,
+                          TFANFORM::tr("Change 3D Perspective"), this);
+    Label60 = new QLabel(TFANFORM::tr("&Rotation:"), this);
+    Label60->setObjectName(QStringLiteral("Label60"));
+    ScrollBar3 = makeScrollBar(QStringLiteral("ScrollBar3"), MinRotation, MaxRotation, DefaultRotation,
+                               TFANFORM::tr("Rotate Graph"), this);
+    Label60->setBuddy(ScrollBar3);
+    BitBtn16 = makeButton(QStringLiteral("BitBtn16"), TFANFORM::tr("&Reset Graph"),
+                          TFANFORM::tr("Reset graph position"), this);
+    BW = new QCheckBox(TFANFORM::tr("Pattern"), this);
+    BW->setObjectName(QStringLiteral("BW"));
+    BW->setToolTip(TFANFORM::tr("Check here to use fill pattern for use with B/W printer"));
+    BitBtn17 = makeButton(QStringLiteral("BitBtn17"), TFANFORM::tr("&Print Graph"), TFANFORM::tr("Print Graph"), this);
+    auto *view = new QHBoxLayout;
+    view->addWidget(CheckBox1);
+    view->addSpacing(12);
+    view->addWidget(Label6A);
+    view->addWidget(Bar3D);
+    view->addSpacing(12);
+    view->addWidget(Label60);
+    view->addWidget(ScrollBar3);
+    view->addSpacing(12);
+    view->addWidget(BitBtn16);
+    view->addStretch(1);
+    view->addWidget(BW);
+    view->addSpacing(12);
+    view->addWidget(BitBtn17);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addLayout(top);
+    layout->addWidget(panel, 1);
+    layout->addLayout(view);
+
+    connect(SelectionGraphType, &QComboBox::activated, this, &EnergyGraphsPage::SelectionGraphTypeChange);
+    connect(BitBtn9, &QPushButton::clicked, this, &EnergyGraphsPage::BitBtn9Click);
+    connect(CheckBox1, &QCheckBox::toggled, this, &EnergyGraphsPage::CheckBox1Click);
+    connect(Bar3D, &QScrollBar::valueChanged, this, &EnergyGraphsPage::Bar3DChange);
+    connect(ScrollBar3, &QScrollBar::valueChanged, this, &EnergyGraphsPage::ScrollBar3Change);
+    connect(BitBtn16, &QPushButton::clicked, this, &EnergyGraphsPage::ResetGraphClick);
+    connect(BitBtn17, &QPushButton::clicked, this, &EnergyGraphsPage::PrintGraphClick);
+    connect(BW, &QCheckBox::toggled, this, &EnergyGraphsPage::BWClick);
+}
+
+EnergyGraphsPage::~EnergyGraphsPage() = default;
+
+void EnergyGraphsPage::setPrintDialog(PrintDialog dialog)
+{
+    m_printDialog = std::move(dialog);
+}
+
+void EnergyGraphsPage::prepareOnCreate()
+{
+    m_chartType = static_cast<int>(ChartKind::VerticalBars);
+    changeViews([](ChartView &view) { view.view3D = true; });
+    Bar3D->setEnabled(true);
+    ScrollBar3->setEnabled(true);
+}
+
+void EnergyGraphsPage::hideChartHints()
+{
+    for (ChartWidget *chart : m_charts)
+        chart->setShowHint(false);
+}
+
+void EnergyGraphsPage::prepareOnShow()
+{
+    SelectionGraphType->setCurrentIndex(0);
+    showChartKind();
+    // The depth bar follows the charts; moving it sets the depth of all six and the label.
+    Bar3D->setValue(m_charts[0]->view().depthPercent);
+    setDepthLabel(Bar3D->value());
+    buildGraph(ResultGraph::Cost);
+    // The charts cannot be zoomed or scrolled, so there is nothing to undo; the view turns back to
+    // the front.
+    changeViews([](ChartView &view) {
+        view.orthogonal = true;
+        view.rotation = DefaultRotation;
+    });
+}
+
+void EnergyGraphsPage::buildSelectedGraph()
+{
+    const auto kind = static_cast<ApplicationKind>(m_context.state.ApplicationType);
+    std::optional<ChartModel> model
+        = wattmark::buildSelectedGraph(SelectionGraphType->currentIndex(), m_results, kind, m_context.setup);
+    if (!model)
+        return;
+    for (ChartWidget *chart : m_charts)
+        chart->setModel(*model);
+}
+
+void EnergyGraphsPage::buildGraph(ResultGraph graph)
+{
+    const auto kind = static_cast<ApplicationKind>(m_context.state.ApplicationType);
+    const ChartModel model = wattmark::buildGraph(graph, m_results, kind, m_context.setup);
+    for (ChartWidget *chart : m_charts)
+        chart->setModel(model);
+}
+
+const ChartWidget *EnergyGraphsPage::currentChart() const
+{
+    const std::optional<ChartKind> kind = chartKindFromNumber(m_chartType);
+    return kind ? chart(*kind) : nullptr;
+}
+
+GraphTypeDialog &EnergyGraphsPage::graphTypeDialog()
+{
+    if (!m_graphTypeDialog) {
+        m_graphTypeDialog = std::make_unique<GraphTypeDialog>(this);
+        connect(m_graphTypeDialog.get(), &GraphTypeDialog::chartTypeChosen, this,
+                [this](int chartType) { m_chartType = chartType; });
+    }
+    return *m_graphTypeDialog;
+}
+
+// --- handlers -------------------------------------------------------------------------------
+
+void EnergyGraphsPage::BitBtn9Click()
+{
+    GraphTypeDialog &dialog = graphTypeDialog();
+    dialog.setChartType(m_chartType);
+    dialog.exec();
+    // The charts all hold the graph already: only the visible one changes.
+    showChartKind();
+}
+
+void EnergyGraphsPage::CheckBox1Click()
+{
+    const bool on = CheckBox1->isChecked();
+    changeViews([on](ChartView &view) { view.view3D = on; });
+    const bool view3D = m_charts[0]->view().view3D;
+    Bar3D->setEnabled(view3D);
+    ScrollBar3->setEnabled(view3D);
+}
+
+void EnergyGraphsPage::Bar3DChange()
+{
+    const int depth = Bar3D->value();
+    changeViews([depth](ChartView &view) { view.depthPercent = depth; });
+    setDepthLabel(depth);
+}
+
+void EnergyGraphsPage::ScrollBar3Change()
+{
+    // A rotation bar that is switched off turns nothing, even when it is moved.
+    if (!ScrollBar3->isEnabledTo(this))
+        return;
+    const int rotation = ScrollBar3->value();
+    changeViews([rotation](ChartView &view) {
+        view.orthogonal = false;
+        view.rotation = rotation;
+    });
+}
+
+void EnergyGraphsPage::ResetGraphClick()
+{
+    // The bars and the depth label keep what they show.
+    changeViews([](ChartView &view) { view.resetPosition(); });
+}
+
+void EnergyGraphsPage::PrintGraphClick()
+{
+    if (!m_printer)
+        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    if (!m_printDialog || !m_printDialog(*m_printer, window()))
+        return;
+    if (const ChartWidget *chart = currentChart())
+        printChart(*m_printer, chart->model(), chart->view());
+}
+
+void EnergyGraphsPage::BWClick()
+{
+    // The fast lines have no fill to pattern.
+    const bool on = BW->isChecked();
+    changeViews([on](ChartView &view) { view.setBlackAndWhitePatterns(on); }, false);
+}
+
+void EnergyGraphsPage::SelectionGraphTypeChange()
+{
+    buildSelectedGraph();
+}
+
+// --- helpers --------------------------------------------------------------------------------
+
+void EnergyGraphsPage::showChartKind()
+{
+    for (ChartWidget *chart : m_charts)
+        chart->setVisible(false);
+    if (const std::optional<ChartKind> kind = chartKindFromNumber(m_chartType))
+        m_charts[static_cast<int>(*kind) - 1]->setVisible(true);
+}
+
+void EnergyGraphsPage::changeViews(const std::function<void(ChartView &)> &change, bool includingFastLines)
+{
+    for (ChartWidget *chart : m_charts) {
+        if (!includingFastLines && chart->view().kind == ChartKind::FastLines)
+            continue;
+        ChartView view = chart->view();
+        change(view);
+        chart->setView(view);
+    }
+}
+
+void EnergyGraphsPage::setDepthLabel(int depth)
+{
+    Label6A->setText(TFANFORM::tr("3D View ", "IDS_238") + u' ' + QString::number(depth) + u'%');
+}
+
+} // namespace wattmark
