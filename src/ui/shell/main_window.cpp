@@ -175,9 +175,15 @@ void MainWindow::FormShow()
     setWindowTitle(ProductTitle);
     m_ui->URL->setText(QStringLiteral("<a href=\"%1\">%1</a>").arg(MakerWebAddress));
 
-    reportSettingsProblem(m_context, readStartupSettings(m_context.settings, state));
-    reportSettingsProblem(
-        m_context, Load_OPT2(m_context.settings, m_context.setup, m_context.setupForm, m_context.parameters.working));
+    {
+        // One opening of the store around both: the file is read and written once at start-up.
+        SettingsSession session(m_context.settings);
+        reportSettingsProblem(m_context, readStartupSettings(m_context.settings, state));
+        reportSettingsProblem(
+            m_context,
+            Load_OPT2(m_context.settings, m_context.setup, m_context.setupForm, m_context.parameters.working));
+        reportSettingsProblem(m_context, session.close());
+    }
 
     state.CommandLineFileFound = isExistingFile(state.CommandLineFile);
     if (state.CommandLineFileFound && !m_quitWhenShown) {
