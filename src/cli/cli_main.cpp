@@ -1,6 +1,7 @@
 #include "cli/cli_main.h"
 
 #include "cli/estimate_command.h"
+#include "cli/report_command.h"
 
 #include "state/program_state.h"
 
@@ -27,7 +28,7 @@ QString usageText(const QCommandLineParser &parser, const std::vector<SubCommand
 
 std::vector<SubCommand> subCommands()
 {
-    return {estimateCommand()};
+    return {estimateCommand(), reportCommand()};
 }
 
 int run(const QStringList &arguments, Streams &streams)

@@ -1,17 +1,12 @@
 #include "cli/estimate_command.h"
 
 #include "cli/json_writer.h"
-
-#include "estimation/estimate.h"
-#include "estimation/results_ranking.h"
-#include "project/project_file.h"
+#include "cli/project_estimate.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QIODevice>
 #include <QTextStream>
-
-#include <memory>
 
 namespace wattmark::cli {
 
@@ -37,121 +32,6 @@ const char *methodId(Method method)
     }
     return "";
 }
-
-// One estimated file.
-struct FileEstimate
-{
-    QString file;
-    ApplicationKind kind {ApplicationKind::Fan};
-    ProgramSetup setup;
-    EstimateInputs inputs;
-    EstimateResults results;
-    EstimateSummary summary;
-};
-
-// The System Data inputs as the estimation window's edits show them (the values with the decimals
-// of their parameters), so the estimate is the one the window computes.
-InputTexts inputTexts(const ParameterTable &table)
-{
-    auto text = [&table](int tag) {
-        const ParameterRecord *record = table.find(tag);
-        return record ? parameterDisplayText(*record) : QString();
-    };
-    return {text(1), text(2), text(3), text(4), text(5), text(6), text(8), text(9)};
-}
-
-DutyStrings dutyTexts(const ParameterTable &table)
-{
-    std::array<QString, FlowPointCount> texts;
-    for (int point = 0; point < FlowPointCount; ++point)
-        if (const ParameterRecord *record = table.find(10 + point))
-            texts[point] = parameterDisplayText(*record);
-    return dutyStringsFromTexts(texts);
-}
-
-// Files up to this size are read at once.
-constexpr qint64 SmallFileLimit = 1024 * 1024;
-
-class Estimator
-{
-public:
-    explicit Estimator(QTextStream &err)
-        : m_err(err)
-        , m_parameters(std::make_unique<ProjectParameters>())
-    {
-        m_registered = !m_parameters->RegisterAllParameters();
-    }
-
-    bool registered() const { return m_registered; }
-
-    // The file as Open Project reads it: a checking pass, then a loading pass. Every question is
-    // answered OK; the messages go to stderr, named after the file.
-    std::optional<FileEstimate> estimate(const QString &fileName)
-    {
-        const auto tell = [this, &fileName](const ReaderMessage &message) {
-            m_err << fileName << ": " << message.text << '\n';
-            return true;
-        };
-        ParameterTable &working = m_parameters->working;
-        working.resetToDefaults();
-        // A project file is small: read once, it is checked and loaded from memory. A large one
-        // is read twice, line by line, as the program reads it.
-        const SmallFile file = readSmallFile(fileName, SmallFileLimit);
-        if (file.error) {
-            m_err << fileName << ": " << file.error->text << '\n';
-            return std::nullopt;
-        }
-        const auto read = [&](ParameterTable &table, ReadMode mode, const ReaderQuestion &ask) {
-            return file.tooLarge ? readProjectFile(fileName, table, m_parameters->count(), mode, ask)
-                                 : readProjectBytes(file.bytes, table, m_parameters->count(), mode, ask);
-        };
-        // With every question answered OK, the loading pass finds everything the checking pass
-        // would. A file it reads without a single message is therefore read once; any other file
-        // is read again in both passes, so its messages come as Open Project shows them.
-        bool quiet = true;
-        ProjectReadResult loaded = read(working, ReadMode::Load, [&quiet](const ReaderMessage &) {
-            quiet = false;
-            return true;
-        });
-        if (!quiet) {
-            working.resetToDefaults();
-            const ProjectReadResult checked = read(m_parameters->check, ReadMode::Check, tell);
-            if (checked.systemError) {
-                m_err << fileName << ": " << checked.systemError->text << '\n';
-                return std::nullopt;
-            }
-            if (!checked.accepted)
-                return std::nullopt;
-            loaded = read(working, ReadMode::Load, tell);
-        }
-        if (loaded.systemError)
-            m_err << fileName << ": " << loaded.systemError->text << '\n';
-        if (!loaded.accepted)
-            return std::nullopt;
-        if (loaded.document.applicationType != 1 && loaded.document.applicationType != 2) {
-            m_err << fileName << ": "
-                  << QCoreApplication::translate("wattmark-cli", "a cooling tower project cannot be estimated.")
-                  << '\n';
-            return std::nullopt;
-        }
-
-        FileEstimate estimate;
-        estimate.file = fileName;
-        estimate.kind = loaded.document.applicationType == 2 ? ApplicationKind::Pump : ApplicationKind::Fan;
-        SetupForm form;
-        applyProjectFile(loaded, estimate.setup, form, nullptr);
-        takeCurvesFromParameters(estimate.setup, working);
-        estimate.inputs = readInputs(inputTexts(working), dutyTexts(working), estimate.setup);
-        computeEstimate(estimate.inputs, estimate.setup.curves, estimate.kind, estimate.results);
-        estimate.summary = summarizeEstimate(estimate.results, estimate.inputs, estimate.kind, estimate.setup);
-        return estimate;
-    }
-
-private:
-    QTextStream &m_err;
-    std::unique_ptr<ProjectParameters> m_parameters;
-    bool m_registered {false};
-};
 
 std::optional<double> figure(double value, bool computable)
 {
@@ -339,7 +219,7 @@ int runEstimate(const QStringList &arguments, Streams &streams)
         return ExitUsage;
     }
 
-    Estimator estimator(streams.err);
+    ProjectEstimator estimator(streams.err);
     if (!estimator.registered())
         return ExitFailure;
     int exitCode = ExitOk;
