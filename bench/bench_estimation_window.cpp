@@ -52,6 +52,14 @@ class NoExit final : public ProgramExit
 public:
     void exit(int) override { }
 };
+class NoExportOptions final : public ExportOptionsDialogs
+{
+public:
+    std::optional<ReportExportOptions> pictureOptions(QWidget *, ReportFormat, const ReportExportOptions &) override
+    {
+        return std::nullopt;
+    }
+};
 
 struct Program
 {
@@ -68,8 +76,10 @@ struct Program
     NoLauncher launcher;
     FixedClock clock;
     NoExit exit;
+    NoExportOptions exportOptions;
     MemorySettingsStore settings;
-    AppContext context {settings, Services {messages, beep, fileDialogs, launcher, clock, exit}, Language::English};
+    AppContext context {settings, Services {messages, beep, fileDialogs, launcher, clock, exit, exportOptions},
+                        Language::English};
 };
 
 // Arguments: application type (1 fan, 2 pump), custom curves selected (0, 1 or 2), paint (0 or 1).

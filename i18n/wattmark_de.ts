@@ -219,6 +219,33 @@
     </message>
 </context>
 <context>
+    <name>TEXPORTOPTIONS</name>
+    <message>
+        <source>Export Options</source>
+        <translation>Exportoptionen</translation>
+    </message>
+    <message>
+        <source> dpi</source>
+        <translation> dpi</translation>
+    </message>
+    <message>
+        <source>&amp;Resolution:</source>
+        <translation>&amp;Auflösung:</translation>
+    </message>
+    <message>
+        <source>JPEG &amp;quality:</source>
+        <translation>JPEG-&amp;Qualität:</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+</context>
+<context>
     <name>TFANFORM</name>
     <message>
         <source>TAG NUMBER A1 NOT FOUND!</source>
@@ -724,6 +751,255 @@
     <message>
         <source>Print Graph</source>
         <translation>Diagramm drucken</translation>
+    </message>
+    <message>
+        <source>Cost per kWh :</source>
+        <comment>FLD01A</comment>
+        <translation>Kosten pro kWh :</translation>
+    </message>
+    <message>
+        <source>Motor Power:</source>
+        <comment>FLD02A</comment>
+        <translation>Motorleistung:</translation>
+    </message>
+    <message>
+        <source>Motor Efficiency :</source>
+        <comment>FLD03A</comment>
+        <translation>Motorwirkungsgrad :</translation>
+    </message>
+    <message>
+        <source>Drive Efficiency :</source>
+        <comment>FLD04A</comment>
+        <translation>Umrichterwirkungsgrad :</translation>
+    </message>
+    <message>
+        <source>Company Incentive :</source>
+        <comment>FLD05A</comment>
+        <translation>Förderbetrag :</translation>
+    </message>
+    <message>
+        <source>Variable Frequency Drive Cost :</source>
+        <comment>FLD06A</comment>
+        <translation>Kosten des Frequenzumrichters :</translation>
+    </message>
+    <message>
+        <source>Operation/AC-Motordaten/Umrichterdaten</source>
+        <comment>HDR01A</comment>
+        <translation>Operation/AC-Motordaten/Umrichterdaten</translation>
+    </message>
+    <message>
+        <source>Annual Energy Cost</source>
+        <comment>HDR02A</comment>
+        <translation>Jährliche Energiekosten</translation>
+    </message>
+    <message>
+        <source>Jährliche Energieeinsparung</source>
+        <comment>HDR03A</comment>
+        <translation>Jährliche Energieeinsparung</translation>
+    </message>
+    <message>
+        <source>Fluss (%)</source>
+        <comment>HDR05A</comment>
+        <translation>Fluss (%)</translation>
+    </message>
+    <message>
+        <source>Zeit (Std)</source>
+        <comment>HDR06A</comment>
+        <translation>Zeit (Std)</translation>
+    </message>
+    <message>
+        <source>Zeit (%)</source>
+        <comment>HDR07A</comment>
+        <translation>Zeit (%)</translation>
+    </message>
+    <message>
+        <source>Armotisierungsdauer FU verglichen mit:</source>
+        <comment>HDR08A</comment>
+        <translation>Armotisierungsdauer FU verglichen mit:</translation>
+    </message>
+    <message>
+        <source>(Includes Incentive)</source>
+        <comment>HDR09A</comment>
+        <translation>(einschließlich Förderung)</translation>
+    </message>
+    <message>
+        <source>Project Name:</source>
+        <comment>PROJECTNM01A</comment>
+        <translation>Projektname:</translation>
+    </message>
+    <message>
+        <source>Jährlichen Betriebsstunden:</source>
+        <comment>LBLAH01A</comment>
+        <translation>Jährlichen Betriebsstunden:</translation>
+    </message>
+    <message>
+        <source>Seite:</source>
+        <comment>PAGELBL01A</comment>
+        <translation>Seite:</translation>
+    </message>
+    <message>
+        <source>Tel: </source>
+        <comment>IDS_364</comment>
+        <translation>Tel.: </translation>
+    </message>
+    <message>
+        <source>Fax: </source>
+        <comment>IDS_365</comment>
+        <translation>Fax: </translation>
+    </message>
+    <message>
+        <source>Pump Application</source>
+        <comment>IDS_343</comment>
+        <translation>Pumpenanwendung</translation>
+    </message>
+    <message>
+        <source>Fan Application</source>
+        <comment>IDS_342</comment>
+        <translation>Lüfteranwendung</translation>
+    </message>
+    <message>
+        <source> Hours</source>
+        <comment>IDS_360</comment>
+        <translation> Stunden</translation>
+    </message>
+    <message>
+        <source> Hrs</source>
+        <comment>IDS_377</comment>
+        <translation> Std</translation>
+    </message>
+    <message>
+        <source>PDF File (*.pdf)</source>
+        <translation>PDF-Datei (*.pdf)</translation>
+    </message>
+    <message>
+        <source>RTF File (*.rtf)</source>
+        <translation>RTF-Datei (*.rtf)</translation>
+    </message>
+    <message>
+        <source>HTML File (*.html *.htm)</source>
+        <translation>HTML-Datei (*.html *.htm)</translation>
+    </message>
+    <message>
+        <source>GIF Picture (*.gif)</source>
+        <translation>GIF-Bild (*.gif)</translation>
+    </message>
+    <message>
+        <source>BMP Picture (*.bmp)</source>
+        <translation>BMP-Bild (*.bmp)</translation>
+    </message>
+    <message>
+        <source>JPEG Picture (*.jpg *.jpeg)</source>
+        <translation>JPEG-Bild (*.jpg *.jpeg)</translation>
+    </message>
+    <message>
+        <source>TIFF Picture (*.tif *.tiff)</source>
+        <translation>TIFF-Bild (*.tif *.tiff)</translation>
+    </message>
+    <message>
+        <source>View Wattmark Report</source>
+        <translation>Wattmark-Bericht ansehen</translation>
+    </message>
+    <message>
+        <source>This option will show a preview of the Wattmark Report.</source>
+        <translation>Diese Option zeigt eine Vorschau des Wattmark-Berichts.</translation>
+    </message>
+    <message>
+        <source>Preview energy estimation report</source>
+        <translation>Vorschau des Energieberichts</translation>
+    </message>
+    <message>
+        <source>Print Wattmark Report</source>
+        <translation>Wattmark-Bericht drucken</translation>
+    </message>
+    <message>
+        <source>This option will directly print the Energy Estimation Report to one of the installed printers.</source>
+        <translation>Diese Option druckt den Energiebericht direkt auf einem der installierten Drucker.</translation>
+    </message>
+    <message>
+        <source>Print energy estimation report</source>
+        <translation>Energiebericht drucken</translation>
+    </message>
+    <message>
+        <source>Export  Wattmark Report</source>
+        <translation>Wattmark-Bericht  exportieren</translation>
+    </message>
+    <message>
+        <source>This option will export the final Wattmark Report to the selected file format.</source>
+        <translation>Diese Option exportiert den fertigen Wattmark-Bericht in das gewählte Dateiformat.</translation>
+    </message>
+    <message>
+        <source>Export energy estimation report</source>
+        <translation>Energiebericht exportieren</translation>
+    </message>
+    <message>
+        <source>E-mail Wattmark Report</source>
+        <translation>Wattmark-Bericht per E-Mail senden</translation>
+    </message>
+    <message>
+        <source>This option will E-mail the Wattmark Report as an attachment (PDF).</source>
+        <translation>Diese Option sendet den Wattmark-Bericht als Anhang (PDF) per E-Mail.</translation>
+    </message>
+    <message>
+        <source>Email energy estimation report</source>
+        <translation>Energiebericht per E-Mail senden</translation>
+    </message>
+    <message>
+        <source>Select export format</source>
+        <translation>Exportformat wählen</translation>
+    </message>
+    <message>
+        <source>PDF File (Adobe Acrobat Reader)</source>
+        <translation>PDF-Datei (Adobe Acrobat Reader)</translation>
+    </message>
+    <message>
+        <source>RTF (MS-Word)</source>
+        <translation>RTF (MS-Word)</translation>
+    </message>
+    <message>
+        <source>HTML File (Web Browser)</source>
+        <translation>HTML-Datei (Webbrowser)</translation>
+    </message>
+    <message>
+        <source>GIF (Graphics Program)</source>
+        <translation>GIF (Grafikprogramm)</translation>
+    </message>
+    <message>
+        <source>BMP (Graphics Program)</source>
+        <translation>BMP (Grafikprogramm)</translation>
+    </message>
+    <message>
+        <source>JPG (Graphics Program)</source>
+        <translation>JPG (Grafikprogramm)</translation>
+    </message>
+    <message>
+        <source>TIFF (Graphics Program)</source>
+        <translation>TIFF (Grafikprogramm)</translation>
+    </message>
+    <message>
+        <source>GO!</source>
+        <translation>LOS!</translation>
+    </message>
+    <message>
+        <source>An error occurred building the graph estimation report !</source>
+        <comment>IDS_256</comment>
+        <translation>Beim Erstellen der Grafiken für den Bericht ist ein Fehler aufgetreten !</translation>
+    </message>
+    <message>
+        <source>The report could not be printed.</source>
+        <translation>Der Bericht konnte nicht gedruckt werden.</translation>
+    </message>
+    <message>
+        <source>Export Report</source>
+        <translation>Bericht exportieren</translation>
+    </message>
+    <message>
+        <source>This file already exists. Do you want to replace it?</source>
+        <translation>Diese Datei ist schon vorhanden. Möchten Sie sie ersetzen?</translation>
+    </message>
+    <message>
+        <source>An error occurred during export of the report !</source>
+        <comment>IDS_313</comment>
+        <translation>Beim Exportieren des Berichts ist ein Fehler aufgetreten !</translation>
     </message>
 </context>
 <context>
@@ -2469,6 +2745,38 @@
     <message>
         <source>Draw a result graph of a project file as PNG, SVG or PDF.</source>
         <translation>Ein Ergebnisdiagramm einer Projektdatei als PNG, SVG oder PDF zeichnen.</translation>
+    </message>
+    <message>
+        <source>Write the energy report of a project file (.QVX) as PDF, RTF, HTML or pictures.</source>
+        <translation>Den Energiebericht einer Projektdatei (.QVX) als PDF, RTF, HTML oder Bilder schreiben.</translation>
+    </message>
+    <message>
+        <source>The report file; its extension chooses the format: pdf, rtf, html, gif, bmp, jpg, tif. GIF, BMP and JPEG write the second page beside it, with _2 before the extension.</source>
+        <translation>Die Berichtsdatei; ihre Endung wählt das Format: pdf, rtf, html, gif, bmp, jpg, tif. GIF, BMP und JPEG schreiben die zweite Seite daneben, mit _2 vor der Endung.</translation>
+    </message>
+    <message>
+        <source>The kind of the graphs, 1 to 6 as on the graphs page (default 1).</source>
+        <translation>Die Art der Grafiken, 1 bis 6 wie auf der Grafikseite (Vorgabe 1).</translation>
+    </message>
+    <message>
+        <source>The project file (.QVX).</source>
+        <translation>Die Projektdatei (.QVX).</translation>
+    </message>
+    <message>
+        <source>give one project file.</source>
+        <translation>geben Sie eine Projektdatei an.</translation>
+    </message>
+    <message>
+        <source>no report file given (-o FILE).</source>
+        <translation>keine Berichtsdatei angegeben (-o DATEI).</translation>
+    </message>
+    <message>
+        <source>the report file&apos;s extension names no format: use pdf, rtf, html, gif, bmp, jpg or tif.</source>
+        <translation>die Endung der Berichtsdatei nennt kein Format: pdf, rtf, html, gif, bmp, jpg oder tif verwenden.</translation>
+    </message>
+    <message>
+        <source>the kind of the graphs is a number from 1 to 6.</source>
+        <translation>die Art der Grafiken ist eine Zahl von 1 bis 6.</translation>
     </message>
 </context>
 </TS>

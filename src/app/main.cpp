@@ -3,6 +3,7 @@
 #include "numbers/number_format.h"
 #include "services/beep.h"
 #include "services/clock.h"
+#include "services/export_options_dialogs.h"
 #include "services/file_dialogs.h"
 #include "services/launcher.h"
 #include "services/message_box_messages.h"
@@ -44,9 +45,11 @@ int main(int argc, char *argv[])
     DesktopLauncher launcher;
     SystemClock clock;
     ImmediateExit exit;
+    QtExportOptionsDialogs exportOptions;
     IniSettingsStore settings(settingsFilePath(commandLine.language));
 
-    AppContext context {settings, Services {messages, beep, fileDialogs, launcher, clock, exit}, commandLine.language};
+    AppContext context {settings, Services {messages, beep, fileDialogs, launcher, clock, exit, exportOptions},
+                        commandLine.language};
     context.state.ProgramFolder = programFolderOf(QCoreApplication::applicationFilePath());
     context.state.TempFolder = QDir::tempPath();
 

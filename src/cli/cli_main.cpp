@@ -2,6 +2,7 @@
 
 #include "cli/chart_command.h"
 #include "cli/estimate_command.h"
+#include "cli/report_command.h"
 
 #include "state/program_state.h"
 
@@ -28,7 +29,7 @@ QString usageText(const QCommandLineParser &parser, const std::vector<SubCommand
 
 std::vector<SubCommand> subCommands()
 {
-    return {estimateCommand(), chartCommand()};
+    return {estimateCommand(), chartCommand(), reportCommand()};
 }
 
 int run(const QStringList &arguments, Streams &streams)

@@ -35,8 +35,9 @@ DutyStrings dutyTexts(const ParameterTable &table)
 
 } // namespace
 
-ProjectEstimator::ProjectEstimator()
-    : m_parameters(std::make_unique<ProjectParameters>())
+ProjectEstimator::ProjectEstimator(const ProgramSetup &setup)
+    : m_setup(setup)
+    , m_parameters(std::make_unique<ProjectParameters>())
 {
     m_registered = !m_parameters->RegisterAllParameters();
 }
@@ -93,6 +94,8 @@ std::optional<ProjectEstimate> ProjectEstimator::estimate(const QString &fileNam
 
     ProjectEstimate estimate;
     estimate.file = fileName;
+    estimate.document = loaded.document;
+    estimate.setup = m_setup;
     estimate.kind = loaded.document.applicationType == 2 ? ApplicationKind::Pump : ApplicationKind::Fan;
     SetupForm form;
     applyProjectFile(loaded, estimate.setup, form, nullptr);

@@ -5,6 +5,7 @@
 
 #include "estimation/estimate.h"
 #include "estimation/results_ranking.h"
+#include "project/project_file.h"
 
 #include <QString>
 
@@ -23,7 +24,8 @@ struct ProjectEstimate
 {
     QString file;
     ApplicationKind kind {ApplicationKind::Fan};
-    ProgramSetup setup;
+    ProjectDocument document; // the customer and project texts among others
+    ProgramSetup setup; // the file's curves, custom methods, power unit and currency
     EstimateInputs inputs;
     EstimateResults results;
     EstimateSummary summary;
@@ -32,7 +34,9 @@ struct ProjectEstimate
 class ProjectEstimator
 {
 public:
-    ProjectEstimator();
+    // `setup` is the setup the files' own values go into (report options, logo and the like stay
+    // as given).
+    explicit ProjectEstimator(const ProgramSetup &setup = {});
     ~ProjectEstimator();
     ProjectEstimator(const ProjectEstimator &) = delete;
     ProjectEstimator &operator=(const ProjectEstimator &) = delete;
@@ -46,6 +50,7 @@ public:
     std::optional<ProjectEstimate> estimate(const QString &fileName, QTextStream &err);
 
 private:
+    ProgramSetup m_setup;
     std::unique_ptr<ProjectParameters> m_parameters;
     bool m_registered {false};
 };

@@ -26,8 +26,10 @@ QString ScriptedFileDialogs::openFileName(QWidget *, const QString &caption, con
     return answers.isEmpty() ? QString() : answers.dequeue();
 }
 
-QString ScriptedFileDialogs::saveFileName(QWidget *, const QString &caption, const QString &, const QString &filter)
+QString ScriptedFileDialogs::saveFileName(QWidget *, const QString &caption, const QString &suggestedPath,
+                                          const QString &filter)
 {
+    suggestedPaths << suggestedPath;
     captions << caption;
     filters << filter;
     return answers.isEmpty() ? QString() : answers.dequeue();
@@ -49,6 +51,13 @@ LaunchResult RecordingLauncher::openFile(const QString &path)
 {
     openedFiles << path;
     return result;
+}
+
+std::optional<ReportExportOptions> ScriptedExportOptions::pictureOptions(QWidget *, ReportFormat format,
+                                                                         const ReportExportOptions &current)
+{
+    asked << format;
+    return answers.isEmpty() ? std::optional<ReportExportOptions>(current) : answers.dequeue();
 }
 
 } // namespace wattmark::testing

@@ -38,11 +38,13 @@ class ScriptedFileDialogs final : public FileDialogs
 {
 public:
     QString openFileName(QWidget *, const QString &caption, const QString &, const QString &filter) override;
-    QString saveFileName(QWidget *, const QString &caption, const QString &, const QString &filter) override;
+    QString saveFileName(QWidget *, const QString &caption, const QString &suggestedPath,
+                         const QString &filter) override;
 
     QQueue<QString> answers; // empty text: the user cancelled
     QStringList captions;
     QStringList filters;
+    QStringList suggestedPaths; // of the save dialogs
 };
 
 class RecordingLauncher final : public Launcher
@@ -72,6 +74,16 @@ public:
     QList<int> codes;
 };
 
+class ScriptedExportOptions final : public ExportOptionsDialogs
+{
+public:
+    std::optional<ReportExportOptions> pictureOptions(QWidget *, ReportFormat format,
+                                                      const ReportExportOptions &current) override;
+
+    QQueue<std::optional<ReportExportOptions>> answers; // when empty: the options as offered
+    QList<ReportFormat> asked;
+};
+
 // An application context with fakes for every service and settings in memory.
 struct TestContext
 {
@@ -81,8 +93,10 @@ struct TestContext
     RecordingLauncher launcher;
     FixedClock clock;
     RecordingExit exit;
+    ScriptedExportOptions exportOptions;
     MemorySettingsStore settings;
-    AppContext context {settings, Services {messages, beep, fileDialogs, launcher, clock, exit}, Language::German};
+    AppContext context {settings, Services {messages, beep, fileDialogs, launcher, clock, exit, exportOptions},
+                        Language::German};
 };
 
 } // namespace wattmark::testing

@@ -229,6 +229,14 @@ std::optional<SettingsProblem> Save_Opt(SettingsStore &store, ProgramSetup &setu
     return problem;
 }
 
+void readReportSettings(const SettingsStore &store, ProgramSetup &setup, SetupForm &form)
+{
+    readReportOptions(store, setup);
+    form.reportOptions = setup.reportOptions;
+    readLogoAndClosingLines(store, setup, form);
+    readMemosFromOpenStore(store, form);
+}
+
 std::optional<SettingsProblem> readMemos(SettingsStore &store, SetupForm &form)
 {
     SettingsSession session(store);

@@ -38,6 +38,11 @@ std::optional<SettingsProblem> Save_Opt(SettingsStore &store, ProgramSetup &setu
 // The memos from the store into the form (the setup window does this each time it is shown).
 std::optional<SettingsProblem> readMemos(SettingsStore &store, SetupForm &form);
 
+// The report's share of the setup, reading only (the store is neither opened nor written, so a
+// tool can read the user's setup without touching it): the report options, the logo file, the
+// closing lines and the two memos.
+void readReportSettings(const SettingsStore &store, ProgramSetup &setup, SetupForm &form);
+
 // A stored real: the default text when missing; a text that is not a plain number is replaced in
 // the store by the default text, whose value is then used. The store must be open.
 double readStoredNumber(SettingsStore &store, const QString &section, const QString &name, const QString &defaultText);

@@ -4,6 +4,7 @@
 
 #include <QFileInfo>
 #include <QImageReader>
+#include <QSvgRenderer>
 
 namespace wattmark {
 
@@ -11,6 +12,23 @@ QStringList pictureFilePatterns()
 {
     return {QStringLiteral("*.png"), QStringLiteral("*.gif"), QStringLiteral("*.jpg"), QStringLiteral("*.jpeg"),
             QStringLiteral("*.bmp"), QStringLiteral("*.ico"), QStringLiteral("*.svg")};
+}
+
+QSize pictureFileSize(const QString &path)
+{
+    if (QFileInfo(path).suffix().compare(QStringLiteral("svg"), Qt::CaseInsensitive) == 0) {
+        const QSvgRenderer renderer(path);
+        return renderer.isValid() ? renderer.defaultSize() : QSize();
+    }
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    if (!reader.canRead())
+        return {};
+    const QSize size = reader.size();
+    if (size.isValid())
+        return size;
+    QImage picture;
+    return reader.read(&picture) ? picture.size() : QSize();
 }
 
 QImage readPictureFile(const QString &path, const QSize &size, qreal devicePixelRatio)

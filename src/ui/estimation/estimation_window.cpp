@@ -4,12 +4,16 @@
 #include "estimation/duty_chart_widget.h"
 #include "estimation/energy_graphs_page.h"
 #include "numbers/number_format.h"
+#include "report/report_painter.h"
 #include "shell/numeric_key_filter.h"
 
 #include <algorithm>
 
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QEvent>
+#include <QFileInfo>
 #include <QFocusEvent>
 #include <QFrame>
 #include <QGridLayout>
@@ -19,6 +23,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -152,6 +162,36 @@ QString buttonText(const QString &text)
 {
     QString escaped = text;
     return escaped.replace(u'&', QStringLiteral("&&"));
+}
+
+// The report's printer: the whole sheet is the report's to lay out (it keeps its own margins).
+void setUpReportPrinter(QPrinter &printer)
+{
+    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
+                                      QPageLayout::Millimeter));
+    printer.setFullPage(true);
+    printer.setDocName(ProductTitle);
+}
+
+QString exportFilter(ReportFormat format)
+{
+    switch (format) {
+    case ReportFormat::Pdf:
+        return TFANFORM::tr("PDF File (*.pdf)");
+    case ReportFormat::Rtf:
+        return TFANFORM::tr("RTF File (*.rtf)");
+    case ReportFormat::Html:
+        return TFANFORM::tr("HTML File (*.html *.htm)");
+    case ReportFormat::Gif:
+        return TFANFORM::tr("GIF Picture (*.gif)");
+    case ReportFormat::Bmp:
+        return TFANFORM::tr("BMP Picture (*.bmp)");
+    case ReportFormat::Jpeg:
+        return TFANFORM::tr("JPEG Picture (*.jpg *.jpeg)");
+    case ReportFormat::Tiff:
+        return TFANFORM::tr("TIFF Picture (*.tif *.tiff)");
+    }
+    return {};
 }
 
 } // namespace
@@ -559,6 +599,73 @@ void EstimationWindow::buildGraphsPage(QWidget *page)
 
 void EstimationWindow::buildReportPage(QWidget *page)
 {
+    // Four ways to output the report, one row each: a blue title, a description and "GO!".
+    struct Row
+    {
+        const char *title;
+        QString titleText;
+        const char *description;
+        QString descriptionText;
+        const char *button;
+        QString hint;
+        void (EstimationWindow::*action)();
+    };
+    const std::array<Row, 4> rows {
+        Row {"Label233", TFANFORM::tr("View Wattmark Report"), "Label239",
+             TFANFORM::tr("This option will show a preview of the Wattmark Report."), "BitBtn28",
+             TFANFORM::tr("Preview energy estimation report"), &EstimationWindow::PreviewReport},
+        Row {"Label235", TFANFORM::tr("Print Wattmark Report"), "Label240",
+             TFANFORM::tr("This option will directly print the Energy Estimation Report to one of the installed "
+                          "printers."),
+             "BitBtn25", TFANFORM::tr("Print energy estimation report"), &EstimationWindow::PrintReport},
+        Row {"Label237", TFANFORM::tr("Export  Wattmark Report"), "Label241",
+             TFANFORM::tr("This option will export the final Wattmark Report to the selected file format."), "BitBtn27",
+             TFANFORM::tr("Export energy estimation report"), &EstimationWindow::ExportReport},
+        Row {"Label242", TFANFORM::tr("E-mail Wattmark Report"), "Label245",
+             TFANFORM::tr("This option will E-mail the Wattmark Report as an attachment (PDF)."), "BitBtn33",
+             TFANFORM::tr("Email energy estimation report"), nullptr},
+    };
+
+    ExportSelection = new QComboBox(page);
+    ExportSelection->setObjectName(QStringLiteral("ExportSelection"));
+    ExportSelection->setToolTip(TFANFORM::tr("Select export format"));
+    ExportSelection->addItems({TFANFORM::tr("PDF File (Adobe Acrobat Reader)"), TFANFORM::tr("RTF (MS-Word)"),
+                               TFANFORM::tr("HTML File (Web Browser)"), TFANFORM::tr("GIF (Graphics Program)"),
+                               TFANFORM::tr("BMP (Graphics Program)"), TFANFORM::tr("JPG (Graphics Program)"),
+                               TFANFORM::tr("TIFF (Graphics Program)")});
+
+    auto *grid = new QGridLayout;
+    grid->setColumnStretch(0, 1);
+    grid->setHorizontalSpacing(16);
+    int line = 0;
+    for (const Row &row : rows) {
+        if (line > 0) {
+            auto *separator = new QFrame(page);
+            separator->setFrameShape(QFrame::HLine);
+            separator->setFrameShadow(QFrame::Sunken);
+            grid->addWidget(separator, line++, 0, 1, 3);
+        }
+        QLabel *title = boldLabel(QLatin1String(row.title), row.titleText, page, 1.15);
+        setTextColour(title, QColor(0x1A, 0x5F, 0x96));
+        auto *description = new QLabel(row.descriptionText, page);
+        description->setObjectName(QLatin1String(row.description));
+        description->setWordWrap(true);
+        auto *go = makeButton(QLatin1String(row.button), TFANFORM::tr("GO!"), row.hint, page);
+        go->setMinimumWidth(go->fontMetrics().horizontalAdvance(QStringLiteral("GO!")) + 48);
+        if (row.action)
+            connect(go, &QPushButton::clicked, this, row.action);
+        else
+            connect(go, &QPushButton::clicked, this, &EstimationWindow::mailReportRequested);
+        auto *text = new QVBoxLayout;
+        text->setSpacing(2);
+        text->addWidget(title);
+        text->addWidget(description);
+        grid->addLayout(text, line, 0);
+        if (qstrcmp(row.button, "BitBtn27") == 0)
+            grid->addWidget(ExportSelection, line, 1, Qt::AlignVCenter);
+        grid->addWidget(go, line++, 2, Qt::AlignVCenter);
+    }
+
     auto *save = makeButton(QStringLiteral("BitBtn14"), TFANFORM::tr("Save Estimation"),
                             TFANFORM::tr("Save Energy Estimation"), page);
     auto *close
@@ -570,6 +677,7 @@ void EstimationWindow::buildReportPage(QWidget *page)
     buttons->addWidget(close);
 
     auto *layout = new QVBoxLayout(page);
+    layout->addLayout(grid);
     layout->addStretch(1);
     layout->addLayout(buttons);
 }
@@ -658,6 +766,42 @@ CalculationOverview &EstimationWindow::calculationOverview()
     return *m_overview;
 }
 
+void EstimationWindow::setReportPictureMaker(ReportPictureMaker maker)
+{
+    m_reportPictureMaker = std::move(maker);
+}
+
+void EstimationWindow::setReportPictureFolder(const QString &folder)
+{
+    m_reportPictureFolder = folder;
+}
+
+std::optional<ReportPictureFiles> EstimationWindow::makeReportPictures()
+{
+    const QString folder = m_reportPictureFolder.isEmpty() ? m_privateFolder.path() : m_reportPictureFolder;
+    std::optional<ReportPictureFiles> pictures;
+    if (!folder.isEmpty())
+        pictures = m_reportPictureMaker ? m_reportPictureMaker(folder) : writeBlankReportPictures(folder);
+    if (!pictures)
+        m_context.services.messages.error(
+            TFANFORM::tr("An error occurred building the graph estimation report !", "IDS_256"));
+    return pictures;
+}
+
+FilledReport EstimationWindow::prepareEnergyReport(const ReportPictureFiles &pictures)
+{
+    ReportData data;
+    data.kind = m_summary.kind;
+    data.customer = reportCustomer(customerTexts());
+    data.projectName = projectName();
+    data.inputs = m_inputs;
+    data.resultsPage = m_resultsRows;
+    data.companyInfo = m_context.setupForm.companyInfo;
+    data.preparedBy = m_context.setupForm.preparedBy;
+    data.graphPictures = pictures;
+    return prepareReport(data, m_context.setup);
+}
+
 // --- window events ----------------------------------------------------------------------------
 
 void EstimationWindow::showEvent(QShowEvent *event)
@@ -675,6 +819,7 @@ void EstimationWindow::showEvent(QShowEvent *event)
     refreshCustomerNote();
 
     showPage(CustomerPage);
+    ExportSelection->setCurrentIndex(0);
     raise();
     activateWindow();
 
@@ -816,6 +961,88 @@ void EstimationWindow::methodAction(Method method)
     calculationOverview().showModal(type, overviewMethodNumber(method));
 }
 
+void EstimationWindow::PreviewReport()
+{
+    const std::optional<ReportPictureFiles> pictures = makeReportPictures();
+    if (!pictures)
+        return;
+    const FilledReport report = prepareEnergyReport(*pictures);
+    QPrinter printer(QPrinter::HighResolution);
+    setUpReportPrinter(printer);
+    QPrintPreviewDialog preview(&printer, this);
+    preview.setObjectName(QStringLiteral("ReportPreview"));
+    preview.setWindowTitle(ProductTitle);
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this,
+            [&report](QPrinter *target) { paintReport(*target, report); });
+    if (auto *view = preview.findChild<QPrintPreviewWidget *>()) {
+        view->setZoomMode(QPrintPreviewWidget::CustomZoom);
+        view->setZoomFactor(1.0);
+    }
+    preview.exec();
+}
+
+void EstimationWindow::PrintReport()
+{
+    const std::optional<ReportPictureFiles> pictures = makeReportPictures();
+    if (!pictures)
+        return;
+    const FilledReport report = prepareEnergyReport(*pictures);
+    QPrinter printer(QPrinter::HighResolution);
+    setUpReportPrinter(printer);
+    QPrintDialog dialog(&printer, this);
+    dialog.setObjectName(QStringLiteral("ReportPrintDialog"));
+    dialog.setMinMax(1, report.pageCount());
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    if (!paintReport(printer, report))
+        m_context.services.messages.error(TFANFORM::tr("The report could not be printed."));
+}
+
+void EstimationWindow::ExportReport()
+{
+    const std::optional<ReportPictureFiles> pictures = makeReportPictures();
+    if (!pictures)
+        return;
+    const int index = ExportSelection->currentIndex();
+    if (index < 0 || index >= ReportFormatCount)
+        return;
+    const auto format = static_cast<ReportFormat>(index);
+    const FilledReport report = prepareEnergyReport(*pictures);
+    Services &services = m_context.services;
+
+    // The format's options, then where the file goes; cancelling either ends the export quietly.
+    ReportExportOptions options = m_exportOptions;
+    if (isPictureFormat(format)) {
+        const std::optional<ReportExportOptions> chosen = services.exportOptions.pictureOptions(this, format, options);
+        if (!chosen)
+            return;
+        options = m_exportOptions = *chosen;
+    }
+    QString path
+        = services.fileDialogs.saveFileName(this, TFANFORM::tr("Export Report"), m_exportFolder, exportFilter(format));
+    if (path.isEmpty())
+        return;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += u'.' + reportFormatSuffix(format);
+    m_exportFolder = QFileInfo(path).absolutePath();
+    for (const QString &file : reportExportFiles(report, format, path)) {
+        if (QFileInfo::exists(file)
+            && services.messages.show(MessageIcon::Question,
+                                      QDir::toNativeSeparators(file) + u'\n'
+                                          + TFANFORM::tr("This file already exists. Do you want to replace it?"),
+                                      MessageButtons::YesNo)
+                != MessageAnswer::Yes)
+            return;
+    }
+
+    if (exportReport(report, format, path, options)) {
+        services.messages.error(TFANFORM::tr("An error occurred during export of the report !", "IDS_313"));
+        return;
+    }
+    if (format == ReportFormat::Rtf)
+        services.launcher.openFile(path);
+}
+
 // --- helpers -------------------------------------------------------------------------------
 
 void EstimationWindow::leaveFocusedEdit(bool onlyToCorrect)
@@ -896,50 +1123,32 @@ void EstimationWindow::showResults()
                        ? TFANFORM::tr("Payback Estimation: Pump Application ", "IDS_120")
                        : TFANFORM::tr("Payback Estimation: Fan Application ", "IDS_115"));
 
-    // Rows the methods of the project do not use are emptied and hidden.
+    // Rows the methods of the project do not use are emptied and hidden; a payback is shown in
+    // black, "Never" (and a payback that cannot be computed) in red.
+    m_resultsRows = resultsPageRows(m_summary, symbol);
+    const ResultsPageRows &rows = m_resultsRows;
     for (int row = 0; row < CostRowCount; ++row) {
-        const bool used = row < static_cast<int>(m_summary.costs.size());
-        if (used) {
-            const CostRow &cost = m_summary.costs[row];
+        const ResultsPageRow &cost = rows.costs[row];
+        if (cost.visible) {
             m_costButtons[row]->setText(buttonText(cost.name));
-            m_costValues[row]->setText(cost.computable ? moneyText(symbol, cost.annualCost) : notComputableText());
             m_costMethods[row] = cost.method;
-        } else {
-            m_costValues[row]->clear();
         }
-        m_costButtons[row]->setVisible(used);
-        m_costValues[row]->setVisible(used);
+        m_costValues[row]->setText(cost.value);
+        m_costButtons[row]->setVisible(cost.visible);
+        m_costValues[row]->setVisible(cost.visible);
     }
-
-    for (int row = 0; row < SavingsRowCount; ++row) {
-        const bool used = row < static_cast<int>(m_summary.savings.size());
-        if (used) {
-            const SavingsRow &saving = m_summary.savings[row];
-            m_savingsNames[row]->setText(saving.name);
-            m_savingsValues[row]->setText(saving.computable ? moneyText(symbol, saving.savings) : notComputableText());
-        } else {
-            m_savingsNames[row]->clear();
-            m_savingsValues[row]->clear();
-        }
-        m_savingsNames[row]->setVisible(used);
-        m_savingsValues[row]->setVisible(used);
-    }
-
-    // A payback is shown in black; "Never" (and a payback that cannot be computed) in red.
+    const auto showRow = [](const ResultsPageRow &row, QLabel *name, QLabel *value) {
+        name->setText(row.name);
+        value->setText(row.value);
+        name->setVisible(row.visible);
+        value->setVisible(row.visible);
+    };
+    for (int row = 0; row < SavingsRowCount; ++row)
+        showRow(rows.savings[row], m_savingsNames[row], m_savingsValues[row]);
     for (int row = 0; row < PaybackRowCount; ++row) {
-        const bool used = row < static_cast<int>(m_summary.paybacks.size());
-        if (used) {
-            const PaybackRow &payback = m_summary.paybacks[row];
-            const bool exists = payback.computable && payback.years.has_value();
-            m_paybackNames[row]->setText(payback.name);
-            m_paybackValues[row]->setText(payback.computable ? paybackText(payback.years) : notComputableText());
-            setTextColour(m_paybackValues[row], exists ? Qt::black : Qt::red);
-        } else {
-            m_paybackNames[row]->clear();
-            m_paybackValues[row]->clear();
-        }
-        m_paybackNames[row]->setVisible(used);
-        m_paybackValues[row]->setVisible(used);
+        showRow(rows.paybacks[row], m_paybackNames[row], m_paybackValues[row]);
+        if (rows.paybacks[row].visible)
+            setTextColour(m_paybackValues[row], rows.paybacks[row].warning ? Qt::red : Qt::black);
     }
 }
 

@@ -5,10 +5,15 @@
 // sorts nothing itself.
 
 #include "estimation/estimate.h"
+#include "estimation/results_page.h"
 #include "estimation/results_ranking.h"
+#include "report/filled_report.h"
+#include "report/report_export.h"
+#include "report/report_pictures.h"
 #include "setup/setup_window.h"
 #include "shell/app_context.h"
 #include "shell/parameter_controls.h"
+#include "state/private_folder.h"
 
 #include <QDialog>
 
@@ -16,6 +21,7 @@
 #include <functional>
 #include <memory>
 
+class QComboBox;
 class QHBoxLayout;
 class QLabel;
 class QLineEdit;
@@ -35,11 +41,6 @@ inline constexpr std::array<const char *, CustomerFieldCount> CustomerFieldNames
     "PREPFOR",    "Titlefor", "Companyfor", "AddressFor", "ZipFor",
     "CountryFor", "Telfor",   "Faxfor",     "EmailFor",   "PROJECTNAME"};
 using CustomerTexts = std::array<QString, CustomerFieldCount>;
-
-// The rows of the results page's panels.
-inline constexpr int CostRowCount = 6;
-inline constexpr int SavingsRowCount = 5;
-inline constexpr int PaybackRowCount = 5;
 
 // What the chart pages do when the estimate changes. Empty hooks do nothing.
 struct EstimationChartHooks
@@ -98,6 +99,18 @@ public:
     // The Energy Graphs page: the charts, their view and the chart kind.
     EnergyGraphsPage &graphsPage() { return *m_graphsPage; }
 
+    // How the report's graph pictures are drawn; until one is set, blank pictures (the report
+    // hides them).
+    void setReportPictureMaker(ReportPictureMaker maker);
+    // Where the graph pictures go; by default a private folder made at the first report output.
+    void setReportPictureFolder(const QString &folder);
+    // The first stage of every report output: the three graph pictures. Tells the user (IDS_256)
+    // and returns nothing when one could not be written.
+    std::optional<ReportPictureFiles> makeReportPictures();
+    // The report as the inputs, the results page and the setup are now, with `pictures` on its
+    // second page.
+    FilledReport prepareEnergyReport(const ReportPictureFiles &pictures);
+
 signals:
     // A help button: "STEP1", "STEP2", "STEP4", "STEP5" or "STEP6".
     void helpRequested(const QString &topic);
@@ -105,6 +118,8 @@ signals:
     void saveRequested();
     // A customer text changed (the project is modified); the project name may have changed.
     void customerTextChanged();
+    // "GO!" of the e-mail row: send the report by e-mail.
+    void mailReportRequested();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -141,6 +156,9 @@ private:
     void A110Exit(QLineEdit *edit);
     void TEXTChange();
     void methodAction(Method method);
+    void PreviewReport();
+    void PrintReport();
+    void ExportReport();
 
     // The edit that has the focus is left as if the user had moved on: its range check runs (only
     // when it corrects the text, with `onlyToCorrect`).
@@ -169,6 +187,13 @@ private:
     EstimateInputs m_inputs;
     EstimateResults m_results;
     EstimateSummary m_summary;
+    ResultsPageRows m_resultsRows; // what the results page shows
+
+    ReportPictureMaker m_reportPictureMaker;
+    QString m_reportPictureFolder; // set for tests; empty: m_privateFolder
+    PrivateFolder m_privateFolder;
+    ReportExportOptions m_exportOptions;
+    QString m_exportFolder; // where the last export went
 
     QTabWidget *PageControl1 {nullptr};
     std::array<QLineEdit *, CustomerFieldCount> m_customerEdits {};
@@ -192,6 +217,7 @@ private:
     std::array<QLabel *, SavingsRowCount> m_savingsValues {};
     std::array<QLabel *, PaybackRowCount> m_paybackNames {};
     std::array<QLabel *, PaybackRowCount> m_paybackValues {};
+    QComboBox *ExportSelection {nullptr};
     std::array<QPushButton *, 5> m_continueButtons {}; // per page; none on the report page
     std::array<QPushButton *, 5> m_cancelButtons {}; // per page: what Escape presses
 };

@@ -4,6 +4,7 @@
 
 #include "services/beep.h"
 #include "services/clock.h"
+#include "services/export_options_dialogs.h"
 #include "services/file_dialogs.h"
 #include "services/launcher.h"
 #include "services/messages.h"
@@ -19,6 +20,7 @@ struct Services
     Launcher &launcher;
     Clock &clock;
     ProgramExit &exit;
+    ExportOptionsDialogs &exportOptions;
 };
 
 } // namespace wattmark

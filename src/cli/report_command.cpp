@@ -1,0 +1,148 @@
+#include "cli/report_command.h"
+
+#include "cli/project_estimate.h"
+
+#include "report/filled_report.h"
+#include "report/report_export.h"
+#include "reports/report_fill.h"
+#include "setup/setup_persistence.h"
+#include "state/command_line.h"
+#include "state/language.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QTextStream>
+
+namespace wattmark::cli {
+
+namespace {
+
+constexpr int ChartKindCount = 6;
+
+QString summary()
+{
+    return QCoreApplication::translate(
+        "wattmark-cli", "Write the energy report of a project file (.QVX) as PDF, RTF, HTML or pictures.");
+}
+
+// What the command was asked for.
+struct ReportRequest
+{
+    QString projectFile;
+    QString output;
+    ReportFormat format {ReportFormat::Pdf};
+    int chartKind {1}; // the kind the graph pictures are drawn in, 1 to 6 as on the graphs page
+    Language language {DefaultLanguage};
+};
+
+ReportData reportData(const ProjectEstimate &estimate)
+{
+    ReportData data;
+    data.kind = estimate.kind;
+    std::array<QString, CustomerTextCount> texts;
+    std::copy_n(estimate.document.texts.begin(), CustomerTextCount, texts.begin());
+    data.customer = reportCustomer(texts);
+    data.projectName = texts[CustomerTextCount - 1];
+    data.inputs = estimate.inputs;
+    data.resultsPage = resultsPageRows(estimate.summary, estimate.setup.currencySymbol);
+    return data;
+}
+
+int runReport(const QStringList &arguments, Streams &streams)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(summary());
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption outputOption(
+        {QStringLiteral("o"), QStringLiteral("output")},
+        QCoreApplication::translate("wattmark-cli",
+                                    "The report file; its extension chooses the format: pdf, rtf, html, gif, bmp, jpg, "
+                                    "tif. GIF, BMP and JPEG write the second page beside it, with _2 before the "
+                                    "extension."),
+        QStringLiteral("file"));
+    const QCommandLineOption kindOption(
+        QStringLiteral("kind"),
+        QCoreApplication::translate("wattmark-cli",
+                                    "The kind of the graphs, 1 to 6 as on the graphs page (default 1)."),
+        QStringLiteral("kind"), QStringLiteral("1"));
+    const QCommandLineOption languageOption(
+        QStringLiteral("language"), QCoreApplication::translate("wattmark-cli", "Language: de (default) or en."),
+        QStringLiteral("language"));
+    parser.addOption(outputOption);
+    parser.addOption(kindOption);
+    parser.addOption(languageOption);
+    parser.addPositionalArgument(QStringLiteral("file"),
+                                 QCoreApplication::translate("wattmark-cli", "The project file (.QVX)."),
+                                 QStringLiteral("FILE.QVX"));
+    QStringList withCommand = arguments;
+    withCommand.prepend(QStringLiteral("wattmark-cli report"));
+    const bool parsed = parser.parse(withCommand);
+    if (parsed && parser.isSet(help)) {
+        streams.out << parser.helpText();
+        return ExitOk;
+    }
+
+    ReportRequest request;
+    QString problem;
+    bool kindOk = false;
+    if (parsed) {
+        request.chartKind = parser.value(kindOption).toInt(&kindOk);
+        const std::optional<ReportFormat> format = reportFormatOfSuffix(parser.value(outputOption));
+        if (parser.positionalArguments().size() != 1)
+            problem = QCoreApplication::translate("wattmark-cli", "give one project file.");
+        else if (!parser.isSet(outputOption))
+            problem = QCoreApplication::translate("wattmark-cli", "no report file given (-o FILE).");
+        else if (!format)
+            problem = QCoreApplication::translate("wattmark-cli",
+                                                  "the report file's extension names no format: use pdf, rtf, html, "
+                                                  "gif, bmp, jpg or tif.");
+        else if (!kindOk || request.chartKind < 1 || request.chartKind > ChartKindCount)
+            problem = QCoreApplication::translate("wattmark-cli", "the kind of the graphs is a number from 1 to 6.");
+        if (format)
+            request.format = *format;
+    }
+    if (!parsed || !problem.isEmpty()) {
+        streams.err << "wattmark-cli report: " << (parsed ? problem : parser.errorText()) << "\n\n"
+                    << parser.helpText();
+        return ExitUsage;
+    }
+    request.projectFile = parser.positionalArguments().first();
+    request.output = parser.value(outputOption);
+    // The language comes from the whole command line at start-up; the command's own option too.
+    request.language = parseGuiCommandLine(QCoreApplication::arguments().mid(1)).language;
+    if (parser.isSet(languageOption))
+        request.language = languageFromName(parser.value(languageOption)).value_or(request.language);
+
+    // The user's report settings, read without writing the store.
+    ProgramSetup setup;
+    SetupForm form;
+    readReportSettings(IniSettingsStore(settingsFilePath(request.language)), setup, form);
+
+    ProjectEstimator estimator(setup);
+    if (!estimator.registered())
+        return ExitFailure;
+    const std::optional<ProjectEstimate> estimate = estimator.estimate(request.projectFile, streams.err);
+    if (!estimate)
+        return ExitFailure;
+
+    ReportData data = reportData(*estimate);
+    data.companyInfo = form.companyInfo;
+    data.preparedBy = form.preparedBy;
+    // The graph pictures stay hidden until the charts can be drawn without a window.
+    ProgramSetup reportSetup = estimate->setup;
+    const FilledReport report = prepareReport(data, reportSetup);
+    if (const std::optional<QString> failed = exportReport(report, request.format, request.output)) {
+        streams.err << "wattmark-cli report: " << *failed << '\n';
+        return ExitFailure;
+    }
+    return ExitOk;
+}
+
+} // namespace
+
+SubCommand reportCommand()
+{
+    return {QStringLiteral("report"), summary(), runReport};
+}
+
+} // namespace wattmark::cli

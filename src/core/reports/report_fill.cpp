@@ -1,0 +1,193 @@
+#include "reports/report_fill.h"
+
+#include "numbers/number_format.h"
+#include "state/program_state.h"
+
+#include <QCoreApplication>
+
+namespace wattmark {
+
+namespace {
+
+// The report's captions, keyed like the estimation window's hidden caption labels. Several are
+// German in both languages: the report was laid out with them.
+struct Caption
+{
+    const char *object;
+    struct
+    {
+        const char *source;
+        const char *key;
+    } text;
+};
+constexpr Caption Captions[] = {
+    {"FLD01", QT_TRANSLATE_NOOP3("TFANFORM", "Cost per kWh :", "FLD01A")},
+    {"FLD02", QT_TRANSLATE_NOOP3("TFANFORM", "Motor Power:", "FLD02A")},
+    {"FLD03", QT_TRANSLATE_NOOP3("TFANFORM", "Motor Efficiency :", "FLD03A")},
+    {"FLD04", QT_TRANSLATE_NOOP3("TFANFORM", "Drive Efficiency :", "FLD04A")},
+    {"FLD05", QT_TRANSLATE_NOOP3("TFANFORM", "Company Incentive :", "FLD05A")},
+    {"FLD06", QT_TRANSLATE_NOOP3("TFANFORM", "Variable Frequency Drive Cost :", "FLD06A")},
+    {"HDR01", QT_TRANSLATE_NOOP3("TFANFORM", "Operation/AC-Motordaten/Umrichterdaten", "HDR01A")},
+    {"HDR02", QT_TRANSLATE_NOOP3("TFANFORM", "Annual Energy Cost", "HDR02A")},
+    {"HDR03", QT_TRANSLATE_NOOP3("TFANFORM", "Jährliche Energieeinsparung", "HDR03A")},
+    {"HDR04", QT_TRANSLATE_NOOP3("TFANFORM", "Arbeitszyklus", "HDR04A")},
+    {"HDR05", QT_TRANSLATE_NOOP3("TFANFORM", "Fluss (%)", "HDR05A")},
+    {"HDR06", QT_TRANSLATE_NOOP3("TFANFORM", "Zeit (Std)", "HDR06A")},
+    {"HDR07", QT_TRANSLATE_NOOP3("TFANFORM", "Zeit (%)", "HDR07A")},
+    {"HDR08", QT_TRANSLATE_NOOP3("TFANFORM", "Armotisierungsdauer FU verglichen mit:", "HDR08A")},
+    {"HDR09", QT_TRANSLATE_NOOP3("TFANFORM", "(Includes Incentive)", "HDR09A")},
+    {"PROJECTNM01", QT_TRANSLATE_NOOP3("TFANFORM", "Project Name:", "PROJECTNM01A")},
+    {"LBLAH01", QT_TRANSLATE_NOOP3("TFANFORM", "Jährlichen Betriebsstunden:", "LBLAH01A")},
+    {"PAGELBL01", QT_TRANSLATE_NOOP3("TFANFORM", "Seite:", "PAGELBL01A")},
+    {"PAGELBL02", QT_TRANSLATE_NOOP3("TFANFORM", "Seite:", "PAGELBL01A")},
+};
+
+QString rowName(const char *prefix, int row, const char *suffix = "")
+{
+    return QStringLiteral("%1%2%3")
+        .arg(QLatin1String(prefix))
+        .arg(row + 1, 2, 10, QChar(u'0'))
+        .arg(QLatin1String(suffix));
+}
+
+} // namespace
+
+ReportCustomer reportCustomer(const std::array<QString, CustomerTextCount> &texts)
+{
+    return {texts[2], texts[0], texts[1], texts[3], texts[4], texts[5], texts[6], texts[7]};
+}
+
+QString customerBlock(const ReportCustomer &customer)
+{
+    QStringList lines;
+    const auto add = [&lines](const QString &line) {
+        if (!line.isEmpty())
+            lines << line;
+    };
+    add(customer.company);
+    if (!customer.name.isEmpty())
+        add(customer.title.isEmpty() ? customer.name : customer.title + u' ' + customer.name);
+    add(customer.address);
+    add(customer.cityStateZip);
+    add(customer.country);
+    const QString telephone = QCoreApplication::translate("TFANFORM", "Tel: ", "IDS_364") + customer.telephone;
+    const QString fax = QCoreApplication::translate("TFANFORM", "Fax: ", "IDS_365") + customer.fax;
+    if (!customer.telephone.isEmpty() && !customer.fax.isEmpty())
+        add(telephone + QStringLiteral(" / ") + fax);
+    else if (!customer.telephone.isEmpty())
+        add(telephone);
+    else if (!customer.fax.isEmpty())
+        add(fax);
+    return lines.join(u'\n');
+}
+
+std::int64_t reportHours(const EstimateInputs &inputs)
+{
+    return static_cast<std::int64_t>(inputs.hoursPerDay) * inputs.daysPerWeek * inputs.weeksPerYear;
+}
+
+ReportFill::ReportFill(const ReportData &data, ProgramSetup &setup, const PictureCheck &pictureLoads)
+{
+    setup.reportOptions[PreprintedLetterhead] = false;
+    const auto loads = [&pictureLoads](const QString &path) {
+        return !path.isEmpty() && pictureLoads && pictureLoads(path);
+    };
+
+    for (const Caption &caption : Captions)
+        setText(QLatin1String(caption.object),
+                QCoreApplication::translate("TFANFORM", caption.text.source, caption.text.key));
+
+    setText(QStringLiteral("APPLICATION_TYPE"),
+            data.kind == ApplicationKind::Pump ? QCoreApplication::translate("TFANFORM", "Pump Application", "IDS_343")
+                                               : QCoreApplication::translate("TFANFORM", "Fan Application", "IDS_342"));
+    setText(QStringLiteral("PROJECT_NO_FIELD"), data.projectName);
+    const std::int64_t hours = reportHours(data.inputs);
+    setText(QStringLiteral("HOURS_OF_OPERATION"),
+            FormatNumber(0, static_cast<double>(hours)) + QCoreApplication::translate("TFANFORM", " Hours", "IDS_360"));
+    setText(QStringLiteral("PRINT_TITLE_FIELD"), ProductTitle);
+    setText(QStringLiteral("PRINT_TITLE_FIELD2"), ProductTitle);
+    m_fills[QStringLiteral("MAIN_LOGO")].visible = setup.option(ShowTitle);
+    setText(QStringLiteral("COMPANY_INFO_FIELD"), data.companyInfo);
+    setText(QStringLiteral("PREPBY_INFO_FIELD"), data.preparedBy);
+    if (setup.option(UseCustomLogo)) {
+        ObjectFill &logo = m_fills[QStringLiteral("COMPANY_LOGO_FIELD")];
+        logo.picture = setup.logoFileName;
+        logo.visible = loads(setup.logoFileName);
+    }
+    const bool showCustomer = setup.option(ShowCustomerInformation);
+    m_fills[QStringLiteral("TO_Field")].visible = showCustomer;
+    setText(QStringLiteral("CUSTOMER_INFO_FIELD"), showCustomer ? customerBlock(data.customer) : QString());
+
+    // Operating and motor data.
+    const EstimateInputs &in = data.inputs;
+    const QString &currency = setup.currencySymbol;
+    const QString powerUnit = setup.powerInKw ? QCoreApplication::translate("TFANFORM", "kW", "IDS_234")
+                                              : QCoreApplication::translate("TFANFORM", "HP", "IDS_235");
+    setText(QStringLiteral("KWHR_FIELD"), currency + u' ' + FormatNumber(2, in.energyPrice));
+    setText(QStringLiteral("MTRHP_FIELD"), FormatNumber(1, in.motorPower) + u' ' + powerUnit);
+    setText(QStringLiteral("MTREFF_FIELD"), FormatNumber(1, in.motorEfficiency * 100) + QStringLiteral(" %"));
+    setText(QStringLiteral("VFDEFF_FIELD"), FormatNumber(1, in.driveEfficiency * 100) + QStringLiteral(" %"));
+    setText(QStringLiteral("INCENTIVE_FIELD"), FormatNumber(1, in.incentiveRate) + u' ' + currency + u'/' + powerUnit);
+    setText(QStringLiteral("VFDCOST_FIELD"), currency + u' ' + FormatNumber(0, in.driveCost));
+
+    // The duty cycle.
+    for (int point = 0; point < FlowPointCount; ++point) {
+        const int percent = in.dutyPercent[point];
+        const QString flow = QString::number(flowPercent(point));
+        setText(QStringLiteral("TIMEH_") + flow,
+                FormatNumber(1, static_cast<double>(hours) * percent / 100)
+                    + QCoreApplication::translate("TFANFORM", " Hrs", "IDS_377"));
+        setText(QStringLiteral("TIMEP_") + flow, FormatNumber(0, static_cast<double>(percent)) + QStringLiteral(" %"));
+    }
+
+    // The comparison tables, row by row as the results page shows them.
+    const ResultsPageRows &page = data.resultsPage;
+    for (int row = 0; row < CostRowCount; ++row) {
+        setRow(rowName("COMPARE_SYSTEM_", row), page.costs[row].name, page.costs[row].visible);
+        setRow(rowName("COMPARE_SYSTEM_", row, "C"), page.costs[row].value, page.costs[row].visible);
+    }
+    for (int row = 0; row < SavingsRowCount; ++row) {
+        setRow(rowName("COMPARE_SYSTEM_", row, "S"), page.savings[row].name, page.savings[row].visible);
+        setRow(rowName("COMPARE_SYSTEM_", row, "CS"), page.savings[row].value, page.savings[row].visible);
+    }
+    for (int row = 0; row < PaybackRowCount; ++row) {
+        setRow(rowName("PAYBACK_SYSTEM_", row), page.paybacks[row].name, page.paybacks[row].visible);
+        setRow(QStringLiteral("SYSTEM_%1_PAYBACK").arg(row + 1, 2, 10, QChar(u'0')), page.paybacks[row].value,
+               page.paybacks[row].visible);
+    }
+
+    // The graphs.
+    for (int graph = 0; graph < ReportGraphCount; ++graph) {
+        ObjectFill &picture = m_fills[QStringLiteral("ENERGY_PICTURE%1").arg(graph + 1)];
+        picture.picture = data.graphPictures[graph];
+        picture.visible = loads(data.graphPictures[graph]);
+    }
+}
+
+bool ReportFill::fillObject(const QString &name, ReportObjectContent &object) const
+{
+    const auto found = m_fills.constFind(name);
+    if (found == m_fills.cend())
+        return false;
+    if (found->text)
+        object.text = *found->text;
+    if (found->visible)
+        object.visible = *found->visible;
+    if (found->picture)
+        object.picture = *found->picture;
+    return true;
+}
+
+void ReportFill::setText(const QString &name, const QString &text)
+{
+    m_fills[name].text = text;
+}
+
+void ReportFill::setRow(const QString &name, const QString &text, bool visible)
+{
+    ObjectFill &fill = m_fills[name];
+    fill.text = text;
+    fill.visible = visible;
+}
+
+} // namespace wattmark

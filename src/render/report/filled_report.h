@@ -1,0 +1,57 @@
+#pragma once
+// The energy report prepared for output: the template with what the fill step put into each
+// object, and the pictures read once for every output of this preparation.
+
+#include "report/report_template.h"
+#include "reports/report_fill.h"
+
+#include <QHash>
+#include <QImage>
+#include <QSizeF>
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+class QSvgRenderer;
+
+namespace wattmark {
+
+// A picture of the report: an SVG file stays a drawing (sharp at any size, vector in a PDF); any
+// other picture is an image at its own size.
+struct ReportPicture
+{
+    std::shared_ptr<QSvgRenderer> drawing;
+    QImage image;
+    QSizeF size; // its own size, in pixels
+
+    bool isNull() const { return !drawing && image.isNull(); }
+};
+
+// The picture of a file or resource; a null picture when it cannot be read.
+ReportPicture readReportPicture(const QString &path);
+
+struct FilledReportObject
+{
+    const ReportTemplateObject *layout {nullptr};
+    ReportObjectContent content;
+};
+
+struct FilledReport
+{
+    const ReportTemplate *layout {nullptr};
+    std::vector<std::vector<FilledReportObject>> pages;
+    QHash<QString, ReportPicture> pictures; // by file, every picture an object shows
+    QString title; // the document's title in files that carry one
+
+    int pageCount() const { return static_cast<int>(pages.size()); }
+    // The picture an object shows, or nullptr.
+    const ReportPicture *pictureOf(const FilledReportObject &object) const;
+};
+
+// Runs the fill step on every object of the template: the report as the inputs, the results page
+// and the setup are at this moment. Switches the letterhead option of `setup` off (see ReportFill).
+FilledReport prepareReport(const ReportData &data, ProgramSetup &setup,
+                           const ReportTemplate &layout = ReportTemplate::standard());
+
+} // namespace wattmark

@@ -1,0 +1,18 @@
+#pragma once
+// The report as one self-contained HTML file: each page a sheet of letter size with its objects
+// placed absolutely in millimetres, pictures embedded as data URIs, every text escaped.
+
+#include "report/filled_report.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace wattmark {
+
+// `creator` names the program in the document's generator line.
+QByteArray writeReportHtml(const FilledReport &report, const QString &creator);
+
+// `text` with "&", "<", ">", '"' and "'" written as character references.
+QString htmlEscaped(const QString &text);
+
+} // namespace wattmark

@@ -1,0 +1,50 @@
+#pragma once
+// The report's export formats. PDF, RTF, HTML and TIFF hold both pages in one file; GIF, BMP and
+// JPEG hold one page each, the second page written beside the first with "_2" before the
+// extension. Every file is written completely or not at all: a failed export leaves nothing behind.
+
+#include "report/filled_report.h"
+
+#include <QImage>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace wattmark {
+
+// In the order of the Report page's format list.
+enum class ReportFormat { Pdf = 0, Rtf, Html, Gif, Bmp, Jpeg, Tiff };
+inline constexpr int ReportFormatCount = 7;
+
+struct ReportExportOptions
+{
+    int dotsPerInch {150}; // pictures
+    int jpegQuality {90}; // 1 (smallest file) to 100 (best picture)
+};
+
+// "pdf", "rtf", "html", "gif", "bmp", "jpg", "tif".
+QString reportFormatSuffix(ReportFormat format);
+// The format of a file name's extension ("report.PDF", "x.jpeg", "x.tiff" ...), if it names one.
+std::optional<ReportFormat> reportFormatOfSuffix(const QString &path);
+// GIF, BMP, JPEG and TIFF: pages as pictures, at a resolution the user chooses.
+bool isPictureFormat(ReportFormat format);
+// "report_2.gif" for "report.gif": where the second page of a one-page format goes.
+QString secondPagePath(const QString &path);
+// The files an export to `path` writes.
+QStringList reportExportFiles(const FilledReport &report, ReportFormat format, const QString &path);
+
+// The name the report's files carry as their creator: "Quenvar Wattmark 1.01.03".
+QString reportCreator();
+
+// Page `page` as a picture of `dotsPerInch`, on white.
+QImage renderReportPage(const FilledReport &report, int page, int dotsPerInch);
+
+// The PDF document: vector text with the fonts embedded, title and creator set.
+QByteArray writeReportPdf(const FilledReport &report);
+
+// Writes the report in `format` to `path`; the reason when it could not.
+std::optional<QString> exportReport(const FilledReport &report, ReportFormat format, const QString &path,
+                                    const ReportExportOptions &options = {});
+
+} // namespace wattmark

@@ -1,0 +1,150 @@
+// wattmark-cli report: the report of a project file with the user's report settings read from
+// the setup without writing it, and the exit codes of command lines and files it cannot use.
+
+#include <QDateTime>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+struct Run
+{
+    int exitCode {-1};
+    QString out;
+    QString err;
+};
+
+QString fixture(const char *name)
+{
+    return QDir(QStringLiteral(WATTMARK_FIXTURES_DIR)).filePath(QLatin1String(name));
+}
+
+// The tool as a user runs it, with its configuration folder in `configHome`.
+Run report(const QStringList &arguments, const QString &configHome)
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome);
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(WATTMARK_CLI_PATH), QStringList {QStringLiteral("report")} + arguments);
+    Run run;
+    if (!process.waitForFinished(60000))
+        return run;
+    run.exitCode = process.exitCode();
+    run.out = QString::fromUtf8(process.readAllStandardOutput());
+    run.err = QString::fromUtf8(process.readAllStandardError());
+    return run;
+}
+
+QStringList filesBelow(const QString &folder)
+{
+    QStringList files;
+    QDirIterator it(folder, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << QDir(folder).relativeFilePath(it.next());
+    files.sort();
+    return files;
+}
+
+QString pdfText(const QString &path)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    process.waitForFinished(60000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+} // namespace
+
+class TestCliReport : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void reportWithTheUsersSettings();
+    void exitCodes_data();
+    void exitCodes();
+};
+
+void TestCliReport::reportWithTheUsersSettings()
+{
+    QTemporaryDir config, output;
+    QVERIFY(QDir(config.path()).mkpath(QStringLiteral("Quenvar/QVE")));
+    const QString settingsPath = config.filePath(QStringLiteral("Quenvar/QVE/SETUP"));
+    QFile settings(settingsPath);
+    QVERIFY(settings.open(QIODevice::WriteOnly));
+    settings.write("[PROGRAM]\nL1=0\n[USER]\nCPINFO=Quenvar Engineering\\r\\nStuttgart\nPREP=Ben Miller\n"
+                   "[CUSTOMREP]\nLOGOFN=/nowhere/logo.png\n");
+    settings.close();
+    const QByteArray before = QFile(settingsPath).exists() ? [&] {
+        QFile file(settingsPath);
+        file.open(QIODevice::ReadOnly);
+        return file.readAll();
+    }()
+                                                           : QByteArray();
+    const QDateTime modified = QFileInfo(settingsPath).lastModified();
+
+    const QString pdf = output.filePath(QStringLiteral("pump.pdf"));
+    const Run run = report({fixture("pump_two_custom_curves.QVX"), QStringLiteral("-o"), pdf, QStringLiteral("--kind"),
+                            QStringLiteral("3"), QStringLiteral("--language"), QStringLiteral("en")},
+                           config.path());
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY2(run.err.isEmpty(), qPrintable(run.err));
+    const QString text = pdfText(pdf);
+    QVERIFY2(text.contains(QStringLiteral("Quenvar Engineering")), qPrintable(text));
+    QVERIFY(text.contains(QStringLiteral("Ben Miller")));
+    QVERIFY(text.contains(QStringLiteral("Pump Application")));
+    QVERIFY(text.contains(QStringLiteral("Throttling Valve Control")));
+    // L1 is off: neither the customer label nor the customer's company.
+    QVERIFY(!text.contains(QStringLiteral("Kunde:")));
+    QVERIFY(!text.contains(QStringLiteral("Vattenverket")));
+
+    // The setup was read, not written: the file as it was, nothing new beside it.
+    QFile after(settingsPath);
+    QVERIFY(after.open(QIODevice::ReadOnly));
+    QCOMPARE(after.readAll(), before);
+    QCOMPARE(QFileInfo(settingsPath).lastModified(), modified);
+    QCOMPARE(filesBelow(config.path()), (QStringList {"Quenvar", "Quenvar/QVE", "Quenvar/QVE/SETUP"}));
+}
+
+void TestCliReport::exitCodes_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("message");
+
+    const QString fan = fixture("default_fan.QVX");
+    QTest::newRow("German default, HTML") << QStringList {fan, "-o", "OUT/r.html"} << 0 << "";
+    QTest::newRow("no output") << QStringList {fan} << 2 << "no report file given";
+    QTest::newRow("unknown extension") << QStringList {fan, "-o", "OUT/r.docx"} << 2 << "names no format";
+    QTest::newRow("kind out of range") << QStringList {fan, "-o", "OUT/r.pdf", "--kind", "7"} << 2 << "1 to 6";
+    QTest::newRow("two project files") << QStringList {fan, fan, "-o", "OUT/r.pdf"} << 2 << "one project file";
+    QTest::newRow("missing project") << QStringList {"OUT/missing.QVX", "-o", "OUT/r.pdf"} << 1 << "missing.QVX";
+    QTest::newRow("unwritable report") << QStringList {fan, "-o", "OUT/missing/r.gif"} << 1 << "r.gif";
+}
+
+void TestCliReport::exitCodes()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, message);
+
+    QTemporaryDir config, output;
+    if (!message.isEmpty())
+        arguments << QStringLiteral("--language") << QStringLiteral("en");
+    for (QString &argument : arguments)
+        argument.replace(QStringLiteral("OUT"), output.path());
+    const Run run = report(arguments, config.path());
+    QCOMPARE(run.exitCode, exitCode);
+    QVERIFY2(run.err.contains(message), qPrintable(run.err));
+    QCOMPARE(filesBelow(output.path()).size(), exitCode == 0 ? 1 : 0);
+    QVERIFY(filesBelow(config.path()).isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestCliReport)
+#include "tst_cli_report.moc"

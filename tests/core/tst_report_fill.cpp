@@ -1,0 +1,352 @@
+// The report's fill step: the customer block's lines, the operating data and duty table in their
+// number formats (the 8,736 operating hours against the calendar year), the report options L1,
+// L2, L3 and the letterhead option, and the comparison tables copied row by row from the results
+// page for fans and pumps.
+
+#include "estimation/estimate.h"
+#include "estimation/results_page.h"
+#include "numbers/number_format.h"
+#include "reports/report_fill.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace wattmark;
+
+Q_DECLARE_METATYPE(wattmark::ApplicationKind)
+Q_DECLARE_METATYPE(wattmark::ReportCustomer)
+
+namespace {
+
+DutyStrings dutyOf(const std::array<int, FlowPointCount> &percents)
+{
+    std::array<QString, FlowPointCount> texts;
+    for (int point = 0; point < FlowPointCount; ++point)
+        texts[point] = QString::number(percents[point]);
+    return dutyStringsFromTexts(texts);
+}
+
+// A project as the estimation window has it after its last estimate: 24 h, 7 days, 52 weeks,
+// `price` cents, 150 kW at 95 %, a drive of 12,000, the default duty cycle.
+struct Project
+{
+    explicit Project(ApplicationKind kind = ApplicationKind::Fan, std::array<bool, 2> customs = {false, false},
+                     const QString &price = QStringLiteral("10"))
+    {
+        setup.customSelected = customs;
+        setup.customTitles = {QStringLiteral("Bypass"), QStringLiteral("Two speed")};
+        setup.currencySymbol = QStringLiteral("$");
+        const InputTexts texts {
+            QStringLiteral("24"),  QStringLiteral("7"),  QStringLiteral("52"),  price,
+            QStringLiteral("150"), QStringLiteral("95"), QStringLiteral("2.5"), QStringLiteral("12,000")};
+        data.kind = kind;
+        data.inputs = readInputs(texts, dutyOf(DefaultDutyPercents), setup);
+        computeEstimate(data.inputs, setup.curves, kind, results);
+        data.resultsPage = resultsPageRows(summarizeEstimate(results, data.inputs, kind, setup), setup.currencySymbol);
+        data.projectName = QStringLiteral("Supply fan AHU 3");
+        data.customer = {QStringLiteral("Quenvar AG"),
+                         QStringLiteral("Anna Berg"),
+                         QStringLiteral("Dr."),
+                         QStringLiteral("Main Street 1"),
+                         QStringLiteral("Springfield, IL 62701"),
+                         QStringLiteral("USA"),
+                         QStringLiteral("123"),
+                         QStringLiteral("456")};
+        data.companyInfo = QStringLiteral("Our Company\nOur Street 2");
+        data.preparedBy = QStringLiteral("Ben Miller\nSales");
+    }
+
+    // What the fill gives the object `name`, starting from the template's "placeholder".
+    ReportObjectContent fill(const QString &name)
+    {
+        const ReportFill reportFill(data, setup, [this](const QString &path) { return loadable.contains(path); });
+        ReportObjectContent object {QStringLiteral("placeholder"), true, QString()};
+        touched = reportFill.fillObject(name, object);
+        return object;
+    }
+
+    ScopedNumberSeparators separators {NumberSeparators::english()};
+    ProgramSetup setup;
+    EstimateResults results;
+    ReportData data;
+    QStringList loadable; // the picture files that read
+    bool touched {false};
+};
+
+} // namespace
+
+class TestReportFill : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void customerBlock_data();
+    void customerBlock();
+    void operatingData_data();
+    void operatingData();
+    void reportOptions();
+    void companyLogo();
+    void graphPictures();
+    void comparisonTablesCopyResultsPage_data();
+    void comparisonTablesCopyResultsPage();
+    void otherObjectsKeepTemplateContent();
+};
+
+void TestReportFill::customerBlock_data()
+{
+    QTest::addColumn<ReportCustomer>("customer");
+    QTest::addColumn<QString>("block");
+
+    const ReportCustomer full {QStringLiteral("Quenvar AG"), QStringLiteral("Anna Berg"),   QStringLiteral("Dr."),
+                               QStringLiteral("Main St 1"),  QStringLiteral("Springfield"), QStringLiteral("USA"),
+                               QStringLiteral("123"),        QStringLiteral("456")};
+    QTest::newRow("every line") << full
+                                << "Quenvar AG\nDr. Anna Berg\nMain St 1\nSpringfield\nUSA\nTel: 123 / Fax: 456";
+    ReportCustomer untitled = full;
+    untitled.title.clear();
+    untitled.fax.clear();
+    QTest::newRow("no title, telephone only")
+        << untitled << "Quenvar AG\nAnna Berg\nMain St 1\nSpringfield\nUSA\nTel: 123";
+    ReportCustomer nameless = full;
+    nameless.name.clear();
+    nameless.telephone.clear();
+    QTest::newRow("title without name, fax only") << nameless << "Quenvar AG\nMain St 1\nSpringfield\nUSA\nFax: 456";
+    ReportCustomer sparse;
+    sparse.country = QStringLiteral("USA");
+    QTest::newRow("empty fields make no lines") << sparse << "USA";
+    QTest::newRow("nothing") << ReportCustomer {} << "";
+}
+
+void TestReportFill::customerBlock()
+{
+    QFETCH(ReportCustomer, customer);
+    QFETCH(QString, block);
+    QCOMPARE(wattmark::customerBlock(customer), block);
+
+    Project project;
+    project.data.customer = customer;
+    QCOMPARE(project.fill(QStringLiteral("CUSTOMER_INFO_FIELD")).text, block);
+}
+
+void TestReportFill::operatingData_data()
+{
+    QTest::addColumn<ApplicationKind>("kind");
+    QTest::addColumn<bool>("powerInKw");
+    QTest::addColumn<QString>("price");
+    QTest::addColumn<QString>("object");
+    QTest::addColumn<QString>("text");
+
+    const auto fan = ApplicationKind::Fan;
+    // 24 x 7 x 52 hours, not the 8760 hours of the calendar year the costs use.
+    QTest::newRow("hours") << fan << true << "10"
+                           << "HOURS_OF_OPERATION"
+                           << "8,736 Hours";
+    QTest::newRow("duty hours at 100 %") << fan << true << "10"
+                                         << "TIMEH_100"
+                                         << "87.4 Hrs";
+    QTest::newRow("duty hours at 60 %") << fan << true << "10"
+                                        << "TIMEH_60"
+                                        << "2,096.6 Hrs";
+    QTest::newRow("duty percent at 60 %") << fan << true << "10"
+                                          << "TIMEP_60"
+                                          << "24 %";
+    QTest::newRow("duty percent at 10 %") << fan << true << "10"
+                                          << "TIMEP_10"
+                                          << "0 %";
+    QTest::newRow("price in currency units") << fan << true << "8"
+                                             << "KWHR_FIELD"
+                                             << "$ 0.08";
+    QTest::newRow("motor power in kW") << fan << true << "10"
+                                       << "MTRHP_FIELD"
+                                       << "150.0 kW";
+    QTest::newRow("motor power in HP") << fan << false << "10"
+                                       << "MTRHP_FIELD"
+                                       << "150.0 HP";
+    QTest::newRow("motor efficiency") << fan << true << "10"
+                                      << "MTREFF_FIELD"
+                                      << "95.0 %";
+    QTest::newRow("drive efficiency from the drive curve") << fan << true << "10"
+                                                           << "VFDEFF_FIELD"
+                                                           << "97.0 %";
+    QTest::newRow("incentive per HP") << fan << false << "10"
+                                      << "INCENTIVE_FIELD"
+                                      << "2.5 $/HP";
+    QTest::newRow("drive cost") << fan << true << "10"
+                                << "VFDCOST_FIELD"
+                                << "$ 12,000";
+    QTest::newRow("fan") << fan << true << "10"
+                         << "APPLICATION_TYPE"
+                         << "Fan Application";
+    QTest::newRow("pump") << ApplicationKind::Pump << true << "10"
+                          << "APPLICATION_TYPE"
+                          << "Pump Application";
+    QTest::newRow("project name") << fan << true << "10"
+                                  << "PROJECT_NO_FIELD"
+                                  << "Supply fan AHU 3";
+    QTest::newRow("caption") << fan << true << "10"
+                             << "FLD06"
+                             << "Variable Frequency Drive Cost :";
+    QTest::newRow("caption German in both languages") << fan << true << "10"
+                                                      << "HDR04"
+                                                      << "Arbeitszyklus";
+    QTest::newRow("page label") << fan << true << "10"
+                                << "PAGELBL02"
+                                << "Seite:";
+    QTest::newRow("title of the second page") << fan << true << "10"
+                                              << "PRINT_TITLE_FIELD2"
+                                              << "Quenvar Wattmark";
+    QTest::newRow("company address") << fan << true << "10"
+                                     << "COMPANY_INFO_FIELD"
+                                     << "Our Company\nOur Street 2";
+    QTest::newRow("prepared by") << fan << true << "10"
+                                 << "PREPBY_INFO_FIELD"
+                                 << "Ben Miller\nSales";
+}
+
+void TestReportFill::operatingData()
+{
+    QFETCH(ApplicationKind, kind);
+    QFETCH(bool, powerInKw);
+    QFETCH(QString, price);
+    QFETCH(QString, object);
+    QFETCH(QString, text);
+
+    Project project(kind, {false, false}, price);
+    project.setup.powerInKw = powerInKw;
+    QCOMPARE(project.data.inputs.dutyPercent[0], 1);
+    QCOMPARE(project.fill(object).text, text);
+    QVERIFY(project.touched);
+}
+
+void TestReportFill::reportOptions()
+{
+    Project project;
+    QVERIFY(project.fill(QStringLiteral("TO_Field")).visible);
+    QVERIFY(project.fill(QStringLiteral("MAIN_LOGO")).visible);
+
+    // L1 off: the label hidden, the block empty; the frame around it is not the fill's.
+    project.setup.reportOptions[ShowCustomerInformation] = false;
+    QVERIFY(!project.fill(QStringLiteral("TO_Field")).visible);
+    QCOMPARE(project.fill(QStringLiteral("CUSTOMER_INFO_FIELD")).text, QString());
+    QVERIFY(project.fill(QStringLiteral("SHAPE2")).visible);
+    QVERIFY(!project.touched);
+
+    // L2 off: no title picture, the title line stays.
+    project.setup.reportOptions[ShowTitle] = false;
+    QVERIFY(!project.fill(QStringLiteral("MAIN_LOGO")).visible);
+    QCOMPARE(project.fill(QStringLiteral("PRINT_TITLE_FIELD")).text, QStringLiteral("Quenvar Wattmark"));
+
+    // Every fill switches the letterhead option off in memory.
+    project.setup.reportOptions[PreprintedLetterhead] = true;
+    project.fill(QStringLiteral("FLD01"));
+    QVERIFY(!project.setup.option(PreprintedLetterhead));
+}
+
+void TestReportFill::companyLogo()
+{
+    Project project;
+    project.setup.logoFileName = QStringLiteral("/logos/ours.png");
+    project.setup.reportOptions[PreprintedLetterhead] = true;
+
+    // L3 off: the logo object is left as it is.
+    project.setup.reportOptions[UseCustomLogo] = false;
+    project.fill(QStringLiteral("COMPANY_LOGO_FIELD"));
+    QVERIFY(!project.touched);
+
+    // L3 on: the logo shows when its file reads, whatever the letterhead option said.
+    project.setup.reportOptions[UseCustomLogo] = true;
+    ReportObjectContent logo = project.fill(QStringLiteral("COMPANY_LOGO_FIELD"));
+    QVERIFY(!logo.visible);
+    QCOMPARE(logo.picture, QStringLiteral("/logos/ours.png"));
+    project.loadable << QStringLiteral("/logos/ours.png");
+    logo = project.fill(QStringLiteral("COMPANY_LOGO_FIELD"));
+    QVERIFY(logo.visible);
+
+    project.setup.logoFileName.clear();
+    QVERIFY(!project.fill(QStringLiteral("COMPANY_LOGO_FIELD")).visible);
+}
+
+void TestReportFill::graphPictures()
+{
+    Project project;
+    project.data.graphPictures
+        = {QStringLiteral("/private/graph1.svg"), QStringLiteral("/private/graph2.svg"), QString()};
+    project.loadable << QStringLiteral("/private/graph1.svg");
+    const ReportObjectContent first = project.fill(QStringLiteral("ENERGY_PICTURE1"));
+    QVERIFY(first.visible);
+    QCOMPARE(first.picture, QStringLiteral("/private/graph1.svg"));
+    QVERIFY(!project.fill(QStringLiteral("ENERGY_PICTURE2")).visible);
+    QVERIFY(!project.fill(QStringLiteral("ENERGY_PICTURE3")).visible);
+}
+
+void TestReportFill::comparisonTablesCopyResultsPage_data()
+{
+    QTest::addColumn<ApplicationKind>("kind");
+    QTest::addColumn<bool>("custom1");
+    QTest::addColumn<bool>("custom2");
+    QTest::addColumn<int>("costRows");
+    QTest::addColumn<int>("savingsRows");
+
+    QTest::newRow("fan") << ApplicationKind::Fan << false << false << 4 << 3;
+    QTest::newRow("fan, custom curve 2") << ApplicationKind::Fan << false << true << 5 << 4;
+    QTest::newRow("pump, custom curve 2: one row fewer") << ApplicationKind::Pump << false << true << 4 << 3;
+    QTest::newRow("pump, both custom curves") << ApplicationKind::Pump << true << true << 5 << 4;
+}
+
+void TestReportFill::comparisonTablesCopyResultsPage()
+{
+    QFETCH(ApplicationKind, kind);
+    QFETCH(bool, custom1);
+    QFETCH(bool, custom2);
+    QFETCH(int, costRows);
+    QFETCH(int, savingsRows);
+
+    Project project(kind, {custom1, custom2});
+    const ResultsPageRows &page = project.data.resultsPage;
+    const auto name = [](const char *format, int row) {
+        return QString::asprintf(format, row + 1);
+    };
+    int visibleCosts = 0;
+    for (int row = 0; row < CostRowCount; ++row) {
+        const ReportObjectContent method = project.fill(name("COMPARE_SYSTEM_%02d", row));
+        const ReportObjectContent cost = project.fill(name("COMPARE_SYSTEM_%02dC", row));
+        QCOMPARE(method.text, page.costs[row].name);
+        QCOMPARE(cost.text, page.costs[row].value);
+        QCOMPARE(method.visible, page.costs[row].visible);
+        QCOMPARE(cost.visible, page.costs[row].visible);
+        visibleCosts += method.visible;
+    }
+    QCOMPARE(visibleCosts, costRows);
+    int visibleSavings = 0;
+    for (int row = 0; row < SavingsRowCount; ++row) {
+        const ReportObjectContent method = project.fill(name("COMPARE_SYSTEM_%02dS", row));
+        const ReportObjectContent saving = project.fill(name("COMPARE_SYSTEM_%02dCS", row));
+        QCOMPARE(method.text, page.savings[row].name);
+        QCOMPARE(saving.text, page.savings[row].value);
+        QCOMPARE(saving.visible, page.savings[row].visible);
+        visibleSavings += method.visible;
+        const ReportObjectContent payback = project.fill(name("SYSTEM_%02d_PAYBACK", row));
+        QCOMPARE(project.fill(name("PAYBACK_SYSTEM_%02d", row)).text, page.paybacks[row].name);
+        QCOMPARE(payback.text, page.paybacks[row].value);
+        QCOMPARE(payback.visible, page.paybacks[row].visible);
+    }
+    QCOMPARE(visibleSavings, savingsRows);
+    // Money and payback texts as the results page shows them.
+    QVERIFY(project.fill(QStringLiteral("COMPARE_SYSTEM_01C")).text.startsWith(QStringLiteral("$ ")));
+    QCOMPARE(project.fill(QStringLiteral("SYSTEM_01_PAYBACK")).text.right(6), QStringLiteral(" Years"));
+}
+
+void TestReportFill::otherObjectsKeepTemplateContent()
+{
+    Project project;
+    for (const char *name : {"Memo17", "Memo29", "Memo27", "Shape1", "PREPARED_BY_FIELD", "FLD01A", "fld01", ""}) {
+        const ReportObjectContent object = project.fill(QLatin1String(name));
+        QVERIFY2(!project.touched, name);
+        QCOMPARE(object.text, QStringLiteral("placeholder"));
+        QVERIFY(object.visible);
+    }
+}
+
+QTEST_GUILESS_MAIN(TestReportFill)
+#include "tst_report_fill.moc"

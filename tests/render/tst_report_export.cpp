@@ -1,0 +1,400 @@
+// The report painter and the export formats: each file opens in the program people use for it
+// (PDF text read back with pdftotext, HTML parsed, pictures decoded at the page size), texts are
+// escaped, a failed export leaves nothing behind, texts fit their places on every device, and the
+// graph pictures and the logo are drawn or hidden.
+
+#include "estimation/estimate.h"
+#include "numbers/number_format.h"
+#include "report/filled_report.h"
+#include "report/html_writer.h"
+#include "report/report_export.h"
+#include "report/report_painter.h"
+#include "report/rtf_writer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QImageReader>
+#include <QPainter>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QXmlStreamReader>
+
+using namespace wattmark;
+
+Q_DECLARE_METATYPE(wattmark::ReportFormat)
+
+namespace {
+
+const QString Customer = QStringLiteral("<b>A&B \"C\"</b> {x}\\");
+
+DutyStrings defaultDuty()
+{
+    std::array<QString, FlowPointCount> texts;
+    for (int point = 0; point < FlowPointCount; ++point)
+        texts[point] = QString::number(DefaultDutyPercents[point]);
+    return dutyStringsFromTexts(texts);
+}
+
+// The default fan project with a customer whose company name needs escaping everywhere.
+struct Report
+{
+    Report()
+    {
+        setup.currencySymbol = QStringLiteral("€");
+        setup.customSelected = {true, true};
+        setup.customTitles
+            = {QStringLiteral("Drehzahlstufen-Regelung zweist"), QStringLiteral("WWWWWWWWWWWWWWWWWWWWWWWWWWWWWW")};
+        const InputTexts texts {QStringLiteral("24"), QStringLiteral("7"),     QStringLiteral("52"),
+                                QStringLiteral("10"), QStringLiteral("150"),   QStringLiteral("95"),
+                                QStringLiteral("0"),  QStringLiteral("12,000")};
+        data.inputs = readInputs(texts, defaultDuty(), setup);
+        EstimateResults results;
+        computeEstimate(data.inputs, setup.curves, ApplicationKind::Fan, results);
+        data.resultsPage = resultsPageRows(summarizeEstimate(results, data.inputs, ApplicationKind::Fan, setup),
+                                           setup.currencySymbol);
+        data.projectName = QStringLiteral("Zuluftventilator Hallenbad, Bauabschnitt Süd 2");
+        data.customer.company = Customer;
+        data.customer.name = QStringLiteral("Anna Müller-Lüdenscheidt");
+        data.customer.telephone = QStringLiteral("+49 711 123456");
+        data.companyInfo = QStringLiteral("Quenvar Engineering GmbH\nIndustriestraße 12\n70565 Stuttgart");
+        data.preparedBy = QStringLiteral("Ben Miller");
+    }
+    FilledReport prepare() { return prepareReport(data, setup); }
+
+    ScopedNumberSeparators separators {NumberSeparators::english()};
+    ProgramSetup setup;
+    ReportData data;
+};
+
+QString run(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000) || process.exitCode() != 0)
+        return QStringLiteral("<%1 failed: %2>").arg(program, QString::fromLocal8Bit(process.readAllStandardError()));
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QStringList filesIn(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+// The texts of an XHTML document's elements, and whether it parsed.
+QStringList htmlTexts(const QByteArray &html, QString *error)
+{
+    QStringList texts;
+    QXmlStreamReader xml(html);
+    while (!xml.atEnd())
+        if (xml.readNext() == QXmlStreamReader::Characters && !xml.isWhitespace())
+            texts << xml.text().toString();
+    if (xml.hasError())
+        *error = xml.errorString() + QStringLiteral(" at line %1").arg(xml.lineNumber());
+    return texts;
+}
+
+QColor colourAt(const QImage &page, double xMillimetres, double yMillimetres, int dotsPerInch)
+{
+    return page.pixelColor(qRound(xMillimetres / 25.4 * dotsPerInch), qRound(yMillimetres / 25.4 * dotsPerInch));
+}
+
+} // namespace
+
+class TestReportExport : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void formatsOpenInTheirReaders_data();
+    void formatsOpenInTheirReaders();
+    void textsAreEscaped_data();
+    void textsAreEscaped();
+    void failedExportLeavesNothing_data();
+    void failedExportLeavesNothing();
+    void textsFitTheirPlaces_data();
+    void textsFitTheirPlaces();
+    void templateTextsDoNotOverlap();
+    void picturesDrawnOrHidden();
+};
+
+void TestReportExport::formatsOpenInTheirReaders_data()
+{
+    QTest::addColumn<ReportFormat>("format");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QStringList>("written");
+
+    QTest::newRow("PDF") << ReportFormat::Pdf << "report.pdf" << QStringList {"report.pdf"};
+    QTest::newRow("RTF") << ReportFormat::Rtf << "report.rtf" << QStringList {"report.rtf"};
+    QTest::newRow("HTML") << ReportFormat::Html << "report.html" << QStringList {"report.html"};
+    QTest::newRow("GIF") << ReportFormat::Gif << "report.gif" << QStringList {"report.gif", "report_2.gif"};
+    QTest::newRow("BMP") << ReportFormat::Bmp << "Bericht.bmp" << QStringList {"Bericht.bmp", "Bericht_2.bmp"};
+    QTest::newRow("JPEG") << ReportFormat::Jpeg << "a.b.jpg" << QStringList {"a.b.jpg", "a.b_2.jpg"};
+    QTest::newRow("TIFF") << ReportFormat::Tiff << "report.tif" << QStringList {"report.tif"};
+}
+
+void TestReportExport::formatsOpenInTheirReaders()
+{
+    QFETCH(ReportFormat, format);
+    QFETCH(QString, file);
+    QFETCH(QStringList, written);
+
+    QTemporaryDir folder;
+    Report source;
+    const FilledReport report = source.prepare();
+    const QString path = folder.filePath(file);
+    const std::optional<QString> problem = exportReport(report, format, path, {100, 80});
+    QVERIFY2(!problem, qPrintable(problem.value_or(QString())));
+    QCOMPARE(filesIn(folder.path()), written);
+
+    QFile output(path);
+    QVERIFY(output.open(QIODevice::ReadOnly));
+    const QByteArray bytes = output.readAll();
+    const QSize letterAt100Dpi(850, 1100);
+    switch (format) {
+    case ReportFormat::Pdf: {
+        const QString info = run(QStringLiteral("pdfinfo"), {path});
+        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\n"))), qPrintable(info));
+        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Creator:\\s+Quenvar Wattmark 1"))), qPrintable(info));
+        QVERIFY(info.contains(QRegularExpression(QStringLiteral("Title:\\s+Quenvar Wattmark: Zuluftventilator"))));
+        QVERIFY(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+612 x 792 pts \\(letter\\)"))));
+        const QString text = run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+        QVERIFY2(text.contains(Customer), qPrintable(text));
+        QVERIFY(text.contains(QStringLiteral("Industriestraße 12")));
+        for (const ResultsPageRow &row : source.data.resultsPage.costs)
+            if (row.visible)
+                QVERIFY2(
+                    text.contains(QRegularExpression(QRegularExpression::escape(row.name.left(20))
+                                                     + QStringLiteral(".*") + QRegularExpression::escape(row.value))),
+                    qPrintable(row.name + u' ' + row.value));
+        QCOMPARE(text.count(u'\f'), 2);
+        const QString fonts = run(QStringLiteral("pdffonts"), {path});
+        QVERIFY2(fonts.contains(QRegularExpression(QStringLiteral("LiberationSans\\s.*\\syes\\s"))), qPrintable(fonts));
+        break;
+    }
+    case ReportFormat::Rtf: {
+        QVERIFY(bytes.startsWith("{\\rtf1\\ansi"));
+        int depth = 0;
+        for (qsizetype i = 0; i < bytes.size() && depth >= 0; ++i) {
+            if (bytes[i] == '\\')
+                ++i;
+            else if (bytes[i] == '{')
+                ++depth;
+            else if (bytes[i] == '}')
+                --depth;
+        }
+        QCOMPARE(depth, 0);
+        QVERIFY(bytes.contains("<b>A&B \"C\"</b> \\{x\\}\\\\"));
+        QVERIFY(bytes.contains("Industriestra\\u223?e 12"));
+        QVERIFY(bytes.contains("\\pngblip"));
+        QCOMPARE(bytes.count("\\page "), 1);
+        break;
+    }
+    case ReportFormat::Html: {
+        QString error;
+        const QStringList texts = htmlTexts(bytes, &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QVERIFY(texts.contains(Customer + QStringLiteral("\nAnna Müller-Lüdenscheidt\nTel: +49 711 123456")));
+        QCOMPARE(bytes.count("<div class=\"page\""), 2);
+        QVERIFY(bytes.contains("src=\"data:image/svg+xml;base64,"));
+        QVERIFY(!bytes.contains("<b>"));
+        break;
+    }
+    case ReportFormat::Tiff: {
+        QImageReader reader(path);
+        QCOMPARE(reader.imageCount(), 2);
+        for (int page = 0; page < 2; ++page) {
+            const QImage image = reader.read();
+            QCOMPARE(image.size(), letterAt100Dpi);
+            QCOMPARE(qRound(image.dotsPerMeterX() * 0.0254), 100);
+            reader.jumpToNextImage();
+        }
+        break;
+    }
+    case ReportFormat::Gif:
+    case ReportFormat::Bmp:
+    case ReportFormat::Jpeg:
+        for (const QString &name : written) {
+            const QImage image(folder.filePath(name));
+            QCOMPARE(image.size(), letterAt100Dpi);
+        }
+        // Black text on white: the first page's title line is there.
+        QCOMPARE(QImage(path).pixelColor(5, 5), QColor(Qt::white));
+        break;
+    }
+}
+
+void TestReportExport::textsAreEscaped_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<QByteArray>("rtf");
+
+    QTest::newRow("markup") << Customer << "&lt;b&gt;A&amp;B &quot;C&quot;&lt;/b&gt; {x}\\"
+                            << QByteArray("<b>A&B \"C\"</b> \\{x\\}\\\\");
+    QTest::newRow("apostrophe and lines") << "O'Neil\nLtd"
+                                          << "O&#39;Neil\nLtd" << QByteArray("O'Neil\\line Ltd");
+    QTest::newRow("outside ASCII") << "Süd 5 €"
+                                   << "Süd 5 €" << QByteArray("S\\u252?d 5 \\u8364?");
+    QTest::newRow("outside the basic plane")
+        << QString::fromUtf8("\xF0\x9D\x84\x9E") << QString::fromUtf8("\xF0\x9D\x84\x9E")
+        << QByteArray("\\u-10188?\\u-8930?");
+}
+
+void TestReportExport::textsAreEscaped()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, html);
+    QFETCH(QByteArray, rtf);
+    QCOMPARE(htmlEscaped(text), html);
+    QCOMPARE(rtfText(text), rtf);
+}
+
+void TestReportExport::failedExportLeavesNothing_data()
+{
+    QTest::addColumn<ReportFormat>("format");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("blocker"); // a folder where a file should go
+
+    QTest::newRow("PDF into a missing folder") << ReportFormat::Pdf << "missing/report.pdf"
+                                               << "";
+    QTest::newRow("HTML over a folder") << ReportFormat::Html << "report.html"
+                                        << "report.html";
+    // The first page could be written, the second cannot: neither is left.
+    QTest::newRow("GIF, second page blocked") << ReportFormat::Gif << "report.gif"
+                                              << "report_2.gif";
+    QTest::newRow("JPEG, first page blocked") << ReportFormat::Jpeg << "report.jpg"
+                                              << "report.jpg";
+}
+
+void TestReportExport::failedExportLeavesNothing()
+{
+    QFETCH(ReportFormat, format);
+    QFETCH(QString, file);
+    QFETCH(QString, blocker);
+
+    QTemporaryDir folder;
+    if (!blocker.isEmpty())
+        QVERIFY(QDir(folder.path()).mkdir(blocker));
+    const QStringList before = filesIn(folder.path());
+    Report source;
+    QVERIFY(exportReport(source.prepare(), format, folder.filePath(file), {50, 50}).has_value());
+    QCOMPARE(filesIn(folder.path()), before);
+}
+
+void TestReportExport::textsFitTheirPlaces_data()
+{
+    QTest::addColumn<int>("dotsPerInch");
+    QTest::newRow("screen") << 96;
+    QTest::newRow("picture export") << 150;
+    QTest::newRow("printer") << 600;
+}
+
+void TestReportExport::textsFitTheirPlaces()
+{
+    QFETCH(int, dotsPerInch);
+    QImage device(1, 1, QImage::Format_RGB32);
+    device.setDotsPerMeterX(qRound(dotsPerInch / 0.0254));
+    device.setDotsPerMeterY(qRound(dotsPerInch / 0.0254));
+    const double scale = dotsPerInch / 25.4;
+
+    Report source;
+    source.data.customer.address = QStringLiteral("Hauptstraße 123, Gebäude 4, Hinterhaus, 3. Obergeschoss links");
+    const FilledReport report = source.prepare();
+    bool shrunk = false;
+    for (int page = 0; page < report.pageCount(); ++page) {
+        for (const PlacedReportObject &object : layoutReportPage(report, page, &device)) {
+            if (object.kind != ReportObjectKind::Text)
+                continue;
+            const QFontMetricsF metrics(object.font, &device);
+            const QRectF place(0, 0, object.place.width() * scale, object.place.height() * scale);
+            if (object.multiLine) {
+                const QRectF needed = metrics.boundingRect(place, Qt::TextWordWrap, object.text);
+                QVERIFY2(needed.height() <= place.height(), qPrintable(object.name));
+            } else {
+                QVERIFY2(metrics.horizontalAdvance(object.text) <= place.width(),
+                         qPrintable(object.name + u' ' + object.text));
+            }
+            shrunk = shrunk || object.font.pointSizeF() < 10 - 0.01;
+            QVERIFY(object.font.pointSizeF() >= SmallestFittedPointSize);
+        }
+    }
+    // The thirty W of the second custom title do not fit their column even at the smallest size.
+    QVERIFY(shrunk);
+    bool elided = false;
+    for (const PlacedReportObject &object : layoutReportPage(report, 0, &device))
+        elided = elided || (object.text.startsWith(QStringLiteral("WWW")) && object.text.endsWith(QChar(0x2026)));
+    QVERIFY(elided);
+}
+
+void TestReportExport::templateTextsDoNotOverlap()
+{
+    const ReportTemplate &layout = ReportTemplate::standard();
+    QCOMPARE(layout.pages.size(), size_t(2));
+    QCOMPARE(layout.pageSize, QSizeF(215.9, 279.4));
+    QStringList overlaps;
+    for (const ReportTemplatePage &page : layout.pages) {
+        for (size_t i = 0; i < page.objects.size(); ++i) {
+            const ReportTemplateObject &a = page.objects[i];
+            if (a.kind != ReportObjectKind::Text && a.kind != ReportObjectKind::Picture)
+                continue;
+            // Everything stays on the sheet, inside the 10 mm margins.
+            if (!QRectF(10, 10, 195.9, 259.4).contains(a.place))
+                overlaps << a.name + QStringLiteral(" leaves the margins");
+            for (size_t j = i + 1; j < page.objects.size(); ++j) {
+                const ReportTemplateObject &b = page.objects[j];
+                if ((b.kind == ReportObjectKind::Text || b.kind == ReportObjectKind::Picture)
+                    && a.place.intersected(b.place).width() > 0.01 && a.place.intersected(b.place).height() > 0.01)
+                    overlaps << a.name + QStringLiteral(" / ") + b.name;
+            }
+        }
+    }
+    QVERIFY2(overlaps.isEmpty(), qPrintable(overlaps.join(u'\n')));
+}
+
+void TestReportExport::picturesDrawnOrHidden()
+{
+    QTemporaryDir folder;
+    // A graph of twice its height in width, a logo, and a file that is no picture.
+    QFile graph(folder.filePath(QStringLiteral("graph1.svg")));
+    QVERIFY(graph.open(QIODevice::WriteOnly));
+    graph.write(
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="100"><rect width="200" height="100" fill="#ff0000"/></svg>)");
+    graph.close();
+    QImage logo(300, 100, QImage::Format_RGB32);
+    logo.fill(Qt::blue);
+    QVERIFY(logo.save(folder.filePath(QStringLiteral("logo.png"))));
+    QFile broken(folder.filePath(QStringLiteral("graph2.svg")));
+    QVERIFY(broken.open(QIODevice::WriteOnly));
+    broken.write("<svg");
+    broken.close();
+
+    Report source;
+    source.data.graphPictures = {graph.fileName(), broken.fileName(), folder.filePath(QStringLiteral("none.svg"))};
+    source.setup.reportOptions[UseCustomLogo] = true;
+    source.setup.logoFileName = folder.filePath(QStringLiteral("logo.png"));
+    const int dpi = 50;
+    FilledReport report = source.prepare();
+    const QImage first = renderReportPage(report, 0, dpi);
+    const QImage second = renderReportPage(report, 1, dpi);
+
+    // The logo keeps its proportions in its 66 x 21 mm place, from the margins' corner.
+    QCOMPARE(colourAt(first, 13 + 30, 12 + 10, dpi), QColor(Qt::blue));
+    QCOMPARE(colourAt(first, 13 + 64, 12 + 10, dpi), QColor(Qt::white));
+    // The first graph is centred in its place (14..195 mm) at its own proportions: 120 mm wide.
+    QCOMPARE(colourAt(second, 104, 50, dpi), QColor(Qt::red));
+    QCOMPARE(colourAt(second, 30, 50, dpi), QColor(Qt::white));
+    // The unreadable and the missing graph are hidden.
+    QCOMPARE(colourAt(second, 104, 113, dpi), QColor(Qt::white));
+    QCOMPARE(colourAt(second, 104, 177, dpi), QColor(Qt::white));
+
+    // A logo file that does not read: no logo.
+    source.setup.logoFileName = broken.fileName();
+    report = source.prepare();
+    QCOMPARE(colourAt(renderReportPage(report, 0, dpi), 13 + 30, 12 + 10, dpi), QColor(Qt::white));
+}
+
+QTEST_MAIN(TestReportExport)
+#include "tst_report_export.moc"

@@ -1,0 +1,345 @@
+// The estimation window's Report page: its four rows and the format list, the graph picture stage
+// and its message, preview and print dialogs, the export of each format through the save dialog
+// (the options of picture formats, the file name's extension, the RTF opened afterwards, the
+// overwrite question), failures and cancelling, and the report copying the results page.
+
+#include "estimation/estimation_window.h"
+#include "numbers/number_format.h"
+#include "report/report_painter.h"
+#include "setup/setup_persistence.h"
+#include "support/fake_services.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+using namespace wattmark;
+using namespace wattmark::testing;
+
+Q_DECLARE_METATYPE(wattmark::ReportFormat)
+
+namespace {
+
+const QString PictureError = QStringLiteral("An error occurred building the graph estimation report !");
+const QString ExportError = QStringLiteral("An error occurred during export of the report !");
+
+struct Fixture
+{
+    explicit Fixture(ApplicationKind kind = ApplicationKind::Fan, std::array<bool, 2> customs = {false, false})
+    {
+        if (test.context.parameters.RegisterAllParameters())
+            qFatal("built-in parameter list rejected");
+        Load_OPT2(test.settings, test.context.setup, test.context.setupForm, test.context.parameters.working);
+        test.context.state.ApplicationType = static_cast<int>(kind);
+        test.context.setup.customSelected = customs;
+        window = std::make_unique<EstimationWindow>(test.context);
+        window->setReportPictureFolder(pictures.path());
+        window->show();
+        if (!QTest::qWaitForWindowExposed(window.get()))
+            qFatal("window not shown");
+        window->findChild<QTabWidget *>(QStringLiteral("PageControl1"))->setCurrentIndex(EstimationWindow::ReportPage);
+    }
+
+    template<typename T = QWidget> T *control(const QString &name) const
+    {
+        T *found = window->findChild<T *>(name);
+        if (!found)
+            qFatal("no control %s", qPrintable(name));
+        return found;
+    }
+    void click(const QString &name) const { control<QAbstractButton>(name)->click(); }
+    QComboBox *formats() const { return control<QComboBox>(QStringLiteral("ExportSelection")); }
+    void exportAs(ReportFormat format, const QString &answer)
+    {
+        formats()->setCurrentIndex(static_cast<int>(format));
+        test.fileDialogs.answers.enqueue(answer);
+        click(QStringLiteral("BitBtn27"));
+    }
+    QStringList messages() const
+    {
+        QStringList texts;
+        for (const ShownMessage &message : test.messages.shown)
+            texts << message.text;
+        return texts;
+    }
+
+    ScopedNumberSeparators separators {NumberSeparators::english()};
+    QTemporaryDir pictures;
+    TestContext test;
+    std::unique_ptr<EstimationWindow> window;
+};
+
+// Closes the modal dialog the next call opens and tells its class; "none" when nothing opened.
+struct ModalWatch
+{
+    ModalWatch()
+    {
+        QTimer::singleShot(200, qApp, [this] {
+            if (QWidget *modal = QApplication::activeModalWidget()) {
+                seen = QString::fromLatin1(modal->metaObject()->className());
+                if (auto *dialog = qobject_cast<QDialog *>(modal))
+                    dialog->reject();
+            }
+        });
+    }
+    QString seen {QStringLiteral("none")};
+};
+
+QStringList filesIn(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+} // namespace
+
+class TestReportPage : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void rowsAndFormatList();
+    void outputsStartWithTheGraphPictures_data();
+    void outputsStartWithTheGraphPictures();
+    void exportFormats_data();
+    void exportFormats();
+    void exportCancelled();
+    void twoExportsInARowStartWithoutAName();
+    void exportFailure_data();
+    void exportFailure();
+    void overwriteAsksFirst();
+    void reportCopiesTheWindow();
+};
+
+void TestReportPage::rowsAndFormatList()
+{
+    Fixture fixture;
+    QCOMPARE(fixture.control<QLabel>(QStringLiteral("Label237"))->text(), QStringLiteral("Export  Wattmark Report"));
+    QCOMPARE(fixture.control<QLabel>(QStringLiteral("Label245"))->text(),
+             QStringLiteral("This option will E-mail the Wattmark Report as an attachment (PDF)."));
+    for (const char *button : {"BitBtn28", "BitBtn25", "BitBtn27", "BitBtn33"})
+        QCOMPARE(fixture.control<QAbstractButton>(QLatin1String(button))->text(), QStringLiteral("GO!"));
+    QCOMPARE(fixture.control<QAbstractButton>(QStringLiteral("BitBtn25"))->toolTip(),
+             QStringLiteral("Print energy estimation report"));
+
+    QComboBox *formats = fixture.formats();
+    QCOMPARE(formats->count(), ReportFormatCount);
+    QCOMPARE(formats->itemText(0), QStringLiteral("PDF File (Adobe Acrobat Reader)"));
+    QCOMPARE(formats->itemText(6), QStringLiteral("TIFF (Graphics Program)"));
+    QCOMPARE(formats->toolTip(), QStringLiteral("Select export format"));
+    formats->setCurrentIndex(4);
+    fixture.window->hide();
+    fixture.window->show();
+    QCOMPARE(formats->currentIndex(), 0);
+
+    // The e-mail row hands over to the mail.
+    int mails = 0;
+    QObject::connect(fixture.window.get(), &EstimationWindow::mailReportRequested, [&mails] { ++mails; });
+    fixture.click(QStringLiteral("BitBtn33"));
+    QCOMPARE(mails, 1);
+}
+
+void TestReportPage::outputsStartWithTheGraphPictures_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("dialog");
+    QTest::newRow("preview") << "BitBtn28"
+                             << "QPrintPreviewDialog";
+    QTest::newRow("print") << "BitBtn25"
+                           << "QPrintDialog";
+    QTest::newRow("export") << "BitBtn27"
+                            << "none"; // the save dialog is the fake's
+}
+
+void TestReportPage::outputsStartWithTheGraphPictures()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, dialog);
+
+    {
+        // The pictures are written (empty, until the graphs are drawn) and the output follows.
+        Fixture fixture;
+        QFile stale(fixture.pictures.filePath(QStringLiteral("graph2.svg")));
+        QVERIFY(stale.open(QIODevice::WriteOnly));
+        stale.write("<svg/>");
+        stale.close();
+        const ModalWatch watch;
+        fixture.click(button);
+        QCOMPARE(watch.seen, dialog);
+        QCOMPARE(filesIn(fixture.pictures.path()), (QStringList {"graph1.svg", "graph2.svg", "graph3.svg"}));
+        QCOMPARE(QFileInfo(stale.fileName()).size(), 0);
+        QVERIFY(fixture.messages().isEmpty());
+        QCOMPARE(fixture.test.fileDialogs.captions.size(), button == u"BitBtn27" ? 1 : 0);
+    }
+    {
+        // A picture folder that cannot be written: the message, and no output at all.
+        Fixture fixture;
+        QFile notAFolder(fixture.pictures.filePath(QStringLiteral("file")));
+        QVERIFY(notAFolder.open(QIODevice::WriteOnly));
+        notAFolder.close();
+        fixture.window->setReportPictureFolder(notAFolder.fileName());
+        const ModalWatch watch;
+        fixture.click(button);
+        QTest::qWait(250);
+        QCOMPARE(watch.seen, QStringLiteral("none"));
+        QCOMPARE(fixture.messages(), QStringList {PictureError});
+        QCOMPARE(fixture.test.messages.shown[0].icon, MessageIcon::Error);
+        QVERIFY(fixture.test.fileDialogs.captions.isEmpty());
+    }
+}
+
+void TestReportPage::exportFormats_data()
+{
+    QTest::addColumn<ReportFormat>("format");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QStringList>("written");
+
+    QTest::newRow("PDF, the extension added") << ReportFormat::Pdf << "report" << QStringList {"report.pdf"};
+    QTest::newRow("RTF, opened afterwards") << ReportFormat::Rtf << "report.rtf" << QStringList {"report.rtf"};
+    QTest::newRow("HTML") << ReportFormat::Html << "report.htm" << QStringList {"report.htm"};
+    QTest::newRow("GIF, two pages") << ReportFormat::Gif << "report.gif" << QStringList {"report.gif", "report_2.gif"};
+    QTest::newRow("JPEG") << ReportFormat::Jpeg << "report.jpg" << QStringList {"report.jpg", "report_2.jpg"};
+    QTest::newRow("TIFF, one file") << ReportFormat::Tiff << "report.tif" << QStringList {"report.tif"};
+}
+
+void TestReportPage::exportFormats()
+{
+    QFETCH(ReportFormat, format);
+    QFETCH(QString, answer);
+    QFETCH(QStringList, written);
+
+    Fixture fixture;
+    QTemporaryDir target;
+    fixture.test.exportOptions.answers.enqueue(ReportExportOptions {60, 70});
+    fixture.exportAs(format, target.filePath(answer));
+    QVERIFY(fixture.messages().isEmpty());
+    QCOMPARE(filesIn(target.path()), written);
+    QCOMPARE(fixture.test.fileDialogs.captions, QStringList {"Export Report"});
+    QCOMPARE(fixture.test.fileDialogs.filters.size(), 1);
+    QVERIFY(fixture.test.fileDialogs.filters[0].contains(u'.' + QFileInfo(written[0]).suffix()));
+    // Picture formats ask their options first; the resolution chosen there is used.
+    QCOMPARE(fixture.test.exportOptions.asked,
+             isPictureFormat(format) ? QList<ReportFormat> {format} : QList<ReportFormat> {});
+    if (format == ReportFormat::Jpeg)
+        QCOMPARE(QImage(target.filePath(written[0])).size(), QSize(510, 660));
+    QCOMPARE(fixture.test.launcher.openedFiles,
+             format == ReportFormat::Rtf ? QStringList {target.filePath(written[0])} : QStringList {});
+}
+
+void TestReportPage::exportCancelled()
+{
+    Fixture fixture;
+    QTemporaryDir target;
+    // Cancelling the options ends before the save dialog; cancelling the save dialog writes nothing.
+    fixture.test.exportOptions.answers.enqueue(std::nullopt);
+    fixture.formats()->setCurrentIndex(static_cast<int>(ReportFormat::Bmp));
+    fixture.click(QStringLiteral("BitBtn27"));
+    QVERIFY(fixture.test.fileDialogs.captions.isEmpty());
+    fixture.exportAs(ReportFormat::Pdf, QString());
+    QCOMPARE(fixture.test.fileDialogs.captions.size(), 1);
+    QVERIFY(fixture.messages().isEmpty());
+    QVERIFY(filesIn(target.path()).isEmpty());
+}
+
+void TestReportPage::twoExportsInARowStartWithoutAName()
+{
+    Fixture fixture;
+    QTemporaryDir target;
+    fixture.exportAs(ReportFormat::Pdf, target.filePath(QStringLiteral("first.pdf")));
+    fixture.exportAs(ReportFormat::Pdf, target.filePath(QStringLiteral("second.pdf")));
+    QCOMPARE(fixture.test.fileDialogs.suggestedPaths, (QStringList {QString(), target.path()}));
+    QCOMPARE(filesIn(target.path()), (QStringList {"first.pdf", "second.pdf"}));
+}
+
+void TestReportPage::exportFailure_data()
+{
+    QTest::addColumn<ReportFormat>("format");
+    QTest::newRow("PDF") << ReportFormat::Pdf;
+    QTest::newRow("RTF, not opened") << ReportFormat::Rtf;
+    QTest::newRow("BMP") << ReportFormat::Bmp;
+}
+
+void TestReportPage::exportFailure()
+{
+    QFETCH(ReportFormat, format);
+    Fixture fixture;
+    QTemporaryDir target;
+    QFile notAFolder(target.filePath(QStringLiteral("file")));
+    QVERIFY(notAFolder.open(QIODevice::WriteOnly));
+    notAFolder.close();
+    fixture.exportAs(format, notAFolder.fileName() + QStringLiteral("/report.") + reportFormatSuffix(format));
+    QCOMPARE(fixture.messages(), QStringList {ExportError});
+    QCOMPARE(fixture.test.messages.shown[0].icon, MessageIcon::Error);
+    QCOMPARE(filesIn(target.path()), QStringList {"file"});
+    QVERIFY(fixture.test.launcher.openedFiles.isEmpty());
+}
+
+void TestReportPage::overwriteAsksFirst()
+{
+    Fixture fixture;
+    QTemporaryDir target;
+    const QString path = target.filePath(QStringLiteral("report_2.gif"));
+    QFile existing(path);
+    QVERIFY(existing.open(QIODevice::WriteOnly));
+    existing.write("keep");
+    existing.close();
+
+    // The second page's file exists: No keeps it and writes nothing.
+    fixture.test.messages.answers.enqueue(MessageAnswer::No);
+    fixture.exportAs(ReportFormat::Gif, target.filePath(QStringLiteral("report.gif")));
+    QCOMPARE(fixture.test.messages.shown.size(), 1);
+    QCOMPARE(fixture.test.messages.shown[0].icon, MessageIcon::Question);
+    QVERIFY(fixture.test.messages.shown[0].text.startsWith(QDir::toNativeSeparators(path) + u'\n'));
+    QCOMPARE(filesIn(target.path()), QStringList {"report_2.gif"});
+
+    fixture.test.messages.answers.enqueue(MessageAnswer::Yes);
+    fixture.exportAs(ReportFormat::Gif, target.filePath(QStringLiteral("report.gif")));
+    QCOMPARE(filesIn(target.path()), (QStringList {"report.gif", "report_2.gif"}));
+    QVERIFY(!QImage(path).isNull());
+}
+
+void TestReportPage::reportCopiesTheWindow()
+{
+    Fixture fixture(ApplicationKind::Pump, {true, true});
+    fixture.control<QLineEdit>(QStringLiteral("Companyfor"))->setText(QStringLiteral("Vattenverket"));
+    fixture.control<QLineEdit>(QStringLiteral("PROJECTNAME"))->setText(QStringLiteral("Pump station 2"));
+    fixture.test.context.setupForm.companyInfo = QStringLiteral("Our company");
+    fixture.test.context.setup.reportOptions[PreprintedLetterhead] = true;
+
+    const std::optional<ReportPictureFiles> pictures = fixture.window->makeReportPictures();
+    QVERIFY(pictures);
+    const FilledReport report = fixture.window->prepareEnergyReport(*pictures);
+    QHash<QString, ReportObjectContent> objects;
+    for (const auto &page : report.pages)
+        for (const FilledReportObject &object : page)
+            objects.insert(object.layout->name, object.content);
+
+    const std::array<const char *, CostRowCount> values {"VAL1", "VAL2", "VAL3", "VAL4", "VALCUSTOM1", "VALCUSTOM2"};
+    for (int row = 0; row < CostRowCount; ++row) {
+        const QLabel *value = fixture.control<QLabel>(QLatin1String(values[row]));
+        const ReportObjectContent &copy = objects.value(QString::asprintf("COMPARE_SYSTEM_%02dC", row + 1));
+        QCOMPARE(copy.text, value->text());
+        QCOMPARE(copy.visible, !value->isHidden());
+    }
+    for (int row = 0; row < PaybackRowCount; ++row) {
+        const QLabel *value = fixture.control<QLabel>(QStringLiteral("PAYBACKVALUE%1").arg(row + 1));
+        QCOMPARE(objects.value(QString::asprintf("SYSTEM_%02d_PAYBACK", row + 1)).text, value->text());
+    }
+    QCOMPARE(objects.value(QStringLiteral("CUSTOMER_INFO_FIELD")).text, QStringLiteral("Vattenverket"));
+    QCOMPARE(objects.value(QStringLiteral("PROJECT_NO_FIELD")).text, QStringLiteral("Pump station 2"));
+    QCOMPARE(objects.value(QStringLiteral("COMPANY_INFO_FIELD")).text, QStringLiteral("Our company"));
+    QCOMPARE(objects.value(QStringLiteral("APPLICATION_TYPE")).text, QStringLiteral("Pump Application"));
+    QVERIFY(!objects.value(QStringLiteral("ENERGY_PICTURE1")).visible);
+    QVERIFY(!fixture.test.context.setup.option(PreprintedLetterhead));
+}
+
+QTEST_MAIN(TestReportPage)
+#include "tst_report_page.moc"
