@@ -4,10 +4,12 @@
 
 #include "report/filled_report.h"
 #include "report/report_export.h"
+#include "report/report_pictures.h"
 #include "reports/report_fill.h"
 #include "setup/setup_persistence.h"
 #include "state/command_line.h"
 #include "state/language.h"
+#include "state/private_folder.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -128,7 +130,13 @@ int runReport(const QStringList &arguments, Streams &streams)
     ReportData data = reportData(*estimate);
     data.companyInfo = form.companyInfo;
     data.preparedBy = form.preparedBy;
-    // The graph pictures stay hidden until the charts can be drawn without a window.
+    // The graphs in the chosen kind, with the graphs page's first view, drawn into a private folder.
+    PrivateFolder pictureFolder;
+    ChartView view;
+    view.kind = chartKindFromNumber(request.chartKind).value_or(ChartKind::VerticalBars);
+    if (const auto pictures
+        = writeReportGraphs(pictureFolder.path(), estimate->results, estimate->kind, estimate->setup, view))
+        data.graphPictures = *pictures;
     ProgramSetup reportSetup = estimate->setup;
     const FilledReport report = prepareReport(data, reportSetup);
     if (const std::optional<QString> failed = exportReport(report, request.format, request.output)) {

@@ -165,7 +165,7 @@ void TestReportPage::outputsStartWithTheGraphPictures()
     QFETCH(QString, dialog);
 
     {
-        // The pictures are written (empty, until the graphs are drawn) and the output follows.
+        // The three graphs are drawn afresh over whatever the folder held, and the output follows.
         Fixture fixture;
         QFile stale(fixture.pictures.filePath(QStringLiteral("graph2.svg")));
         QVERIFY(stale.open(QIODevice::WriteOnly));
@@ -175,7 +175,7 @@ void TestReportPage::outputsStartWithTheGraphPictures()
         fixture.click(button);
         QCOMPARE(watch.seen, dialog);
         QCOMPARE(filesIn(fixture.pictures.path()), (QStringList {"graph1.svg", "graph2.svg", "graph3.svg"}));
-        QCOMPARE(QFileInfo(stale.fileName()).size(), 0);
+        QVERIFY(QFileInfo(stale.fileName()).size() > 1000);
         QVERIFY(fixture.messages().isEmpty());
         QCOMPARE(fixture.test.fileDialogs.captions.size(), button == u"BitBtn27" ? 1 : 0);
     }
@@ -337,7 +337,9 @@ void TestReportPage::reportCopiesTheWindow()
     QCOMPARE(objects.value(QStringLiteral("PROJECT_NO_FIELD")).text, QStringLiteral("Pump station 2"));
     QCOMPARE(objects.value(QStringLiteral("COMPANY_INFO_FIELD")).text, QStringLiteral("Our company"));
     QCOMPARE(objects.value(QStringLiteral("APPLICATION_TYPE")).text, QStringLiteral("Pump Application"));
-    QVERIFY(!objects.value(QStringLiteral("ENERGY_PICTURE1")).visible);
+    // The three graphs of the estimate are on the second page.
+    for (const char *picture : {"ENERGY_PICTURE1", "ENERGY_PICTURE2", "ENERGY_PICTURE3"})
+        QVERIFY2(objects.value(QLatin1String(picture)).visible, picture);
     QVERIFY(!fixture.test.context.setup.option(PreprintedLetterhead));
 }
 

@@ -1,5 +1,8 @@
 #include "report/report_pictures.h"
 
+#include "charts/chart_export.h"
+#include "estimation/chart_model.h"
+
 #include <QDir>
 #include <QSaveFile>
 
@@ -21,6 +24,24 @@ std::optional<ReportPictureFiles> writeBlankReportPictures(const QString &folder
     for (const QString &file : files) {
         QSaveFile picture(file);
         if (!picture.open(QIODevice::WriteOnly) || !picture.commit())
+            return std::nullopt;
+    }
+    return files;
+}
+
+std::optional<ReportPictureFiles> writeReportGraphs(const QString &folder, const EstimateResults &results,
+                                                    ApplicationKind kind, const ProgramSetup &setup,
+                                                    const ChartView &view)
+{
+    if (folder.isEmpty())
+        return std::nullopt;
+    // The pictures fill a place of 181 by 60 mm on the page.
+    constexpr QSize PictureSize {905, 300};
+    const ReportPictureFiles files = reportPictureFiles(folder);
+    const std::array<ResultGraph, ReportGraphCount> graphs {ResultGraph::Cost, ResultGraph::Hours, ResultGraph::Time};
+    for (int graph = 0; graph < ReportGraphCount; ++graph) {
+        const ChartModel model = buildGraph(graphs[graph], results, kind, setup);
+        if (!writeChartFile(files[graph], ChartFileFormat::Svg, model, view, PictureSize))
             return std::nullopt;
     }
     return files;

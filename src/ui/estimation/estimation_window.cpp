@@ -1,10 +1,12 @@
 #include "estimation/estimation_window.h"
 
 #include "estimation/calculation_overview.h"
+#include "estimation/chart_widget.h"
 #include "estimation/duty_chart_widget.h"
 #include "estimation/energy_graphs_page.h"
 #include "numbers/number_format.h"
 #include "report/report_painter.h"
+#include "report/report_pictures.h"
 #include "shell/numeric_key_filter.h"
 
 #include <algorithm>
@@ -245,6 +247,16 @@ EstimationWindow::EstimationWindow(AppContext &context, QWidget *parent)
     m_parameterControls.BindParameterControls({this});
     m_created = true;
     m_graphsPage->prepareOnCreate();
+
+    // The report's graph pictures: the three graphs in the kind and view of the graphs page, which
+    // shows the cost graph afterwards.
+    m_reportPictureMaker = [this](const QString &folder) {
+        const ChartWidget *chart = m_graphsPage->currentChart();
+        const auto files = writeReportGraphs(folder, m_results, applicationKind(), m_context.setup,
+                                             chart ? chart->view() : ChartView {});
+        m_graphsPage->buildGraph(ResultGraph::Cost);
+        return files;
+    };
 }
 
 EstimationWindow::~EstimationWindow() = default;
