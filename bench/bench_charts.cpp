@@ -6,7 +6,6 @@
 #include "estimation/chart_model.h"
 
 #include <QBuffer>
-#include <QGuiApplication>
 #include <QPainter>
 #include <QSvgGenerator>
 
@@ -96,17 +95,3 @@ BENCHMARK(BM_RebuildGraphsAndPaintImage)->Apply(chartKinds);
 BENCHMARK(BM_PaintSvg)->Apply(chartKinds);
 
 } // namespace
-
-// Fonts need a GUI application; no display is needed.
-int main(int argc, char **argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -7,7 +7,7 @@
 #include "numbers/number_format.h"
 #include "setup/setup_persistence.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QDate>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -119,17 +119,3 @@ BENCHMARK(BM_RecalculateAndRefresh)
     ->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    // The window is drawn nowhere: no display is needed.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -3,6 +3,7 @@
 
 #include "cli/cli_main.h"
 #include "numbers/number_format.h"
+#include "support/cli_run.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,29 +18,16 @@ using namespace wattmark;
 
 namespace {
 
-struct Run
-{
-    int exitCode {0};
-    QString out;
-    QString err;
-};
+using Run = testing::CliRun;
 
-Run chart(QStringList arguments)
+Run chart(const QStringList &arguments)
 {
-    ScopedNumberSeparators english(NumberSeparators::english());
-    arguments.prepend(QStringLiteral("chart"));
-    Run run;
-    QTextStream out(&run.out), err(&run.err);
-    cli::Streams streams {out, err};
-    run.exitCode = cli::run(arguments, streams);
-    out.flush();
-    err.flush();
-    return run;
+    return testing::runCli(QStringLiteral("chart"), arguments);
 }
 
 QString fixture(const char *name)
 {
-    return QDir(QStringLiteral(WATTMARK_FIXTURES_DIR)).filePath(QLatin1String(name));
+    return testing::fixturePath(name);
 }
 
 QByteArray contents(const QString &path)

@@ -3,6 +3,7 @@
 
 #include "cli/cli_main.h"
 #include "numbers/number_format.h"
+#include "support/cli_run.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,29 +18,16 @@ using namespace wattmark;
 
 namespace {
 
-struct Run
-{
-    int exitCode {0};
-    QString out;
-    QString err;
-};
+using Run = testing::CliRun;
 
-Run estimate(QStringList arguments)
+Run estimate(const QStringList &arguments)
 {
-    ScopedNumberSeparators english(NumberSeparators::english());
-    arguments.prepend(QStringLiteral("estimate"));
-    Run run;
-    QTextStream out(&run.out), err(&run.err);
-    cli::Streams streams {out, err};
-    run.exitCode = cli::run(arguments, streams);
-    out.flush();
-    err.flush();
-    return run;
+    return testing::runCli(QStringLiteral("estimate"), arguments);
 }
 
 QString fixture(const char *name)
 {
-    return QDir(QStringLiteral(WATTMARK_FIXTURES_DIR)).filePath(QLatin1String(name));
+    return testing::fixturePath(name);
 }
 
 QJsonArray json(const Run &run)

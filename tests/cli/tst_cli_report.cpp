@@ -1,6 +1,8 @@
 // wattmark-cli report: the report of a project file with the user's report settings read from
 // the setup without writing it, and the exit codes of command lines and files it cannot use.
 
+#include "support/cli_run.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
@@ -12,16 +14,11 @@
 
 namespace {
 
-struct Run
-{
-    int exitCode {-1};
-    QString out;
-    QString err;
-};
+using Run = wattmark::testing::CliRun;
 
 QString fixture(const char *name)
 {
-    return QDir(QStringLiteral(WATTMARK_FIXTURES_DIR)).filePath(QLatin1String(name));
+    return wattmark::testing::fixturePath(name);
 }
 
 // The tool as a user runs it, with its configuration folder in `configHome`.
