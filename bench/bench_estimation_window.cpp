@@ -23,6 +23,7 @@ class SilentMessages final : public Messages
 {
 public:
     MessageAnswer show(MessageIcon, const QString &, MessageButtons) override { return MessageAnswer::Ok; }
+    bool showWithAction(MessageIcon, const QString &, const QString &) override { return false; }
 };
 class SilentBeep final : public Beep
 {
@@ -52,6 +53,11 @@ class NoExit final : public ProgramExit
 public:
     void exit(int) override { }
 };
+class NoMail final : public MailTransport
+{
+public:
+    MailResult send(const MailMessage &) override { return {MailResult::NoMailProgram}; }
+};
 
 struct Program
 {
@@ -68,8 +74,10 @@ struct Program
     NoLauncher launcher;
     FixedClock clock;
     NoExit exit;
+    NoMail mail;
     MemorySettingsStore settings;
-    AppContext context {settings, Services {messages, beep, fileDialogs, launcher, clock, exit}, Language::English};
+    AppContext context {settings, Services {messages, beep, fileDialogs, launcher, clock, exit, mail},
+                        Language::English};
 };
 
 // Arguments: application type (1 fan, 2 pump), custom curves selected (0, 1 or 2), paint (0 or 1).

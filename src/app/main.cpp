@@ -5,6 +5,7 @@
 #include "services/clock.h"
 #include "services/file_dialogs.h"
 #include "services/launcher.h"
+#include "services/mail_transport.h"
 #include "services/message_box_messages.h"
 #include "services/program_exit.h"
 #include "shell/startup.h"
@@ -44,9 +45,11 @@ int main(int argc, char *argv[])
     DesktopLauncher launcher;
     SystemClock clock;
     ImmediateExit exit;
+    XdgEmailTransport mail;
     IniSettingsStore settings(settingsFilePath(commandLine.language));
 
-    AppContext context {settings, Services {messages, beep, fileDialogs, launcher, clock, exit}, commandLine.language};
+    AppContext context {settings, Services {messages, beep, fileDialogs, launcher, clock, exit, mail},
+                        commandLine.language};
     context.state.ProgramFolder = programFolderOf(QCoreApplication::applicationFilePath());
     context.state.TempFolder = QDir::tempPath();
 

@@ -6,6 +6,7 @@
 #include "services/clock.h"
 #include "services/file_dialogs.h"
 #include "services/launcher.h"
+#include "services/mail_transport.h"
 #include "services/messages.h"
 #include "services/program_exit.h"
 
@@ -19,6 +20,7 @@ struct Services
     Launcher &launcher;
     Clock &clock;
     ProgramExit &exit;
+    MailTransport &mail;
 };
 
 } // namespace wattmark
