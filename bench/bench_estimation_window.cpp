@@ -23,6 +23,7 @@ class SilentMessages final : public Messages
 {
 public:
     MessageAnswer show(MessageIcon, const QString &, MessageButtons) override { return MessageAnswer::Ok; }
+    bool showWithAction(MessageIcon, const QString &, const QString &) override { return false; }
 };
 class SilentBeep final : public Beep
 {
@@ -61,6 +62,12 @@ public:
     }
 };
 
+class NoMail final : public MailTransport
+{
+public:
+    MailResult send(const MailMessage &) override { return {MailResult::NoMailProgram}; }
+};
+
 struct Program
 {
     Program()
@@ -76,9 +83,10 @@ struct Program
     NoLauncher launcher;
     FixedClock clock;
     NoExit exit;
+    NoMail mail;
     NoExportOptions exportOptions;
     MemorySettingsStore settings;
-    AppContext context {settings, Services {messages, beep, fileDialogs, launcher, clock, exit, exportOptions},
+    AppContext context {settings, Services {messages, beep, fileDialogs, launcher, clock, exit, exportOptions, mail},
                         Language::English};
 };
 

@@ -219,6 +219,101 @@
     </message>
 </context>
 <context>
+    <name>TEMAILREPORT</name>
+    <message>
+        <source>The e-mail address &quot;%1&quot; begins with a hyphen, so the mail program would take it for an option. Please correct the address.</source>
+        <comment>address refused</comment>
+        <translation>Die E-Mail-Adresse „%1“ beginnt mit einem Bindestrich; das E-Mail-Programm würde sie für eine Option halten. Bitte korrigieren Sie die Adresse.</translation>
+    </message>
+    <message>
+        <source>The e-mail address holds a line break or another control character. Please correct the address.</source>
+        <comment>address refused</comment>
+        <translation>Die E-Mail-Adresse enthält einen Zeilenumbruch oder ein anderes Steuerzeichen. Bitte korrigieren Sie die Adresse.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an e-mail address. Please correct the address.</source>
+        <comment>address refused</comment>
+        <translation>„%1“ ist keine E-Mail-Adresse. Bitte korrigieren Sie die Adresse.</translation>
+    </message>
+    <message>
+        <source>E-Mail Report</source>
+        <translation>E-Mail-Bericht</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Status:</translation>
+    </message>
+    <message>
+        <source>To:</source>
+        <translation>An:</translation>
+    </message>
+    <message>
+        <source>Subject:</source>
+        <translation>Betreff:</translation>
+    </message>
+    <message>
+        <source>Message:</source>
+        <translation>Nachricht:</translation>
+    </message>
+    <message>
+        <source>Create &amp;E-Mail</source>
+        <translation>&amp;E-Mail erstellen</translation>
+    </message>
+    <message>
+        <source>&amp;Go back</source>
+        <translation>&amp;Zurück</translation>
+    </message>
+    <message>
+        <source>Preparing Attachement...</source>
+        <comment>IDS_0</comment>
+        <translation>Anhang wird vorbereitet...</translation>
+    </message>
+    <message>
+        <source>report.pdf</source>
+        <comment>IDS_6</comment>
+        <translation>Bericht.pdf</translation>
+    </message>
+    <message>
+        <source>An error occurred exporting the active estimation!</source>
+        <comment>IDS_3</comment>
+        <translation>Beim Exportieren der aktiven Berechnung ist ein Fehler aufgetreten!</translation>
+    </message>
+    <message>
+        <source>An error occurred during export of the report !</source>
+        <comment>IDS_2</comment>
+        <translation>Beim Exportieren des Berichts ist ein Fehler aufgetreten !</translation>
+    </message>
+    <message>
+        <source>Opening email program...</source>
+        <comment>IDS_4</comment>
+        <translation>E-Mail-Programm wird geöffnet...</translation>
+    </message>
+    <message>
+        <source>No e-mail program could be opened.</source>
+        <comment>no mail program</comment>
+        <translation>Es konnte kein E-Mail-Programm geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>No e-mail program could be opened. The report has been saved as
+%1
+so that you can attach it to a mail yourself.</source>
+        <comment>no mail program</comment>
+        <translation>Es konnte kein E-Mail-Programm geöffnet werden. Der Bericht wurde gespeichert als
+%1
+Sie können ihn selbst an eine E-Mail anhängen.</translation>
+    </message>
+    <message>
+        <source>Open &amp;Folder</source>
+        <comment>no mail program</comment>
+        <translation>&amp;Ordner öffnen</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <comment>IDS_5</comment>
+        <translation>Ok</translation>
+    </message>
+</context>
+<context>
     <name>TEXPORTOPTIONS</name>
     <message>
         <source>Export Options</source>
@@ -2511,6 +2606,146 @@
         <source>Estimation Saved!</source>
         <comment>IDS_61</comment>
         <translation>Berechnung gespeichert!</translation>
+    </message>
+    <message>
+        <source>SUCCESS</source>
+        <comment>IDS_19</comment>
+        <translation>ERFOLGREICH</translation>
+    </message>
+    <message>
+        <source>USER_ABORT</source>
+        <comment>IDS_23</comment>
+        <translation>ABBRUCH DURCH BENUTZER</translation>
+    </message>
+    <message>
+        <source>EMAIL FAILURE</source>
+        <comment>IDS_24</comment>
+        <translation>E-MAIL-FEHLER</translation>
+    </message>
+    <message>
+        <source>LOGON FAILURE</source>
+        <comment>IDS_30</comment>
+        <translation>ANMELDUNG FEHLGESCHLAGEN</translation>
+    </message>
+    <message>
+        <source>DISK FULL</source>
+        <comment>IDS_34</comment>
+        <translation>DATENTRÄGER VOLL</translation>
+    </message>
+    <message>
+        <source>INSUFFICIENT MEMORY</source>
+        <comment>IDS_35</comment>
+        <translation>NICHT GENÜGEND SPEICHER</translation>
+    </message>
+    <message>
+        <source>ACCESS DENIED</source>
+        <comment>IDS_36</comment>
+        <translation>ZUGRIFF VERWEIGERT</translation>
+    </message>
+    <message>
+        <source>TOO MANY SESSIONS</source>
+        <comment>IDS_37</comment>
+        <translation>ZU VIELE SITZUNGEN</translation>
+    </message>
+    <message>
+        <source>TOO MANY FILES</source>
+        <comment>IDS_38</comment>
+        <translation>ZU VIELE DATEIEN</translation>
+    </message>
+    <message>
+        <source>TOO MANY RECIPIENTS</source>
+        <comment>IDS_39</comment>
+        <translation>ZU VIELE EMPFÄNGER</translation>
+    </message>
+    <message>
+        <source>ATTACHMENT NOT FOUND</source>
+        <comment>IDS_40</comment>
+        <translation>ANHANG NICHT GEFUNDEN</translation>
+    </message>
+    <message>
+        <source>ATTACHMENT OPEN FAILURE</source>
+        <comment>IDS_48</comment>
+        <translation>ANHANG KANN NICHT GEÖFFNET WERDEN</translation>
+    </message>
+    <message>
+        <source>ATTACHMENT WRITE FAILURE</source>
+        <comment>IDS_49</comment>
+        <translation>ANHANG KANN NICHT GESCHRIEBEN WERDEN</translation>
+    </message>
+    <message>
+        <source>UNKNOWN RECIPIENT</source>
+        <comment>IDS_50</comment>
+        <translation>UNBEKANNTER EMPFÄNGER</translation>
+    </message>
+    <message>
+        <source>NO MESSAGES / BAD RECIPIENT</source>
+        <comment>IDS_51</comment>
+        <translation>KEINE NACHRICHTEN / UNGÜLTIGER EMPFÄNGER</translation>
+    </message>
+    <message>
+        <source>INVALID MESSAGE</source>
+        <comment>IDS_52</comment>
+        <translation>UNGÜLTIGE NACHRICHT</translation>
+    </message>
+    <message>
+        <source>MESSAGE TOO BIG</source>
+        <comment>IDS_53</comment>
+        <translation>NACHRICHT ZU GROSS</translation>
+    </message>
+    <message>
+        <source>INVALID SESSION</source>
+        <comment>IDS_54</comment>
+        <translation>UNGÜLTIGE SITZUNG</translation>
+    </message>
+    <message>
+        <source>MAIL TYPE NOT SUPPORTED</source>
+        <comment>IDS_55</comment>
+        <translation>NACHRICHTENTYP NICHT UNTERSTÜTZT</translation>
+    </message>
+    <message>
+        <source>AMBIGUOUS RECIPIENT</source>
+        <comment>IDS_56</comment>
+        <translation>MEHRDEUTIGER EMPFÄNGER</translation>
+    </message>
+    <message>
+        <source>MESSAGE IN USE</source>
+        <comment>IDS_57</comment>
+        <translation>NACHRICHT IN BENUTZUNG</translation>
+    </message>
+    <message>
+        <source>NETWORK FAILURE</source>
+        <comment>IDS_58</comment>
+        <translation>NETZWERKFEHLER</translation>
+    </message>
+    <message>
+        <source>INVALID EDIT FIELDS</source>
+        <comment>IDS_59</comment>
+        <translation>UNGÜLTIGE EINGABEFELDER</translation>
+    </message>
+    <message>
+        <source>INVALID RECIPIENTS</source>
+        <comment>IDS_60</comment>
+        <translation>UNGÜLTIGE EMPFÄNGER</translation>
+    </message>
+    <message>
+        <source>NO SUPPORTED</source>
+        <comment>IDS_70</comment>
+        <translation>NICHT UNTERSTÜTZT</translation>
+    </message>
+    <message>
+        <source>UNKNOWN</source>
+        <comment>IDS_71</comment>
+        <translation>UNBEKANNT</translation>
+    </message>
+    <message>
+        <source>Error detected while sending mail [</source>
+        <comment>IDS_76</comment>
+        <translation>Fehler beim Senden der E-Mail [</translation>
+    </message>
+    <message>
+        <source>E-Mail function [MAPI] is not available.</source>
+        <comment>IDS_75</comment>
+        <translation>E-Mail-Funktion [MAPI] ist nicht verfügbar.</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,7 @@
 #include "services/export_options_dialogs.h"
 #include "services/file_dialogs.h"
 #include "services/launcher.h"
+#include "services/mail_transport.h"
 #include "services/message_box_messages.h"
 #include "services/program_exit.h"
 #include "shell/startup.h"
@@ -45,10 +46,11 @@ int main(int argc, char *argv[])
     DesktopLauncher launcher;
     SystemClock clock;
     ImmediateExit exit;
+    XdgEmailTransport mail;
     QtExportOptionsDialogs exportOptions;
     IniSettingsStore settings(settingsFilePath(commandLine.language));
 
-    AppContext context {settings, Services {messages, beep, fileDialogs, launcher, clock, exit, exportOptions},
+    AppContext context {settings, Services {messages, beep, fileDialogs, launcher, clock, exit, exportOptions, mail},
                         commandLine.language};
     context.state.ProgramFolder = programFolderOf(QCoreApplication::applicationFilePath());
     context.state.TempFolder = QDir::tempPath();

@@ -1,10 +1,12 @@
 #include "support/fake_services.h"
 
+#include <QFileInfo>
+
 namespace wattmark::testing {
 
 MessageAnswer RecordingMessages::show(MessageIcon icon, const QString &text, MessageButtons buttons)
 {
-    shown.append({icon, text, buttons});
+    shown.append({icon, text, buttons, {}});
     if (!answers.isEmpty())
         return answers.dequeue();
     switch (buttons) {
@@ -17,6 +19,12 @@ MessageAnswer RecordingMessages::show(MessageIcon icon, const QString &text, Mes
         return MessageAnswer::Yes;
     }
     return MessageAnswer::Ok;
+}
+
+bool RecordingMessages::showWithAction(MessageIcon icon, const QString &text, const QString &actionCaption)
+{
+    shown.append({icon, text, MessageButtons::Ok, actionCaption});
+    return !actionChoices.isEmpty() && actionChoices.dequeue();
 }
 
 QString ScriptedFileDialogs::openFileName(QWidget *, const QString &caption, const QString &, const QString &filter)
@@ -58,6 +66,15 @@ std::optional<ReportExportOptions> ScriptedExportOptions::pictureOptions(QWidget
 {
     asked << format;
     return answers.isEmpty() ? std::optional<ReportExportOptions>(current) : answers.dequeue();
+}
+
+MailResult RecordingMailTransport::send(const MailMessage &message)
+{
+    sent << message;
+    attachmentExisted << (!message.attachmentPath.isEmpty() && QFileInfo::exists(message.attachmentPath));
+    if (whileSending)
+        whileSending(message);
+    return result;
 }
 
 } // namespace wattmark::testing

@@ -9,6 +9,8 @@
 #include <QQueue>
 #include <QUrl>
 
+#include <functional>
+
 namespace wattmark::testing {
 
 struct ShownMessage
@@ -16,15 +18,18 @@ struct ShownMessage
     MessageIcon icon;
     QString text;
     MessageButtons buttons;
+    QString action; // the caption of the extra button of showWithAction(); empty for show()
 };
 
 class RecordingMessages final : public Messages
 {
 public:
     MessageAnswer show(MessageIcon icon, const QString &text, MessageButtons buttons) override;
+    bool showWithAction(MessageIcon icon, const QString &text, const QString &actionCaption) override;
 
     QList<ShownMessage> shown;
     QQueue<MessageAnswer> answers; // taken in order; when empty: Ok, Yes, or the first button
+    QQueue<bool> actionChoices; // for showWithAction(), in order; when empty: OK, not the action
 };
 
 class CountingBeep final : public Beep
@@ -60,6 +65,19 @@ public:
     QStringList openedFiles;
 };
 
+// Records every mail and answers with `result`; the attachment's existence is noted at the time
+// of sending, when the mail program would read it.
+class RecordingMailTransport final : public MailTransport
+{
+public:
+    MailResult send(const MailMessage &message) override;
+
+    MailResult result {MailResult::Success};
+    QList<MailMessage> sent;
+    QList<bool> attachmentExisted;
+    std::function<void(const MailMessage &)> whileSending; // called with each mail, if set
+};
+
 class FixedClock final : public Clock
 {
 public:
@@ -93,9 +111,10 @@ struct TestContext
     RecordingLauncher launcher;
     FixedClock clock;
     RecordingExit exit;
+    RecordingMailTransport mail;
     ScriptedExportOptions exportOptions;
     MemorySettingsStore settings;
-    AppContext context {settings, Services {messages, beep, fileDialogs, launcher, clock, exit, exportOptions},
+    AppContext context {settings, Services {messages, beep, fileDialogs, launcher, clock, exit, exportOptions, mail},
                         Language::German};
 };
 

@@ -364,10 +364,10 @@ void TestMainWindow::unwritableSettingsAreReported()
     IniSettingsStore unwritable(folder.filePath(QStringLiteral("Quenvar/QVE_DE/SETUP")));
 
     TestContext test;
-    AppContext context {
-        unwritable,
-        Services {test.messages, test.beep, test.fileDialogs, test.launcher, test.clock, test.exit, test.exportOptions},
-        Language::German};
+    AppContext context {unwritable,
+                        Services {test.messages, test.beep, test.fileDialogs, test.launcher, test.clock, test.exit,
+                                  test.exportOptions, test.mail},
+                        Language::German};
     MainWindow window(context);
     window.show();
 

@@ -140,10 +140,21 @@ void TestReportPage::rowsAndFormatList()
     fixture.window->show();
     QCOMPARE(formats->currentIndex(), 0);
 
-    // The e-mail row hands over to the mail.
+    // The e-mail row draws the pictures and opens the mail dialog for the customer's address.
+    fixture.control<QLineEdit>(QStringLiteral("EmailFor"))->setText(QStringLiteral("buyer@example.com"));
     int mails = 0;
     QObject::connect(fixture.window.get(), &EstimationWindow::mailReportRequested, [&mails] { ++mails; });
+    QString dialog, address;
+    QTimer::singleShot(0, [&dialog, &address] {
+        QWidget *modal = QApplication::activeModalWidget();
+        QVERIFY(modal);
+        dialog = modal->objectName();
+        address = modal->findChild<QLineEdit *>(QStringLiteral("Addr"))->text();
+        modal->close();
+    });
     fixture.click(QStringLiteral("BitBtn33"));
+    QCOMPARE(dialog, QStringLiteral("TEMAILREPORT"));
+    QCOMPARE(address, QStringLiteral("buyer@example.com"));
     QCOMPARE(mails, 1);
 }
 

@@ -1,26 +1,91 @@
 #include "state/private_folder.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <cerrno>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
 namespace wattmark {
 
-PrivateFolder::PrivateFolder() = default;
+namespace {
 
-PrivateFolder::~PrivateFolder() = default;
+constexpr QFileDevice::Permissions OwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+constexpr QFileDevice::Permissions GroupAndOthers = QFileDevice::ReadGroup | QFileDevice::WriteGroup
+    | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+
+// `folder` as a real folder (not a link) of this user's that nobody else can enter, made when it
+// is not there. A folder of ours that others may enter is closed to them.
+bool ownFolder(const QString &folder)
+{
+    QFileInfo info(folder);
+    if (!info.exists() && !info.isSymLink()) {
+        if (!QDir().mkdir(folder, OwnerOnly))
+            return false;
+        info.refresh();
+    }
+    if (info.isSymLink() || !info.isDir())
+        return false;
+#ifdef Q_OS_UNIX
+    if (info.ownerId() != ::geteuid())
+        return false;
+#endif
+    if (info.permissions() & GroupAndOthers)
+        return QFile::setPermissions(folder, OwnerOnly);
+    return true;
+}
+
+} // namespace
+
+PrivateFolder::PrivateFolder(QString parent)
+    : m_parent(std::move(parent))
+{ }
 
 QString PrivateFolder::path()
 {
-    if (!m_folder) {
-        QString parent = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-        if (parent.isEmpty() || !QFileInfo(parent).isWritable())
-            parent = QDir::tempPath();
-        // QTemporaryDir makes the folder with a random name and permissions for the owner only.
-        m_folder = std::make_unique<QTemporaryDir>(parent + QStringLiteral("/wattmark-XXXXXX"));
+    if (!m_path.isEmpty())
+        return m_path;
+
+    const QString parent
+        = m_parent.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) : m_parent;
+    if (!parent.isEmpty()) {
+        const QString folder = QDir(parent).filePath(QStringLiteral("wattmark"));
+        if (ownFolder(folder)) {
+            m_path = folder;
+            m_error = {};
+            return m_path;
+        }
     }
-    return m_folder->isValid() ? m_folder->path() : QString();
+
+    // QTemporaryDir makes the folder with a fresh random name and owner-only permissions.
+    const QString temp = QDir::tempPath(); // empty when $TMPDIR names no folder
+    if (temp.isEmpty()) {
+        m_error = SystemError::fromErrno(ENOENT);
+        return {};
+    }
+    errno = 0;
+    QTemporaryDir fresh(QDir(temp).filePath(QStringLiteral("wattmark-XXXXXX")));
+    if (!fresh.isValid()) {
+        const int code = errno != 0 ? errno : EACCES;
+        m_error = {code, fresh.errorString()};
+        return {};
+    }
+    fresh.setAutoRemove(false);
+    m_path = fresh.path();
+    m_error = {};
+    return m_path;
+}
+
+QString PrivateFolder::filePath(const QString &name)
+{
+    const QString folder = path();
+    return folder.isEmpty() ? QString() : QDir(folder).filePath(name);
 }
 
 } // namespace wattmark

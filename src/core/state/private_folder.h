@@ -1,31 +1,35 @@
 #pragma once
-// A folder of the program's own for the files it makes for itself (the report's graph pictures,
-// the mail attachment): made at its first use with owner-only permissions, under the user's
-// runtime folder ($XDG_RUNTIME_DIR) when there is one and the temporary folder otherwise, and
-// removed with everything in it when the object goes. Nothing is ever written under a fixed name
-// into a folder other users can write to.
+// The folder of our own for the files the program makes for itself: the report's graph pictures
+// and the mail attachment. Only the user can read or write it, and it never has a fixed name in the
+// shared temporary folder, where another user could have put a file or a link of that name first.
+
+#include "numbers/system_error.h"
 
 #include <QString>
-
-#include <memory>
-
-class QTemporaryDir;
 
 namespace wattmark {
 
 class PrivateFolder
 {
 public:
-    PrivateFolder();
-    ~PrivateFolder();
-    PrivateFolder(const PrivateFolder &) = delete;
-    PrivateFolder &operator=(const PrivateFolder &) = delete;
+    // A folder "wattmark" in the user's runtime folder ($XDG_RUNTIME_DIR); where there is none or
+    // it cannot be used, a new folder with an unguessable name in the temporary folder.
+    PrivateFolder() = default;
+    // The same, with `parent` in place of the runtime folder.
+    explicit PrivateFolder(QString parent);
 
-    // The folder, made at the first call; an empty text when it could not be made.
+    // The folder, made at the first call; empty when no folder could be made (error() says why).
+    // The folder and its files are kept when the program ends: a mail program may read an
+    // attachment after we have gone.
     QString path();
+    // A file of that name in the folder; empty when there is no folder.
+    QString filePath(const QString &name);
+    const SystemError &error() const { return m_error; }
 
 private:
-    std::unique_ptr<QTemporaryDir> m_folder;
+    QString m_parent; // empty: the user's runtime folder
+    QString m_path;
+    SystemError m_error;
 };
 
 } // namespace wattmark

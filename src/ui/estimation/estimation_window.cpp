@@ -7,6 +7,7 @@
 #include "numbers/number_format.h"
 #include "report/report_painter.h"
 #include "report/report_pictures.h"
+#include "reports/email_window.h"
 #include "shell/numeric_key_filter.h"
 
 #include <algorithm>
@@ -667,7 +668,7 @@ void EstimationWindow::buildReportPage(QWidget *page)
         if (row.action)
             connect(go, &QPushButton::clicked, this, row.action);
         else
-            connect(go, &QPushButton::clicked, this, &EstimationWindow::mailReportRequested);
+            connect(go, &QPushButton::clicked, this, &EstimationWindow::MailReport);
         auto *text = new QVBoxLayout;
         text->setSpacing(2);
         text->addWidget(title);
@@ -768,6 +769,23 @@ void EstimationWindow::setChartHooks(EstimationChartHooks hooks)
     m_chartHooks = std::move(hooks);
 }
 
+void EstimationWindow::MailReport()
+{
+    const std::optional<ReportPictureFiles> pictures = makeReportPictures();
+    if (!pictures)
+        return;
+    if (!m_emailWindow)
+        m_emailWindow = std::make_unique<EmailReportWindow>(m_context, this);
+    const CustomerTexts customer = customerTexts();
+    m_emailWindow->showForProject(customer[8], [this, &pictures](const QString &pdfPath) -> std::optional<SystemError> {
+        const FilledReport report = prepareEnergyReport(*pictures);
+        if (const std::optional<QString> failed = exportReport(report, ReportFormat::Pdf, pdfPath))
+            return SystemError {1, *failed};
+        return std::nullopt;
+    });
+    emit mailReportRequested();
+}
+
 CalculationOverview &EstimationWindow::calculationOverview()
 {
     if (!m_overview) {
@@ -790,7 +808,7 @@ void EstimationWindow::setReportPictureFolder(const QString &folder)
 
 std::optional<ReportPictureFiles> EstimationWindow::makeReportPictures()
 {
-    const QString folder = m_reportPictureFolder.isEmpty() ? m_privateFolder.path() : m_reportPictureFolder;
+    const QString folder = m_reportPictureFolder.isEmpty() ? m_context.privateFolder.path() : m_reportPictureFolder;
     std::optional<ReportPictureFiles> pictures;
     if (!folder.isEmpty())
         pictures = m_reportPictureMaker ? m_reportPictureMaker(folder) : writeBlankReportPictures(folder);

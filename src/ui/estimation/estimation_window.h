@@ -13,7 +13,6 @@
 #include "setup/setup_window.h"
 #include "shell/app_context.h"
 #include "shell/parameter_controls.h"
-#include "state/private_folder.h"
 
 #include <QDialog>
 
@@ -32,6 +31,7 @@ class QWidget;
 namespace wattmark {
 
 class CalculationOverview;
+class EmailReportWindow;
 class DutyChartWidget;
 class EnergyGraphsPage;
 
@@ -118,7 +118,7 @@ signals:
     void saveRequested();
     // A customer text changed (the project is modified); the project name may have changed.
     void customerTextChanged();
-    // "GO!" of the e-mail row: send the report by e-mail.
+    // "GO!" of the e-mail row, after the mail dialog was shown.
     void mailReportRequested();
 
 protected:
@@ -159,6 +159,8 @@ private:
     void PreviewReport();
     void PrintReport();
     void ExportReport();
+    // The e-mail row's "GO!": the report as a PDF attachment of a new mail.
+    void MailReport();
 
     // The edit that has the focus is left as if the user had moved on: its range check runs (only
     // when it corrects the text, with `onlyToCorrect`).
@@ -190,8 +192,8 @@ private:
     ResultsPageRows m_resultsRows; // what the results page shows
 
     ReportPictureMaker m_reportPictureMaker;
-    QString m_reportPictureFolder; // set for tests; empty: m_privateFolder
-    PrivateFolder m_privateFolder;
+    QString m_reportPictureFolder; // set for tests; empty: our private folder
+    std::unique_ptr<EmailReportWindow> m_emailWindow;
     ReportExportOptions m_exportOptions;
     QString m_exportFolder; // where the last export went
 

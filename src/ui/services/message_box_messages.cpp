@@ -76,4 +76,16 @@ MessageAnswer MessageBoxMessages::show(MessageIcon icon, const QString &text, Me
     }
 }
 
+bool MessageBoxMessages::showWithAction(MessageIcon icon, const QString &text, const QString &actionCaption)
+{
+    QMessageBox box(boxIcon(icon), messageCaption(icon), text, QMessageBox::NoButton, QApplication::activeWindow());
+    QPushButton *action = box.addButton(actionCaption, QMessageBox::ActionRole);
+    QPushButton *ok = box.addButton(QMessageBox::Ok);
+    ok->setText(QCoreApplication::translate("TTranslationForm", "OK", "dialog caption"));
+    box.setDefaultButton(ok);
+    box.setEscapeButton(ok);
+    box.exec();
+    return box.clickedButton() == action;
+}
+
 } // namespace wattmark

@@ -10,6 +10,7 @@ class MessageBoxMessages final : public Messages
 {
 public:
     MessageAnswer show(MessageIcon icon, const QString &text, MessageButtons buttons) override;
+    bool showWithAction(MessageIcon icon, const QString &text, const QString &actionCaption) override;
 };
 
 } // namespace wattmark

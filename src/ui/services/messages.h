@@ -17,6 +17,9 @@ class Messages
 public:
     virtual ~Messages() = default;
     virtual MessageAnswer show(MessageIcon icon, const QString &text, MessageButtons buttons) = 0;
+    // A message with an OK button and one more, captioned `actionCaption`, that offers to do
+    // something about it ("Open Folder"). True when the user chose that button.
+    virtual bool showWithAction(MessageIcon icon, const QString &text, const QString &actionCaption) = 0;
 
     void error(const QString &text) { show(MessageIcon::Error, text, MessageButtons::Ok); }
     void warning(const QString &text) { show(MessageIcon::Warning, text, MessageButtons::Ok); }

@@ -7,6 +7,7 @@
 #include "services/export_options_dialogs.h"
 #include "services/file_dialogs.h"
 #include "services/launcher.h"
+#include "services/mail_transport.h"
 #include "services/messages.h"
 #include "services/program_exit.h"
 
@@ -21,6 +22,7 @@ struct Services
     Clock &clock;
     ProgramExit &exit;
     ExportOptionsDialogs &exportOptions;
+    MailTransport &mail;
 };
 
 } // namespace wattmark

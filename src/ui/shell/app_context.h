@@ -1,12 +1,14 @@
 #pragma once
 // What every window of the program shares: the program-wide state, the project's parameter
-// tables, the settings store, the language, the services and the program setup.
+// tables, the settings store, the language, the services, the program setup and the folder of
+// our own for the files the program makes.
 
 #include "parameters/parameter_table.h"
 #include "services/services.h"
 #include "setup/program_setup.h"
 #include "setup/settings_store.h"
 #include "state/language.h"
+#include "state/private_folder.h"
 #include "state/program_state.h"
 
 namespace wattmark {
@@ -27,6 +29,7 @@ struct AppContext
     ProgramSetup setup; // the setup in effect
     SetupForm setupForm; // what the setup window's controls hold, also while it is closed
     bool settingsProblemReported {false}; // a settings store problem is told once per run
+    PrivateFolder privateFolder; // for the files the program makes for itself, made at the first use
 };
 
 } // namespace wattmark

@@ -1,0 +1,126 @@
+// The report mail as a value: which addresses may go to the mail program's command line, how the
+// dialog's texts become the mail, and the texts for the mail program's result codes.
+
+#include "mail/mail_message.h"
+#include "mail/mail_result.h"
+
+#include <QCoreApplication>
+#include <QTest>
+#include <QTranslator>
+
+using namespace wattmark;
+
+Q_DECLARE_METATYPE(wattmark::MailAddressProblem)
+
+class TestMailMessage : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void addressProblem_data();
+    void addressProblem();
+    void reportMailFromDialogTexts();
+    void resultTexts_data();
+    void resultTexts();
+    void germanErrorMessage();
+};
+
+void TestMailMessage::addressProblem_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<MailAddressProblem>("problem");
+
+    using P = MailAddressProblem;
+    QTest::newRow("empty: no recipient") << "" << P::None;
+    QTest::newRow("blanks only: no recipient") << "   " << P::None;
+    QTest::newRow("plain address") << "kunde@example.com" << P::None;
+    QTest::newRow("blanks around") << "  kunde@example.com " << P::None;
+    QTest::newRow("two addresses") << "a@example.com, b@example.com" << P::None;
+    QTest::newRow("name and address") << "Max Mustermann <max@example.com>" << P::None;
+    QTest::newRow("umlaut") << "jürgen@müller.de" << P::None;
+    QTest::newRow("hyphen inside") << "anne-marie@example.com" << P::None;
+    QTest::newRow("an option") << "-x" << P::Option;
+    QTest::newRow("an option with an @") << "--attach=/etc/passwd@x" << P::Option;
+    QTest::newRow("an option after blanks") << "  -x@example.com" << P::Option;
+    QTest::newRow("line feed and a header") << "a@b\nBcc: c@d" << P::ControlCharacter;
+    QTest::newRow("carriage return") << "a@b\rc@d" << P::ControlCharacter;
+    QTest::newRow("tab inside") << "a@b\tc" << P::ControlCharacter;
+    QTest::newRow("NUL inside") << QStringLiteral("a@b") + QChar(0) + QStringLiteral("c") << P::ControlCharacter;
+    QTest::newRow("Unicode line separator") << QString::fromUtf16(u"a@b\u2028Bcc: c@d") << P::ControlCharacter;
+    QTest::newRow("hyphen and line feed") << "-a@b\nc" << P::ControlCharacter;
+    QTest::newRow("no @") << "kunde" << P::NotAnAddress;
+    QTest::newRow("mailto link") << "mailto:?to=a@b&attach=/home/u/.ssh/id_rsa" << P::NotAnAddress;
+    QTest::newRow("mailto link, upper case") << "MAILTO:a@b" << P::NotAnAddress;
+}
+
+void TestMailMessage::addressProblem()
+{
+    QFETCH(QString, address);
+    QFETCH(MailAddressProblem, problem);
+    QCOMPARE(mailAddressProblem(address), problem);
+}
+
+void TestMailMessage::reportMailFromDialogTexts()
+{
+    const MailMessage mail = reportMail(QStringLiteral("  kunde@example.com \n"), QStringLiteral("Angebot\nPumpe 3\t"),
+                                        QStringLiteral("Guten Tag,\n\nanbei der Bericht.\n"),
+                                        QStringLiteral("/run/user/1000/wattmark/Bericht.pdf"));
+    QCOMPARE(mail.recipient, QStringLiteral("kunde@example.com"));
+    QCOMPARE(mail.subject, QStringLiteral("Angebot Pumpe 3 "));
+    QCOMPARE(mail.text, QStringLiteral("Guten Tag,\n\nanbei der Bericht.\n"));
+    QCOMPARE(mail.attachmentPath, QStringLiteral("/run/user/1000/wattmark/Bericht.pdf"));
+
+    QCOMPARE(reportMail(QStringLiteral(" "), {}, {}, {}), MailMessage {});
+}
+
+void TestMailMessage::resultTexts_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("reported");
+
+    QTest::newRow("0 success") << 0 << "SUCCESS" << false;
+    QTest::newRow("1 user abort") << 1 << "USER_ABORT" << false;
+    QTest::newRow("2 failure") << 2 << "EMAIL FAILURE" << false;
+    QTest::newRow("3 logon failure") << 3 << "LOGON FAILURE" << false;
+    QTest::newRow("4 disk full") << 4 << "DISK FULL" << true;
+    QTest::newRow("6 access denied") << 6 << "ACCESS DENIED" << true;
+    QTest::newRow("7 has no text of its own") << 7 << "UNKNOWN" << true;
+    QTest::newRow("8 too many sessions") << 8 << "TOO MANY SESSIONS" << true;
+    QTest::newRow("11 attachment not found") << 11 << "ATTACHMENT NOT FOUND" << true;
+    QTest::newRow("12 attachment open failure") << 12 << "ATTACHMENT OPEN FAILURE" << true;
+    QTest::newRow("15 bad recipient type") << 15 << "NO MESSAGES / BAD RECIPIENT" << true;
+    QTest::newRow("16 no messages") << 16 << "NO MESSAGES / BAD RECIPIENT" << true;
+    QTest::newRow("17 invalid message") << 17 << "INVALID MESSAGE" << true;
+    QTest::newRow("18 text too large") << 18 << "MESSAGE TOO BIG" << true;
+    QTest::newRow("25 invalid recipients") << 25 << "INVALID RECIPIENTS" << true;
+    QTest::newRow("26 not supported") << 26 << "NO SUPPORTED" << true;
+    QTest::newRow("27 beyond the table") << 27 << "UNKNOWN" << true;
+    QTest::newRow("-1 no mail program") << -1 << "UNKNOWN" << false;
+}
+
+void TestMailMessage::resultTexts()
+{
+    QFETCH(int, code);
+    QFETCH(QString, text);
+    QFETCH(bool, reported);
+    QCOMPARE(mailErrorText(code), text);
+    QCOMPARE(mailErrorMessage(code), QStringLiteral("Error detected while sending mail [") + text + u']');
+    QCOMPARE((MailResult {code}.isReportedError()), reported);
+}
+
+void TestMailMessage::germanErrorMessage()
+{
+    QTranslator german;
+    QVERIFY(german.load(QStringLiteral(":/i18n/wattmark_de.qm")));
+    QCoreApplication::installTranslator(&german);
+    const QString message = mailErrorMessage(MailResult::NoMessages);
+    const QString missing = mailFunctionMissingMessage();
+    QCoreApplication::removeTranslator(&german);
+
+    QCOMPARE(message, QStringLiteral("Fehler beim Senden der E-Mail [KEINE NACHRICHTEN / UNGÜLTIGER EMPFÄNGER]"));
+    QCOMPARE(missing, QStringLiteral("E-Mail-Funktion [MAPI] ist nicht verfügbar."));
+}
+
+QTEST_GUILESS_MAIN(TestMailMessage)
+#include "tst_mail_message.moc"

@@ -1,0 +1,583 @@
+// The report's e-mail dialog and the hand-over to the mail program: the mail the transport gets
+// from the dialog's fields, the attachment in our own folder, the messages for the mail program's
+// results, refused addresses, a failed PDF export, and the desktop's xdg-email (a stand-in first on
+// the search path) with its arguments and exit codes.
+
+#include "reports/email_window.h"
+#include "services/mail_transport.h"
+#include "support/environment_override.h"
+#include "support/fake_services.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTranslator>
+
+#include <memory>
+
+using namespace wattmark;
+using namespace wattmark::testing;
+
+Q_DECLARE_METATYPE(wattmark::MailResult)
+Q_DECLARE_METATYPE(wattmark::MailMessage)
+Q_DECLARE_METATYPE(wattmark::MessageIcon)
+
+namespace {
+
+template<typename T> T *child(QWidget &window, const char *name)
+{
+    T *found = window.findChild<T *>(QLatin1String(name));
+    if (!found)
+        qFatal("no %s in %s", name, qPrintable(window.objectName()));
+    return found;
+}
+
+// The Report page's PDF export as the dialog sees it: writes a small stand-in file, or fails as
+// told, and notes the paths it was given.
+struct PdfExportProbe
+{
+    QStringList paths;
+    std::optional<SystemError> failure;
+    std::function<void()> during; // runs while the "export" is going on
+
+    EmailReportWindow::PdfExport function()
+    {
+        return [this](const QString &path) -> std::optional<SystemError> {
+            paths << path;
+            if (during)
+                during();
+            if (failure)
+                return failure;
+            QFile file(path);
+            if (!file.open(QIODevice::WriteOnly) || file.write("%PDF-1.4\n") < 0)
+                return SystemError {5, file.errorString()};
+            return std::nullopt;
+        };
+    }
+};
+
+// The dialog over fake services, with our folder in a temporary folder of the test's.
+struct EmailDialog
+{
+    EmailDialog()
+    {
+        if (!root.isValid())
+            qFatal("no temporary folder");
+        test.context.privateFolder = PrivateFolder(root.path());
+        window = std::make_unique<EmailReportWindow>(test.context);
+    }
+
+    void open(const QString &customerEmail)
+    {
+        window->setProject(customerEmail, pdf.function());
+        window->show();
+    }
+    void createMail() { QTest::mouseClick(child<QPushButton>(*window, "CreateMail"), Qt::LeftButton); }
+
+    QString folder() const { return root.filePath(QStringLiteral("wattmark")); }
+    QString attachment(const QString &name = QStringLiteral("report.pdf")) const { return folder() + u'/' + name; }
+    QLineEdit *addr() { return child<QLineEdit>(*window, "Addr"); }
+    QLineEdit *subject() { return child<QLineEdit>(*window, "SUBJECT"); }
+    QPlainTextEdit *memo() { return child<QPlainTextEdit>(*window, "Memo1"); }
+    QString status() { return child<QLabel>(*window, "MAILSTAT")->text(); }
+    bool createMailEnabled() { return child<QPushButton>(*window, "CreateMail")->isEnabled(); }
+
+    QTemporaryDir root;
+    TestContext test;
+    PdfExportProbe pdf;
+    std::unique_ptr<EmailReportWindow> window;
+};
+
+// A stand-in for xdg-email, first on the search path while the object lives. It writes its
+// arguments, each ended by a NUL byte, to a file; then it runs on for $WATTMARK_TEST_SLEEP seconds
+// where that is set, is killed where $WATTMARK_TEST_EXIT is "killed", and otherwise exits with
+// $WATTMARK_TEST_EXIT.
+class XdgEmailStandIn
+{
+public:
+    static constexpr const char *Recording
+        = "#!/bin/sh\n"
+          "for argument in \"$@\"; do printf '%s\\000' \"$argument\"; done"
+          " > \"$WATTMARK_TEST_RECORD\"\n"
+          "if [ -n \"$WATTMARK_TEST_SLEEP\" ]; then exec sleep \"$WATTMARK_TEST_SLEEP\"; fi\n"
+          "if [ \"$WATTMARK_TEST_EXIT\" = killed ]; then kill -KILL $$; fi\n"
+          "exit \"${WATTMARK_TEST_EXIT:-0}\"\n";
+
+    explicit XdgEmailStandIn(const QByteArray &script = Recording)
+        : m_path("PATH", m_bin.path() + u':' + qEnvironmentVariable("PATH"))
+        , m_record("WATTMARK_TEST_RECORD", m_bin.filePath(QStringLiteral("arguments")))
+    {
+        QFile file(m_bin.filePath(QStringLiteral("xdg-email")));
+        if (!file.open(QIODevice::WriteOnly) || file.write(script) != script.size())
+            qFatal("cannot write the stand-in xdg-email");
+        file.close();
+        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+
+    bool ran() const { return QFile::exists(m_bin.filePath(QStringLiteral("arguments"))); }
+    QStringList arguments() const
+    {
+        QFile file(m_bin.filePath(QStringLiteral("arguments")));
+        if (!file.open(QIODevice::ReadOnly))
+            return {QStringLiteral("<xdg-email did not run>")};
+        QStringList arguments;
+        for (const QByteArray &argument : file.readAll().split('\0'))
+            arguments << QString::fromUtf8(argument);
+        arguments.removeLast(); // after the last NUL
+        return arguments;
+    }
+
+private:
+    QTemporaryDir m_bin;
+    EnvironmentOverride m_path;
+    EnvironmentOverride m_record;
+};
+
+} // namespace
+
+class TestEmailReport : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void mailFromTheDialog_data();
+    void mailFromTheDialog();
+    void whileTheMailIsPrepared();
+    void openingRefillsAddressAndKeepsTexts();
+    void mailProgramResult_data();
+    void mailProgramResult();
+    void pdfExportFails_data();
+    void pdfExportFails();
+    void noFolderForTheAttachment();
+    void refusedAddress_data();
+    void refusedAddress();
+    void germanTexts();
+
+    void xdgEmailArguments_data();
+    void xdgEmailArguments();
+    void xdgEmailExitCodes_data();
+    void xdgEmailExitCodes();
+    void xdgEmailMissing();
+    void xdgEmailCannotRun();
+    void xdgEmailStillRunning();
+    void dialogThroughXdgEmail();
+};
+
+void TestEmailReport::mailFromTheDialog_data()
+{
+    QTest::addColumn<QString>("customerEmail");
+    QTest::addColumn<QString>("subject");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("recipient");
+
+    QTest::newRow("no address: no recipient") << ""
+                                              << ""
+                                              << ""
+                                              << "";
+    QTest::newRow("address, subject and text") << "kunde@example.com"
+                                               << "Energiebericht Pumpe 3"
+                                               << "Guten Tag,\n\nanbei der Bericht.\nMax"
+                                               << "kunde@example.com";
+    QTest::newRow("blanks around the address") << "  kunde@example.com "
+                                               << ""
+                                               << "Text"
+                                               << "kunde@example.com";
+}
+
+void TestEmailReport::mailFromTheDialog()
+{
+    QFETCH(QString, customerEmail);
+    QFETCH(QString, subject);
+    QFETCH(QString, text);
+    QFETCH(QString, recipient);
+
+    EmailDialog dialog;
+    dialog.open(customerEmail);
+    QCOMPARE(dialog.addr()->text(), customerEmail);
+    QTest::keyClicks(dialog.subject(), subject);
+    dialog.memo()->setPlainText(text);
+    dialog.createMail();
+
+    QCOMPARE(dialog.pdf.paths, QStringList {dialog.attachment()});
+    QCOMPARE(dialog.test.mail.sent.size(), 1);
+    const MailMessage &mail = dialog.test.mail.sent.first();
+    QCOMPARE(mail.recipient, recipient);
+    QCOMPARE(mail.subject, subject);
+    QCOMPARE(mail.text, text);
+    QCOMPARE(mail.attachmentPath, dialog.attachment());
+    QCOMPARE(dialog.test.mail.attachmentExisted, QList<bool> {true});
+    QVERIFY(dialog.test.messages.shown.isEmpty());
+    QCOMPARE(dialog.status(), QStringLiteral("Ok"));
+    QVERIFY(!dialog.window->isVisible());
+    QVERIFY(dialog.createMailEnabled());
+    // The attachment stays for the mail program, which may read it later.
+    QVERIFY(QFile::exists(dialog.attachment()));
+}
+
+void TestEmailReport::whileTheMailIsPrepared()
+{
+    EmailDialog dialog;
+    dialog.open(QStringLiteral("kunde@example.com"));
+
+    QStringList seen;
+    dialog.pdf.during = [&] {
+        seen << dialog.status()
+             << (dialog.createMailEnabled() ? QStringLiteral("enabled") : QStringLiteral("disabled"));
+        // "Go back" and Escape wait until the mail is handed over.
+        QTest::mouseClick(child<QPushButton>(*dialog.window, "GoBack2"), Qt::LeftButton);
+        QTest::keyClick(dialog.window.get(), Qt::Key_Escape);
+        seen << (dialog.window->isVisible() ? QStringLiteral("open") : QStringLiteral("closed"));
+    };
+    dialog.test.mail.whileSending = [&](const MailMessage &) {
+        seen << dialog.status()
+             << (dialog.createMailEnabled() ? QStringLiteral("enabled") : QStringLiteral("disabled"));
+    };
+    dialog.createMail();
+
+    QCOMPARE(seen,
+             (QStringList {"Preparing Attachement...", "disabled", "open", "Opening email program...", "disabled"}));
+    QVERIFY(!dialog.window->isVisible());
+    QVERIFY(dialog.createMailEnabled());
+}
+
+void TestEmailReport::openingRefillsAddressAndKeepsTexts()
+{
+    EmailDialog dialog;
+    dialog.open(QStringLiteral("erster@example.com"));
+    dialog.addr()->setText(QStringLiteral("geaendert@example.com"));
+    QTest::keyClicks(dialog.subject(), QStringLiteral("Energiebericht"));
+    dialog.memo()->setPlainText(QStringLiteral("Zeile 1\nZeile 2"));
+    dialog.createMail();
+    QCOMPARE(dialog.test.mail.sent.size(), 1);
+    QCOMPARE(dialog.test.mail.sent.last().recipient, QStringLiteral("geaendert@example.com"));
+    QCOMPARE(dialog.status(), QStringLiteral("Ok"));
+
+    dialog.open(QStringLiteral("zweiter@example.com"));
+    QCOMPARE(dialog.addr()->text(), QStringLiteral("zweiter@example.com"));
+    QCOMPARE(dialog.subject()->text(), QStringLiteral("Energiebericht"));
+    QCOMPARE(dialog.memo()->toPlainText(), QStringLiteral("Zeile 1\nZeile 2"));
+    QCOMPARE(dialog.status(), QString());
+
+    // "Go back" closes without a mail.
+    QTest::mouseClick(child<QPushButton>(*dialog.window, "GoBack2"), Qt::LeftButton);
+    QVERIFY(!dialog.window->isVisible());
+    QCOMPARE(dialog.test.mail.sent.size(), 1);
+    QCOMPARE(dialog.pdf.paths.size(), 1);
+}
+
+void TestEmailReport::mailProgramResult_data()
+{
+    QTest::addColumn<MailResult>("result");
+    QTest::addColumn<bool>("chooseOpenFolder");
+    QTest::addColumn<MessageIcon>("icon");
+    QTest::addColumn<QString>("message"); // empty: none; %1 stands for the attachment
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("status");
+
+    const QString none;
+    const QString ok = QStringLiteral("Ok");
+    const auto info = MessageIcon::Information, error = MessageIcon::Error, warning = MessageIcon::Warning;
+    QTest::newRow("0 success") << MailResult {0} << false << info << none << none << ok;
+    QTest::newRow("1 the user discarded the mail") << MailResult {1} << false << info << none << none << ok;
+    QTest::newRow("2 failure") << MailResult {2} << false << info << none << none << ok;
+    QTest::newRow("3 logon failure") << MailResult {3} << false << info << none << none << ok;
+    QTest::newRow("4 disk full") << MailResult {4} << false << error << "Error detected while sending mail [DISK FULL]"
+                                 << none << ok;
+    QTest::newRow("16 no messages") << MailResult {16} << false << error
+                                    << "Error detected while sending mail [NO MESSAGES / BAD RECIPIENT]" << none << ok;
+    QTest::newRow("mail function missing")
+        << MailResult::missingFunction() << false << info << "E-Mail function [MAPI] is not available." << none << ok;
+    const QString noProgram = QStringLiteral(
+        "No e-mail program could be opened. The report has been saved as\n%1\nso that you can attach it to a mail "
+        "yourself.");
+    QTest::newRow("no mail program") << MailResult {MailResult::NoMailProgram} << false << warning << noProgram
+                                     << "Open &Folder"
+                                     << "No e-mail program could be opened.";
+    QTest::newRow("no mail program, open the folder")
+        << MailResult {MailResult::NoMailProgram} << true << warning << noProgram << "Open &Folder"
+        << "No e-mail program could be opened.";
+}
+
+void TestEmailReport::mailProgramResult()
+{
+    QFETCH(MailResult, result);
+    QFETCH(bool, chooseOpenFolder);
+    QFETCH(MessageIcon, icon);
+    QFETCH(QString, message);
+    QFETCH(QString, action);
+    QFETCH(QString, status);
+
+    EmailDialog dialog;
+    dialog.test.mail.result = result;
+    dialog.test.messages.actionChoices << chooseOpenFolder;
+    dialog.open(QStringLiteral("kunde@example.com"));
+    dialog.createMail();
+
+    QCOMPARE(dialog.test.mail.sent.size(), 1);
+    if (message.isEmpty()) {
+        QVERIFY(dialog.test.messages.shown.isEmpty());
+    } else {
+        QCOMPARE(dialog.test.messages.shown.size(), 1);
+        const ShownMessage &shown = dialog.test.messages.shown.first();
+        QCOMPARE(shown.icon, icon);
+        QCOMPARE(shown.text, message.contains(u"%1") ? message.arg(dialog.attachment()) : message);
+        QCOMPARE(shown.buttons, MessageButtons::Ok);
+        QCOMPARE(shown.action, action);
+    }
+    QCOMPARE(dialog.test.launcher.openedFiles, chooseOpenFolder ? QStringList {dialog.folder()} : QStringList {});
+    QCOMPARE(dialog.status(), status);
+    QVERIFY(!dialog.window->isVisible());
+    QVERIFY(dialog.createMailEnabled());
+}
+
+void TestEmailReport::pdfExportFails_data()
+{
+    QTest::addColumn<SystemError>("failure");
+    QTest::addColumn<QString>("message");
+
+    const QString exportError = QStringLiteral("An error occurred during export of the report !");
+    QTest::newRow("with the system's text") << SystemError {28, QStringLiteral("No space left on device")}
+                                            << exportError + QStringLiteral("\n\nNo space left on device");
+    QTest::newRow("without a text") << SystemError {1, {}} << exportError;
+}
+
+void TestEmailReport::pdfExportFails()
+{
+    QFETCH(SystemError, failure);
+    QFETCH(QString, message);
+
+    EmailDialog dialog;
+    dialog.pdf.failure = failure;
+    dialog.open(QStringLiteral("kunde@example.com"));
+    dialog.createMail();
+
+    QCOMPARE(dialog.pdf.paths.size(), 1);
+    QVERIFY(dialog.test.mail.sent.isEmpty());
+    QCOMPARE(dialog.test.messages.shown.size(), 1);
+    QCOMPARE(dialog.test.messages.shown.first().icon, MessageIcon::Error);
+    QCOMPARE(dialog.test.messages.shown.first().text, message);
+    QVERIFY(!dialog.window->isVisible());
+
+    // The next opening finds the dialog ready for another try.
+    dialog.pdf.failure.reset();
+    dialog.open(QStringLiteral("kunde@example.com"));
+    QVERIFY(dialog.createMailEnabled());
+    QCOMPARE(dialog.status(), QString());
+    dialog.createMail();
+    QCOMPARE(dialog.test.mail.sent.size(), 1);
+}
+
+void TestEmailReport::noFolderForTheAttachment()
+{
+    // Neither the runtime folder nor the temporary folder can take a folder of ours: the user is
+    // told, and the mail still goes to the mail program, without the attachment.
+    EmailDialog dialog;
+    const EnvironmentOverride tempDir("TMPDIR", dialog.root.filePath(QStringLiteral("no-temp")));
+    dialog.test.context.privateFolder = PrivateFolder(dialog.root.filePath(QStringLiteral("no-runtime")));
+    dialog.open(QStringLiteral("kunde@example.com"));
+    dialog.createMail();
+
+    QVERIFY(dialog.pdf.paths.isEmpty());
+    QCOMPARE(dialog.test.messages.shown.size(), 1);
+    QCOMPARE(dialog.test.messages.shown.first().icon, MessageIcon::Error);
+    QCOMPARE(dialog.test.messages.shown.first().text,
+             QStringLiteral("An error occurred exporting the active estimation!"));
+    QCOMPARE(dialog.test.mail.sent.size(), 1);
+    QCOMPARE(dialog.test.mail.sent.first().recipient, QStringLiteral("kunde@example.com"));
+    QCOMPARE(dialog.test.mail.sent.first().attachmentPath, QString());
+    QCOMPARE(dialog.status(), QStringLiteral("Ok"));
+}
+
+void TestEmailReport::refusedAddress_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("an option") << "-x"
+                               << "The e-mail address \"-x\" begins with a hyphen, so the mail program would take it "
+                                  "for an option. Please correct the address.";
+    QTest::newRow("a second header") << "a@b\nBcc: c@d"
+                                     << "The e-mail address holds a line break or another control character. "
+                                        "Please correct the address.";
+    QTest::newRow("a mailto link") << "mailto:?attach=/etc/passwd"
+                                   << "\"mailto:?attach=/etc/passwd\" is not an e-mail address. Please correct the "
+                                      "address.";
+    QTest::newRow("no @") << "Kunde"
+                          << "\"Kunde\" is not an e-mail address. Please correct the address.";
+}
+
+void TestEmailReport::refusedAddress()
+{
+    QFETCH(QString, address);
+    QFETCH(QString, message);
+
+    EmailDialog dialog;
+    dialog.open(address);
+    dialog.createMail();
+
+    QCOMPARE(dialog.test.messages.shown.size(), 1);
+    QCOMPARE(dialog.test.messages.shown.first().icon, MessageIcon::Warning);
+    QCOMPARE(dialog.test.messages.shown.first().text, message);
+    QVERIFY(dialog.pdf.paths.isEmpty());
+    QVERIFY(dialog.test.mail.sent.isEmpty());
+    QVERIFY(dialog.window->isVisible());
+    QVERIFY(dialog.createMailEnabled());
+    QCOMPARE(dialog.status(), QString());
+
+    // Corrected in the dialog, the mail goes out.
+    dialog.addr()->setText(QStringLiteral("kunde@example.com"));
+    dialog.createMail();
+    QCOMPARE(dialog.test.mail.sent.size(), 1);
+    QCOMPARE(dialog.test.mail.sent.first().recipient, QStringLiteral("kunde@example.com"));
+}
+
+void TestEmailReport::germanTexts()
+{
+    QTranslator german;
+    QVERIFY(german.load(QStringLiteral(":/i18n/wattmark_de.qm")));
+    QCoreApplication::installTranslator(&german);
+    EmailDialog dialog;
+    dialog.open(QStringLiteral("kunde@example.com"));
+    dialog.createMail();
+    QCoreApplication::removeTranslator(&german);
+
+    QCOMPARE(dialog.window->windowTitle(), QStringLiteral("E-Mail-Bericht"));
+    QCOMPARE(child<QPushButton>(*dialog.window, "CreateMail")->text(), QStringLiteral("&E-Mail erstellen"));
+    QCOMPARE(dialog.pdf.paths, QStringList {dialog.attachment(QStringLiteral("Bericht.pdf"))});
+    QCOMPARE(dialog.test.mail.sent.first().attachmentPath, dialog.attachment(QStringLiteral("Bericht.pdf")));
+}
+
+void TestEmailReport::xdgEmailArguments_data()
+{
+    QTest::addColumn<MailMessage>("mail");
+    QTest::addColumn<QStringList>("arguments");
+
+    const QString attachment = QStringLiteral("/run/user/1000/wattmark/Bericht mit Leerzeichen.pdf");
+    QTest::newRow("everything") << MailMessage {"kunde@example.com", "Angebot für Pumpe 3 – 15 % Ersparnis",
+                                                "Guten Tag,\n\n\"anbei\" $HOME `id` der Bericht.", attachment}
+                                << QStringList {"--utf8",
+                                                "--subject",
+                                                "Angebot für Pumpe 3 – 15 % Ersparnis",
+                                                "--body",
+                                                "Guten Tag,\n\n\"anbei\" $HOME `id` der Bericht.",
+                                                "--attach",
+                                                attachment,
+                                                "kunde@example.com"};
+    QTest::newRow("only the attachment") << MailMessage {{}, {}, {}, attachment}
+                                         << QStringList {"--utf8", "--attach", attachment};
+    QTest::newRow("text like an option") << MailMessage {"a@example.com", "-s", "--attach /etc/passwd", {}}
+                                         << QStringList {
+                                                "--utf8",       "--subject", "-s", "--body", "--attach /etc/passwd",
+                                                "a@example.com"};
+}
+
+void TestEmailReport::xdgEmailArguments()
+{
+    QFETCH(MailMessage, mail);
+    QFETCH(QStringList, arguments);
+
+    XdgEmailStandIn xdgEmail;
+    XdgEmailTransport transport;
+    QCOMPARE(transport.send(mail).code, int(MailResult::Success));
+    QCOMPARE(xdgEmail.arguments(), arguments);
+}
+
+void TestEmailReport::xdgEmailExitCodes_data()
+{
+    QTest::addColumn<QString>("exit");
+    QTest::addColumn<int>("code");
+
+    QTest::newRow("0 success") << "0" << int(MailResult::Success);
+    QTest::newRow("1 syntax error") << "1" << int(MailResult::InvalidMessage);
+    QTest::newRow("2 file missing") << "2" << int(MailResult::AttachmentNotFound);
+    QTest::newRow("3 no tool") << "3" << int(MailResult::NoMailProgram);
+    QTest::newRow("4 action failed") << "4" << int(MailResult::NoMailProgram);
+    QTest::newRow("5 no permission") << "5" << int(MailResult::AttachmentOpenFailure);
+    QTest::newRow("9 not documented") << "9" << int(MailResult::Unknown);
+    QTest::newRow("killed") << "killed" << int(MailResult::Unknown);
+}
+
+void TestEmailReport::xdgEmailExitCodes()
+{
+    QFETCH(QString, exit);
+    QFETCH(int, code);
+
+    XdgEmailStandIn xdgEmail;
+    const EnvironmentOverride exitCode("WATTMARK_TEST_EXIT", exit);
+    XdgEmailTransport transport;
+    const MailResult result = transport.send({QStringLiteral("kunde@example.com"), {}, {}, {}});
+    QCOMPARE(result.code, code);
+    QVERIFY(!result.functionMissing);
+    QVERIFY(xdgEmail.ran());
+}
+
+void TestEmailReport::xdgEmailMissing()
+{
+    QTemporaryDir emptyBin;
+    QVERIFY(emptyBin.isValid());
+    const EnvironmentOverride path("PATH", emptyBin.path());
+    XdgEmailTransport transport;
+    const MailResult result = transport.send({QStringLiteral("kunde@example.com"), {}, {}, {}});
+    QCOMPARE(result.code, int(MailResult::NoMailProgram));
+    QVERIFY(!result.functionMissing);
+}
+
+void TestEmailReport::xdgEmailCannotRun()
+{
+    XdgEmailStandIn xdgEmail("#!/nonexistent/interpreter\n");
+    XdgEmailTransport transport;
+    const MailResult result = transport.send({QStringLiteral("kunde@example.com"), {}, {}, {}});
+    QVERIFY(result.functionMissing);
+    QCOMPARE(result.code, int(MailResult::UserAbort));
+}
+
+void TestEmailReport::xdgEmailStillRunning()
+{
+    // xdg-email may wait for the mail program it started until that program ends; the dialog
+    // does not wait that long.
+    XdgEmailStandIn xdgEmail;
+    const EnvironmentOverride sleep("WATTMARK_TEST_SLEEP", QStringLiteral("60"));
+    QElapsedTimer timer;
+    timer.start();
+    {
+        XdgEmailTransport transport(std::chrono::milliseconds(200));
+        QCOMPARE(transport.send({QStringLiteral("kunde@example.com"), {}, {}, {}}).code, int(MailResult::Success));
+        QVERIFY(xdgEmail.ran());
+    }
+    QVERIFY2(timer.elapsed() < 20000, qPrintable(QString::number(timer.elapsed())));
+}
+
+void TestEmailReport::dialogThroughXdgEmail()
+{
+    XdgEmailStandIn xdgEmail;
+    EmailDialog dialog;
+    XdgEmailTransport transport;
+    TestContext &fakes = dialog.test;
+    AppContext context {
+        fakes.settings,
+        Services {fakes.messages, fakes.beep, fakes.fileDialogs, fakes.launcher, fakes.clock, fakes.exit, fakes.exportOptions, transport},
+        Language::English};
+    context.privateFolder = PrivateFolder(dialog.root.path());
+    EmailReportWindow window(context);
+    window.setProject(QStringLiteral("kunde@example.com"), dialog.pdf.function());
+    window.show();
+    QTest::keyClicks(child<QLineEdit>(window, "SUBJECT"), QStringLiteral("Energiebericht"));
+    QTest::mouseClick(child<QPushButton>(window, "CreateMail"), Qt::LeftButton);
+
+    QCOMPARE(
+        xdgEmail.arguments(),
+        (QStringList {"--utf8", "--subject", "Energiebericht", "--attach", dialog.attachment(), "kunde@example.com"}));
+    QVERIFY(fakes.messages.shown.isEmpty());
+    QCOMPARE(child<QLabel>(window, "MAILSTAT")->text(), QStringLiteral("Ok"));
+    QVERIFY(!window.isVisible());
+}
+
+QTEST_MAIN(TestEmailReport)
+#include "tst_email_report.moc"
