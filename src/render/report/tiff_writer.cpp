@@ -1,120 +1,157 @@
 #include "report/tiff_writer.h"
 
-#include <tiffio.h>
+#include <QtEndian>
 
-#include <cstring>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <vector>
 
 namespace wattmark {
 
 namespace {
 
-// libtiff writes through these into memory.
-struct MemoryFile
+enum FieldType : std::uint16_t { Short = 3, Long = 4, Rational = 5 };
+
+struct Field
 {
-    QByteArray bytes;
-    toff_t position {0};
+    std::uint16_t tag;
+    FieldType type;
+    std::uint32_t count;
+    std::uint32_t value; // the value itself, or the offset of the values
 };
 
-tsize_t readMemory(thandle_t handle, tdata_t data, tsize_t size)
+void append16(QByteArray &bytes, std::uint16_t value)
 {
-    auto *file = static_cast<MemoryFile *>(handle);
-    const qint64 available = std::max<qint64>(0, file->bytes.size() - static_cast<qint64>(file->position));
-    const qint64 count = std::min<qint64>(available, size);
-    std::memcpy(data, file->bytes.constData() + file->position, static_cast<size_t>(count));
-    file->position += static_cast<toff_t>(count);
-    return static_cast<tsize_t>(count);
+    char data[2];
+    qToLittleEndian(value, data);
+    bytes.append(data, 2);
 }
 
-tsize_t writeMemory(thandle_t handle, tdata_t data, tsize_t size)
+void append32(QByteArray &bytes, std::uint32_t value)
 {
-    auto *file = static_cast<MemoryFile *>(handle);
-    const qint64 end = static_cast<qint64>(file->position) + size;
-    if (end > file->bytes.size())
-        file->bytes.resize(end);
-    std::memcpy(file->bytes.data() + file->position, data, static_cast<size_t>(size));
-    file->position = static_cast<toff_t>(end);
-    return size;
+    char data[4];
+    qToLittleEndian(value, data);
+    bytes.append(data, 4);
 }
 
-toff_t seekMemory(thandle_t handle, toff_t offset, int whence)
+void put32(QByteArray &bytes, qsizetype at, std::uint32_t value)
 {
-    auto *file = static_cast<MemoryFile *>(handle);
-    if (whence == SEEK_CUR)
-        offset += file->position;
-    else if (whence == SEEK_END)
-        offset += static_cast<toff_t>(file->bytes.size());
-    file->position = offset;
-    return offset;
+    qToLittleEndian(value, bytes.data() + at);
 }
 
-int closeMemory(thandle_t)
+// PackBits: runs of three or more equal bytes as a count and the byte, everything else as
+// literal groups of up to 128 bytes. Each row is packed on its own.
+void packBits(const uchar *data, qsizetype size, QByteArray &out)
 {
-    return 0;
+    qsizetype index = 0;
+    while (index < size) {
+        qsizetype run = 1;
+        while (index + run < size && run < 128 && data[index + run] == data[index])
+            ++run;
+        if (run >= 3) {
+            out.append(static_cast<char>(257 - run));
+            out.append(static_cast<char>(data[index]));
+            index += run;
+            continue;
+        }
+        const qsizetype start = index;
+        qsizetype length = 0;
+        while (index < size && length < 128) {
+            if (index + 2 < size && data[index] == data[index + 1] && data[index] == data[index + 2])
+                break;
+            ++index;
+            ++length;
+        }
+        out.append(static_cast<char>(length - 1));
+        out.append(reinterpret_cast<const char *>(data + start), length);
+    }
 }
 
-toff_t sizeOfMemory(thandle_t handle)
+std::uint32_t dotsPerInch(int dotsPerMeter)
 {
-    return static_cast<toff_t>(static_cast<MemoryFile *>(handle)->bytes.size());
-}
-
-int mapMemory(thandle_t, tdata_t *, toff_t *)
-{
-    return 0;
-}
-
-void unmapMemory(thandle_t, tdata_t, toff_t)
-{ }
-
-bool writePage(TIFF *tiff, const QImage &page, int number, int count)
-{
-    const QImage rgb = page.convertToFormat(QImage::Format_RGB888);
-    const float xResolution = static_cast<float>(rgb.dotsPerMeterX() * 0.0254);
-    const float yResolution = static_cast<float>(rgb.dotsPerMeterY() * 0.0254);
-    bool ok = TIFFSetField(tiff, TIFFTAG_IMAGEWIDTH, static_cast<uint32_t>(rgb.width()))
-        && TIFFSetField(tiff, TIFFTAG_IMAGELENGTH, static_cast<uint32_t>(rgb.height()))
-        && TIFFSetField(tiff, TIFFTAG_BITSPERSAMPLE, 8) && TIFFSetField(tiff, TIFFTAG_SAMPLESPERPIXEL, 3)
-        && TIFFSetField(tiff, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_RGB)
-        && TIFFSetField(tiff, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG)
-        && TIFFSetField(tiff, TIFFTAG_COMPRESSION, COMPRESSION_LZW)
-        && TIFFSetField(tiff, TIFFTAG_PREDICTOR, PREDICTOR_HORIZONTAL)
-        && TIFFSetField(tiff, TIFFTAG_ROWSPERSTRIP, TIFFDefaultStripSize(tiff, 0))
-        && TIFFSetField(tiff, TIFFTAG_RESOLUTIONUNIT, RESUNIT_INCH)
-        && TIFFSetField(tiff, TIFFTAG_XRESOLUTION, xResolution) && TIFFSetField(tiff, TIFFTAG_YRESOLUTION, yResolution)
-        && TIFFSetField(tiff, TIFFTAG_SUBFILETYPE, FILETYPE_PAGE)
-        && TIFFSetField(tiff, TIFFTAG_PAGENUMBER, static_cast<uint16_t>(number), static_cast<uint16_t>(count));
-    for (int y = 0; ok && y < rgb.height(); ++y)
-        ok = TIFFWriteScanline(tiff, const_cast<uchar *>(rgb.constScanLine(y)), static_cast<uint32_t>(y), 0) == 1;
-    return ok && TIFFWriteDirectory(tiff);
+    const long inch = std::lround(dotsPerMeter * 0.0254);
+    return static_cast<std::uint32_t>(inch > 0 ? inch : 72);
 }
 
 } // namespace
 
 QByteArray encodeTiff(const QList<QImage> &pages, QString *error)
 {
-    const auto fail = [error](const QString &text) {
+    auto fail = [error](const QString &reason) {
         if (error)
-            *error = text;
+            *error = reason;
         return QByteArray();
     };
     if (pages.isEmpty())
         return fail(QStringLiteral("no pages to write"));
-    // libtiff reports its problems through handlers that print; the caller reports ours.
-    const TIFFErrorHandler previousError = TIFFSetErrorHandler(nullptr);
-    const TIFFErrorHandler previousWarning = TIFFSetWarningHandler(nullptr);
-    MemoryFile memory;
-    bool ok = false;
-    if (TIFF *tiff = TIFFClientOpen("report.tif", "w", &memory, readMemory, writeMemory, seekMemory, closeMemory,
-                                    sizeOfMemory, mapMemory, unmapMemory)) {
-        ok = true;
-        for (int page = 0; ok && page < pages.size(); ++page)
-            ok = writePage(tiff, pages[page], page, static_cast<int>(pages.size()));
-        TIFFClose(tiff);
+
+    QByteArray file("II*\0", 4);
+    const qsizetype firstDirectoryOffset = file.size();
+    append32(file, 0); // filled in below
+    qsizetype previousLink = firstDirectoryOffset;
+
+    for (const QImage &page : pages) {
+        if (page.isNull() || page.width() <= 0 || page.height() <= 0)
+            return fail(QStringLiteral("a page could not be drawn"));
+        const QImage rgb = page.convertToFormat(QImage::Format_RGB888);
+        const auto width = static_cast<std::uint32_t>(rgb.width());
+        const auto height = static_cast<std::uint32_t>(rgb.height());
+
+        // The picture data: one strip of all rows.
+        const auto stripOffset = static_cast<std::uint32_t>(file.size());
+        for (int row = 0; row < rgb.height(); ++row)
+            packBits(rgb.constScanLine(row), static_cast<qsizetype>(width) * 3, file);
+        const auto stripSize = static_cast<std::uint32_t>(file.size() - stripOffset);
+        if (file.size() % 2)
+            file.append('\0');
+
+        // Values that do not fit into a field: bits per sample and the two resolutions.
+        const auto bitsOffset = static_cast<std::uint32_t>(file.size());
+        for (int sample = 0; sample < 3; ++sample)
+            append16(file, 8);
+        const auto xResolutionOffset = static_cast<std::uint32_t>(file.size());
+        append32(file, dotsPerInch(rgb.dotsPerMeterX()));
+        append32(file, 1);
+        const auto yResolutionOffset = static_cast<std::uint32_t>(file.size());
+        append32(file, dotsPerInch(rgb.dotsPerMeterY()));
+        append32(file, 1);
+
+        const std::vector<Field> fields {
+            {256, Long, 1, width}, // ImageWidth
+            {257, Long, 1, height}, // ImageLength
+            {258, Short, 3, bitsOffset}, // BitsPerSample 8, 8, 8
+            {259, Short, 1, 32773}, // Compression: PackBits
+            {262, Short, 1, 2}, // PhotometricInterpretation: RGB
+            {273, Long, 1, stripOffset}, // StripOffsets
+            {277, Short, 1, 3}, // SamplesPerPixel
+            {278, Long, 1, height}, // RowsPerStrip
+            {279, Long, 1, stripSize}, // StripByteCounts
+            {282, Rational, 1, xResolutionOffset}, // XResolution
+            {283, Rational, 1, yResolutionOffset}, // YResolution
+            {284, Short, 1, 1}, // PlanarConfiguration: chunky
+            {296, Short, 1, 2}, // ResolutionUnit: inch
+        };
+        const auto directoryOffset = static_cast<std::uint32_t>(file.size());
+        put32(file, previousLink, directoryOffset);
+        append16(file, static_cast<std::uint16_t>(fields.size()));
+        for (const Field &field : fields) {
+            append16(file, field.tag);
+            append16(file, field.type);
+            append32(file, field.count);
+            if (field.type == Short && field.count == 1) {
+                append16(file, static_cast<std::uint16_t>(field.value)); // left-justified in the field
+                append16(file, 0);
+            } else {
+                append32(file, field.value);
+            }
+        }
+        previousLink = file.size();
+        append32(file, 0); // the next page's directory, or none
     }
-    TIFFSetErrorHandler(previousError);
-    TIFFSetWarningHandler(previousWarning);
-    if (!ok)
-        return fail(QStringLiteral("the TIFF file could not be written"));
-    return memory.bytes;
+    if (file.size() > std::numeric_limits<std::uint32_t>::max())
+        return fail(QStringLiteral("the pages are too large for a TIFF file"));
+    return file;
 }
 
 } // namespace wattmark

@@ -1,6 +1,7 @@
 #pragma once
-// TIFF files of several pages. Qt's TIFF plugin writes one picture per file; libtiff writes each
-// page as a directory of its own, LZW-compressed.
+// TIFF files of several pages: Qt's TIFF plugin writes one picture per file, so the report's pages
+// are written here, each as a directory of its own (8-bit RGB, PackBits compressed, with its
+// resolution in dots per inch). Baseline TIFF: every TIFF reader opens it.
 
 #include <QByteArray>
 #include <QImage>
