@@ -1,5 +1,6 @@
 #include "report/html_writer.h"
 
+#include "numbers/number_format.h"
 #include "report/report_painter.h"
 
 #include <QBuffer>
@@ -16,7 +17,7 @@ constexpr int LayoutDotsPerInch = 1200;
 
 QString mm(double value)
 {
-    return QString::number(value, 'f', 2) + QStringLiteral("mm");
+    return FormatPlainNumber(2, value) + QStringLiteral("mm");
 }
 
 QString placeStyle(const QRectF &place)

@@ -9,26 +9,18 @@
 #include <QString>
 
 #include <array>
-#include <functional>
 #include <optional>
 
 namespace wattmark {
 
 using ReportPictureFiles = std::array<QString, ReportGraphCount>;
 
-// Draws the three graphs into `folder` ("graph1.svg" ... "graph3.svg", overwritten each time) and
-// returns their paths; std::nullopt as soon as one cannot be written (the rest are not tried).
-using ReportPictureMaker = std::function<std::optional<ReportPictureFiles>(const QString &folder)>;
-
 // The three picture files of `folder`.
 ReportPictureFiles reportPictureFiles(const QString &folder);
 
-// Writes the three files empty, so that the report hides its graph pictures (and never shows the
-// pictures of an earlier run); fails where drawing them would fail: when the folder cannot be written.
-std::optional<ReportPictureFiles> writeBlankReportPictures(const QString &folder);
-
 // The cost, hours and time graphs of an estimate, drawn in `view` (the kind and the view of the
-// graphs page) into `folder`.
+// graphs page) into `folder` ("graph1.svg" ... "graph3.svg", overwritten each time); std::nullopt as
+// soon as one cannot be written (the rest are not tried).
 std::optional<ReportPictureFiles> writeReportGraphs(const QString &folder, const EstimateResults &results,
                                                     ApplicationKind kind, const ProgramSetup &setup,
                                                     const ChartView &view);

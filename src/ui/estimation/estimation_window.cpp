@@ -231,33 +231,12 @@ EstimationWindow::EstimationWindow(AppContext &context, QWidget *parent)
         PageControl1Change();
     });
 
-    // The charts follow the duty percentages and the results.
-    m_chartHooks.colourDutySeries = [this](bool totalIs100) {
-        DutyChart->setSeriesColour(totalIs100);
-    };
-    m_chartHooks.refillDutyChart = [this](const std::array<int, FlowPointCount> &dutyPercent) {
-        DutyChart->refill(dutyPercent);
-    };
-    m_chartHooks.rebuildResultChart = [this] {
-        m_graphsPage->buildSelectedGraph();
-    };
-
     // FormCreate: the first page, the edits bound to their parameters, then the created flag; the
     // charts in 3-D, the vertical bars chosen.
     showPage(CustomerPage);
     m_parameterControls.BindParameterControls({this});
     m_created = true;
     m_graphsPage->prepareOnCreate();
-
-    // The report's graph pictures: the three graphs in the kind and view of the graphs page, which
-    // shows the cost graph afterwards.
-    m_reportPictureMaker = [this](const QString &folder) {
-        const ChartWidget *chart = m_graphsPage->currentChart();
-        const auto files = writeReportGraphs(folder, m_results, applicationKind(), m_context.setup,
-                                             chart ? chart->view() : ChartView {});
-        m_graphsPage->buildGraph(ResultGraph::Cost);
-        return files;
-    };
 }
 
 EstimationWindow::~EstimationWindow() = default;
@@ -722,11 +701,10 @@ void EstimationWindow::recalculateAndRefresh()
     if (dutyCycleCheck()) {
         runEstimate();
         showResults();
-        if (m_chartHooks.rebuildResultChart)
-            m_chartHooks.rebuildResultChart();
+        m_graphsPage->buildSelectedGraph();
     }
-    if (m_chartHooks.refillDutyChart)
-        m_chartHooks.refillDutyChart(m_results.dutyOf(applicationKind()).dutyPercent);
+    // The duty chart shows the percentages of the application type as the last estimate left them.
+    DutyChart->refill(m_results.dutyOf(applicationKind()).dutyPercent);
 }
 
 QString EstimationWindow::projectName() const
@@ -764,11 +742,6 @@ void EstimationWindow::setSetupWindowOpener(std::function<void(SetupWindow::Page
     m_openSetup = std::move(opener);
 }
 
-void EstimationWindow::setChartHooks(EstimationChartHooks hooks)
-{
-    m_chartHooks = std::move(hooks);
-}
-
 void EstimationWindow::MailReport()
 {
     const std::optional<ReportPictureFiles> pictures = makeReportPictures();
@@ -796,14 +769,19 @@ CalculationOverview &EstimationWindow::calculationOverview()
     return *m_overview;
 }
 
-void EstimationWindow::setReportPictureMaker(ReportPictureMaker maker)
-{
-    m_reportPictureMaker = std::move(maker);
-}
-
 void EstimationWindow::setReportPictureFolder(const QString &folder)
 {
     m_reportPictureFolder = folder;
+}
+
+std::optional<ReportPictureFiles> EstimationWindow::writeReportPictures(const QString &folder)
+{
+    // The three graphs in the kind and view of the graphs page, which shows the cost graph afterwards.
+    const ChartWidget *chart = m_graphsPage->currentChart();
+    const auto files = writeReportGraphs(folder, m_results, applicationKind(), m_context.setup,
+                                         chart ? chart->view() : ChartView {});
+    m_graphsPage->buildGraph(ResultGraph::Cost);
+    return files;
 }
 
 std::optional<ReportPictureFiles> EstimationWindow::makeReportPictures()
@@ -811,7 +789,7 @@ std::optional<ReportPictureFiles> EstimationWindow::makeReportPictures()
     const QString folder = m_reportPictureFolder.isEmpty() ? m_context.privateFolder.path() : m_reportPictureFolder;
     std::optional<ReportPictureFiles> pictures;
     if (!folder.isEmpty())
-        pictures = m_reportPictureMaker ? m_reportPictureMaker(folder) : writeBlankReportPictures(folder);
+        pictures = writeReportPictures(folder);
     if (!pictures)
         m_context.services.messages.error(
             TFANFORM::tr("An error occurred building the graph estimation report !", "IDS_256"));
@@ -991,12 +969,20 @@ void EstimationWindow::methodAction(Method method)
     calculationOverview().showModal(type, overviewMethodNumber(method));
 }
 
-void EstimationWindow::PreviewReport()
+std::optional<FilledReport> EstimationWindow::reportWithPictures()
 {
     const std::optional<ReportPictureFiles> pictures = makeReportPictures();
     if (!pictures)
+        return std::nullopt;
+    return prepareEnergyReport(*pictures);
+}
+
+void EstimationWindow::PreviewReport()
+{
+    const std::optional<FilledReport> filled = reportWithPictures();
+    if (!filled)
         return;
-    const FilledReport report = prepareEnergyReport(*pictures);
+    const FilledReport &report = *filled;
     QPrinter printer(QPrinter::HighResolution);
     setUpReportPrinter(printer);
     QPrintPreviewDialog preview(&printer, this);
@@ -1013,10 +999,10 @@ void EstimationWindow::PreviewReport()
 
 void EstimationWindow::PrintReport()
 {
-    const std::optional<ReportPictureFiles> pictures = makeReportPictures();
-    if (!pictures)
+    const std::optional<FilledReport> filled = reportWithPictures();
+    if (!filled)
         return;
-    const FilledReport report = prepareEnergyReport(*pictures);
+    const FilledReport &report = *filled;
     QPrinter printer(QPrinter::HighResolution);
     setUpReportPrinter(printer);
     QPrintDialog dialog(&printer, this);
@@ -1030,14 +1016,14 @@ void EstimationWindow::PrintReport()
 
 void EstimationWindow::ExportReport()
 {
-    const std::optional<ReportPictureFiles> pictures = makeReportPictures();
-    if (!pictures)
-        return;
     const int index = ExportSelection->currentIndex();
     if (index < 0 || index >= ReportFormatCount)
         return;
+    const std::optional<FilledReport> filled = reportWithPictures();
+    if (!filled)
+        return;
+    const FilledReport &report = *filled;
     const auto format = static_cast<ReportFormat>(index);
-    const FilledReport report = prepareEnergyReport(*pictures);
     Services &services = m_context.services;
 
     // The format's options, then where the file goes; cancelling either ends the export quietly.
@@ -1107,8 +1093,7 @@ void EstimationWindow::dutyDisplayRefresh()
 {
     const std::int64_t total = refreshDutyStrings();
     const bool valid = total == 100;
-    if (m_chartHooks.colourDutySeries)
-        m_chartHooks.colourDutySeries(valid);
+    DutyChart->setSeriesColour(valid);
     if (valid) {
         setTextColour(Label50, Qt::black);
         Label50->setText(QStringLiteral("100%"));

@@ -42,18 +42,6 @@ inline constexpr std::array<const char *, CustomerFieldCount> CustomerFieldNames
     "CountryFor", "Telfor",   "Faxfor",     "EmailFor",   "PROJECTNAME"};
 using CustomerTexts = std::array<QString, CustomerFieldCount>;
 
-// What the chart pages do when the estimate changes. Empty hooks do nothing.
-struct EstimationChartHooks
-{
-    // The duty display refresh: the duty series in blue when the total is 100, in red otherwise.
-    std::function<void(bool totalIs100)> colourDutySeries;
-    // Every recalculate and refresh ends by refilling the duty chart with the duty percentages of
-    // the application type as the last estimate left them (100 % flow first).
-    std::function<void(const std::array<int, FlowPointCount> &dutyPercent)> refillDutyChart;
-    // After new results: rebuild the result chart chosen on the graphs page.
-    std::function<void()> rebuildResultChart;
-};
-
 class EstimationWindow final : public QDialog
 {
     Q_OBJECT
@@ -92,16 +80,12 @@ public:
 
     // How "&Report Layout" and the customer note's link open the program setup window.
     void setSetupWindowOpener(std::function<void(SetupWindow::Page)> opener);
-    void setChartHooks(EstimationChartHooks hooks);
 
     // The calculation overview, made at its first use.
     CalculationOverview &calculationOverview();
     // The Energy Graphs page: the charts, their view and the chart kind.
     EnergyGraphsPage &graphsPage() { return *m_graphsPage; }
 
-    // How the report's graph pictures are drawn; until one is set, blank pictures (the report
-    // hides them).
-    void setReportPictureMaker(ReportPictureMaker maker);
     // Where the graph pictures go; by default a private folder made at the first report output.
     void setReportPictureFolder(const QString &folder);
     // The first stage of every report output: the three graph pictures. Tells the user (IDS_256)
@@ -110,6 +94,8 @@ public:
     // The report as the inputs, the results page and the setup are now, with `pictures` on its
     // second page.
     FilledReport prepareEnergyReport(const ReportPictureFiles &pictures);
+    // Both steps before every output; none when the pictures could not be drawn (the user was told).
+    std::optional<FilledReport> reportWithPictures();
 
 signals:
     // A help button: "STEP1", "STEP2", "STEP4", "STEP5" or "STEP6".
@@ -156,6 +142,8 @@ private:
     void A110Exit(QLineEdit *edit);
     void TEXTChange();
     void methodAction(Method method);
+    // The three graphs drawn into `folder` for the report.
+    std::optional<ReportPictureFiles> writeReportPictures(const QString &folder);
     void PreviewReport();
     void PrintReport();
     void ExportReport();
@@ -180,7 +168,6 @@ private:
     AppContext &m_context;
     ParameterControls m_parameterControls;
     std::function<void(SetupWindow::Page)> m_openSetup;
-    EstimationChartHooks m_chartHooks;
     std::unique_ptr<CalculationOverview> m_overview;
     bool m_created {false};
     bool m_changingPage {false};
@@ -191,7 +178,6 @@ private:
     EstimateSummary m_summary;
     ResultsPageRows m_resultsRows; // what the results page shows
 
-    ReportPictureMaker m_reportPictureMaker;
     QString m_reportPictureFolder; // set for tests; empty: our private folder
     std::unique_ptr<EmailReportWindow> m_emailWindow;
     ReportExportOptions m_exportOptions;

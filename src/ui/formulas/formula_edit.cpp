@@ -1,6 +1,6 @@
 #include "formulas/formula_edit.h"
 
-#include "numbers/number_format.h"
+#include "shell/numeric_key_filter.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -20,12 +20,6 @@ FormulaEdit::FormulaEdit(QWidget *parent)
     setAcceptDrops(false);
 }
 
-bool FormulaEdit::isTypeable(QChar c)
-{
-    const NumberSeparators &separators = numberSeparators();
-    return (c >= u'0' && c <= u'9') || c == separators.decimal || c == separators.thousand;
-}
-
 int FormulaEdit::room() const
 {
     return m_typingLimit - (text().size() - selectedText().size());
@@ -37,7 +31,7 @@ void FormulaEdit::insertTyped(const QString &typed)
         return;
     QString accepted;
     for (const QChar c : typed) {
-        if (isTypeable(c))
+        if (isNumberBoxCharacter(c))
             accepted += c;
     }
     accepted.truncate(std::max(0, room()));
@@ -71,7 +65,7 @@ void FormulaEdit::keyPressEvent(QKeyEvent *event)
         return;
     }
     event->accept();
-    if (typed.size() == 1 && isTypeable(typed.at(0)) && room() > 0)
+    if (typed.size() == 1 && isNumberBoxCharacter(typed.at(0)) && room() > 0)
         QLineEdit::keyPressEvent(event);
     // Any other key that would write a character is discarded.
 }

@@ -24,8 +24,6 @@ public:
     // Inserts the clipboard's text as if typed.
     void pasteTyped();
 
-    static bool isTypeable(QChar c);
-
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;

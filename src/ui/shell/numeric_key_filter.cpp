@@ -35,6 +35,13 @@ public:
 
 } // namespace
 
+bool isNumberBoxCharacter(QChar character)
+{
+    const NumberSeparators &separators = numberSeparators();
+    return (character >= u'0' && character <= u'9') || character == separators.decimal
+        || character == separators.thousand;
+}
+
 void installNumericKeyFilter(QLineEdit *edit)
 {
     edit->installEventFilter(new NumericKeyFilter(edit));

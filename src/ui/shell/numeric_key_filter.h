@@ -3,10 +3,15 @@
 // Backspace get through. Editing keys (Delete, arrows, Tab) and shortcuts such as Ctrl+V are not
 // typed characters and keep working; a pasted text is checked when the box is left.
 
+#include <QChar>
+
 class QLineEdit;
 
 namespace wattmark {
 
 void installNumericKeyFilter(QLineEdit *edit);
+
+// A character a number box takes: a digit 0-9 or a separator in effect.
+bool isNumberBoxCharacter(QChar character);
 
 } // namespace wattmark
