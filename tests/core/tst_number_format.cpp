@@ -136,7 +136,7 @@ void TestNumberFormat::formatNumber()
 
     CNumericLocale numericLocale(cLocale);
     if (numericLocale.failed())
-        QSKIP("the C locale de_DE.UTF-8 is not installed");
+        QFAIL("the C locale de_DE.UTF-8 is missing: scripts/install-deps generates it");
 
     QCOMPARE(FormatNumber(decimals, value, separators), expected);
     // The program-wide separators give the same text.
@@ -387,7 +387,7 @@ void TestNumberFormat::parseLocaleNumber()
 
     CNumericLocale numericLocale(cLocale);
     if (numericLocale.failed())
-        QSKIP("the C locale de_DE.UTF-8 is not installed");
+        QFAIL("the C locale de_DE.UTF-8 is missing: scripts/install-deps generates it");
 
     const auto explicitParse = wattmark::parseLocaleNumber(text, separators);
     COMPARE_EXACT(explicitParse.value, value);
