@@ -88,6 +88,8 @@ private slots:
     void layout();
     void roundTrip_data();
     void roundTrip();
+    void limitsReadBack_data();
+    void limitsReadBack();
     void readerCases_data();
     void readerCases();
     void lineEnds_data();
@@ -189,6 +191,41 @@ void TestProjectFile::roundTrip()
             }
             COMPARE_EXACT(read->working.value(25), 0.768f);
         }
+    }
+}
+
+void TestProjectFile::limitsReadBack_data()
+{
+    QTest::addColumn<int>("tag");
+    QTest::addColumn<bool>("maximum");
+    const auto parameters = registered();
+    for (int tag = 1; tag <= RegisteredParameterCount; ++tag)
+        for (bool maximum : {false, true})
+            QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(tag).arg(maximum ? "max" : "min"))) << tag << maximum;
+}
+
+void TestProjectFile::limitsReadBack()
+{
+    QFETCH(int, tag);
+    QFETCH(bool, maximum);
+
+    // Every limit a box can be clamped to is written and read back as itself, without a message.
+    auto written = registered();
+    const ParameterRecord *record = written->working.find(tag);
+    QVERIFY(record);
+    const float limit = maximum ? record->maximum : record->minimum;
+    QVERIFY(written->working.setValue(tag, limit));
+    const QByteArray bytes = writtenFile(written->working);
+
+    for (ReadMode mode : {ReadMode::Check, ReadMode::Load}) {
+        auto read = registered();
+        Answers answers;
+        const ProjectReadResult result
+            = readProjectBytes(bytes, read->working, RegisteredParameterCount, mode, answers.question());
+        QVERIFY(result.accepted);
+        QCOMPARE(answers.messages.size(), 0);
+        if (mode == ReadMode::Load)
+            COMPARE_EXACT(read->working.value(tag), limit);
     }
 }
 

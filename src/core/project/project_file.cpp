@@ -289,13 +289,16 @@ private:
                 || record->groupCode[1] != line.group[1])
                 continue;
             matched = true;
-            if (line.value < record->minimum || line.value > record->maximum) {
+            // Compared in the precision the value is kept in: the writer's "0.2" for a minimum of
+            // 0.2f is the minimum itself, not a hair below it.
+            const float value = toSingle(line.value);
+            if (value < record->minimum || value > record->maximum) {
                 if (!question(ReaderMessage::ValueOutOfRange,
                               name() + QCoreApplication::translate("TTranslationForm", " out of range !", "IDS_13")))
                     return false;
                 continue;
             }
-            m_values.emplace_back(record, toSingle(line.value));
+            m_values.emplace_back(record, value);
         }
         if (!matched)
             return question(ReaderMessage::NoMatch,
