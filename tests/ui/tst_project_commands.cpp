@@ -3,6 +3,7 @@
 // save that did not happen), Open and the recent list, and the messages without a project.
 
 #include "estimation/estimation_window.h"
+#include "numbers/number_format.h"
 #include "project/project_file.h"
 #include "shell/main_window.h"
 #include "shell/project_commands.h"
@@ -13,6 +14,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -85,6 +87,7 @@ private slots:
     void exit_data();
     void exit();
     void openAndReopen();
+    void widestValuesSurviveOpenAndSave();
     void openingAFileThatFailsLeavesNoProject();
     void recentFileThatVanished();
     void commandsWithoutAProject_data();
@@ -275,6 +278,45 @@ void TestProjectCommands::openAndReopen()
     item("HIS4")->trigger();
     QCOMPARE(state.ProjectFileName, c);
     QVERIFY(item("HIS4")->isVisible() && item("HIS4")->text() == c);
+}
+
+void TestProjectCommands::widestValuesSurviveOpenAndSave()
+{
+    // Values wider than what a box lets the user type: a drive cost of 1,000,000, the smallest
+    // motor power and a 60-character company name. The estimation window shows them,
+    // stores them when it closes, and Save writes the file as it was read.
+    const ScopedNumberSeparators german(NumberSeparators::german());
+    Fixture fixture;
+    QFile fixtureFile(QStringLiteral(WATTMARK_FIXTURES_DIR "/default_fan.QVX"));
+    QVERIFY(fixtureFile.open(QIODevice::ReadOnly));
+    QByteArray bytes = fixtureFile.readAll();
+    const QByteArray longLine = QByteArray("Stadtwerke Nord-Ost Energieversorgung GmbH & Co. KG, Werk 12");
+    QCOMPARE(longLine.size(), 60);
+    for (const auto &[from, to] :
+         {std::pair {QByteArray("P009=A1-09=12000;  "), QByteArray("P009=A1-09=1000000;")},
+          std::pair {QByteArray("P005=A1-05=150.0;"), QByteArray("P005=A1-05=0.2;  ")},
+          std::pair {QByteArray("[INFO]\r\n\r\n\r\n\r\n"), QByteArray("[INFO]\r\n\r\n\r\n") + longLine + "\r\n"}}) {
+        QVERIFY2(bytes.contains(from), from.constData());
+        bytes.replace(from, to);
+    }
+    const QString path = fixture.folder.filePath(QStringLiteral("wide.QVX"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+
+    fixture.test.fileDialogs.answers.enqueue(path);
+    fixture.trigger("OpenProject");
+    QCOMPARE(fixture.messageTexts(), QStringList());
+    EstimationWindow &estimation = fixture.window->estimationWindow();
+    QCOMPARE(estimation.findChild<QLineEdit *>(QStringLiteral("A109"))->text(), QStringLiteral("1.000.000"));
+    QCOMPARE(estimation.findChild<QLineEdit *>(QStringLiteral("A105"))->text(), QStringLiteral("0,2"));
+    QCOMPARE(estimation.findChild<QLineEdit *>(QStringLiteral("Companyfor"))->text(), QString::fromLatin1(longLine));
+
+    fixture.trigger("SaveLargeButton");
+    QCOMPARE(fixture.messageTexts(), QStringList {QStringLiteral("Estimation Saved!")});
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), bytes);
 }
 
 void TestProjectCommands::openingAFileThatFailsLeavesNoProject()

@@ -11,6 +11,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFile>
 #include <QFocusEvent>
@@ -23,6 +24,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextCursor>
 #include <QTimer>
 #include <QToolButton>
 #include <QTranslator>
@@ -111,6 +113,9 @@ private slots:
     void unitsAndCurrencyWhileAProjectIsOpen_data();
     void unitsAndCurrencyWhileAProjectIsOpen();
     void userDefinedCurrency();
+    void typingLimitsHoldForTypingOnly_data();
+    void typingLimitsHoldForTypingOnly();
+    void tabGoesDownACurve();
     void logo_data();
     void logo();
     void logoWindowOnAMissingFile();
@@ -478,6 +483,111 @@ void TestSetupWindow::userDefinedCurrency()
     QCOMPARE(fixture.test.context.setup.currencySubUnit, QStringLiteral("kr/100"));
     QCOMPARE(fixture.stored("PROGRAM", "CS"), QStringLiteral("3"));
     QCOMPARE(fixture.stored("PROGRAM", "CC"), QStringLiteral("kr"));
+}
+
+void TestSetupWindow::typingLimitsHoldForTypingOnly_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<int>("limit");
+    QTest::addColumn<QString>("stored"); // what the settings may hold, wider than the limit
+
+    QTest::newRow("currency code") << "CURRCUSTOM" << 3 << "EURO";
+    QTest::newRow("custom title 1") << "CustomTitle1" << 25 << "Zweistufige Drehzahlregelung mit Bypass";
+    QTest::newRow("custom title 2") << "CustomTitle2" << 25 << "Magnetic coupling, slip controlled";
+    QTest::newRow("company memo") << "CompanyInfo" << 240 << QString(300, u'c');
+    QTest::newRow("prepared by memo") << "PRBY" << 240 << QStringLiteral("Line one\n") + QString(260, u'p');
+}
+
+void TestSetupWindow::typingLimitsHoldForTypingOnly()
+{
+    QFETCH(QString, box);
+    QFETCH(int, limit);
+    QFETCH(QString, stored);
+
+    // What the program puts in the boxes comes from the setup in effect and, for the memos,
+    // straight from the settings.
+    Fixture fixture;
+    SetupForm &form = fixture.test.context.setupForm;
+    ProgramSetup &setup = fixture.test.context.setup;
+    if (box == u"CURRCUSTOM")
+        setup.customCurrencyCode = stored;
+    else if (box == u"CustomTitle1")
+        setup.customTitles[0] = stored;
+    else if (box == u"CustomTitle2")
+        setup.customTitles[1] = stored;
+    else
+        fixture.test.settings.setValue(QStringLiteral("USER"),
+                                       box == u"PRBY" ? QStringLiteral("PREP") : QStringLiteral("CPINFO"),
+                                       QString(stored).replace(u'\n', QStringLiteral("\r\n")));
+    fixture.window->show();
+
+    auto *line = fixture.window->findChild<QLineEdit *>(box);
+    auto *memo = fixture.window->findChild<QPlainTextEdit *>(box);
+    QWidget *widget = line ? static_cast<QWidget *>(line) : memo;
+    QVERIFY(widget);
+    const auto text = [&] {
+        return line ? line->text() : memo->toPlainText();
+    };
+    QCOMPARE(text(), stored);
+    // Typing more into a box that is already over its limit adds nothing.
+    if (line)
+        line->end(false);
+    else
+        memo->moveCursor(QTextCursor::End);
+    QTest::keyClicks(widget, QStringLiteral("z"));
+    QCOMPARE(text(), stored);
+
+    // Ok keeps the whole text.
+    fixture.click(QStringLiteral("SelectBtn"));
+    const QString kept = box == u"CURRCUSTOM" ? form.customCurrency
+        : box == u"CustomTitle1"              ? form.customTitles[0]
+        : box == u"CustomTitle2"              ? form.customTitles[1]
+        : box == u"CompanyInfo"               ? form.companyInfo
+                                              : form.preparedBy;
+    QCOMPARE(kept, stored);
+
+    // What the user types or pastes is cut at the limit.
+    fixture.window->show();
+    const QString typed = QString(limit + 7, u'k');
+    if (line) {
+        line->clear();
+        QTest::keyClicks(line, typed);
+    } else {
+        memo->clear();
+        QTest::keyClicks(memo, typed.left(limit - 2));
+        QTest::keyClick(memo, Qt::Key_Return);
+        QTest::keyClicks(memo, QStringLiteral("xyz"));
+    }
+    QCOMPARE(text().size(), limit);
+    if (line)
+        line->clear();
+    else
+        memo->clear();
+    QGuiApplication::clipboard()->setText(typed);
+    QTest::keySequence(widget, QKeySequence::Paste);
+    QCOMPARE(text(), typed.left(limit));
+}
+
+void TestSetupWindow::tabGoesDownACurve()
+{
+    Fixture fixture;
+    fixture.window->show();
+    fixture.control<QTabWidget>("PageControl1")->setCurrentIndex(1);
+    QStringList expected {QStringLiteral("VFDE100")};
+    for (const char *curve : {"DE", "IVE", "VAE"})
+        for (int percent = 100; percent >= 10; percent -= 10)
+            expected << QLatin1String(curve) + QString::number(percent);
+    // The boxes Tab reaches, in its order, starting at the drive's box.
+    QStringList reached;
+    QWidget *widget = fixture.edit(QStringLiteral("VFDE100"));
+    const QWidget *start = widget;
+    do {
+        if (qobject_cast<QLineEdit *>(widget) && widget->isVisible() && (widget->focusPolicy() & Qt::TabFocus)
+            && expected.contains(widget->objectName()))
+            reached << widget->objectName();
+        widget = widget->nextInFocusChain();
+    } while (widget != start);
+    QCOMPARE(reached, expected);
 }
 
 void TestSetupWindow::logo_data()

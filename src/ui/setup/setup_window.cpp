@@ -2,6 +2,7 @@
 
 #include "setup/logo_window.h"
 #include "setup/setup_persistence.h"
+#include "shell/limited_boxes.h"
 #include "shell/numeric_key_filter.h"
 #include "shell/picture_widget.h"
 #include "shell/settings_problem.h"
@@ -68,22 +69,6 @@ QLabel *headerLabel(const QString &text, QWidget *parent)
     label->setFont(font);
     label->setAlignment(Qt::AlignCenter);
     return label;
-}
-
-// A memo that takes at most `limit` characters, typed or pasted.
-void limitMemo(QPlainTextEdit *memo, int limit)
-{
-    QObject::connect(memo, &QPlainTextEdit::textChanged, memo, [memo, limit] {
-        const QString text = memo->toPlainText();
-        if (text.size() <= limit)
-            return;
-        QTextCursor cursor = memo->textCursor();
-        const int position = std::min(cursor.position(), limit);
-        memo->setPlainText(text.left(limit));
-        cursor = memo->textCursor();
-        cursor.setPosition(position);
-        memo->setTextCursor(cursor);
-    });
 }
 
 } // namespace
@@ -197,9 +182,10 @@ void SetupWindow::buildPreferencesPage(QWidget *page)
         m_currencyButtons[mode] = button;
         currencyLayout->addWidget(button, mode, 0);
     }
-    CURRCUSTOM = new QLineEdit(Currency);
+    auto *customCurrency = new LimitedLineEdit(Currency);
+    customCurrency->setTypingLimit(CustomCurrencyTyped);
+    CURRCUSTOM = customCurrency;
     CURRCUSTOM->setObjectName(QStringLiteral("CURRCUSTOM"));
-    CURRCUSTOM->setMaxLength(CustomCurrencyTyped);
     CURRCUSTOM->setFixedWidth(CurveEditWidth);
     currencyLayout->addWidget(CURRCUSTOM, 3, 1);
     currencyLayout->setColumnStretch(2, 1);
@@ -245,9 +231,11 @@ void SetupWindow::buildEfficiencyPage(QWidget *page)
     for (int column = 0; column < 5; ++column)
         grid->addWidget(headerLabel(headers[column], page), 0, column);
     const std::array<Curve, 4> columns {Curve::Vfd, Curve::Damper, Curve::InletVane, Curve::Valve};
-    for (int point = 0; point < FlowPointCount; ++point) {
+    for (int point = 0; point < FlowPointCount; ++point)
         grid->addWidget(new QLabel(flowCaption(point), page), point + 1, 0, Qt::AlignCenter);
-        for (int column = 0; column < 4; ++column) {
+    // Made column by column, so that Tab goes down a curve, as the user enters one.
+    for (int column = 0; column < 4; ++column) {
+        for (int point = 0; point < FlowPointCount; ++point) {
             QLineEdit *edit = makeCurveEdit(columns[column], point, page);
             grid->addWidget(edit, point + 1, column + 1, Qt::AlignCenter);
             // Only the drive's value at full flow enters the calculation; the others are kept.
@@ -290,9 +278,9 @@ void SetupWindow::buildCustomPage(QWidget *page)
         select->setToolTip(TMULTIP::tr("Click here to select custom control method"));
         m_customSelections[custom] = select;
 
-        auto *title = new QLineEdit(group);
+        auto *title = new LimitedLineEdit(group);
         title->setObjectName(QStringLiteral("CustomTitle%1").arg(custom + 1));
-        title->setMaxLength(CustomTitleTyped);
+        title->setTypingLimit(CustomTitleTyped);
         title->setToolTip(TMULTIP::tr("Enter custom control title here"));
         m_customTitles[custom] = title;
         auto *titleRow = new QHBoxLayout;
@@ -328,15 +316,17 @@ void SetupWindow::buildCustomPage(QWidget *page)
 void SetupWindow::buildReportLayoutPage(QWidget *page)
 {
     const QString hint = TMULTIP::tr("Information that will be shown on the energy estimation report");
-    CompanyInfo = new QPlainTextEdit(page);
+    auto *companyInfo = new LimitedMemo(page);
+    auto *preparedBy = new LimitedMemo(page);
+    CompanyInfo = companyInfo;
     CompanyInfo->setObjectName(QStringLiteral("CompanyInfo"));
-    PRBY = new QPlainTextEdit(page);
+    PRBY = preparedBy;
     PRBY->setObjectName(QStringLiteral("PRBY"));
-    for (QPlainTextEdit *memo : {CompanyInfo, PRBY}) {
+    for (LimitedMemo *memo : {companyInfo, preparedBy}) {
+        memo->setTypingLimit(MemoTyped);
         memo->setToolTip(hint);
         memo->setTabChangesFocus(true);
         memo->setFixedHeight(86);
-        limitMemo(memo, MemoTyped);
     }
 
     LOGOFILEN = new QLineEdit(page);
@@ -352,9 +342,9 @@ void SetupWindow::buildReportLayoutPage(QWidget *page)
     logoRow->addWidget(viewLogo);
 
     for (int line = 0; line < 2; ++line) {
-        auto *edit = new QLineEdit(page);
+        auto *edit = new LimitedLineEdit(page);
         edit->setObjectName(QStringLiteral("Closing_Line%1").arg(line + 1));
-        edit->setMaxLength(ClosingLineKept);
+        edit->setTypingLimit(ClosingLineKept);
         edit->setVisible(false);
         m_closingLines[line] = edit;
     }

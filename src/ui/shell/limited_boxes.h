@@ -1,0 +1,65 @@
+#pragma once
+// Text boxes with a typing limit: the limit holds for what the user types, pastes, drops or
+// composes, never for the text the program itself puts in. A value read from a project file or
+// the settings (a drive cost of 1,000,000, a 60-character company name) is shown whole and
+// stored back unchanged; QLineEdit::maxLength would cut it.
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+namespace wattmark {
+
+class LimitedLineEdit : public QLineEdit
+{
+    Q_OBJECT
+
+public:
+    explicit LimitedLineEdit(QWidget *parent = nullptr);
+
+    int typingLimit() const { return m_typingLimit; }
+    void setTypingLimit(int limit) { m_typingLimit = limit; }
+
+    // Inserts `text` at the cursor as if typed: characters the box does not take are dropped and
+    // what does not fit within the typing limit is cut.
+    void insertTyped(const QString &text);
+    // Inserts the clipboard's text as if typed.
+    void pasteTyped();
+
+protected:
+    // Whether the user may type this character into the box; any character by default.
+    virtual bool takesCharacter(QChar character) const;
+
+    void keyPressEvent(QKeyEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+
+private:
+    // How many more characters the user may type, the selection counting as free.
+    int room() const;
+
+    int m_typingLimit {32767};
+};
+
+class LimitedMemo : public QPlainTextEdit
+{
+    Q_OBJECT
+
+public:
+    explicit LimitedMemo(QWidget *parent = nullptr);
+
+    int typingLimit() const { return m_typingLimit; }
+    void setTypingLimit(int limit) { m_typingLimit = limit; }
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
+    void insertFromMimeData(const QMimeData *source) override;
+
+private:
+    int room() const;
+
+    int m_typingLimit {32767};
+};
+
+} // namespace wattmark
