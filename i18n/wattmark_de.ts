@@ -483,14 +483,14 @@ Sie können ihn selbst an eine E-Mail anhängen.</translation>
     </message>
     <message>
         <source>&amp;Reset</source>
-        <translation>&amp;Zurücksetzen</translation>
+        <translation>Zurück&amp;setzen</translation>
     </message>
     <message>
         <source>Clear customer information</source>
         <translation>Kundeninformationen löschen</translation>
     </message>
     <message>
-        <source>&amp;Report Layout</source>
+        <source>Report &amp;Layout</source>
         <translation>&amp;Berichtslayout</translation>
     </message>
     <message>
@@ -783,7 +783,7 @@ Sie können ihn selbst an eine E-Mail anhängen.</translation>
         <translation>%Durchfluss und %Betriebszeit</translation>
     </message>
     <message>
-        <source>&amp;Graph Type</source>
+        <source>Graph &amp;Type</source>
         <translation>Diagramm&amp;typ</translation>
     </message>
     <message>
@@ -816,7 +816,7 @@ Sie können ihn selbst an eine E-Mail anhängen.</translation>
         <translation>3D-Perspektive ändern</translation>
     </message>
     <message>
-        <source>&amp;Rotation:</source>
+        <source>R&amp;otation:</source>
         <translation>D&amp;rehung:</translation>
     </message>
     <message>
@@ -1340,7 +1340,7 @@ Sie können ihn selbst an eine E-Mail anhängen.</translation>
         <translation>&amp;Hilfe</translation>
     </message>
     <message>
-        <source>&amp;Close</source>
+        <source>C&amp;lose</source>
         <translation>&amp;Schließen</translation>
     </message>
     <message>
@@ -1719,7 +1719,7 @@ Sie können ihn selbst an eine E-Mail anhängen.</translation>
         <translation>&amp;Hilfe</translation>
     </message>
     <message>
-        <source>&amp;Close</source>
+        <source>C&amp;lose</source>
         <translation>&amp;Schließen</translation>
     </message>
     <message>
@@ -2270,7 +2270,7 @@ Sie können ihn selbst an eine E-Mail anhängen.</translation>
         <translation>Vorwärts zur danach gezeigten Seite</translation>
     </message>
     <message>
-        <source>&amp;Contents</source>
+        <source>C&amp;ontents</source>
         <translation>&amp;Inhalt</translation>
     </message>
     <message>
@@ -2505,7 +2505,7 @@ Sie können ihn selbst an eine E-Mail anhängen.</translation>
     </message>
     <message>
         <source>&amp;View/Select Company Logo</source>
-        <translation>Firmenlogo &amp;anzeigen/wählen</translation>
+        <translation>Firmen&amp;logo anzeigen/wählen</translation>
     </message>
     <message>
         <source>Company Address Information</source>

@@ -407,7 +407,7 @@ void TestEstimate::inputsFromGermanTexts()
     COMPARE_EXACT(inputs.motorPower, 7.5);
     COMPARE_EXACT(inputs.motorEfficiency, 0.95);
     COMPARE_EXACT(inputs.driveEfficiency, 0.97);
-    QVERIFY(std::isfinite(inputs.incentiveRate));
+    COMPARE_EXACT(inputs.incentiveRate, 2.5);
     QCOMPARE(inputs.hoursPerDay, 24);
 }
 

@@ -8,6 +8,7 @@
 
 #include <QGuiApplication>
 #include <QPainter>
+#include <QSet>
 #include <QTest>
 
 #include <cmath>
@@ -278,12 +279,45 @@ void TestChartPainter::everyKindViewAndSize()
     for (ChartSeries &series : zeros.series)
         for (ChartPoint &point : series.points)
             point.value = 0;
-    for (const ChartModel &model : {fanCostGraph(), empty, zeros})
-        for (const ChartView &view : views)
-            for (QSize size : {QSize(1, 1), QSize(10, 10), QSize(40, 30), QSize(160, 110), QSize(900, 120)}) {
-                const QImage image = draw(model, view, size);
+    const ChartModel data = fanCostGraph();
+    const auto colours = [](const QImage &image) {
+        QSet<QRgb> seen;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                seen.insert(image.pixel(x, y));
+        return seen.size();
+    };
+    for (const ChartView &view : views)
+        for (QSize size : {QSize(1, 1), QSize(10, 10), QSize(40, 30), QSize(160, 110), QSize(900, 120), ChartSize}) {
+            const QString where = QStringLiteral("rotation %1, depth %2, %3x%4")
+                                      .arg(view.rotation)
+                                      .arg(view.view3D ? view.depthPercent : 0)
+                                      .arg(size.width())
+                                      .arg(size.height());
+            const QImage withData = draw(data, view, size);
+            const QImage withoutData = draw(empty, view, size);
+            const QImage allZero = draw(zeros, view, size);
+            for (const QImage &image : {withData, withoutData, allZero}) {
                 QCOMPARE(image.size(), size);
+                // Every pixel is painted: nothing of what lay beneath shows through.
+                QCOMPARE(countPixels(image, image.rect(), [](QColor c) { return c.alpha() < 255; }), 0);
             }
+            const QRect all = withData.rect();
+            // No series, no series colour.
+            QVERIFY2(countPixels(withoutData, all, strongRed) == 0 && countPixels(withoutData, all, strongBlue) == 0,
+                     qPrintable(where));
+            if (size.width() < 160)
+                continue;
+            // Small, the frame and its texts are drawn; at a readable size the methods' own
+            // colours show too, where there are values: the damper red, the inlet vane blue.
+            QVERIFY2(colours(withoutData) > 2, qPrintable(where));
+            QVERIFY2(withData != withoutData, qPrintable(where));
+            // Bars and markers hatched for black-and-white printers show no colour to count.
+            if (size.height() < 200 || view.patterns[1] != Qt::SolidPattern)
+                continue;
+            QVERIFY2(countPixels(withData, all, strongRed) > 0, qPrintable(where));
+            QVERIFY2(countPixels(withData, all, strongBlue) > 0, qPrintable(where));
+        }
 }
 
 void TestChartPainter::flowRunsUpTheHorizontalBars()

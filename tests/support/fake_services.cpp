@@ -7,6 +7,8 @@ namespace wattmark::testing {
 MessageAnswer RecordingMessages::show(MessageIcon icon, const QString &text, MessageButtons buttons)
 {
     shown.append({icon, text, buttons, {}});
+    if (whileShown)
+        whileShown(shown.last());
     if (!answers.isEmpty())
         return answers.dequeue();
     switch (buttons) {
@@ -24,6 +26,8 @@ MessageAnswer RecordingMessages::show(MessageIcon icon, const QString &text, Mes
 bool RecordingMessages::showWithAction(MessageIcon icon, const QString &text, const QString &actionCaption)
 {
     shown.append({icon, text, MessageButtons::Ok, actionCaption});
+    if (whileShown)
+        whileShown(shown.last());
     return !actionChoices.isEmpty() && actionChoices.dequeue();
 }
 

@@ -30,6 +30,8 @@ public:
     QList<ShownMessage> shown;
     QQueue<MessageAnswer> answers; // taken in order; when empty: Ok, Yes, or the first button
     QQueue<bool> actionChoices; // for showWithAction(), in order; when empty: OK, not the action
+    // Called with each message while it is shown, to look at what is behind it.
+    std::function<void(const ShownMessage &)> whileShown;
 };
 
 class CountingBeep final : public Beep

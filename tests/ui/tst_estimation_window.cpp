@@ -8,10 +8,12 @@
 #include "estimation/estimation_window.h"
 #include "numbers/number_format.h"
 #include "setup/setup_persistence.h"
+#include "support/exact_compare.h"
 #include "support/fake_services.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -170,6 +172,11 @@ private slots:
     void closingStoresTheEdits();
     void saveEstimation();
     void tabOrder();
+    void aBadDutyCycleNeverShowsThePageAskedFor_data();
+    void aBadDutyCycleNeverShowsThePageAskedFor();
+    void reopeningStartsInTheFirstField();
+    void typingLimitsHoldForTypingOnly_data();
+    void typingLimitsHoldForTypingOnly();
 };
 
 void TestEstimationWindow::dutyTotal_data()
@@ -717,7 +724,7 @@ void TestEstimationWindow::unitsCurrencyAndCustomerNote()
         QCOMPARE(fixture.control(QLatin1String(note))->isHidden(), customerInformation);
     QCOMPARE(fixture.control("NOTE3")->toolTip(), QStringLiteral("Click here to change customer information setting."));
 
-    // "&Report Layout" and the note's link open the setup window; the note follows what it left.
+    // "Report &Layout" and the note's link open the setup window; the note follows what it left.
     QList<SetupWindow::Page> opened;
     fixture.window->setSetupWindowOpener([&](SetupWindow::Page page) {
         opened << page;
@@ -810,6 +817,129 @@ void TestEstimationWindow::tabOrder()
                               "A110", "A111", "A112",     "A113",      "A114", "A115",   "A116", "A117",
                               "A118", "A119", "BitBtn19", "ESCCANCEL", "Help", "BitBtn2"};
     QCOMPARE(order(system), system);
+}
+
+void TestEstimationWindow::aBadDutyCycleNeverShowsThePageAskedFor_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::newRow("results") << 2;
+    QTest::newRow("graphs") << 3;
+    QTest::newRow("report") << 4;
+}
+
+void TestEstimationWindow::aBadDutyCycleNeverShowsThePageAskedFor()
+{
+    QFETCH(int, tab);
+
+    Fixture fixture;
+    fixture.show();
+    fixture.goToPage(1);
+    fixture.typeDuty({"1", "2", "9", "17", "24", "17", "13", "11", "6", "10"});
+    QList<int> pagesBehindMessages;
+    fixture.test.messages.whileShown = [&](const ShownMessage &) {
+        pagesBehindMessages << fixture.page();
+    };
+    fixture.clickTab(tab);
+    QCOMPARE(fixture.messages(), QStringList {DutyError + QStringLiteral("110%")});
+    QCOMPARE(pagesBehindMessages, QList<int> {1});
+    QCOMPARE(fixture.page(), 1);
+}
+
+void TestEstimationWindow::reopeningStartsInTheFirstField()
+{
+    Fixture fixture;
+    fixture.show();
+    fixture.edit(QStringLiteral("EmailFor"))->setFocus();
+    QCOMPARE(fixture.window->focusWidget(), fixture.edit(QStringLiteral("EmailFor")));
+    fixture.window->hide();
+    fixture.show();
+    QCOMPARE(fixture.page(), 0);
+    QCOMPARE(fixture.window->focusWidget(), fixture.edit(QStringLiteral("PROJECTNAME")));
+}
+
+void TestEstimationWindow::typingLimitsHoldForTypingOnly_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<int>("parameter"); // 0 for a customer field
+    QTest::addColumn<int>("limit");
+    QTest::addColumn<QString>("typed");
+
+    for (int parameter = 1; parameter <= 19; ++parameter) {
+        if (parameter == 7)
+            continue; // hidden: the drive efficiency the project keeps
+        const QString name = QStringLiteral("A1%1").arg(parameter, 2, 10, QChar(u'0'));
+        QTest::newRow(qPrintable(name)) << name << parameter << (parameter == 5 ? 8 : 6)
+                                        << QStringLiteral("1234567890");
+    }
+    const std::array<std::pair<const char *, int>, 10> customer {std::pair {"PROJECTNAME", 45},
+                                                                 {"Companyfor", 45},
+                                                                 {"PREPFOR", 45},
+                                                                 {"Titlefor", 5},
+                                                                 {"AddressFor", 45},
+                                                                 {"ZipFor", 45},
+                                                                 {"CountryFor", 25},
+                                                                 {"Telfor", 25},
+                                                                 {"Faxfor", 25},
+                                                                 {"EmailFor", 45}};
+    for (const auto &[name, limit] : customer)
+        QTest::newRow(name) << QString::fromLatin1(name) << 0 << limit << QString(60, u'x');
+}
+
+void TestEstimationWindow::typingLimitsHoldForTypingOnly()
+{
+    QFETCH(QString, box);
+    QFETCH(int, parameter);
+    QFETCH(int, limit);
+    QFETCH(QString, typed);
+
+    // The widest text the program itself can write into the box: a parameter at its maximum, a
+    // customer line as long as a project file may hold.
+    Fixture fixture;
+    ParameterTable &table = fixture.test.context.parameters.working;
+    QString widest;
+    float maximum = 0;
+    if (parameter > 0) {
+        const ParameterRecord *record = table.find(parameter);
+        maximum = record->maximum;
+        table.setValue(parameter, maximum);
+        widest = FormatNumber(record->decimals(), maximum);
+    } else {
+        widest = QStringLiteral("Customer line of sixty characters, longer than any box: 1234");
+        CustomerTexts texts = fixture.window->customerTexts();
+        texts[std::find(CustomerFieldNames.begin(), CustomerFieldNames.end(), box) - CustomerFieldNames.begin()]
+            = widest;
+        fixture.window->setCustomerTexts(texts);
+    }
+    fixture.show();
+    QLineEdit *edit = fixture.edit(box);
+    QCOMPARE(edit->text(), widest);
+    leave(edit);
+    QCOMPARE(edit->text(), widest);
+    if (widest.size() >= limit) {
+        // Typing at the end of a text that already fills the box adds nothing.
+        edit->setFocus();
+        edit->end(false);
+        QTest::keyClicks(edit, QStringLiteral("9"));
+        QCOMPARE(edit->text(), widest);
+    }
+    fixture.window->hide();
+    if (parameter > 0) {
+        COMPARE_EXACT(table.value(parameter), maximum);
+    } else {
+        const CustomerTexts stored = fixture.window->customerTexts();
+        QVERIFY(std::find(stored.begin(), stored.end(), widest) != stored.end());
+    }
+
+    // What the user types or pastes is cut at the limit.
+    fixture.show();
+    edit->setFocus();
+    edit->clear();
+    QTest::keyClicks(edit, typed);
+    QCOMPARE(edit->text(), typed.left(limit));
+    edit->clear();
+    QGuiApplication::clipboard()->setText(typed);
+    QTest::keySequence(edit, QKeySequence::Paste);
+    QCOMPARE(edit->text(), typed.left(limit));
 }
 
 QTEST_MAIN(TestEstimationWindow)

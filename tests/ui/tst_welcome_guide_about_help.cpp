@@ -159,6 +159,8 @@ private slots:
     void guideSteps();
     void guideResult_data();
     void guideResult();
+    void guideComesBeforeANewEstimation_data();
+    void guideComesBeforeANewEstimation();
     void aboutBox_data();
     void aboutBox();
     void germanTexts();
@@ -416,6 +418,56 @@ void TestWelcomeGuideAboutHelp::guideResult()
     QCOMPARE(guide.run(), result);
     QCOMPARE(guide.guideResult(), result);
     QCOMPARE(driver.seen, QStringList {"TGuideIt"});
+}
+
+void TestWelcomeGuideAboutHelp::guideComesBeforeANewEstimation_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QStringList>("windows");
+    QTest::addColumn<int>("applicationType");
+
+    const QStringList both {"TGuideIt", "TFANFORM"};
+    QTest::newRow("fan, continue") << "FanApplication"
+                                   << "NextButton" << both << 1;
+    QTest::newRow("pump, step 4") << "PumpApplication"
+                                  << "Step4" << both << 2;
+    QTest::newRow("fan, go back") << "FanApplication"
+                                  << "GoBack_button" << QStringList {"TGuideIt"} << 0;
+    QTest::newRow("pump, escape") << "PumpApplication"
+                                  << "escape" << QStringList {"TGuideIt"} << 0;
+}
+
+void TestWelcomeGuideAboutHelp::guideComesBeforeANewEstimation()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, answer);
+    QFETCH(QStringList, windows);
+    QFETCH(int, applicationType);
+
+    // Through the real main window: the menu command, the guide, then the estimation window.
+    TestContext test;
+    MainWindow window(test.context);
+    test.context.state.ApplicationType = 0;
+    bool activeWhileEstimating = false;
+    ModalDriver driver({[&](QWidget *guide) {
+                            if (answer == u"escape")
+                                QTest::keyClick(guide, Qt::Key_Escape);
+                            else if (auto *button = guide->findChild<QAbstractButton *>(answer))
+                                button->click();
+                            else
+                                QTest::mouseClick(child<QLabel>(guide, qPrintable(answer)), Qt::LeftButton);
+                        },
+                        [&](QWidget *estimation) {
+                            activeWhileEstimating = test.context.state.ProjectActive;
+                            estimation->close();
+                        }});
+    window.findChild<QAction *>(command)->trigger();
+    QCOMPARE(driver.seen, windows);
+    QCOMPARE(activeWhileEstimating, windows.size() == 2);
+    QCOMPARE(test.context.state.ApplicationType, applicationType);
+    if (windows.size() == 1)
+        QVERIFY(!test.context.state.ProjectActive);
 }
 
 void TestWelcomeGuideAboutHelp::aboutBox_data()

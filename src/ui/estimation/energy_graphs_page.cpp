@@ -83,7 +83,7 @@ EnergyGraphsPage::EnergyGraphsPage(AppContext &context, const EstimateResults &r
                                   TFANFORM::tr("%Flow versus %Time Graph")});
     SelectionGraphType->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     graphCaption->setBuddy(SelectionGraphType);
-    BitBtn9 = makeButton(QStringLiteral("BitBtn9"), TFANFORM::tr("&Graph Type"),
+    BitBtn9 = makeButton(QStringLiteral("BitBtn9"), TFANFORM::tr("Graph &Type"),
                          TFANFORM::tr("Select graph (Area, Bar, etc..)"), this);
     auto *top = new QHBoxLayout;
     top->addWidget(graphCaption);
@@ -124,7 +124,7 @@ EnergyGraphsPage::EnergyGraphsPage(AppContext &context, const EstimateResults &r
         + 4);
     Bar3D = makeScrollBar(QStringLiteral("Bar3D"), MinDepthPercent, MaxDepthPercent, MinDepthPercent,
                           TFANFORM::tr("Change 3D Perspective"), this);
-    Label60 = new QLabel(TFANFORM::tr("&Rotation:"), this);
+    Label60 = new QLabel(TFANFORM::tr("R&otation:"), this);
     Label60->setObjectName(QStringLiteral("Label60"));
     ScrollBar3 = makeScrollBar(QStringLiteral("ScrollBar3"), MinRotation, MaxRotation, DefaultRotation,
                                TFANFORM::tr("Rotate Graph"), this);

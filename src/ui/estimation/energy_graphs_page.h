@@ -65,7 +65,7 @@ public:
     GraphTypeDialog &graphTypeDialog();
 
     // Handlers.
-    void BitBtn9Click(); // "&Graph Type"
+    void BitBtn9Click(); // "Graph &Type"
     void CheckBox1Click();
     void Bar3DChange();
     void ScrollBar3Change();

@@ -8,6 +8,7 @@
 #include "report/report_painter.h"
 #include "report/report_pictures.h"
 #include "reports/email_window.h"
+#include "shell/limited_boxes.h"
 #include "shell/numeric_key_filter.h"
 
 #include <algorithm>
@@ -282,10 +283,10 @@ QHBoxLayout *EstimationWindow::pageButtons(QWidget *page, Page index, const Page
 
 QLineEdit *EstimationWindow::makeNumberEdit(int parameter, QWidget *parent)
 {
-    auto *edit = new QLineEdit(parent);
+    auto *edit = new LimitedLineEdit(parent);
     edit->setObjectName(numberEditName(parameter));
     edit->setAlignment(Qt::AlignRight);
-    edit->setMaxLength(parameter == 5 ? 8 : 6);
+    edit->setTypingLimit(parameter == 5 ? 8 : 6);
     const QFontMetrics metrics(edit->font());
     const QString widest = isDutyParameter(parameter) ? QStringLiteral("00000") : QStringLiteral("0,000,000");
     edit->setFixedWidth(metrics.horizontalAdvance(widest) + 16);
@@ -326,9 +327,9 @@ void EstimationWindow::buildCustomerPage(QWidget *page)
     const QFontMetrics metrics(font());
     for (int row = 0; row < CustomerFieldCount; ++row) {
         const Field &field = fields[row];
-        auto *edit = new QLineEdit(page);
+        auto *edit = new LimitedLineEdit(page);
         edit->setObjectName(QLatin1String(field.name));
-        edit->setMaxLength(field.maxLength);
+        edit->setTypingLimit(field.maxLength);
         const int characters = std::max(field.maxLength, 6);
         edit->setMinimumWidth(std::min(metrics.averageCharWidth() * characters + 16, 360));
         if (field.maxLength <= 5)
@@ -364,7 +365,7 @@ void EstimationWindow::buildCustomerPage(QWidget *page)
 
     auto *reset = makeButton(QStringLiteral("BitBtn20"), TFANFORM::tr("&Reset"),
                              TFANFORM::tr("Clear customer information"), page);
-    auto *reportLayout = makeButton(QStringLiteral("BitBtn18"), TFANFORM::tr("&Report Layout"),
+    auto *reportLayout = makeButton(QStringLiteral("BitBtn18"), TFANFORM::tr("Report &Layout"),
                                     TFANFORM::tr("View/Edit Report layout"), page);
     connect(reset, &QPushButton::clicked, this, &EstimationWindow::BitBtn20Click);
     connect(reportLayout, &QPushButton::clicked, this, [this] { openSetup(SetupWindow::ReportLayout); });
@@ -827,6 +828,8 @@ void EstimationWindow::showEvent(QShowEvent *event)
     refreshCustomerNote();
 
     showPage(CustomerPage);
+    // The first field of the page has the focus, not the one used last before the window closed.
+    m_customerEdits[CustomerFieldCount - 1]->setFocus(Qt::OtherFocusReason);
     ExportSelection->setCurrentIndex(0);
     raise();
     activateWindow();
@@ -907,10 +910,14 @@ void EstimationWindow::PageControl1Change()
     // checked before (Continue, Go Back) or come before the edits are loaded (showing the window).
     if (!m_created || m_changingPage)
         return;
-    if (dutyCycleCheck())
-        recalculateAndRefresh();
-    else
+    // A duty cycle that does not total 100 sends the user back to it before the message comes
+    // up, so the page asked for is never drawn with figures that are not true.
+    if (refreshDutyStrings() != 100) {
         showPage(SystemDataPage);
+        dutyCycleCheck();
+        return;
+    }
+    recalculateAndRefresh();
 }
 
 void EstimationWindow::BitBtn20Click()

@@ -78,7 +78,7 @@ public:
     // The power unit shown beside the motor power: "kW" or "HP".
     QString powerUnitText() const;
 
-    // How "&Report Layout" and the customer note's link open the program setup window.
+    // How "Report &Layout" and the customer note's link open the program setup window.
     void setSetupWindowOpener(std::function<void(SetupWindow::Page)> opener);
 
     // The calculation overview, made at its first use.

@@ -84,7 +84,7 @@ HelpWindow::HelpWindow(AppContext &context, QWidget *parent)
                         QStyle::SP_ArrowBack, this);
     m_forward = makeButton("ForwardButton", THelpViewer::tr("&Forward"),
                            THelpViewer::tr("Forward to the page shown after this one"), QStyle::SP_ArrowForward, this);
-    QPushButton *contents = makeButton("ContentsButton", THelpViewer::tr("&Contents"),
+    QPushButton *contents = makeButton("ContentsButton", THelpViewer::tr("C&ontents"),
                                        THelpViewer::tr("Show the contents page"), QStyle::SP_DirHomeIcon, this);
     QPushButton *close = makeButton("CloseButton", THelpViewer::tr("&Close"), THelpViewer::tr("Close the help"),
                                     QStyle::SP_DialogCloseButton, this);

@@ -55,6 +55,9 @@ MainWindow::MainWindow(AppContext &context, QWidget *parent)
     host.refreshStatus = [this] {
         RefreshStatus();
     };
+    host.runGuide = [this] {
+        return guideWindow().run();
+    };
     host.showRecentFiles = [this](const RecentFileList &files, const std::array<bool, RecentFileCount> &shown) {
         const std::array<QAction *, RecentFileCount> items {m_ui->HIS1, m_ui->HIS2, m_ui->HIS3, m_ui->HIS4};
         for (int entry = 0; entry < RecentFileCount; ++entry) {
