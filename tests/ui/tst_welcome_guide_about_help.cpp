@@ -232,6 +232,13 @@ void TestWelcomeGuideAboutHelp::welcomeScreen()
         rsWhileShown = stored(test.settings, "PRG", "RS");
         ticked = child<QCheckBox>(modal, "WelcBox")->isChecked();
         QCOMPARE(test.context.state.welcomeChoice, WelcomeChoice::Nothing);
+        // A fixed size, a title and nothing else on the frame: no system menu, no buttons.
+        QCOMPARE(modal->minimumSize(), modal->maximumSize());
+        QCOMPARE(modal->windowFlags()
+                     & (Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint
+                        | Qt::WindowContextHelpButtonHint),
+                 Qt::WindowFlags());
+        QVERIFY(modal->windowFlags() & Qt::CustomizeWindowHint);
         for (const QString &action : actions) {
             act(modal, action);
             if (action == u"continue")
