@@ -13,7 +13,6 @@
 #include "shell/unhandled_error.h"
 #include "state/command_line.h"
 
-#include <QDir>
 #include <QIcon>
 #include <QTextStream>
 
@@ -53,7 +52,6 @@ int main(int argc, char *argv[])
     AppContext context {settings, Services {messages, beep, fileDialogs, launcher, clock, exit, exportOptions, mail},
                         commandLine.language};
     context.state.ProgramFolder = programFolderOf(QCoreApplication::applicationFilePath());
-    context.state.TempFolder = QDir::tempPath();
 
     Shell shell(context);
     if (!shell.start(commandLine))

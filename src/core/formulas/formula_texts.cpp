@@ -151,11 +151,6 @@ GroupTexts groupTexts(FormulaGroup group, ThreePhaseItem item)
 
 } // namespace
 
-const char *formulaTranslationContext(UnitSystem units)
-{
-    return units == UnitSystem::Metric ? "TFM2" : "TFM";
-}
-
 std::optional<QString> formulaResultText(UnitSystem units, FormulaGroup group, const FormulaOutcome &outcome,
                                          ThreePhaseItem item)
 {

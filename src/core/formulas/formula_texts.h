@@ -12,9 +12,6 @@
 
 namespace wattmark {
 
-// The translation context of a calculator window: "TFM" or "TFM2".
-const char *formulaTranslationContext(UnitSystem units);
-
 // The text of a group's result label: the value with two decimals (locale separators, through its
 // single-precision value), a blank and the unit text, which itself starts with a blank; the slip
 // shows " %" after the number. A failed calculation gives the group's error text; for the fan and

@@ -22,26 +22,21 @@ enum class ApplicationKind { None = 0, Fan = 1, Pump = 2 };
 // What the welcome screen asked for.
 enum class WelcomeChoice { Nothing = 0, NewProject = 1, OpenProject = 2, ProgramSetup = 3 };
 
-inline constexpr int InfoLineCount = 20;
 inline constexpr int RecentFileCount = 4;
 
 struct ProgramState
 {
     QString ProgramFolder;
-    QString TempFolder;
     bool ProjectActive {false};
     bool ProjectModified {false};
     QString ProjectFileName;
     int ApplicationType {0};
-    QString ApplicationTypeName {QStringLiteral("FAN")};
-    int LoadedApplicationType {0};
     QString CommandLineFile;
     bool CommandLineFileFound {false};
     bool ShowWelcomeAtStart {true};
     bool ShowIntroPanel {true};
     WelcomeChoice welcomeChoice {WelcomeChoice::Nothing};
     std::array<QString, RecentFileCount> RecentFiles;
-    std::array<QString, InfoLineCount> InfoLines;
 };
 
 // The project file named on the command line: all arguments in order, joined with one blank, so

@@ -140,7 +140,6 @@ void ProjectCommands::startApplication(ApplicationKind kind)
         return;
     const bool pump = kind == ApplicationKind::Pump;
     state.ApplicationType = pump ? 2 : 1;
-    state.ApplicationTypeName = pump ? QStringLiteral("PUMP") : QStringLiteral("FAN");
     state.ProjectActive = true;
     state.ProjectFileName.clear();
     setCaption(ProductTitle);
@@ -185,9 +184,6 @@ bool ProjectCommands::openProject(const QString &fileName, bool check)
         return false;
 
     ProgramState &state = m_context.state;
-    for (int line = 0; line < InfoLineCount; ++line)
-        state.InfoLines[line] = line < ProjectTextCount ? read.document.texts[line] : QString();
-    state.LoadedApplicationType = read.document.applicationType;
     EstimationWindow &estimation = m_host.estimationWindow();
     CustomerTexts customer;
     std::copy_n(read.document.texts.begin(), CustomerFieldCount, customer.begin());
@@ -203,7 +199,6 @@ bool ProjectCommands::openProject(const QString &fileName, bool check)
     if (read.document.applicationType == 1 || read.document.applicationType == 2) {
         const bool pump = read.document.applicationType == 2;
         state.ApplicationType = pump ? 2 : 1;
-        state.ApplicationTypeName = pump ? QStringLiteral("PUMP") : QStringLiteral("FAN");
         m_host.refreshStatus();
         estimation.showModal();
     }
