@@ -2,6 +2,8 @@
 
 #include "parameters/parameter_table.h"
 #include "project/project_file.h"
+#include "setup/settings_store.h"
+#include "setup/setup_persistence.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -40,6 +42,16 @@ ProjectEstimator::ProjectEstimator(const ProgramSetup &setup)
     , m_parameters(std::make_unique<ProjectParameters>())
 {
     m_registered = !m_parameters->RegisterAllParameters();
+    if (!m_registered)
+        return;
+    // The program's start-up on an empty store: the setup's defaults go into the table with the
+    // three decimals the setup window shows, so a file without curve lines is estimated with the
+    // curves the program would have in effect for it. Nothing of the user's is read or written.
+    MemorySettingsStore noSettings;
+    ProgramSetup startupSetup;
+    SetupForm startupForm;
+    Load_OPT2(noSettings, startupSetup, startupForm, m_parameters->working);
+    m_startingTable = m_parameters->working;
 }
 
 ProjectEstimator::~ProjectEstimator() = default;
@@ -51,7 +63,7 @@ std::optional<ProjectEstimate> ProjectEstimator::estimate(const QString &fileNam
         return true;
     };
     ParameterTable &working = m_parameters->working;
-    working.resetToDefaults();
+    working = m_startingTable;
     // A project file is small: read once, it is checked and loaded from memory. A large one
     // is read twice, line by line, as the program reads it.
     const SmallFile file = readSmallFile(fileName, SmallFileLimit);
@@ -72,7 +84,7 @@ std::optional<ProjectEstimate> ProjectEstimator::estimate(const QString &fileNam
         return true;
     });
     if (!quiet) {
-        working.resetToDefaults();
+        working = m_startingTable;
         const ProjectReadResult checked = read(m_parameters->check, ReadMode::Check, tell);
         if (checked.systemError) {
             err << fileName << ": " << checked.systemError->text << '\n';

@@ -5,6 +5,7 @@
 
 #include "estimation/estimate.h"
 #include "estimation/results_ranking.h"
+#include "parameters/parameter_table.h"
 #include "project/project_file.h"
 
 #include <QString>
@@ -44,6 +45,11 @@ public:
     // False when the project parameters could not be registered (nothing can be estimated).
     bool registered() const { return m_registered; }
 
+    // The parameter table every file is read into: the one the program has after its start-up
+    // with no settings stored, the default setup's curves and custom selections copied in. What
+    // a file leaves out keeps these values, as it does when the program opens the file.
+    const ParameterTable &startingTable() const { return m_startingTable; }
+
     // The estimate of `fileName`; none when the file cannot be read, is refused or is not a fan or
     // pump project. Every question of the reader is answered OK; the messages go to `err`, each
     // line named after the file.
@@ -52,6 +58,7 @@ public:
 private:
     ProgramSetup m_setup;
     std::unique_ptr<ProjectParameters> m_parameters;
+    ParameterTable m_startingTable;
     bool m_registered {false};
 };
 

@@ -66,6 +66,7 @@ private slots:
     void pumpWithBothCustomCurves();
     void curveValueOfZero();
     void readableSummary();
+    void fileWithoutCurveLines();
     void filesThatCannotBeEstimated_data();
     void filesThatCannotBeEstimated();
     void manyFilesKeepTheirOrder();
@@ -157,6 +158,25 @@ void TestCliEstimate::readableSummary()
     QVERIFY(run.out.contains(QStringLiteral("Payback Estimation: Fan Application\n")));
     QVERIFY(run.out.contains(QRegularExpression(QStringLiteral("Variable Speed Drive +€ 30,483\n"))));
     QVERIFY(run.out.contains(QRegularExpression(QStringLiteral("No Speed Control +0.111 Years\n"))));
+}
+
+void TestCliEstimate::fileWithoutCurveLines()
+{
+    // What the file leaves out is what the program has after its start-up: the setup's curves with
+    // three decimals (the damper's 0.003 at 10 % flow, where the table's own default is 0.0033).
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("motor_only.QVX"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("[APPLICATION]\r\nFAN\r\n[POWER]\r\nKW\r\n[CURRENCY MODE]\r\n1\r\n[DATA ENERGY SAVER]\r\n"
+               "P004=A1-04=10.00;\r\n");
+    file.close();
+
+    const Run run = estimate({path});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.err, QString());
+    QVERIFY2(run.out.contains(QRegularExpression(QStringLiteral("Outlet Damper Control +\\$ 100,574\n"))),
+             qPrintable(run.out));
 }
 
 void TestCliEstimate::filesThatCannotBeEstimated_data()
