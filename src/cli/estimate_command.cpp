@@ -183,7 +183,9 @@ void printSummary(QTextStream &out, const ProjectEstimate &estimate)
         row(payback.name, payback.computable ? paybackText(payback.years) : notComputableText());
 }
 
-// One file's share of the output: its messages for stderr and its JSON object or summary.
+// One file's share of the output: its messages for stderr and its JSON object or summary. A file
+// whose duty cycle does not total 100 has no estimate but keeps its place in the JSON array with
+// the check's message.
 struct FileOutput
 {
     bool estimated {false};
@@ -195,10 +197,22 @@ FileOutput estimateOne(ProjectEstimator &estimator, const QString &file, bool as
 {
     FileOutput output;
     QTextStream messages(&output.messages);
-    const std::optional<ProjectEstimate> estimate = estimator.estimate(file, messages);
+    QString dutyCycleError;
+    const std::optional<ProjectEstimate> estimate = estimator.estimate(file, messages, &dutyCycleError);
     messages.flush();
-    if (!estimate)
+    if (!estimate) {
+        if (asJson && !dutyCycleError.isEmpty()) {
+            JsonWriter json;
+            json.beginObject();
+            json.key("file");
+            json.value(file);
+            json.key("error");
+            json.value(dutyCycleError);
+            json.endObject();
+            output.text = json.bytes();
+        }
         return output;
+    }
     output.estimated = true;
     if (asJson) {
         JsonWriter json;
@@ -298,10 +312,10 @@ int runEstimate(const QStringList &arguments, Streams &streams)
         const std::vector<FileOutput> outputs = estimateInParallel(batch, asJson);
         for (const FileOutput &output : outputs) {
             streams.err << output.messages;
-            if (!output.estimated) {
+            if (!output.estimated)
                 exitCode = ExitFailure;
+            if (output.text.isEmpty())
                 continue;
-            }
             if (asJson) {
                 writeUtf8(streams.out, (first ? QByteArray("\n") : QByteArray(",\n")) + output.text);
                 first = false;

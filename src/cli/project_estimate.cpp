@@ -35,6 +35,18 @@ DutyStrings dutyTexts(const ParameterTable &table)
     return dutyStringsFromTexts(texts);
 }
 
+// The estimation window's duty cycle check: its message when the ten percentages do not total
+// exactly 100.
+std::optional<QString> dutyCycleProblem(const DutyStrings &duty)
+{
+    const std::int64_t total = dutyTotal(duty);
+    if (total == 100)
+        return std::nullopt;
+    return QCoreApplication::translate("TFANFORM", "Total Duty Cycle Percentages should equal 100%", "IDS_240") + u'\n'
+        + QCoreApplication::translate("TFANFORM", "Percentages entered currently equal: ", "IDS_241")
+        + QString::number(total) + u'%';
+}
+
 } // namespace
 
 ProjectEstimator::ProjectEstimator(const ProgramSetup &setup)
@@ -56,7 +68,8 @@ ProjectEstimator::ProjectEstimator(const ProgramSetup &setup)
 
 ProjectEstimator::~ProjectEstimator() = default;
 
-std::optional<ProjectEstimate> ProjectEstimator::estimate(const QString &fileName, QTextStream &err)
+std::optional<ProjectEstimate> ProjectEstimator::estimate(const QString &fileName, QTextStream &err,
+                                                          QString *dutyCycleError)
 {
     const auto tell = [&err, &fileName](const ReaderMessage &message) {
         err << fileName << ": " << message.text << '\n';
@@ -104,6 +117,15 @@ std::optional<ProjectEstimate> ProjectEstimator::estimate(const QString &fileNam
         return std::nullopt;
     }
 
+    const DutyStrings duty = dutyTexts(working);
+    if (const std::optional<QString> problem = dutyCycleProblem(duty)) {
+        for (const QString &line : problem->split(u'\n'))
+            err << fileName << ": " << line << '\n';
+        if (dutyCycleError)
+            *dutyCycleError = *problem;
+        return std::nullopt;
+    }
+
     ProjectEstimate estimate;
     estimate.file = fileName;
     estimate.document = loaded.document;
@@ -112,7 +134,7 @@ std::optional<ProjectEstimate> ProjectEstimator::estimate(const QString &fileNam
     SetupForm form;
     applyProjectFile(loaded, estimate.setup, form, nullptr);
     takeCurvesFromParameters(estimate.setup, working);
-    estimate.inputs = readInputs(inputTexts(working), dutyTexts(working), estimate.setup);
+    estimate.inputs = readInputs(inputTexts(working), duty, estimate.setup);
     computeEstimate(estimate.inputs, estimate.setup.curves, estimate.kind, estimate.results);
     estimate.summary = summarizeEstimate(estimate.results, estimate.inputs, estimate.kind, estimate.setup);
     return estimate;

@@ -50,10 +50,13 @@ public:
     // a file leaves out keeps these values, as it does when the program opens the file.
     const ParameterTable &startingTable() const { return m_startingTable; }
 
-    // The estimate of `fileName`; none when the file cannot be read, is refused or is not a fan or
-    // pump project. Every question of the reader is answered OK; the messages go to `err`, each
-    // line named after the file.
-    std::optional<ProjectEstimate> estimate(const QString &fileName, QTextStream &err);
+    // The estimate of `fileName`; none when the file cannot be read, is refused, is not a fan or
+    // pump project or its duty cycle does not total 100 (the estimation window computes nothing
+    // then either). Every question of the reader is answered OK; the messages go to `err`, each
+    // line named after the file. A duty cycle that does not total 100 also leaves the check's
+    // message in `dutyCycleError`, when given.
+    std::optional<ProjectEstimate> estimate(const QString &fileName, QTextStream &err,
+                                            QString *dutyCycleError = nullptr);
 
 private:
     ProgramSetup m_setup;

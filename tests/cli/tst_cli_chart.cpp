@@ -1,5 +1,6 @@
 // wattmark-cli chart: the picture, drawing and document it writes, the German texts of the real
-// program, a method that cannot be computed, usage errors and files that cannot be read or written.
+// program, a method that cannot be computed, usage errors and files that cannot be read, estimated
+// or written.
 
 #include "cli/cli_main.h"
 #include "numbers/number_format.h"
@@ -184,6 +185,10 @@ void TestCliChart::filesThatFail_data()
                                    << "cooling tower";
     QTest::newRow("output folder missing") << fixture("default_fan.QVX") << "no/such/folder/out.pdf"
                                            << "no/such/folder/out.pdf: ";
+    QTest::newRow("duty cycle of 90") << "duty90.QVX"
+                                      << "out.svg"
+                                      << "duty90.QVX: Total Duty Cycle Percentages should equal 100%\n"
+            + m_folder.filePath("duty90.QVX") + ": Percentages entered currently equal: 90%\n";
 }
 
 void TestCliChart::filesThatFail()
@@ -196,6 +201,7 @@ void TestCliChart::filesThatFail()
     QVERIFY(tower.open(QIODevice::WriteOnly));
     tower.write("[APPLICATION]\r\nCOOLING TOWER\r\n[POWER]\r\nKW\r\n[CURRENCY MODE]\r\n0\r\n");
     tower.close();
+    QVERIFY(testing::writeFanWithDutyAt60(m_folder.filePath(QStringLiteral("duty90.QVX")), 14));
 
     const QString projectPath = QDir(m_folder.path()).filePath(project);
     const QString outputPath = m_folder.filePath(output);

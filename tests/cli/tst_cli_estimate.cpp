@@ -1,5 +1,6 @@
 // wattmark-cli estimate: the JSON of the default fan project, a pump with both custom curves and a
-// curve value of 0, the readable summary, and the exit codes for files that cannot be estimated.
+// curve value of 0, the readable summary, a file without curve lines, a duty cycle that does not
+// total 100, and the exit codes for files that cannot be estimated.
 
 #include "cli/cli_main.h"
 #include "numbers/number_format.h"
@@ -10,6 +11,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
@@ -67,6 +69,9 @@ private slots:
     void curveValueOfZero();
     void readableSummary();
     void fileWithoutCurveLines();
+    void dutyCycleMustTotal100_data();
+    void dutyCycleMustTotal100();
+    void dutyCycleMessageInGerman();
     void filesThatCannotBeEstimated_data();
     void filesThatCannotBeEstimated();
     void manyFilesKeepTheirOrder();
@@ -177,6 +182,70 @@ void TestCliEstimate::fileWithoutCurveLines()
     QCOMPARE(run.err, QString());
     QVERIFY2(run.out.contains(QRegularExpression(QStringLiteral("Outlet Damper Control +\\$ 100,574\n"))),
              qPrintable(run.out));
+}
+
+void TestCliEstimate::dutyCycleMustTotal100_data()
+{
+    QTest::addColumn<int>("percentAt60"); // the default fan's 24 changed to this
+    QTest::addColumn<bool>("asJson");
+
+    QTest::newRow("total 90, summary") << 14 << false;
+    QTest::newRow("total 101, summary") << 25 << false;
+    QTest::newRow("total 90, JSON") << 14 << true;
+    QTest::newRow("total 101, JSON") << 25 << true;
+}
+
+void TestCliEstimate::dutyCycleMustTotal100()
+{
+    QFETCH(int, percentAt60);
+    QFETCH(bool, asJson);
+    const QString total = QString::number(76 + percentAt60);
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("duty.QVX"));
+    QVERIFY(testing::writeFanWithDutyAt60(path, percentAt60));
+    // No figures for that file, the check's message named after it; the next file is estimated.
+    QStringList arguments {path, fixture("default_fan.QVX")};
+    if (asJson)
+        arguments.prepend(QStringLiteral("--json"));
+    const Run run = estimate(arguments);
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.err,
+             path + QStringLiteral(": Total Duty Cycle Percentages should equal 100%\n") + path
+                 + QStringLiteral(": Percentages entered currently equal: ") + total + QStringLiteral("%\n"));
+    if (asJson) {
+        const QJsonArray files = json(run);
+        QCOMPARE(files.size(), 2);
+        const QJsonObject refused = files[0].toObject();
+        QCOMPARE(refused.keys(), (QStringList {"error", "file"}));
+        QCOMPARE(refused["file"].toString(), path);
+        QCOMPARE(refused["error"].toString(),
+                 QStringLiteral("Total Duty Cycle Percentages should equal 100%\n"
+                                "Percentages entered currently equal: ")
+                     + total + u'%');
+        QCOMPARE(files[1]["file"].toString(), fixture("default_fan.QVX"));
+        QCOMPARE(files[1]["cost_ranking"][0]["text"].toString(), QStringLiteral("€ 30,483"));
+    } else {
+        QVERIFY2(!run.out.contains(path + u'\n'), qPrintable(run.out));
+        QVERIFY(run.out.startsWith(fixture("default_fan.QVX") + u'\n'));
+        QVERIFY(run.out.contains(QRegularExpression(QStringLiteral("Variable Speed Drive +€ 30,483\n"))));
+    }
+}
+
+void TestCliEstimate::dutyCycleMessageInGerman()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("duty.QVX"));
+    QVERIFY(testing::writeFanWithDutyAt60(path, 14));
+    QProcess cli;
+    cli.start(QStringLiteral(WATTMARK_CLI_PATH),
+              {QStringLiteral("--language"), QStringLiteral("de"), QStringLiteral("estimate"), path});
+    QVERIFY(cli.waitForFinished(60000));
+    QCOMPARE(cli.exitCode(), 1);
+    QCOMPARE(cli.readAllStandardOutput(), QByteArray());
+    QCOMPARE(QString::fromUtf8(cli.readAllStandardError()),
+             path + QStringLiteral(": Die Summe der Prozentwerte des Arbeitszyklus muss 100% ergeben\n") + path
+                 + QStringLiteral(": Die eingegebenen Prozentwerte ergeben zurzeit: 90%\n"));
 }
 
 void TestCliEstimate::filesThatCannotBeEstimated_data()

@@ -1,5 +1,6 @@
 // wattmark-cli report: the report of a project file with the user's report settings read from
-// the setup without writing it, and the exit codes of command lines and files it cannot use.
+// the setup without writing it, and the exit codes of command lines and files it cannot use (a
+// duty cycle that does not total 100 among them).
 
 #include "support/cli_run.h"
 
@@ -123,6 +124,8 @@ void TestCliReport::exitCodes_data()
     QTest::newRow("two project files") << QStringList {fan, fan, "-o", "OUT/r.pdf"} << 2 << "one project file";
     QTest::newRow("missing project") << QStringList {"OUT/missing.QVX", "-o", "OUT/r.pdf"} << 1 << "missing.QVX";
     QTest::newRow("unwritable report") << QStringList {fan, "-o", "OUT/missing/r.gif"} << 1 << "r.gif";
+    QTest::newRow("duty cycle of 101") << QStringList {"PROJECTS/duty101.QVX", "-o", "OUT/r.pdf"} << 1
+                                       << "duty101.QVX: Percentages entered currently equal: 101%\n";
 }
 
 void TestCliReport::exitCodes()
@@ -131,11 +134,14 @@ void TestCliReport::exitCodes()
     QFETCH(int, exitCode);
     QFETCH(QString, message);
 
-    QTemporaryDir config, output;
+    QTemporaryDir config, output, projects;
+    QVERIFY(wattmark::testing::writeFanWithDutyAt60(projects.filePath(QStringLiteral("duty101.QVX")), 25));
     if (!message.isEmpty())
         arguments << QStringLiteral("--language") << QStringLiteral("en");
-    for (QString &argument : arguments)
+    for (QString &argument : arguments) {
         argument.replace(QStringLiteral("OUT"), output.path());
+        argument.replace(QStringLiteral("PROJECTS"), projects.path());
+    }
     const Run run = report(arguments, config.path());
     QCOMPARE(run.exitCode, exitCode);
     QVERIFY2(run.err.contains(message), qPrintable(run.err));

@@ -1,11 +1,12 @@
 #pragma once
 // Running wattmark-cli in the tests: in-process through cli::run with English number separators,
-// and the fixture files by name.
+// the fixture files by name, and project files made from them.
 
 #include "cli/cli_main.h"
 #include "numbers/number_format.h"
 
 #include <QDir>
+#include <QFile>
 #include <QStringList>
 #include <QTextStream>
 
@@ -35,6 +36,22 @@ inline CliRun runCli(const QString &command, QStringList arguments)
 inline QString fixturePath(const char *name)
 {
     return QDir(QStringLiteral(WATTMARK_FIXTURES_DIR)).filePath(QLatin1String(name));
+}
+
+// The default fan project with the duty percentage at 60 % flow (24 there) set to `percent`, so
+// that the ten percentages total 76 + `percent`; written to `path`.
+inline bool writeFanWithDutyAt60(const QString &path, int percent)
+{
+    QFile fixture(fixturePath("default_fan.QVX"));
+    if (!fixture.open(QIODevice::ReadOnly))
+        return false;
+    QByteArray bytes = fixture.readAll();
+    const QByteArray line("P014=A1-14=24;");
+    if (!bytes.contains(line))
+        return false;
+    bytes.replace(line, "P014=A1-14=" + QByteArray::number(percent) + ';');
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 } // namespace wattmark::testing
