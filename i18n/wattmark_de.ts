@@ -3013,5 +3013,13 @@ Sie können ihn selbst an eine E-Mail anhängen.</translation>
         <source>the kind of the graphs is a number from 1 to 6.</source>
         <translation>die Art der Grafiken ist eine Zahl von 1 bis 6.</translation>
     </message>
+    <message>
+        <source>... and </source>
+        <translation>... und </translation>
+    </message>
+    <message>
+        <source> more errors</source>
+        <translation> weitere Fehler</translation>
+    </message>
 </context>
 </TS>

@@ -10,6 +10,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -20,6 +21,12 @@ class ProjectParameters;
 }
 
 namespace wattmark::cli {
+
+// One line of a file's messages for stderr, named after the file, without its line end.
+using MessageLine = std::function<void(const QString &line)>;
+
+// The messages about single lines of a file that are told; the rest are counted in one line.
+inline constexpr int LineMessagesShown = 100;
 
 struct ProjectEstimate
 {
@@ -52,9 +59,13 @@ public:
 
     // The estimate of `fileName`; none when the file cannot be read, is refused, is not a fan or
     // pump project or its duty cycle does not total 100 (the estimation window computes nothing
-    // then either). Every question of the reader is answered OK; the messages go to `err`, each
-    // line named after the file. A duty cycle that does not total 100 also leaves the check's
-    // message in `dutyCycleError`, when given.
+    // then either). Every question of the reader is answered OK; the messages go to `tell` as
+    // they come, line by line, each named after the file, at most LineMessagesShown of them
+    // about single lines of the file. A duty cycle that does not total 100 also leaves the
+    // check's message in `dutyCycleError`, when given.
+    std::optional<ProjectEstimate> estimate(const QString &fileName, const MessageLine &tell,
+                                            QString *dutyCycleError = nullptr);
+    // The same with the messages written to `err`.
     std::optional<ProjectEstimate> estimate(const QString &fileName, QTextStream &err,
                                             QString *dutyCycleError = nullptr);
 

@@ -57,6 +57,37 @@ QJsonObject method(const QJsonObject &file, const QString &id)
     return {};
 }
 
+// A fan project whose parameter section has `badLines` lines the reader cannot read, lines 8 on.
+QByteArray fanWithBadLines(int badLines)
+{
+    QByteArray bytes("[APPLICATION]\r\nFAN\r\n[POWER]\r\nKW\r\n[CURRENCY MODE]\r\n0\r\n[DATA ENERGY SAVER]\r\n");
+    for (int line = 0; line < badLines; ++line)
+        bytes += "P0x5=A1-05=1;\r\n";
+    return bytes;
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// What stderr shows of such a file: each bad line is told by the checking and again by the
+// loading pass, the first 100 of these messages and then how many more there were.
+QString badLineMessages(const QString &path, int badLines)
+{
+    QStringList lines;
+    for (int pass = 0; pass < 2; ++pass)
+        for (int line = 8; line < 8 + badLines; ++line)
+            lines << path + QStringLiteral(": Error in line : %1 !").arg(line);
+    const qsizetype leftOut = lines.size() - 100;
+    if (leftOut > 0) {
+        lines.resize(100);
+        lines << path + QStringLiteral(": ... and %1 more errors").arg(leftOut);
+    }
+    return lines.isEmpty() ? QString() : lines.join(u'\n') + u'\n';
+}
+
 } // namespace
 
 class TestCliEstimate : public QObject
@@ -71,10 +102,13 @@ private slots:
     void fileWithoutCurveLines();
     void dutyCycleMustTotal100_data();
     void dutyCycleMustTotal100();
-    void dutyCycleMessageInGerman();
     void filesThatCannotBeEstimated_data();
     void filesThatCannotBeEstimated();
     void manyFilesKeepTheirOrder();
+    void messagesOfBadLines_data();
+    void messagesOfBadLines();
+    void messagesOfBadLinesKeepTheOrderOfTheFiles();
+    void messagesInGerman();
 };
 
 void TestCliEstimate::defaultFanProject()
@@ -232,20 +266,28 @@ void TestCliEstimate::dutyCycleMustTotal100()
     }
 }
 
-void TestCliEstimate::dutyCycleMessageInGerman()
+void TestCliEstimate::messagesInGerman()
 {
+    // The real program in German: the duty cycle check's message and the count of left-out errors.
     QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("duty.QVX"));
-    QVERIFY(testing::writeFanWithDutyAt60(path, 14));
+    const QString duty = folder.filePath(QStringLiteral("duty.QVX"));
+    const QString bad = folder.filePath(QStringLiteral("bad.QVX"));
+    QVERIFY(testing::writeFanWithDutyAt60(duty, 14));
+    QVERIFY(writeFile(bad, fanWithBadLines(51)));
     QProcess cli;
     cli.start(QStringLiteral(WATTMARK_CLI_PATH),
-              {QStringLiteral("--language"), QStringLiteral("de"), QStringLiteral("estimate"), path});
+              {QStringLiteral("--language"), QStringLiteral("de"), QStringLiteral("estimate"), duty, bad});
     QVERIFY(cli.waitForFinished(60000));
     QCOMPARE(cli.exitCode(), 1);
-    QCOMPARE(cli.readAllStandardOutput(), QByteArray());
-    QCOMPARE(QString::fromUtf8(cli.readAllStandardError()),
-             path + QStringLiteral(": Die Summe der Prozentwerte des Arbeitszyklus muss 100% ergeben\n") + path
-                 + QStringLiteral(": Die eingegebenen Prozentwerte ergeben zurzeit: 90%\n"));
+    const QStringList errors = QString::fromUtf8(cli.readAllStandardError()).split(u'\n');
+    QCOMPARE(errors.mid(0, 2),
+             (QStringList {duty + QStringLiteral(": Die Summe der Prozentwerte des Arbeitszyklus muss 100% ergeben"),
+                           duty + QStringLiteral(": Die eingegebenen Prozentwerte ergeben zurzeit: 90%")}));
+    QCOMPARE(errors.size(), 2 + 100 + 1 + 1);
+    QCOMPARE(errors[2], bad + QStringLiteral(": Fehler in Zeile : 8 !"));
+    QCOMPARE(errors[102], bad + QStringLiteral(": ... und 2 weitere Fehler"));
+    QCOMPARE(errors[103], QString());
+    QVERIFY(cli.readAllStandardOutput().startsWith(bad.toUtf8() + '\n'));
 }
 
 void TestCliEstimate::filesThatCannotBeEstimated_data()
@@ -319,6 +361,54 @@ void TestCliEstimate::manyFilesKeepTheirOrder()
     for (const QString &line : run.err.split(u'\n', Qt::SkipEmptyParts))
         errors << line.section(QStringLiteral(": "), 0, 0);
     QCOMPARE(errors, expectedErrors);
+}
+
+void TestCliEstimate::messagesOfBadLines_data()
+{
+    QTest::addColumn<int>("badLines");
+
+    QTest::newRow("50 bad lines: 100 messages, each told") << 50;
+    QTest::newRow("51 bad lines: 102 messages, 2 counted") << 51;
+    QTest::newRow("150 bad lines: 300 messages, 200 counted") << 150;
+}
+
+void TestCliEstimate::messagesOfBadLines()
+{
+    QFETCH(int, badLines);
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("bad.QVX"));
+    QVERIFY(writeFile(path, fanWithBadLines(badLines)));
+    const Run run = estimate({QStringLiteral("--json"), path});
+    // The questions are answered OK: the file is estimated with what it could be read of it.
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(json(run).size(), 1);
+    QCOMPARE(run.err, badLineMessages(path, badLines));
+}
+
+void TestCliEstimate::messagesOfBadLinesKeepTheOrderOfTheFiles()
+{
+    // Enough files to be estimated on several threads: each file's messages stay together, in the
+    // order of the files, whichever thread read them.
+    QTemporaryDir folder;
+    QStringList arguments;
+    QStringList expectedFiles;
+    QString expectedErrors;
+    for (int index = 0; index < 40; ++index) {
+        const QString path = folder.filePath(QStringLiteral("p%1.QVX").arg(index));
+        const int badLines = index % 3 == 0 ? 150 : index % 3 == 1 ? 2 : 0;
+        QVERIFY(writeFile(path, fanWithBadLines(badLines)));
+        arguments << path;
+        expectedFiles << path;
+        expectedErrors += badLineMessages(path, badLines);
+    }
+    const Run run = estimate(QStringList {QStringLiteral("--json")} + arguments);
+    QCOMPARE(run.exitCode, 0);
+    QStringList files;
+    for (const QJsonValue &file : json(run))
+        files << file[QStringLiteral("file")].toString();
+    QCOMPARE(files, expectedFiles);
+    QCOMPARE(run.err, expectedErrors);
 }
 
 QTEST_GUILESS_MAIN(TestCliEstimate)
