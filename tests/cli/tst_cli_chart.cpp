@@ -52,6 +52,8 @@ private slots:
     void usageErrors();
     void filesThatFail_data();
     void filesThatFail();
+    void germanLocale_data();
+    void germanLocale();
 
 private:
     QTemporaryDir m_folder;
@@ -209,6 +211,40 @@ void TestCliChart::filesThatFail()
     QCOMPARE(run.exitCode, 1);
     QVERIFY2(run.err.contains(message), qPrintable(run.err));
     QVERIFY(!QFile::exists(outputPath));
+}
+
+void TestCliChart::germanLocale_data()
+{
+    QTest::addColumn<QByteArray>("variable");
+
+    QTest::newRow("LANG") << QByteArray("LANG");
+    QTest::newRow("LC_ALL") << QByteArray("LC_ALL");
+}
+
+void TestCliChart::germanLocale()
+{
+    // Under a German locale the axis labels have the German separators; the drawing itself, its
+    // coordinates written with ".", is the same as under any other locale.
+    QFETCH(QByteArray, variable);
+    if (!testing::germanLocaleInstalled())
+        QSKIP("the de_DE.UTF-8 locale is not installed (locale -a); install it with locale-gen to run this test");
+
+    const QString german = m_folder.filePath(QStringLiteral("german-locale.svg"));
+    const QString plain = m_folder.filePath(QStringLiteral("plain-locale.svg"));
+    const QStringList arguments {QStringLiteral("--language"), QStringLiteral("en"), QStringLiteral("chart"),
+                                 fixture("default_fan.QVX"), QStringLiteral("-o")};
+    QCOMPARE(
+        testing::runCliWithLocale(arguments + QStringList {german}, variable.constData(), QStringLiteral("de_DE.UTF-8"))
+            .exitCode,
+        0);
+    QCOMPARE(testing::runCliWithLocale(arguments + QStringList {plain}, "LC_ALL", QStringLiteral("C.UTF-8")).exitCode,
+             0);
+    QString germanSvg = QString::fromUtf8(contents(german));
+    QString plainSvg = QString::fromUtf8(contents(plain));
+    QVERIFY2(germanSvg.contains(QStringLiteral(">25.000</text>")), "the German thousands separator");
+    QVERIFY2(plainSvg.contains(QStringLiteral(">25,000</text>")), "the English thousands separator");
+    static const QRegularExpression texts(QStringLiteral(">[^<]*</text>"));
+    QCOMPARE(germanSvg.replace(texts, QStringLiteral("></text>")), plainSvg.replace(texts, QStringLiteral("></text>")));
 }
 
 QTEST_MAIN(TestCliChart)

@@ -88,6 +88,26 @@ QString badLineMessages(const QString &path, int badLines)
     return lines.isEmpty() ? QString() : lines.join(u'\n') + u'\n';
 }
 
+// A JSON value without the texts the results page shows, which follow the locale's separators.
+QJsonValue withoutTexts(const QJsonValue &value)
+{
+    if (value.isArray()) {
+        QJsonArray array;
+        for (const QJsonValue &element : value.toArray())
+            array.append(withoutTexts(element));
+        return array;
+    }
+    if (value.isObject()) {
+        QJsonObject object;
+        const QJsonObject original = value.toObject();
+        for (auto it = original.begin(); it != original.end(); ++it)
+            if (it.key() != u"text")
+                object.insert(it.key(), withoutTexts(it.value()));
+        return object;
+    }
+    return value;
+}
+
 } // namespace
 
 class TestCliEstimate : public QObject
@@ -109,6 +129,8 @@ private slots:
     void messagesOfBadLines();
     void messagesOfBadLinesKeepTheOrderOfTheFiles();
     void messagesInGerman();
+    void germanLocale_data();
+    void germanLocale();
 };
 
 void TestCliEstimate::defaultFanProject()
@@ -409,6 +431,57 @@ void TestCliEstimate::messagesOfBadLinesKeepTheOrderOfTheFiles()
         files << file[QStringLiteral("file")].toString();
     QCOMPARE(files, expectedFiles);
     QCOMPARE(run.err, expectedErrors);
+}
+
+void TestCliEstimate::germanLocale_data()
+{
+    QTest::addColumn<QByteArray>("variable");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("lines"); // of the summary
+
+    const QStringList english {"Variable Speed Drive +€ 30\\.483\n", "No Speed Control +€ 107\\.833\n",
+                               "No Speed Control +0,111 Years\n", "Inlet Vane Control +0,268 Years\n"};
+    const QStringList german {"Frequenzumrichter +€ 30\\.483\n", "Ohne Drehzahlregelung +€ 107\\.833\n",
+                              "Ohne Drehzahlregelung +0,111 Jahre\n", "Drallregelung +0,268 Jahre\n"};
+    QTest::newRow("LANG, English texts") << QByteArray("LANG") << "en" << english;
+    QTest::newRow("LC_ALL, English texts") << QByteArray("LC_ALL") << "en" << english;
+    QTest::newRow("LANG, German texts") << QByteArray("LANG") << "de" << german;
+    QTest::newRow("LC_ALL, German texts") << QByteArray("LC_ALL") << "de" << german;
+}
+
+void TestCliEstimate::germanLocale()
+{
+    // German users run the tool under a German locale: the summary's numbers have the German
+    // separators whatever the language of the texts, the figures are the same, and the JSON's
+    // numbers are JSON numbers as under any other locale.
+    QFETCH(QByteArray, variable);
+    QFETCH(QString, language);
+    QFETCH(QStringList, lines);
+    if (!testing::germanLocaleInstalled())
+        QSKIP("the de_DE.UTF-8 locale is not installed (locale -a); install it with locale-gen to run this test");
+
+    const QString fan = fixture("default_fan.QVX");
+    const Run summary
+        = testing::runCliWithLocale({QStringLiteral("--language"), language, QStringLiteral("estimate"), fan},
+                                    variable.constData(), QStringLiteral("de_DE.UTF-8"));
+    QCOMPARE(summary.exitCode, 0);
+    QCOMPARE(summary.err, QString());
+    for (const QString &line : lines)
+        QVERIFY2(summary.out.contains(QRegularExpression(line)), qPrintable(line + u'\n' + summary.out));
+
+    const QStringList jsonArguments {QStringLiteral("--language"), language, QStringLiteral("estimate"),
+                                     QStringLiteral("--json"),     fan,      fixture("pump_two_custom_curves.QVX")};
+    const Run german = testing::runCliWithLocale(jsonArguments, variable.constData(), QStringLiteral("de_DE.UTF-8"));
+    const Run plain = testing::runCliWithLocale(jsonArguments, "LC_ALL", QStringLiteral("C.UTF-8"));
+    QCOMPARE(german.exitCode, 0);
+    QCOMPARE(plain.exitCode, 0);
+    const QJsonArray germanFiles = json(german);
+    QCOMPARE(germanFiles.size(), 2);
+    const QJsonArray plainFiles = json(plain);
+    QCOMPARE(withoutTexts(germanFiles), withoutTexts(plainFiles));
+    QCOMPARE(germanFiles[0]["cost_ranking"][0]["text"].toString(), QStringLiteral("€ 30.483"));
+    QCOMPARE(germanFiles[0]["payback"][0]["text"].toString().left(6), QStringLiteral("0,111 "));
+    QCOMPARE(plainFiles[0]["payback"][0]["text"].toString().left(6), QStringLiteral("0.111 "));
 }
 
 QTEST_GUILESS_MAIN(TestCliEstimate)

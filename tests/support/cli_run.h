@@ -1,12 +1,14 @@
 #pragma once
-// Running wattmark-cli in the tests: in-process through cli::run with English number separators,
-// the fixture files by name, and project files made from them.
+// Running wattmark-cli in the tests: in-process through cli::run with English number separators
+// or as the real program under a given locale, the fixture files by name, and project files made
+// from them.
 
 #include "cli/cli_main.h"
 #include "numbers/number_format.h"
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QStringList>
 #include <QTextStream>
 
@@ -31,6 +33,37 @@ inline CliRun runCli(const QString &command, QStringList arguments)
     out.flush();
     err.flush();
     return run;
+}
+
+// The real program as a user runs it, with the system locale set by `variable` (LANG or LC_ALL)
+// alone and the rest of this process's environment.
+inline CliRun runCliWithLocale(const QStringList &arguments, const char *variable, const QString &locale)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"LANG", "LANGUAGE", "LC_ALL", "LC_NUMERIC", "LC_MESSAGES", "LC_CTYPE"})
+        environment.remove(QLatin1String(name));
+    environment.insert(QLatin1String(variable), locale);
+    QProcess cli;
+    cli.setProcessEnvironment(environment);
+    cli.start(QStringLiteral(WATTMARK_CLI_PATH), arguments);
+    CliRun run;
+    if (!cli.waitForFinished(60000))
+        return run;
+    run.exitCode = cli.exitCode();
+    run.out = QString::fromUtf8(cli.readAllStandardOutput());
+    run.err = QString::fromUtf8(cli.readAllStandardError());
+    return run;
+}
+
+// Whether the system has the German locale the German users run the tool under.
+inline bool germanLocaleInstalled()
+{
+    QProcess locales;
+    locales.start(QStringLiteral("locale"), {QStringLiteral("-a")});
+    if (!locales.waitForFinished(60000))
+        return false;
+    const QString names = QString::fromLocal8Bit(locales.readAllStandardOutput()).toLower();
+    return names.contains(QStringLiteral("de_de.utf8")) || names.contains(QStringLiteral("de_de.utf-8"));
 }
 
 inline QString fixturePath(const char *name)
