@@ -2850,8 +2850,8 @@ Sie können ihn selbst an eine E-Mail anhängen.</translation>
         <translation>Die Programmversion anzeigen und beenden.</translation>
     </message>
     <message>
-        <source>Language of the texts and numbers: de (default) or en.</source>
-        <translation>Sprache der Texte und Zahlen: de (Standard) oder en.</translation>
+        <source>Language of the texts: de (default) or en. Numbers are written with the separators of the system locale (LC_ALL, LC_NUMERIC or LANG).</source>
+        <translation>Sprache der Texte: de (Standard) oder en. Zahlen werden mit den Trennzeichen des Systemgebietsschemas geschrieben (LC_ALL, LC_NUMERIC oder LANG).</translation>
     </message>
     <message>
         <source>The command to run.</source>
@@ -3012,6 +3012,14 @@ Sie können ihn selbst an eine E-Mail anhängen.</translation>
     <message>
         <source>the kind of the graphs is a number from 1 to 6.</source>
         <translation>die Art der Grafiken ist eine Zahl von 1 bis 6.</translation>
+    </message>
+    <message>
+        <source>... and </source>
+        <translation>... und </translation>
+    </message>
+    <message>
+        <source> more errors</source>
+        <translation> weitere Fehler</translation>
     </message>
 </context>
 </TS>

@@ -49,7 +49,9 @@ int run(const QStringList &arguments, Streams &streams)
         QCoreApplication::translate("wattmark-cli", "Show the program's version and exit."));
     const QCommandLineOption languageOption(
         QStringLiteral("language"),
-        QCoreApplication::translate("wattmark-cli", "Language of the texts and numbers: de (default) or en."),
+        QCoreApplication::translate("wattmark-cli",
+                                    "Language of the texts: de (default) or en. Numbers are written with the "
+                                    "separators of the system locale (LC_ALL, LC_NUMERIC or LANG)."),
         QStringLiteral("language"));
     parser.addOption(helpOption);
     parser.addOption(versionOption);

@@ -13,8 +13,10 @@
 #include <QTextStream>
 
 #include <algorithm>
-#include <atomic>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -183,61 +185,46 @@ void printSummary(QTextStream &out, const ProjectEstimate &estimate)
         row(payback.name, payback.computable ? paybackText(payback.years) : notComputableText());
 }
 
-// One file's share of the output: its messages for stderr and its JSON object or summary.
-struct FileOutput
+// One file's result for standard output: its JSON object or summary. A file whose duty cycle
+// does not total 100 has no estimate but keeps its place in the JSON array with the check's
+// message; another file without an estimate has no text.
+struct FileResult
 {
     bool estimated {false};
-    QString messages;
     QByteArray text;
 };
 
-FileOutput estimateOne(ProjectEstimator &estimator, const QString &file, bool asJson)
+FileResult estimateOne(ProjectEstimator &estimator, const QString &file, bool asJson, const MessageLine &tell)
 {
-    FileOutput output;
-    QTextStream messages(&output.messages);
-    const std::optional<ProjectEstimate> estimate = estimator.estimate(file, messages);
-    messages.flush();
-    if (!estimate)
-        return output;
-    output.estimated = true;
+    FileResult result;
+    QString dutyCycleError;
+    const std::optional<ProjectEstimate> estimate = estimator.estimate(file, tell, &dutyCycleError);
+    if (!estimate) {
+        if (asJson && !dutyCycleError.isEmpty()) {
+            JsonWriter json;
+            json.beginObject();
+            json.key("file");
+            json.value(file);
+            json.key("error");
+            json.value(dutyCycleError);
+            json.endObject();
+            result.text = json.bytes();
+        }
+        return result;
+    }
+    result.estimated = true;
     if (asJson) {
         JsonWriter json;
         writeJson(json, *estimate);
-        output.text = json.bytes();
+        result.text = json.bytes();
     } else {
         QString summary;
         QTextStream stream(&summary);
         printSummary(stream, *estimate);
         stream.flush();
-        output.text = summary.toUtf8();
+        result.text = summary.toUtf8();
     }
-    return output;
-}
-
-// Files estimated together before their output is written: enough to keep every processor busy,
-// few enough that memory stays small however many files are given.
-constexpr qsizetype BatchSize = 256;
-
-std::vector<FileOutput> estimateInParallel(const QStringList &files, bool asJson)
-{
-    std::vector<FileOutput> outputs(static_cast<size_t>(files.size()));
-    std::atomic<qsizetype> next {0};
-    const auto work = [&] {
-        ProjectEstimator estimator;
-        for (qsizetype index = next++; index < files.size(); index = next++) {
-            if (estimator.registered())
-                outputs[static_cast<size_t>(index)] = estimateOne(estimator, files[index], asJson);
-        }
-    };
-    // A few files are not worth starting threads for.
-    const unsigned helpers = files.size() < 16 ? 0 : std::clamp(std::thread::hardware_concurrency(), 1u, 8u) - 1;
-    std::vector<std::thread> threads;
-    for (unsigned helper = 0; helper < helpers; ++helper)
-        threads.emplace_back(work);
-    work();
-    for (std::thread &thread : threads)
-        thread.join();
-    return outputs;
+    return result;
 }
 
 // UTF-8 text straight to the stream's device when it has one (standard output), without the
@@ -250,6 +237,134 @@ void writeUtf8(QTextStream &stream, const QByteArray &bytes)
     } else {
         stream << QString::fromUtf8(bytes);
     }
+}
+
+// Hands the files to the threads that estimate them and prints their messages and results in the
+// order of the files. The first file not yet printed in full is printed as it goes: its messages
+// go out as they come. A later file's messages and result wait until the files before it are
+// done; the threads stay at most WindowSize files ahead of the printing, so what waits stays small
+// however many files and messages there are.
+class OrderedOutput
+{
+public:
+    OrderedOutput(Streams &streams, qsizetype fileCount, bool asJson)
+        : m_streams(streams)
+        , m_fileCount(fileCount)
+        , m_asJson(asJson)
+        , m_waiting(static_cast<size_t>(std::min<qsizetype>(fileCount, WindowSize)))
+    { }
+
+    // The next file to estimate, none when every file has been taken.
+    std::optional<qsizetype> take()
+    {
+        std::unique_lock lock(m_mutex);
+        m_printedMore.wait(lock, [this] { return m_taken == m_fileCount || m_taken < m_printing + WindowSize; });
+        if (m_taken == m_fileCount)
+            return std::nullopt;
+        return m_taken++;
+    }
+
+    void message(qsizetype file, const QString &line)
+    {
+        const std::lock_guard lock(m_mutex);
+        if (file == m_printing) {
+            m_streams.err << line << '\n';
+            m_streams.err.flush();
+        } else {
+            waiting(file).messages << line;
+        }
+    }
+
+    void finish(qsizetype file, FileResult result)
+    {
+        const std::lock_guard lock(m_mutex);
+        waiting(file).result = std::move(result);
+        if (file == m_printing)
+            printFinishedFiles();
+    }
+
+    // After the last file: whether every file was estimated.
+    bool allEstimated() const { return m_allEstimated; }
+
+private:
+    // Files estimated ahead of the printing, at most.
+    static constexpr qsizetype WindowSize = 256;
+
+    struct Waiting
+    {
+        QStringList messages;
+        std::optional<FileResult> result;
+    };
+
+    Waiting &waiting(qsizetype file) { return m_waiting[static_cast<size_t>(file % WindowSize)]; }
+
+    // The file being printed is done: its result, then every finished file after it, and the
+    // held-back messages of the first one still being estimated.
+    void printFinishedFiles()
+    {
+        while (m_printing < m_fileCount) {
+            Waiting &file = waiting(m_printing);
+            for (const QString &line : std::as_const(file.messages))
+                m_streams.err << line << '\n';
+            file.messages.clear();
+            if (!file.result)
+                break;
+            print(*file.result);
+            file.result.reset();
+            ++m_printing;
+        }
+        m_streams.err.flush();
+        m_printedMore.notify_all();
+    }
+
+    void print(const FileResult &result)
+    {
+        m_allEstimated = m_allEstimated && result.estimated;
+        if (result.text.isEmpty())
+            return;
+        if (m_asJson) {
+            writeUtf8(m_streams.out, (m_firstInArray ? QByteArray("\n") : QByteArray(",\n")) + result.text);
+            m_firstInArray = false;
+        } else {
+            writeUtf8(m_streams.out, result.text);
+        }
+    }
+
+    Streams &m_streams;
+    const qsizetype m_fileCount;
+    const bool m_asJson;
+    std::mutex m_mutex;
+    std::condition_variable m_printedMore;
+    qsizetype m_taken {0}; // files handed to a thread
+    qsizetype m_printing {0}; // the first file not printed in full
+    std::vector<Waiting> m_waiting; // by file number modulo WindowSize
+    bool m_firstInArray {true};
+    bool m_allEstimated {true};
+};
+
+// Estimates the files on every processor and prints them in their order.
+bool estimateInParallel(const QStringList &files, bool asJson, Streams &streams)
+{
+    OrderedOutput output(streams, files.size(), asJson);
+    const auto work = [&] {
+        ProjectEstimator estimator;
+        while (const std::optional<qsizetype> index = output.take()) {
+            FileResult result;
+            if (estimator.registered())
+                result = estimateOne(estimator, files[*index], asJson,
+                                     [&output, index](const QString &line) { output.message(*index, line); });
+            output.finish(*index, std::move(result));
+        }
+    };
+    // A few files are not worth starting threads for.
+    const unsigned helpers = files.size() < 16 ? 0 : std::clamp(std::thread::hardware_concurrency(), 1u, 8u) - 1;
+    std::vector<std::thread> threads;
+    for (unsigned helper = 0; helper < helpers; ++helper)
+        threads.emplace_back(work);
+    work();
+    for (std::thread &thread : threads)
+        thread.join();
+    return output.allEstimated();
 }
 
 int runEstimate(const QStringList &arguments, Streams &streams)
@@ -288,31 +403,12 @@ int runEstimate(const QStringList &arguments, Streams &streams)
 
     const QStringList files = parser.positionalArguments();
     const bool asJson = parser.isSet(jsonOption);
-    int exitCode = ExitOk;
-    bool first = true;
     if (asJson)
         writeUtf8(streams.out, "[");
-    // The files are estimated in batches on every processor and printed in their order.
-    for (qsizetype batchStart = 0; batchStart < files.size(); batchStart += BatchSize) {
-        const QStringList batch = files.mid(batchStart, BatchSize);
-        const std::vector<FileOutput> outputs = estimateInParallel(batch, asJson);
-        for (const FileOutput &output : outputs) {
-            streams.err << output.messages;
-            if (!output.estimated) {
-                exitCode = ExitFailure;
-                continue;
-            }
-            if (asJson) {
-                writeUtf8(streams.out, (first ? QByteArray("\n") : QByteArray(",\n")) + output.text);
-                first = false;
-            } else {
-                writeUtf8(streams.out, output.text);
-            }
-        }
-    }
+    const bool allEstimated = estimateInParallel(files, asJson, streams);
     if (asJson)
         writeUtf8(streams.out, "\n]\n");
-    return exitCode;
+    return allEstimated ? ExitOk : ExitFailure;
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 
 #include "parameters/parameter_table.h"
 #include "project/project_file.h"
+#include "setup/settings_store.h"
+#include "setup/setup_persistence.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -33,6 +35,77 @@ DutyStrings dutyTexts(const ParameterTable &table)
     return dutyStringsFromTexts(texts);
 }
 
+// The estimation window's duty cycle check: its message when the ten percentages do not total
+// exactly 100.
+std::optional<QString> dutyCycleProblem(const DutyStrings &duty)
+{
+    const std::int64_t total = dutyTotal(duty);
+    if (total == 100)
+        return std::nullopt;
+    return QCoreApplication::translate("TFANFORM", "Total Duty Cycle Percentages should equal 100%", "IDS_240") + u'\n'
+        + QCoreApplication::translate("TFANFORM", "Percentages entered currently equal: ", "IDS_241")
+        + QString::number(total) + u'%';
+}
+
+// A file's messages on their way out, each line named after the file. Of the messages about single
+// lines of the file only the first LineMessagesShown are told; one line then says how many more
+// there were, so a file of nothing but bad lines cannot flood the output.
+class FileMessages
+{
+public:
+    FileMessages(const QString &fileName, const MessageLine &tell)
+        : m_fileName(fileName)
+        , m_tell(tell)
+    { }
+
+    void reader(const ReaderMessage &message)
+    {
+        if (!isAboutOneLine(message.kind)) {
+            file(message.text);
+        } else if (m_lineMessagesShown < LineMessagesShown) {
+            ++m_lineMessagesShown;
+            say(message.text);
+        } else {
+            ++m_lineMessagesLeftOut;
+        }
+    }
+
+    // A message about the whole file: after the count of what was left out before it.
+    void file(const QString &text)
+    {
+        finish();
+        say(text);
+    }
+
+    // Tells how many line messages were left out, if any.
+    void finish()
+    {
+        if (m_lineMessagesLeftOut == 0)
+            return;
+        say(QCoreApplication::translate("wattmark-cli", "... and ") + QString::number(m_lineMessagesLeftOut)
+            + QCoreApplication::translate("wattmark-cli", " more errors"));
+        m_lineMessagesLeftOut = 0;
+    }
+
+private:
+    static bool isAboutOneLine(ReaderMessage::Kind kind)
+    {
+        return kind == ReaderMessage::LineError || kind == ReaderMessage::TagOutOfRange
+            || kind == ReaderMessage::ValueOutOfRange || kind == ReaderMessage::NoMatch;
+    }
+
+    void say(const QString &text)
+    {
+        for (const QString &line : text.split(u'\n'))
+            m_tell(m_fileName + QStringLiteral(": ") + line);
+    }
+
+    const QString &m_fileName;
+    const MessageLine &m_tell;
+    int m_lineMessagesShown {0};
+    qint64 m_lineMessagesLeftOut {0};
+};
+
 } // namespace
 
 ProjectEstimator::ProjectEstimator(const ProgramSetup &setup)
@@ -40,23 +113,42 @@ ProjectEstimator::ProjectEstimator(const ProgramSetup &setup)
     , m_parameters(std::make_unique<ProjectParameters>())
 {
     m_registered = !m_parameters->RegisterAllParameters();
+    if (!m_registered)
+        return;
+    // The program's start-up on an empty store: the setup's defaults go into the table with the
+    // three decimals the setup window shows, so a file without curve lines is estimated with the
+    // curves the program would have in effect for it. Nothing of the user's is read or written.
+    MemorySettingsStore noSettings;
+    ProgramSetup startupSetup;
+    SetupForm startupForm;
+    Load_OPT2(noSettings, startupSetup, startupForm, m_parameters->working);
+    m_startingTable = m_parameters->working;
 }
 
 ProjectEstimator::~ProjectEstimator() = default;
 
-std::optional<ProjectEstimate> ProjectEstimator::estimate(const QString &fileName, QTextStream &err)
+std::optional<ProjectEstimate> ProjectEstimator::estimate(const QString &fileName, QTextStream &err,
+                                                          QString *dutyCycleError)
 {
-    const auto tell = [&err, &fileName](const ReaderMessage &message) {
-        err << fileName << ": " << message.text << '\n';
+    return estimate(
+        fileName, [&err](const QString &line) { err << line << '\n'; }, dutyCycleError);
+}
+
+std::optional<ProjectEstimate> ProjectEstimator::estimate(const QString &fileName, const MessageLine &tell,
+                                                          QString *dutyCycleError)
+{
+    FileMessages messages(fileName, tell);
+    const auto answer = [&messages](const ReaderMessage &message) {
+        messages.reader(message);
         return true;
     };
     ParameterTable &working = m_parameters->working;
-    working.resetToDefaults();
+    working = m_startingTable;
     // A project file is small: read once, it is checked and loaded from memory. A large one
     // is read twice, line by line, as the program reads it.
     const SmallFile file = readSmallFile(fileName, SmallFileLimit);
     if (file.error) {
-        err << fileName << ": " << file.error->text << '\n';
+        messages.file(file.error->text);
         return std::nullopt;
     }
     const auto read = [&](ParameterTable &table, ReadMode mode, const ReaderQuestion &ask) {
@@ -65,30 +157,41 @@ std::optional<ProjectEstimate> ProjectEstimator::estimate(const QString &fileNam
     };
     // With every question answered OK, the loading pass finds everything the checking pass
     // would. A file it reads without a single message is therefore read once; any other file
-    // is read again in both passes, so its messages come as Open Project shows them.
+    // is read again in both passes, so its messages come as Open Project shows them. The first
+    // message is enough to know that: that reading stops there.
     bool quiet = true;
     ProjectReadResult loaded = read(working, ReadMode::Load, [&quiet](const ReaderMessage &) {
         quiet = false;
-        return true;
+        return false;
     });
     if (!quiet) {
-        working.resetToDefaults();
-        const ProjectReadResult checked = read(m_parameters->check, ReadMode::Check, tell);
+        working = m_startingTable;
+        const ProjectReadResult checked = read(m_parameters->check, ReadMode::Check, answer);
         if (checked.systemError) {
-            err << fileName << ": " << checked.systemError->text << '\n';
+            messages.file(checked.systemError->text);
             return std::nullopt;
         }
-        if (!checked.accepted)
+        if (!checked.accepted) {
+            messages.finish();
             return std::nullopt;
-        loaded = read(working, ReadMode::Load, tell);
+        }
+        loaded = read(working, ReadMode::Load, answer);
     }
     if (loaded.systemError)
-        err << fileName << ": " << loaded.systemError->text << '\n';
+        messages.file(loaded.systemError->text);
+    messages.finish();
     if (!loaded.accepted)
         return std::nullopt;
     if (loaded.document.applicationType != 1 && loaded.document.applicationType != 2) {
-        err << fileName << ": "
-            << QCoreApplication::translate("wattmark-cli", "a cooling tower project cannot be estimated.") << '\n';
+        messages.file(QCoreApplication::translate("wattmark-cli", "a cooling tower project cannot be estimated."));
+        return std::nullopt;
+    }
+
+    const DutyStrings duty = dutyTexts(working);
+    if (const std::optional<QString> problem = dutyCycleProblem(duty)) {
+        messages.file(*problem);
+        if (dutyCycleError)
+            *dutyCycleError = *problem;
         return std::nullopt;
     }
 
@@ -100,7 +203,7 @@ std::optional<ProjectEstimate> ProjectEstimator::estimate(const QString &fileNam
     SetupForm form;
     applyProjectFile(loaded, estimate.setup, form, nullptr);
     takeCurvesFromParameters(estimate.setup, working);
-    estimate.inputs = readInputs(inputTexts(working), dutyTexts(working), estimate.setup);
+    estimate.inputs = readInputs(inputTexts(working), duty, estimate.setup);
     computeEstimate(estimate.inputs, estimate.setup.curves, estimate.kind, estimate.results);
     estimate.summary = summarizeEstimate(estimate.results, estimate.inputs, estimate.kind, estimate.setup);
     return estimate;

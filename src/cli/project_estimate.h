@@ -5,10 +5,12 @@
 
 #include "estimation/estimate.h"
 #include "estimation/results_ranking.h"
+#include "parameters/parameter_table.h"
 #include "project/project_file.h"
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -19,6 +21,12 @@ class ProjectParameters;
 }
 
 namespace wattmark::cli {
+
+// One line of a file's messages for stderr, named after the file, without its line end.
+using MessageLine = std::function<void(const QString &line)>;
+
+// The messages about single lines of a file that are told; the rest are counted in one line.
+inline constexpr int LineMessagesShown = 100;
 
 struct ProjectEstimate
 {
@@ -44,14 +52,27 @@ public:
     // False when the project parameters could not be registered (nothing can be estimated).
     bool registered() const { return m_registered; }
 
-    // The estimate of `fileName`; none when the file cannot be read, is refused or is not a fan or
-    // pump project. Every question of the reader is answered OK; the messages go to `err`, each
-    // line named after the file.
-    std::optional<ProjectEstimate> estimate(const QString &fileName, QTextStream &err);
+    // The parameter table every file is read into: the one the program has after its start-up
+    // with no settings stored, the default setup's curves and custom selections copied in. What
+    // a file leaves out keeps these values, as it does when the program opens the file.
+    const ParameterTable &startingTable() const { return m_startingTable; }
+
+    // The estimate of `fileName`; none when the file cannot be read, is refused, is not a fan or
+    // pump project or its duty cycle does not total 100 (the estimation window computes nothing
+    // then either). Every question of the reader is answered OK; the messages go to `tell` as
+    // they come, line by line, each named after the file, at most LineMessagesShown of them
+    // about single lines of the file. A duty cycle that does not total 100 also leaves the
+    // check's message in `dutyCycleError`, when given.
+    std::optional<ProjectEstimate> estimate(const QString &fileName, const MessageLine &tell,
+                                            QString *dutyCycleError = nullptr);
+    // The same with the messages written to `err`.
+    std::optional<ProjectEstimate> estimate(const QString &fileName, QTextStream &err,
+                                            QString *dutyCycleError = nullptr);
 
 private:
     ProgramSetup m_setup;
     std::unique_ptr<ProjectParameters> m_parameters;
+    ParameterTable m_startingTable;
     bool m_registered {false};
 };
 

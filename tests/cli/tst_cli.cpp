@@ -32,6 +32,9 @@ void TestCli::options_data()
                                    << "";
     QTest::newRow("help") << QStringList {"--help"} << 0 << "--language"
                           << "";
+    QTest::newRow("help: numbers follow the system locale, not --language")
+        << QStringList {"--help"} << 0 << "separators of the system locale"
+        << "";
     QTest::newRow("nothing to do") << QStringList {} << 2 << ""
                                    << "no command given.";
     QTest::newRow("unknown option") << QStringList {"--colour"} << 2 << ""

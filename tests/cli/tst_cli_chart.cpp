@@ -1,5 +1,6 @@
 // wattmark-cli chart: the picture, drawing and document it writes, the German texts of the real
-// program, a method that cannot be computed, usage errors and files that cannot be read or written.
+// program, a method that cannot be computed, usage errors and files that cannot be read, estimated
+// or written.
 
 #include "cli/cli_main.h"
 #include "numbers/number_format.h"
@@ -51,6 +52,8 @@ private slots:
     void usageErrors();
     void filesThatFail_data();
     void filesThatFail();
+    void germanLocale_data();
+    void germanLocale();
 
 private:
     QTemporaryDir m_folder;
@@ -184,6 +187,10 @@ void TestCliChart::filesThatFail_data()
                                    << "cooling tower";
     QTest::newRow("output folder missing") << fixture("default_fan.QVX") << "no/such/folder/out.pdf"
                                            << "no/such/folder/out.pdf: ";
+    QTest::newRow("duty cycle of 90") << "duty90.QVX"
+                                      << "out.svg"
+                                      << "duty90.QVX: Total Duty Cycle Percentages should equal 100%\n"
+            + m_folder.filePath("duty90.QVX") + ": Percentages entered currently equal: 90%\n";
 }
 
 void TestCliChart::filesThatFail()
@@ -196,6 +203,7 @@ void TestCliChart::filesThatFail()
     QVERIFY(tower.open(QIODevice::WriteOnly));
     tower.write("[APPLICATION]\r\nCOOLING TOWER\r\n[POWER]\r\nKW\r\n[CURRENCY MODE]\r\n0\r\n");
     tower.close();
+    QVERIFY(testing::writeFanWithDutyAt60(m_folder.filePath(QStringLiteral("duty90.QVX")), 14));
 
     const QString projectPath = QDir(m_folder.path()).filePath(project);
     const QString outputPath = m_folder.filePath(output);
@@ -203,6 +211,40 @@ void TestCliChart::filesThatFail()
     QCOMPARE(run.exitCode, 1);
     QVERIFY2(run.err.contains(message), qPrintable(run.err));
     QVERIFY(!QFile::exists(outputPath));
+}
+
+void TestCliChart::germanLocale_data()
+{
+    QTest::addColumn<QByteArray>("variable");
+
+    QTest::newRow("LANG") << QByteArray("LANG");
+    QTest::newRow("LC_ALL") << QByteArray("LC_ALL");
+}
+
+void TestCliChart::germanLocale()
+{
+    // Under a German locale the axis labels have the German separators; the drawing itself, its
+    // coordinates written with ".", is the same as under any other locale.
+    QFETCH(QByteArray, variable);
+    if (!testing::germanLocaleInstalled())
+        QSKIP("the de_DE.UTF-8 locale is not installed (locale -a); install it with locale-gen to run this test");
+
+    const QString german = m_folder.filePath(QStringLiteral("german-locale.svg"));
+    const QString plain = m_folder.filePath(QStringLiteral("plain-locale.svg"));
+    const QStringList arguments {QStringLiteral("--language"), QStringLiteral("en"), QStringLiteral("chart"),
+                                 fixture("default_fan.QVX"), QStringLiteral("-o")};
+    QCOMPARE(
+        testing::runCliWithLocale(arguments + QStringList {german}, variable.constData(), QStringLiteral("de_DE.UTF-8"))
+            .exitCode,
+        0);
+    QCOMPARE(testing::runCliWithLocale(arguments + QStringList {plain}, "LC_ALL", QStringLiteral("C.UTF-8")).exitCode,
+             0);
+    QString germanSvg = QString::fromUtf8(contents(german));
+    QString plainSvg = QString::fromUtf8(contents(plain));
+    QVERIFY2(germanSvg.contains(QStringLiteral(">25.000</text>")), "the German thousands separator");
+    QVERIFY2(plainSvg.contains(QStringLiteral(">25,000</text>")), "the English thousands separator");
+    static const QRegularExpression texts(QStringLiteral(">[^<]*</text>"));
+    QCOMPARE(germanSvg.replace(texts, QStringLiteral("></text>")), plainSvg.replace(texts, QStringLiteral("></text>")));
 }
 
 QTEST_MAIN(TestCliChart)

@@ -1,5 +1,6 @@
 // wattmark-cli estimate: the JSON of the default fan project, a pump with both custom curves and a
-// curve value of 0, the readable summary, and the exit codes for files that cannot be estimated.
+// curve value of 0, the readable summary, a file without curve lines, a duty cycle that does not
+// total 100, and the exit codes for files that cannot be estimated.
 
 #include "cli/cli_main.h"
 #include "numbers/number_format.h"
@@ -10,6 +11,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
@@ -55,6 +57,57 @@ QJsonObject method(const QJsonObject &file, const QString &id)
     return {};
 }
 
+// A fan project whose parameter section has `badLines` lines the reader cannot read, lines 8 on.
+QByteArray fanWithBadLines(int badLines)
+{
+    QByteArray bytes("[APPLICATION]\r\nFAN\r\n[POWER]\r\nKW\r\n[CURRENCY MODE]\r\n0\r\n[DATA ENERGY SAVER]\r\n");
+    for (int line = 0; line < badLines; ++line)
+        bytes += "P0x5=A1-05=1;\r\n";
+    return bytes;
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// What stderr shows of such a file: each bad line is told by the checking and again by the
+// loading pass, the first 100 of these messages and then how many more there were.
+QString badLineMessages(const QString &path, int badLines)
+{
+    QStringList lines;
+    for (int pass = 0; pass < 2; ++pass)
+        for (int line = 8; line < 8 + badLines; ++line)
+            lines << path + QStringLiteral(": Error in line : %1 !").arg(line);
+    const qsizetype leftOut = lines.size() - 100;
+    if (leftOut > 0) {
+        lines.resize(100);
+        lines << path + QStringLiteral(": ... and %1 more errors").arg(leftOut);
+    }
+    return lines.isEmpty() ? QString() : lines.join(u'\n') + u'\n';
+}
+
+// A JSON value without the texts the results page shows, which follow the locale's separators.
+QJsonValue withoutTexts(const QJsonValue &value)
+{
+    if (value.isArray()) {
+        QJsonArray array;
+        for (const QJsonValue &element : value.toArray())
+            array.append(withoutTexts(element));
+        return array;
+    }
+    if (value.isObject()) {
+        QJsonObject object;
+        const QJsonObject original = value.toObject();
+        for (auto it = original.begin(); it != original.end(); ++it)
+            if (it.key() != u"text")
+                object.insert(it.key(), withoutTexts(it.value()));
+        return object;
+    }
+    return value;
+}
+
 } // namespace
 
 class TestCliEstimate : public QObject
@@ -66,9 +119,18 @@ private slots:
     void pumpWithBothCustomCurves();
     void curveValueOfZero();
     void readableSummary();
+    void fileWithoutCurveLines();
+    void dutyCycleMustTotal100_data();
+    void dutyCycleMustTotal100();
     void filesThatCannotBeEstimated_data();
     void filesThatCannotBeEstimated();
     void manyFilesKeepTheirOrder();
+    void messagesOfBadLines_data();
+    void messagesOfBadLines();
+    void messagesOfBadLinesKeepTheOrderOfTheFiles();
+    void messagesInGerman();
+    void germanLocale_data();
+    void germanLocale();
 };
 
 void TestCliEstimate::defaultFanProject()
@@ -159,6 +221,97 @@ void TestCliEstimate::readableSummary()
     QVERIFY(run.out.contains(QRegularExpression(QStringLiteral("No Speed Control +0.111 Years\n"))));
 }
 
+void TestCliEstimate::fileWithoutCurveLines()
+{
+    // What the file leaves out is what the program has after its start-up: the setup's curves with
+    // three decimals (the damper's 0.003 at 10 % flow, where the table's own default is 0.0033).
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("motor_only.QVX"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("[APPLICATION]\r\nFAN\r\n[POWER]\r\nKW\r\n[CURRENCY MODE]\r\n1\r\n[DATA ENERGY SAVER]\r\n"
+               "P004=A1-04=10.00;\r\n");
+    file.close();
+
+    const Run run = estimate({path});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.err, QString());
+    QVERIFY2(run.out.contains(QRegularExpression(QStringLiteral("Outlet Damper Control +\\$ 100,574\n"))),
+             qPrintable(run.out));
+}
+
+void TestCliEstimate::dutyCycleMustTotal100_data()
+{
+    QTest::addColumn<int>("percentAt60"); // the default fan's 24 changed to this
+    QTest::addColumn<bool>("asJson");
+
+    QTest::newRow("total 90, summary") << 14 << false;
+    QTest::newRow("total 101, summary") << 25 << false;
+    QTest::newRow("total 90, JSON") << 14 << true;
+    QTest::newRow("total 101, JSON") << 25 << true;
+}
+
+void TestCliEstimate::dutyCycleMustTotal100()
+{
+    QFETCH(int, percentAt60);
+    QFETCH(bool, asJson);
+    const QString total = QString::number(76 + percentAt60);
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("duty.QVX"));
+    QVERIFY(testing::writeFanWithDutyAt60(path, percentAt60));
+    // No figures for that file, the check's message named after it; the next file is estimated.
+    QStringList arguments {path, fixture("default_fan.QVX")};
+    if (asJson)
+        arguments.prepend(QStringLiteral("--json"));
+    const Run run = estimate(arguments);
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.err,
+             path + QStringLiteral(": Total Duty Cycle Percentages should equal 100%\n") + path
+                 + QStringLiteral(": Percentages entered currently equal: ") + total + QStringLiteral("%\n"));
+    if (asJson) {
+        const QJsonArray files = json(run);
+        QCOMPARE(files.size(), 2);
+        const QJsonObject refused = files[0].toObject();
+        QCOMPARE(refused.keys(), (QStringList {"error", "file"}));
+        QCOMPARE(refused["file"].toString(), path);
+        QCOMPARE(refused["error"].toString(),
+                 QStringLiteral("Total Duty Cycle Percentages should equal 100%\n"
+                                "Percentages entered currently equal: ")
+                     + total + u'%');
+        QCOMPARE(files[1]["file"].toString(), fixture("default_fan.QVX"));
+        QCOMPARE(files[1]["cost_ranking"][0]["text"].toString(), QStringLiteral("€ 30,483"));
+    } else {
+        QVERIFY2(!run.out.contains(path + u'\n'), qPrintable(run.out));
+        QVERIFY(run.out.startsWith(fixture("default_fan.QVX") + u'\n'));
+        QVERIFY(run.out.contains(QRegularExpression(QStringLiteral("Variable Speed Drive +€ 30,483\n"))));
+    }
+}
+
+void TestCliEstimate::messagesInGerman()
+{
+    // The real program in German: the duty cycle check's message and the count of left-out errors.
+    QTemporaryDir folder;
+    const QString duty = folder.filePath(QStringLiteral("duty.QVX"));
+    const QString bad = folder.filePath(QStringLiteral("bad.QVX"));
+    QVERIFY(testing::writeFanWithDutyAt60(duty, 14));
+    QVERIFY(writeFile(bad, fanWithBadLines(51)));
+    QProcess cli;
+    cli.start(QStringLiteral(WATTMARK_CLI_PATH),
+              {QStringLiteral("--language"), QStringLiteral("de"), QStringLiteral("estimate"), duty, bad});
+    QVERIFY(cli.waitForFinished(60000));
+    QCOMPARE(cli.exitCode(), 1);
+    const QStringList errors = QString::fromUtf8(cli.readAllStandardError()).split(u'\n');
+    QCOMPARE(errors.mid(0, 2),
+             (QStringList {duty + QStringLiteral(": Die Summe der Prozentwerte des Arbeitszyklus muss 100% ergeben"),
+                           duty + QStringLiteral(": Die eingegebenen Prozentwerte ergeben zurzeit: 90%")}));
+    QCOMPARE(errors.size(), 2 + 100 + 1 + 1);
+    QCOMPARE(errors[2], bad + QStringLiteral(": Fehler in Zeile : 8 !"));
+    QCOMPARE(errors[102], bad + QStringLiteral(": ... und 2 weitere Fehler"));
+    QCOMPARE(errors[103], QString());
+    QVERIFY(cli.readAllStandardOutput().startsWith(bad.toUtf8() + '\n'));
+}
+
 void TestCliEstimate::filesThatCannotBeEstimated_data()
 {
     QTest::addColumn<QByteArray>("contents"); // empty: no such file
@@ -230,6 +383,105 @@ void TestCliEstimate::manyFilesKeepTheirOrder()
     for (const QString &line : run.err.split(u'\n', Qt::SkipEmptyParts))
         errors << line.section(QStringLiteral(": "), 0, 0);
     QCOMPARE(errors, expectedErrors);
+}
+
+void TestCliEstimate::messagesOfBadLines_data()
+{
+    QTest::addColumn<int>("badLines");
+
+    QTest::newRow("50 bad lines: 100 messages, each told") << 50;
+    QTest::newRow("51 bad lines: 102 messages, 2 counted") << 51;
+    QTest::newRow("150 bad lines: 300 messages, 200 counted") << 150;
+}
+
+void TestCliEstimate::messagesOfBadLines()
+{
+    QFETCH(int, badLines);
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("bad.QVX"));
+    QVERIFY(writeFile(path, fanWithBadLines(badLines)));
+    const Run run = estimate({QStringLiteral("--json"), path});
+    // The questions are answered OK: the file is estimated with what it could be read of it.
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(json(run).size(), 1);
+    QCOMPARE(run.err, badLineMessages(path, badLines));
+}
+
+void TestCliEstimate::messagesOfBadLinesKeepTheOrderOfTheFiles()
+{
+    // Enough files to be estimated on several threads: each file's messages stay together, in the
+    // order of the files, whichever thread read them.
+    QTemporaryDir folder;
+    QStringList arguments;
+    QStringList expectedFiles;
+    QString expectedErrors;
+    for (int index = 0; index < 40; ++index) {
+        const QString path = folder.filePath(QStringLiteral("p%1.QVX").arg(index));
+        const int badLines = index % 3 == 0 ? 150 : index % 3 == 1 ? 2 : 0;
+        QVERIFY(writeFile(path, fanWithBadLines(badLines)));
+        arguments << path;
+        expectedFiles << path;
+        expectedErrors += badLineMessages(path, badLines);
+    }
+    const Run run = estimate(QStringList {QStringLiteral("--json")} + arguments);
+    QCOMPARE(run.exitCode, 0);
+    QStringList files;
+    for (const QJsonValue &file : json(run))
+        files << file[QStringLiteral("file")].toString();
+    QCOMPARE(files, expectedFiles);
+    QCOMPARE(run.err, expectedErrors);
+}
+
+void TestCliEstimate::germanLocale_data()
+{
+    QTest::addColumn<QByteArray>("variable");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("lines"); // of the summary
+
+    const QStringList english {"Variable Speed Drive +€ 30\\.483\n", "No Speed Control +€ 107\\.833\n",
+                               "No Speed Control +0,111 Years\n", "Inlet Vane Control +0,268 Years\n"};
+    const QStringList german {"Frequenzumrichter +€ 30\\.483\n", "Ohne Drehzahlregelung +€ 107\\.833\n",
+                              "Ohne Drehzahlregelung +0,111 Jahre\n", "Drallregelung +0,268 Jahre\n"};
+    QTest::newRow("LANG, English texts") << QByteArray("LANG") << "en" << english;
+    QTest::newRow("LC_ALL, English texts") << QByteArray("LC_ALL") << "en" << english;
+    QTest::newRow("LANG, German texts") << QByteArray("LANG") << "de" << german;
+    QTest::newRow("LC_ALL, German texts") << QByteArray("LC_ALL") << "de" << german;
+}
+
+void TestCliEstimate::germanLocale()
+{
+    // German users run the tool under a German locale: the summary's numbers have the German
+    // separators whatever the language of the texts, the figures are the same, and the JSON's
+    // numbers are JSON numbers as under any other locale.
+    QFETCH(QByteArray, variable);
+    QFETCH(QString, language);
+    QFETCH(QStringList, lines);
+    if (!testing::germanLocaleInstalled())
+        QSKIP("the de_DE.UTF-8 locale is not installed (locale -a); install it with locale-gen to run this test");
+
+    const QString fan = fixture("default_fan.QVX");
+    const Run summary
+        = testing::runCliWithLocale({QStringLiteral("--language"), language, QStringLiteral("estimate"), fan},
+                                    variable.constData(), QStringLiteral("de_DE.UTF-8"));
+    QCOMPARE(summary.exitCode, 0);
+    QCOMPARE(summary.err, QString());
+    for (const QString &line : lines)
+        QVERIFY2(summary.out.contains(QRegularExpression(line)), qPrintable(line + u'\n' + summary.out));
+
+    const QStringList jsonArguments {QStringLiteral("--language"), language, QStringLiteral("estimate"),
+                                     QStringLiteral("--json"),     fan,      fixture("pump_two_custom_curves.QVX")};
+    const Run german = testing::runCliWithLocale(jsonArguments, variable.constData(), QStringLiteral("de_DE.UTF-8"));
+    const Run plain = testing::runCliWithLocale(jsonArguments, "LC_ALL", QStringLiteral("C.UTF-8"));
+    QCOMPARE(german.exitCode, 0);
+    QCOMPARE(plain.exitCode, 0);
+    const QJsonArray germanFiles = json(german);
+    QCOMPARE(germanFiles.size(), 2);
+    const QJsonArray plainFiles = json(plain);
+    QCOMPARE(withoutTexts(germanFiles), withoutTexts(plainFiles));
+    QCOMPARE(germanFiles[0]["cost_ranking"][0]["text"].toString(), QStringLiteral("€ 30.483"));
+    QCOMPARE(germanFiles[0]["payback"][0]["text"].toString().left(6), QStringLiteral("0,111 "));
+    QCOMPARE(plainFiles[0]["payback"][0]["text"].toString().left(6), QStringLiteral("0.111 "));
 }
 
 QTEST_GUILESS_MAIN(TestCliEstimate)

@@ -1,7 +1,9 @@
 // wattmark-cli report: the report of a project file with the user's report settings read from
-// the setup without writing it, and the exit codes of command lines and files it cannot use.
+// the setup without writing it, and the exit codes of command lines and files it cannot use (a
+// duty cycle that does not total 100 among them).
 
 #include "support/cli_run.h"
+#include "support/environment_override.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -9,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -66,6 +69,8 @@ private slots:
     void reportWithTheUsersSettings();
     void exitCodes_data();
     void exitCodes();
+    void germanLocale_data();
+    void germanLocale();
 };
 
 void TestCliReport::reportWithTheUsersSettings()
@@ -123,6 +128,8 @@ void TestCliReport::exitCodes_data()
     QTest::newRow("two project files") << QStringList {fan, fan, "-o", "OUT/r.pdf"} << 2 << "one project file";
     QTest::newRow("missing project") << QStringList {"OUT/missing.QVX", "-o", "OUT/r.pdf"} << 1 << "missing.QVX";
     QTest::newRow("unwritable report") << QStringList {fan, "-o", "OUT/missing/r.gif"} << 1 << "r.gif";
+    QTest::newRow("duty cycle of 101") << QStringList {"PROJECTS/duty101.QVX", "-o", "OUT/r.pdf"} << 1
+                                       << "duty101.QVX: Percentages entered currently equal: 101%\n";
 }
 
 void TestCliReport::exitCodes()
@@ -131,16 +138,63 @@ void TestCliReport::exitCodes()
     QFETCH(int, exitCode);
     QFETCH(QString, message);
 
-    QTemporaryDir config, output;
+    QTemporaryDir config, output, projects;
+    QVERIFY(wattmark::testing::writeFanWithDutyAt60(projects.filePath(QStringLiteral("duty101.QVX")), 25));
     if (!message.isEmpty())
         arguments << QStringLiteral("--language") << QStringLiteral("en");
-    for (QString &argument : arguments)
+    for (QString &argument : arguments) {
         argument.replace(QStringLiteral("OUT"), output.path());
+        argument.replace(QStringLiteral("PROJECTS"), projects.path());
+    }
     const Run run = report(arguments, config.path());
     QCOMPARE(run.exitCode, exitCode);
     QVERIFY2(run.err.contains(message), qPrintable(run.err));
     QCOMPARE(filesBelow(output.path()).size(), exitCode == 0 ? 1 : 0);
     QVERIFY(filesBelow(config.path()).isEmpty());
+}
+
+void TestCliReport::germanLocale_data()
+{
+    QTest::addColumn<QByteArray>("variable");
+
+    QTest::newRow("LANG") << QByteArray("LANG");
+    QTest::newRow("LC_ALL") << QByteArray("LC_ALL");
+}
+
+void TestCliReport::germanLocale()
+{
+    // Under a German locale the report's numbers have the German separators, the figures are the
+    // same and the page is laid out as under any other locale.
+    QFETCH(QByteArray, variable);
+    if (!wattmark::testing::germanLocaleInstalled())
+        QSKIP("the de_DE.UTF-8 locale is not installed (locale -a); install it with locale-gen to run this test");
+
+    QTemporaryDir config, output;
+    const wattmark::testing::EnvironmentOverride configHome("XDG_CONFIG_HOME", config.path());
+    const QString german = output.filePath(QStringLiteral("german.html"));
+    const QString plain = output.filePath(QStringLiteral("plain.html"));
+    const QStringList arguments {QStringLiteral("report"), fixture("default_fan.QVX"), QStringLiteral("--language"),
+                                 QStringLiteral("en"), QStringLiteral("-o")};
+    QCOMPARE(wattmark::testing::runCliWithLocale(arguments + QStringList {german}, variable.constData(),
+                                                 QStringLiteral("de_DE.UTF-8"))
+                 .exitCode,
+             0);
+    QCOMPARE(wattmark::testing::runCliWithLocale(arguments + QStringList {plain}, "LC_ALL", QStringLiteral("C.UTF-8"))
+                 .exitCode,
+             0);
+    const auto read = [](const QString &path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    };
+    QString germanHtml = read(german);
+    QString plainHtml = read(plain);
+    for (const char *text : {"<span>€ 12.000</span>", "<span>150,0 kW</span>", "<span>€ 30.483</span>"})
+        QVERIFY2(germanHtml.contains(QString::fromUtf8(text)), text);
+    for (const char *text : {"<span>€ 12,000</span>", "<span>150.0 kW</span>", "<span>€ 30,483</span>"})
+        QVERIFY2(plainHtml.contains(QString::fromUtf8(text)), text);
+    // Without the texts and the graph pictures (drawn with their own axis labels) the pages match.
+    static const QRegularExpression texts(QStringLiteral("<span>[^<]*</span>|src=\"data:[^\"]*\""));
+    QCOMPARE(germanHtml.replace(texts, QString()), plainHtml.replace(texts, QString()));
 }
 
 QTEST_GUILESS_MAIN(TestCliReport)

@@ -1,11 +1,14 @@
 #pragma once
-// Running wattmark-cli in the tests: in-process through cli::run with English number separators,
-// and the fixture files by name.
+// Running wattmark-cli in the tests: in-process through cli::run with English number separators
+// or as the real program under a given locale, the fixture files by name, and project files made
+// from them.
 
 #include "cli/cli_main.h"
 #include "numbers/number_format.h"
 
 #include <QDir>
+#include <QFile>
+#include <QProcess>
 #include <QStringList>
 #include <QTextStream>
 
@@ -32,9 +35,56 @@ inline CliRun runCli(const QString &command, QStringList arguments)
     return run;
 }
 
+// The real program as a user runs it, with the system locale set by `variable` (LANG or LC_ALL)
+// alone and the rest of this process's environment.
+inline CliRun runCliWithLocale(const QStringList &arguments, const char *variable, const QString &locale)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"LANG", "LANGUAGE", "LC_ALL", "LC_NUMERIC", "LC_MESSAGES", "LC_CTYPE"})
+        environment.remove(QLatin1String(name));
+    environment.insert(QLatin1String(variable), locale);
+    QProcess cli;
+    cli.setProcessEnvironment(environment);
+    cli.start(QStringLiteral(WATTMARK_CLI_PATH), arguments);
+    CliRun run;
+    if (!cli.waitForFinished(60000))
+        return run;
+    run.exitCode = cli.exitCode();
+    run.out = QString::fromUtf8(cli.readAllStandardOutput());
+    run.err = QString::fromUtf8(cli.readAllStandardError());
+    return run;
+}
+
+// Whether the system has the German locale the German users run the tool under.
+inline bool germanLocaleInstalled()
+{
+    QProcess locales;
+    locales.start(QStringLiteral("locale"), {QStringLiteral("-a")});
+    if (!locales.waitForFinished(60000))
+        return false;
+    const QString names = QString::fromLocal8Bit(locales.readAllStandardOutput()).toLower();
+    return names.contains(QStringLiteral("de_de.utf8")) || names.contains(QStringLiteral("de_de.utf-8"));
+}
+
 inline QString fixturePath(const char *name)
 {
     return QDir(QStringLiteral(WATTMARK_FIXTURES_DIR)).filePath(QLatin1String(name));
+}
+
+// The default fan project with the duty percentage at 60 % flow (24 there) set to `percent`, so
+// that the ten percentages total 76 + `percent`; written to `path`.
+inline bool writeFanWithDutyAt60(const QString &path, int percent)
+{
+    QFile fixture(fixturePath("default_fan.QVX"));
+    if (!fixture.open(QIODevice::ReadOnly))
+        return false;
+    QByteArray bytes = fixture.readAll();
+    const QByteArray line("P014=A1-14=24;");
+    if (!bytes.contains(line))
+        return false;
+    bytes.replace(line, "P014=A1-14=" + QByteArray::number(percent) + ';');
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 } // namespace wattmark::testing
