@@ -33,8 +33,6 @@ DutyStrings dutyStringsFromTexts(const std::array<QString, FlowPointCount> &text
 std::array<int, FlowPointCount> dutyPercents(const DutyStrings &strings);
 // Their total; the duty cycle is valid exactly when it is 100.
 std::int64_t dutyTotal(const DutyStrings &strings);
-// The default duty cycle of a new project, 100 % flow first.
-inline constexpr std::array<int, FlowPointCount> DefaultDutyPercents {1, 2, 9, 17, 24, 17, 13, 11, 6, 0};
 
 // The texts of the System Data edits A101..A109 (A107 is not read).
 struct InputTexts

@@ -3,6 +3,9 @@
 #include "numbers/locale_parse.h"
 #include "numbers/number_format.h"
 
+#include <charconv>
+#include <cstring>
+
 namespace wattmark {
 
 namespace {
@@ -10,11 +13,13 @@ namespace {
 constexpr std::uint8_t Numeric = 0;
 constexpr std::uint8_t List = 1;
 
-// The drive, damper, vane, valve and custom curves: ten values each, 100 % flow to 10 % flow.
-constexpr float DamperCurve[10]
-    = {1.0f, 0.7683f, 0.5725f, 0.4098f, 0.2789f, 0.1767f, 0.1012f, 0.049f, 0.0179f, 0.0033f};
-constexpr float InletVaneCurve[10] = {1.0f, 0.81f, 0.64f, 0.49f, 0.36f, 0.25f, 0.16f, 0.091f, 0.04f, 0.0104f};
-constexpr float DutyCycleDefaults[10] = {1, 2, 9, 17, 24, 17, 13, 11, 6, 0};
+// A default's decimal text as the 32-bit value an entry keeps, rounded once.
+float singleOf(const char *text)
+{
+    float value = 0;
+    std::from_chars(text, text + std::strlen(text), value);
+    return value;
+}
 
 std::array<ParameterDefinition, RegisteredParameterCount> makeBuiltInList()
 {
@@ -42,13 +47,14 @@ std::array<ParameterDefinition, RegisteredParameterCount> makeBuiltInList()
     entry(7, 97, 50, 100, 10); // drive efficiency, %
     entry(8, 0, 0, 100, 10); // incentive per unit of motor power
     entry(9, 12000, 0, 1000000, 1); // drive cost
-    for (int k = 0; k < 10; ++k)
-        entry(10 + k, DutyCycleDefaults[k], 0, 100, 1); // duty cycle at 100 % ... 10 % flow
-    entry(20, 0.97f, 0, 1, 1000); // drive efficiency curve value
-    for (int k = 0; k < 10; ++k) {
-        entry(21 + k, DamperCurve[k], 0, 1, 1000); // outlet damper
-        entry(31 + k, InletVaneCurve[k], 0, 1, 1000); // inlet vane
-        entry(41 + k, DamperCurve[k], 0, 1, 1000); // throttling valve
+    for (int k = 0; k < FlowPointCount; ++k)
+        entry(10 + k, static_cast<float>(DefaultDutyPercents[k]), 0, 100, 1); // duty cycle at 100 % ... 10 % flow
+    entry(20, singleOf(DefaultDriveEfficiencyText), 0, 1, 1000); // drive efficiency curve value
+    for (int k = 0; k < FlowPointCount; ++k) {
+        const float damper = singleOf(DefaultDamperCurveTexts[k]);
+        entry(21 + k, damper, 0, 1, 1000); // outlet damper
+        entry(31 + k, singleOf(DefaultInletVaneCurveTexts[k]), 0, 1, 1000); // inlet vane
+        entry(41 + k, damper, 0, 1, 1000); // throttling valve
         entry(51 + k, 1, 0, 1, 1000); // custom curve 1
         entry(61 + k, 1, 0, 1, 1000); // custom curve 2
     }

@@ -38,6 +38,18 @@ struct ParameterRecord
     int decimals() const;
 };
 
+// The built-in defaults of a new project's duty cycle and of the efficiency curves, written down in
+// this one place: the parameter list registers them and the program setup keeps the curves as
+// these decimal texts. Index 0 is 100 % flow, index 9 is 10 %.
+inline constexpr int FlowPointCount = 10;
+inline constexpr std::array<int, FlowPointCount> DefaultDutyPercents {1, 2, 9, 17, 24, 17, 13, 11, 6, 0};
+inline constexpr const char *DefaultDriveEfficiencyText = "0.97";
+// The outlet damper's and the throttling valve's curve.
+inline constexpr std::array<const char *, FlowPointCount> DefaultDamperCurveTexts {
+    "1.000", "0.7683", "0.5725", "0.4098", "0.2789", "0.1767", "0.1012", "0.049", "0.0179", "0.0033"};
+inline constexpr std::array<const char *, FlowPointCount> DefaultInletVaneCurveTexts {
+    "1.000", "0.81", "0.64", "0.49", "0.36", "0.25", "0.16", "0.091", "0.04", "0.0104"};
+
 // Decimals of a resolution: 0 up to 1, 1 up to 10, 2 up to 100, 3 up to 1000, otherwise 4.
 int decimalsForResolution(float resolution);
 

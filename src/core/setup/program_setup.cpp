@@ -12,11 +12,6 @@ namespace {
 
 constexpr std::array<const char *, CurveCount> CurvePrefixes {"VFDE", "DE", "IVE", "VAE", "C1E", "C2E"};
 
-// The outlet damper's and the throttling valve's curve.
-constexpr std::array<const char *, FlowPointCount> DamperDefaults {"1.000",  "0.7683", "0.5725", "0.4098", "0.2789",
-                                                                   "0.1767", "0.1012", "0.049",  "0.0179", "0.0033"};
-constexpr std::array<const char *, FlowPointCount> InletVaneDefaults {"1.000", "0.81", "0.64",  "0.49", "0.36",
-                                                                      "0.25",  "0.16", "0.091", "0.04", "0.0104"};
 // Tag of each curve's 100 % value; the other points follow one by one.
 constexpr std::array<int, CurveCount> FirstTags {20, 21, 31, 41, 51, 61};
 
@@ -31,12 +26,12 @@ QString curveDefaultText(Curve curve, int flowIndex)
 {
     switch (curve) {
     case Curve::Vfd:
-        return QStringLiteral("0.97");
+        return QLatin1String(DefaultDriveEfficiencyText);
     case Curve::Damper:
     case Curve::Valve:
-        return QLatin1String(DamperDefaults[flowIndex]);
+        return QLatin1String(DefaultDamperCurveTexts[flowIndex]);
     case Curve::InletVane:
-        return QLatin1String(InletVaneDefaults[flowIndex]);
+        return QLatin1String(DefaultInletVaneCurveTexts[flowIndex]);
     case Curve::Custom1:
     case Curve::Custom2:
         break;

@@ -8,6 +8,8 @@
 // closed, and the loads and the save move values between the two, the settings store and the
 // parameter table (setup_persistence.h).
 
+#include "parameters/parameter_table.h"
+
 #include <QString>
 
 #include <array>
@@ -19,7 +21,6 @@ class ParameterTable;
 // The control methods with an efficiency curve, in the order they are stored.
 enum class Curve { Vfd = 0, Damper, InletVane, Valve, Custom1, Custom2 };
 inline constexpr int CurveCount = 6;
-inline constexpr int FlowPointCount = 10; // index 0 is 100 % flow, index 9 is 10 %
 inline constexpr std::array<Curve, CurveCount> AllCurves {Curve::Vfd,   Curve::Damper,  Curve::InletVane,
                                                           Curve::Valve, Curve::Custom1, Curve::Custom2};
 
