@@ -4,10 +4,9 @@
 #include "estimation/chart_widget.h"
 #include "estimation/duty_chart_widget.h"
 #include "estimation/energy_graphs_page.h"
+#include "estimation/report_outputs.h"
 #include "numbers/number_format.h"
-#include "report/report_painter.h"
-#include "report/report_pictures.h"
-#include "reports/email_window.h"
+#include "reports/report_fill.h"
 #include "shell/limited_boxes.h"
 #include "shell/numeric_key_filter.h"
 
@@ -15,9 +14,7 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QDir>
 #include <QEvent>
-#include <QFileInfo>
 #include <QFocusEvent>
 #include <QFrame>
 #include <QGridLayout>
@@ -27,12 +24,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QPageLayout>
-#include <QPageSize>
-#include <QPrintDialog>
-#include <QPrintPreviewDialog>
-#include <QPrintPreviewWidget>
-#include <QPrinter>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -168,36 +159,6 @@ QString buttonText(const QString &text)
     return escaped.replace(u'&', QStringLiteral("&&"));
 }
 
-// The report's printer: the whole sheet is the report's to lay out (it keeps its own margins).
-void setUpReportPrinter(QPrinter &printer)
-{
-    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
-                                      QPageLayout::Millimeter));
-    printer.setFullPage(true);
-    printer.setDocName(ProductTitle);
-}
-
-QString exportFilter(ReportFormat format)
-{
-    switch (format) {
-    case ReportFormat::Pdf:
-        return TFANFORM::tr("PDF File (*.pdf)");
-    case ReportFormat::Rtf:
-        return TFANFORM::tr("RTF File (*.rtf)");
-    case ReportFormat::Html:
-        return TFANFORM::tr("HTML File (*.html *.htm)");
-    case ReportFormat::Gif:
-        return TFANFORM::tr("GIF Picture (*.gif)");
-    case ReportFormat::Bmp:
-        return TFANFORM::tr("BMP Picture (*.bmp)");
-    case ReportFormat::Jpeg:
-        return TFANFORM::tr("JPEG Picture (*.jpg *.jpeg)");
-    case ReportFormat::Tiff:
-        return TFANFORM::tr("TIFF Picture (*.tif *.tiff)");
-    }
-    return {};
-}
-
 } // namespace
 
 EstimationWindow::EstimationWindow(AppContext &context, QWidget *parent)
@@ -223,6 +184,9 @@ EstimationWindow::EstimationWindow(AppContext &context, QWidget *parent)
     buildEstimationPage(PageControl1->widget(EstimationPage));
     buildGraphsPage(PageControl1->widget(GraphsPage));
     buildReportPage(PageControl1->widget(ReportPage));
+    m_reportOutputs = std::make_unique<ReportOutputs>(
+        m_context, *m_graphsPage, m_results, [this] { return reportContent(); }, this);
+    connect(m_reportOutputs.get(), &ReportOutputs::mailReportRequested, this, &EstimationWindow::mailReportRequested);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(PageControl1);
@@ -601,22 +565,34 @@ void EstimationWindow::buildReportPage(QWidget *page)
         QString descriptionText;
         const char *button;
         QString hint;
-        void (EstimationWindow::*action)();
+        std::function<void()> action;
     };
     const std::array<Row, 4> rows {
         Row {"Label233", TFANFORM::tr("View Wattmark Report"), "Label239",
              TFANFORM::tr("This option will show a preview of the Wattmark Report."), "BitBtn28",
-             TFANFORM::tr("Preview energy estimation report"), &EstimationWindow::PreviewReport},
+             TFANFORM::tr("Preview energy estimation report"),
+             [this] {
+                 m_reportOutputs->previewReport();
+             }},
         Row {"Label235", TFANFORM::tr("Print Wattmark Report"), "Label240",
              TFANFORM::tr("This option will directly print the Energy Estimation Report to one of the installed "
                           "printers."),
-             "BitBtn25", TFANFORM::tr("Print energy estimation report"), &EstimationWindow::PrintReport},
+             "BitBtn25", TFANFORM::tr("Print energy estimation report"),
+             [this] {
+                 m_reportOutputs->printReport();
+             }},
         Row {"Label237", TFANFORM::tr("Export  Wattmark Report"), "Label241",
              TFANFORM::tr("This option will export the final Wattmark Report to the selected file format."), "BitBtn27",
-             TFANFORM::tr("Export energy estimation report"), &EstimationWindow::ExportReport},
+             TFANFORM::tr("Export energy estimation report"),
+             [this] {
+                 m_reportOutputs->exportReport(ExportSelection->currentIndex());
+             }},
         Row {"Label242", TFANFORM::tr("E-mail Wattmark Report"), "Label245",
              TFANFORM::tr("This option will E-mail the Wattmark Report as an attachment (PDF)."), "BitBtn33",
-             TFANFORM::tr("Email energy estimation report"), nullptr},
+             TFANFORM::tr("Email energy estimation report"),
+             [this] {
+                 m_reportOutputs->mailReport(customerTexts()[8]);
+             }},
     };
 
     ExportSelection = new QComboBox(page);
@@ -645,10 +621,7 @@ void EstimationWindow::buildReportPage(QWidget *page)
         description->setWordWrap(true);
         auto *go = makeButton(QLatin1String(row.button), TFANFORM::tr("GO!"), row.hint, page);
         go->setMinimumWidth(go->fontMetrics().horizontalAdvance(QStringLiteral("GO!")) + 48);
-        if (row.action)
-            connect(go, &QPushButton::clicked, this, row.action);
-        else
-            connect(go, &QPushButton::clicked, this, &EstimationWindow::MailReport);
+        connect(go, &QPushButton::clicked, this, row.action);
         auto *text = new QVBoxLayout;
         text->setSpacing(2);
         text->addWidget(title);
@@ -743,23 +716,6 @@ void EstimationWindow::setSetupWindowOpener(std::function<void(SetupWindow::Page
     m_openSetup = std::move(opener);
 }
 
-void EstimationWindow::MailReport()
-{
-    const std::optional<ReportPictureFiles> pictures = makeReportPictures();
-    if (!pictures)
-        return;
-    if (!m_emailWindow)
-        m_emailWindow = std::make_unique<EmailReportWindow>(m_context, this);
-    const CustomerTexts customer = customerTexts();
-    m_emailWindow->showForProject(customer[8], [this, &pictures](const QString &pdfPath) -> std::optional<SystemError> {
-        const FilledReport report = prepareEnergyReport(*pictures);
-        if (const std::optional<QString> failed = exportReport(report, ReportFormat::Pdf, pdfPath))
-            return SystemError {1, *failed};
-        return std::nullopt;
-    });
-    emit mailReportRequested();
-}
-
 CalculationOverview &EstimationWindow::calculationOverview()
 {
     if (!m_overview) {
@@ -770,34 +726,7 @@ CalculationOverview &EstimationWindow::calculationOverview()
     return *m_overview;
 }
 
-void EstimationWindow::setReportPictureFolder(const QString &folder)
-{
-    m_reportPictureFolder = folder;
-}
-
-std::optional<ReportPictureFiles> EstimationWindow::writeReportPictures(const QString &folder)
-{
-    // The three graphs in the kind and view of the graphs page, which shows the cost graph afterwards.
-    const ChartWidget *chart = m_graphsPage->currentChart();
-    const auto files = writeReportGraphs(folder, m_results, applicationKind(), m_context.setup,
-                                         chart ? chart->view() : ChartView {});
-    m_graphsPage->buildGraph(ResultGraph::Cost);
-    return files;
-}
-
-std::optional<ReportPictureFiles> EstimationWindow::makeReportPictures()
-{
-    const QString folder = m_reportPictureFolder.isEmpty() ? m_context.privateFolder.path() : m_reportPictureFolder;
-    std::optional<ReportPictureFiles> pictures;
-    if (!folder.isEmpty())
-        pictures = writeReportPictures(folder);
-    if (!pictures)
-        m_context.services.messages.error(
-            TFANFORM::tr("An error occurred building the graph estimation report !", "IDS_256"));
-    return pictures;
-}
-
-FilledReport EstimationWindow::prepareEnergyReport(const ReportPictureFiles &pictures)
+ReportData EstimationWindow::reportContent() const
 {
     ReportData data;
     data.kind = m_summary.kind;
@@ -807,8 +736,7 @@ FilledReport EstimationWindow::prepareEnergyReport(const ReportPictureFiles &pic
     data.resultsPage = m_resultsRows;
     data.companyInfo = m_context.setupForm.companyInfo;
     data.preparedBy = m_context.setupForm.preparedBy;
-    data.graphPictures = pictures;
-    return prepareReport(data, m_context.setup);
+    return data;
 }
 
 // --- window events ----------------------------------------------------------------------------
@@ -974,96 +902,6 @@ void EstimationWindow::methodAction(Method method)
     else if (method == Method::Valve)
         type = ApplicationKind::Pump;
     calculationOverview().showModal(type, overviewMethodNumber(method));
-}
-
-std::optional<FilledReport> EstimationWindow::reportWithPictures()
-{
-    const std::optional<ReportPictureFiles> pictures = makeReportPictures();
-    if (!pictures)
-        return std::nullopt;
-    return prepareEnergyReport(*pictures);
-}
-
-void EstimationWindow::PreviewReport()
-{
-    const std::optional<FilledReport> filled = reportWithPictures();
-    if (!filled)
-        return;
-    const FilledReport &report = *filled;
-    QPrinter printer(QPrinter::HighResolution);
-    setUpReportPrinter(printer);
-    QPrintPreviewDialog preview(&printer, this);
-    preview.setObjectName(QStringLiteral("ReportPreview"));
-    preview.setWindowTitle(ProductTitle);
-    connect(&preview, &QPrintPreviewDialog::paintRequested, this,
-            [&report](QPrinter *target) { paintReport(*target, report); });
-    if (auto *view = preview.findChild<QPrintPreviewWidget *>()) {
-        view->setZoomMode(QPrintPreviewWidget::CustomZoom);
-        view->setZoomFactor(1.0);
-    }
-    preview.exec();
-}
-
-void EstimationWindow::PrintReport()
-{
-    const std::optional<FilledReport> filled = reportWithPictures();
-    if (!filled)
-        return;
-    const FilledReport &report = *filled;
-    QPrinter printer(QPrinter::HighResolution);
-    setUpReportPrinter(printer);
-    QPrintDialog dialog(&printer, this);
-    dialog.setObjectName(QStringLiteral("ReportPrintDialog"));
-    dialog.setMinMax(1, report.pageCount());
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    if (!paintReport(printer, report))
-        m_context.services.messages.error(TFANFORM::tr("The report could not be printed."));
-}
-
-void EstimationWindow::ExportReport()
-{
-    const int index = ExportSelection->currentIndex();
-    if (index < 0 || index >= ReportFormatCount)
-        return;
-    const std::optional<FilledReport> filled = reportWithPictures();
-    if (!filled)
-        return;
-    const FilledReport &report = *filled;
-    const auto format = static_cast<ReportFormat>(index);
-    Services &services = m_context.services;
-
-    // The format's options, then where the file goes; cancelling either ends the export quietly.
-    ReportExportOptions options = m_exportOptions;
-    if (isPictureFormat(format)) {
-        const std::optional<ReportExportOptions> chosen = services.exportOptions.pictureOptions(this, format, options);
-        if (!chosen)
-            return;
-        options = m_exportOptions = *chosen;
-    }
-    QString path
-        = services.fileDialogs.saveFileName(this, TFANFORM::tr("Export Report"), m_exportFolder, exportFilter(format));
-    if (path.isEmpty())
-        return;
-    if (QFileInfo(path).suffix().isEmpty())
-        path += u'.' + reportFormatSuffix(format);
-    m_exportFolder = QFileInfo(path).absolutePath();
-    for (const QString &file : reportExportFiles(report, format, path)) {
-        if (QFileInfo::exists(file)
-            && services.messages.show(MessageIcon::Question,
-                                      QDir::toNativeSeparators(file) + u'\n'
-                                          + TFANFORM::tr("This file already exists. Do you want to replace it?"),
-                                      MessageButtons::YesNo)
-                != MessageAnswer::Yes)
-            return;
-    }
-
-    if (exportReport(report, format, path, options)) {
-        services.messages.error(TFANFORM::tr("An error occurred during export of the report !", "IDS_313"));
-        return;
-    }
-    if (format == ReportFormat::Rtf)
-        services.launcher.openFile(path);
 }
 
 // --- helpers -------------------------------------------------------------------------------

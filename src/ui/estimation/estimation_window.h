@@ -7,9 +7,6 @@
 #include "estimation/estimate.h"
 #include "estimation/results_page.h"
 #include "estimation/results_ranking.h"
-#include "report/filled_report.h"
-#include "report/report_export.h"
-#include "report/report_pictures.h"
 #include "setup/setup_window.h"
 #include "shell/app_context.h"
 #include "shell/parameter_controls.h"
@@ -31,9 +28,10 @@ class QWidget;
 namespace wattmark {
 
 class CalculationOverview;
-class EmailReportWindow;
 class DutyChartWidget;
 class EnergyGraphsPage;
+class ReportOutputs;
+struct ReportData;
 
 // The customer edits, in the order of the project file's information lines 1 to 10.
 inline constexpr int CustomerFieldCount = 10;
@@ -85,17 +83,8 @@ public:
     CalculationOverview &calculationOverview();
     // The Energy Graphs page: the charts, their view and the chart kind.
     EnergyGraphsPage &graphsPage() { return *m_graphsPage; }
-
-    // Where the graph pictures go; by default a private folder made at the first report output.
-    void setReportPictureFolder(const QString &folder);
-    // The first stage of every report output: the three graph pictures. Tells the user (IDS_256)
-    // and returns nothing when one could not be written.
-    std::optional<ReportPictureFiles> makeReportPictures();
-    // The report as the inputs, the results page and the setup are now, with `pictures` on its
-    // second page.
-    FilledReport prepareEnergyReport(const ReportPictureFiles &pictures);
-    // Both steps before every output; none when the pictures could not be drawn (the user was told).
-    std::optional<FilledReport> reportWithPictures();
+    // Preview, print, export and e-mail of the energy report.
+    ReportOutputs &reportOutputs() { return *m_reportOutputs; }
 
 signals:
     // A help button: "STEP1", "STEP2", "STEP4", "STEP5" or "STEP6".
@@ -142,13 +131,8 @@ private:
     void A110Exit(QLineEdit *edit);
     void TEXTChange();
     void methodAction(Method method);
-    // The three graphs drawn into `folder` for the report.
-    std::optional<ReportPictureFiles> writeReportPictures(const QString &folder);
-    void PreviewReport();
-    void PrintReport();
-    void ExportReport();
-    // The e-mail row's "GO!": the report as a PDF attachment of a new mail.
-    void MailReport();
+    // What the report shows besides its graph pictures.
+    ReportData reportContent() const;
 
     // The edit that has the focus is left as if the user had moved on: its range check runs (only
     // when it corrects the text, with `onlyToCorrect`).
@@ -178,10 +162,7 @@ private:
     EstimateSummary m_summary;
     ResultsPageRows m_resultsRows; // what the results page shows
 
-    QString m_reportPictureFolder; // set for tests; empty: our private folder
-    std::unique_ptr<EmailReportWindow> m_emailWindow;
-    ReportExportOptions m_exportOptions;
-    QString m_exportFolder; // where the last export went
+    std::unique_ptr<ReportOutputs> m_reportOutputs;
 
     QTabWidget *PageControl1 {nullptr};
     std::array<QLineEdit *, CustomerFieldCount> m_customerEdits {};
