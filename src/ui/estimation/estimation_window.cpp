@@ -4,6 +4,7 @@
 #include "estimation/chart_widget.h"
 #include "estimation/duty_chart_widget.h"
 #include "estimation/energy_graphs_page.h"
+#include "estimation/page_widgets.h"
 #include "estimation/report_outputs.h"
 #include "numbers/number_format.h"
 #include "reports/report_fill.h"
@@ -115,43 +116,6 @@ private:
     std::function<void()> m_onClick;
 };
 
-void setTextColour(QLabel *label, const QColor &colour)
-{
-    QPalette colours = label->palette();
-    colours.setColor(QPalette::WindowText, colour);
-    label->setPalette(colours);
-}
-
-QLabel *plainLabel(const QString &name, QWidget *parent, Qt::Alignment alignment = Qt::AlignLeft)
-{
-    auto *label = new QLabel(parent);
-    label->setObjectName(name);
-    label->setTextFormat(Qt::PlainText);
-    label->setAlignment(alignment | Qt::AlignVCenter);
-    return label;
-}
-
-QLabel *boldLabel(const QString &name, const QString &text, QWidget *parent, qreal scale = 1.0)
-{
-    auto *label = new QLabel(text, parent);
-    if (!name.isEmpty())
-        label->setObjectName(name);
-    QFont font = label->font();
-    font.setBold(true);
-    if (scale != 1.0)
-        font.setPointSizeF(font.pointSizeF() * scale);
-    label->setFont(font);
-    return label;
-}
-
-QFrame *panel(QWidget *parent)
-{
-    auto *frame = new QFrame(parent);
-    frame->setFrameShape(QFrame::StyledPanel);
-    frame->setFrameShadow(QFrame::Sunken);
-    return frame;
-}
-
 // A button text shows an ampersand as itself: a custom title such as "R&D" is not a mnemonic.
 QString buttonText(const QString &text)
 {
@@ -205,15 +169,6 @@ EstimationWindow::EstimationWindow(AppContext &context, QWidget *parent)
 }
 
 EstimationWindow::~EstimationWindow() = default;
-
-QPushButton *EstimationWindow::makeButton(const QString &name, const QString &caption, const QString &hint,
-                                          QWidget *parent)
-{
-    auto *button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    button->setToolTip(hint);
-    return button;
-}
 
 QHBoxLayout *EstimationWindow::pageButtons(QWidget *page, Page index, const PageButtonNames &names)
 {

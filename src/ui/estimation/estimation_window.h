@@ -109,7 +109,6 @@ private:
     void buildGraphsPage(QWidget *page);
     void buildReportPage(QWidget *page);
     QLineEdit *makeNumberEdit(int parameter, QWidget *parent);
-    QPushButton *makeButton(const QString &name, const QString &caption, const QString &hint, QWidget *parent);
     // A page's "&Go Back", "&Help" and (where `next` is given) "&Continue" buttons, right-aligned.
     struct PageButtonNames
     {
