@@ -3,9 +3,11 @@
 #include "estimation/calculation_overview.h"
 #include "estimation/chart_widget.h"
 #include "estimation/duty_chart_widget.h"
+#include "estimation/energy_estimation_page.h"
 #include "estimation/energy_graphs_page.h"
 #include "estimation/page_widgets.h"
 #include "estimation/report_outputs.h"
+#include "estimation/report_page.h"
 #include "numbers/number_format.h"
 #include "reports/report_fill.h"
 #include "shell/limited_boxes.h"
@@ -116,13 +118,6 @@ private:
     std::function<void()> m_onClick;
 };
 
-// A button text shows an ampersand as itself: a custom title such as "R&D" is not a mnemonic.
-QString buttonText(const QString &text)
-{
-    QString escaped = text;
-    return escaped.replace(u'&', QStringLiteral("&&"));
-}
-
 } // namespace
 
 EstimationWindow::EstimationWindow(AppContext &context, QWidget *parent)
@@ -135,22 +130,48 @@ EstimationWindow::EstimationWindow(AppContext &context, QWidget *parent)
 
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    const std::array<QString, 5> captions {TFANFORM::tr("Customer Information"), TFANFORM::tr("System Data"),
-                                           TFANFORM::tr("Energy Estimation"), TFANFORM::tr("Energy Graphs"),
-                                           TFANFORM::tr("Report")};
-    for (int index = 0; index < 5; ++index) {
-        auto *page = new QWidget(PageControl1);
-        page->setObjectName(QStringLiteral("cxTabSheet%1").arg(index + 1));
-        PageControl1->addTab(page, captions[index]);
-    }
-    buildCustomerPage(PageControl1->widget(CustomerPage));
-    buildSystemDataPage(PageControl1->widget(SystemDataPage));
-    buildEstimationPage(PageControl1->widget(EstimationPage));
-    buildGraphsPage(PageControl1->widget(GraphsPage));
-    buildReportPage(PageControl1->widget(ReportPage));
+    // Each page is made with its own controls first and its button bar after them, so that Tab
+    // goes through the page's controls before its buttons.
+    auto *customerSheet = new QWidget(PageControl1);
+    addPage(customerSheet, QStringLiteral("cxTabSheet1"), TFANFORM::tr("Customer Information"));
+    buildCustomerPage(customerSheet);
+    auto *systemDataSheet = new QWidget(PageControl1);
+    addPage(systemDataSheet, QStringLiteral("cxTabSheet2"), TFANFORM::tr("System Data"));
+    buildSystemDataPage(systemDataSheet);
+
+    m_estimationPage = new EnergyEstimationPage(PageControl1);
+    addPage(m_estimationPage, QStringLiteral("cxTabSheet3"), TFANFORM::tr("Energy Estimation"));
+    m_estimationPage->addButtonBar(
+        pageButtons(m_estimationPage, EstimationPage, {"BitBtn6", "BitBtn7", "BitBtn8", "STEP4"}));
+    connect(m_estimationPage, &EnergyEstimationPage::methodChosen, this, &EstimationWindow::methodAction);
+
+    auto *graphsSheet = new QWidget(PageControl1);
+    addPage(graphsSheet, QStringLiteral("cxTabSheet4"), TFANFORM::tr("Energy Graphs"));
+    buildGraphsPage(graphsSheet);
+
+    // The report page's bar ends with "Save Estimation" and "&Close".
+    m_reportPage = new wattmark::ReportPage(PageControl1);
+    addPage(m_reportPage, QStringLiteral("cxTabSheet5"), TFANFORM::tr("Report"));
+    auto *save = makeButton(QStringLiteral("BitBtn14"), TFANFORM::tr("Save Estimation"),
+                            TFANFORM::tr("Save Energy Estimation"), m_reportPage);
+    auto *close = makeButton(QStringLiteral("BitBtn15"), TFANFORM::tr("&Close"),
+                             TFANFORM::tr("Close Energy Estimation"), m_reportPage);
+    connect(save, &QPushButton::clicked, this, &EstimationWindow::BitBtn14Click);
+    connect(close, &QPushButton::clicked, this, &EstimationWindow::reject);
+    QHBoxLayout *reportButtons = pageButtons(m_reportPage, ReportPage, {"BitBtn3", "BitBtn10", nullptr, "STEP6"});
+    reportButtons->addWidget(save);
+    reportButtons->addWidget(close);
+    m_reportPage->addButtonBar(reportButtons);
+
     m_reportOutputs = std::make_unique<ReportOutputs>(
         m_context, *m_graphsPage, m_results, [this] { return reportContent(); }, this);
-    connect(m_reportOutputs.get(), &ReportOutputs::mailReportRequested, this, &EstimationWindow::mailReportRequested);
+    ReportOutputs *outputs = m_reportOutputs.get();
+    connect(m_reportPage, &wattmark::ReportPage::previewRequested, outputs, &ReportOutputs::previewReport);
+    connect(m_reportPage, &wattmark::ReportPage::printRequested, outputs, &ReportOutputs::printReport);
+    connect(m_reportPage, &wattmark::ReportPage::exportRequested, outputs, &ReportOutputs::exportReport);
+    connect(m_reportPage, &wattmark::ReportPage::mailRequested, outputs,
+            [this, outputs] { outputs->mailReport(customerTexts()[8]); });
+    connect(outputs, &ReportOutputs::mailReportRequested, this, &EstimationWindow::mailReportRequested);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(PageControl1);
@@ -169,6 +190,12 @@ EstimationWindow::EstimationWindow(AppContext &context, QWidget *parent)
 }
 
 EstimationWindow::~EstimationWindow() = default;
+
+void EstimationWindow::addPage(QWidget *page, const QString &name, const QString &caption)
+{
+    page->setObjectName(name);
+    PageControl1->addTab(page, caption);
+}
 
 QHBoxLayout *EstimationWindow::pageButtons(QWidget *page, Page index, const PageButtonNames &names)
 {
@@ -412,93 +439,6 @@ void EstimationWindow::buildSystemDataPage(QWidget *page)
     layout->addLayout(buttons);
 }
 
-void EstimationWindow::buildEstimationPage(QWidget *page)
-{
-    const QFontMetrics metrics(font());
-    const int moneyWidth = metrics.horizontalAdvance(QStringLiteral("€ -000,000,000")) + 8;
-
-    FLOWM = boldLabel(QStringLiteral("FLOWM"), QString(), page, 1.25);
-    auto *hint = new QLabel(TFANFORM::tr("Click control buttons for individual energy estimations"), page);
-    hint->setObjectName(QStringLiteral("Label61"));
-
-    // Annual energy cost: one button per method, cheapest first.
-    QFrame *costs = panel(page);
-    costs->setObjectName(QStringLiteral("CostPanel"));
-    auto *costGrid = new QGridLayout(costs);
-    costGrid->addWidget(boldLabel(QStringLiteral("HDR02A"), TFANFORM::tr("Annual Energy Cost"), costs), 0, 0, 1, 2);
-    const std::array<const char *, CostRowCount> lineNames {"LINE1", "LINE2",       "LINE3",
-                                                            "LINE4", "LINECUSTOM1", "LINECUSTOM2"};
-    const std::array<const char *, CostRowCount> valueNames {"VAL1", "VAL2",       "VAL3",
-                                                             "VAL4", "VALCUSTOM1", "VALCUSTOM2"};
-    for (int row = 0; row < CostRowCount; ++row) {
-        auto *button = new QPushButton(costs);
-        button->setObjectName(QLatin1String(lineNames[row]));
-        button->setMinimumWidth(metrics.horizontalAdvance(QStringLiteral("Throttling Valve Control")) + 24);
-        connect(button, &QPushButton::clicked, this, [this, row] { methodAction(m_costMethods[row]); });
-        QLabel *value = plainLabel(QLatin1String(valueNames[row]), costs, Qt::AlignRight);
-        value->setMinimumWidth(moneyWidth);
-        costGrid->addWidget(button, row + 1, 0);
-        costGrid->addWidget(value, row + 1, 1);
-        m_costButtons[row] = button;
-        m_costValues[row] = value;
-    }
-    costGrid->setRowStretch(CostRowCount + 1, 1);
-
-    // Savings of the drive against each method, largest first.
-    QFrame *savings = panel(page);
-    savings->setObjectName(QStringLiteral("SavingsPanel"));
-    auto *savingsGrid = new QGridLayout(savings);
-    savingsGrid->setColumnStretch(0, 1);
-    savingsGrid->addWidget(
-        boldLabel(QStringLiteral("Label64"), TFANFORM::tr(" Annual Energy Savings using a VFD versus:"), savings), 0, 0,
-        1, 2);
-    for (int row = 0; row < SavingsRowCount; ++row) {
-        m_savingsNames[row] = plainLabel(QStringLiteral("CONTROL%1").arg(row + 1), savings);
-        m_savingsValues[row] = plainLabel(QStringLiteral("VALUE%1").arg(row + 1), savings, Qt::AlignRight);
-        m_savingsValues[row]->setMinimumWidth(moneyWidth);
-        savingsGrid->addWidget(m_savingsNames[row], row + 1, 0);
-        savingsGrid->addWidget(m_savingsValues[row], row + 1, 1);
-    }
-
-    // The drive's payback time against each method, in a fixed order.
-    QFrame *paybacks = panel(page);
-    paybacks->setObjectName(QStringLiteral("PaybackPanel"));
-    auto *paybackGrid = new QGridLayout(paybacks);
-    paybackGrid->setColumnStretch(0, 1);
-    auto *paybackHeader = new QHBoxLayout;
-    paybackHeader->addWidget(boldLabel(QStringLiteral("HDR08AA"), TFANFORM::tr("Payback Time VFD versus:"), paybacks));
-    auto *incentiveNote = new QLabel(TFANFORM::tr("(Includes Incentive)"), paybacks);
-    incentiveNote->setObjectName(QStringLiteral("HDR09A"));
-    paybackHeader->addWidget(incentiveNote);
-    paybackHeader->addStretch(1);
-    paybackGrid->addLayout(paybackHeader, 0, 0, 1, 2);
-    for (int row = 0; row < PaybackRowCount; ++row) {
-        m_paybackNames[row] = plainLabel(QStringLiteral("PAYBACK%1").arg(row + 1), paybacks);
-        m_paybackValues[row] = plainLabel(QStringLiteral("PAYBACKVALUE%1").arg(row + 1), paybacks, Qt::AlignRight);
-        m_paybackValues[row]->setMinimumWidth(moneyWidth);
-        paybackGrid->addWidget(m_paybackNames[row], row + 1, 0);
-        paybackGrid->addWidget(m_paybackValues[row], row + 1, 1);
-    }
-
-    auto *right = new QVBoxLayout;
-    right->addWidget(savings);
-    right->addWidget(paybacks);
-    right->addStretch(1);
-    auto *panels = new QHBoxLayout;
-    panels->addWidget(costs, 0, Qt::AlignTop);
-    panels->addLayout(right, 1);
-
-    QHBoxLayout *buttons = pageButtons(page, EstimationPage, {"BitBtn6", "BitBtn7", "BitBtn8", "STEP4"});
-
-    auto *layout = new QVBoxLayout(page);
-    layout->addWidget(FLOWM);
-    layout->addWidget(hint);
-    layout->addSpacing(6);
-    layout->addLayout(panels);
-    layout->addStretch(1);
-    layout->addLayout(buttons);
-}
-
 void EstimationWindow::buildGraphsPage(QWidget *page)
 {
     m_graphsPage = new EnergyGraphsPage(m_context, m_results, page);
@@ -506,100 +446,6 @@ void EstimationWindow::buildGraphsPage(QWidget *page)
 
     auto *layout = new QVBoxLayout(page);
     layout->addWidget(m_graphsPage, 1);
-    layout->addLayout(buttons);
-}
-
-void EstimationWindow::buildReportPage(QWidget *page)
-{
-    // Four ways to output the report, one row each: a blue title, a description and "GO!".
-    struct Row
-    {
-        const char *title;
-        QString titleText;
-        const char *description;
-        QString descriptionText;
-        const char *button;
-        QString hint;
-        std::function<void()> action;
-    };
-    const std::array<Row, 4> rows {
-        Row {"Label233", TFANFORM::tr("View Wattmark Report"), "Label239",
-             TFANFORM::tr("This option will show a preview of the Wattmark Report."), "BitBtn28",
-             TFANFORM::tr("Preview energy estimation report"),
-             [this] {
-                 m_reportOutputs->previewReport();
-             }},
-        Row {"Label235", TFANFORM::tr("Print Wattmark Report"), "Label240",
-             TFANFORM::tr("This option will directly print the Energy Estimation Report to one of the installed "
-                          "printers."),
-             "BitBtn25", TFANFORM::tr("Print energy estimation report"),
-             [this] {
-                 m_reportOutputs->printReport();
-             }},
-        Row {"Label237", TFANFORM::tr("Export  Wattmark Report"), "Label241",
-             TFANFORM::tr("This option will export the final Wattmark Report to the selected file format."), "BitBtn27",
-             TFANFORM::tr("Export energy estimation report"),
-             [this] {
-                 m_reportOutputs->exportReport(ExportSelection->currentIndex());
-             }},
-        Row {"Label242", TFANFORM::tr("E-mail Wattmark Report"), "Label245",
-             TFANFORM::tr("This option will E-mail the Wattmark Report as an attachment (PDF)."), "BitBtn33",
-             TFANFORM::tr("Email energy estimation report"),
-             [this] {
-                 m_reportOutputs->mailReport(customerTexts()[8]);
-             }},
-    };
-
-    ExportSelection = new QComboBox(page);
-    ExportSelection->setObjectName(QStringLiteral("ExportSelection"));
-    ExportSelection->setToolTip(TFANFORM::tr("Select export format"));
-    ExportSelection->addItems({TFANFORM::tr("PDF File (Adobe Acrobat Reader)"), TFANFORM::tr("RTF (MS-Word)"),
-                               TFANFORM::tr("HTML File (Web Browser)"), TFANFORM::tr("GIF (Graphics Program)"),
-                               TFANFORM::tr("BMP (Graphics Program)"), TFANFORM::tr("JPG (Graphics Program)"),
-                               TFANFORM::tr("TIFF (Graphics Program)")});
-
-    auto *grid = new QGridLayout;
-    grid->setColumnStretch(0, 1);
-    grid->setHorizontalSpacing(16);
-    int line = 0;
-    for (const Row &row : rows) {
-        if (line > 0) {
-            auto *separator = new QFrame(page);
-            separator->setFrameShape(QFrame::HLine);
-            separator->setFrameShadow(QFrame::Sunken);
-            grid->addWidget(separator, line++, 0, 1, 3);
-        }
-        QLabel *title = boldLabel(QLatin1String(row.title), row.titleText, page, 1.15);
-        setTextColour(title, QColor(0x1A, 0x5F, 0x96));
-        auto *description = new QLabel(row.descriptionText, page);
-        description->setObjectName(QLatin1String(row.description));
-        description->setWordWrap(true);
-        auto *go = makeButton(QLatin1String(row.button), TFANFORM::tr("GO!"), row.hint, page);
-        go->setMinimumWidth(go->fontMetrics().horizontalAdvance(QStringLiteral("GO!")) + 48);
-        connect(go, &QPushButton::clicked, this, row.action);
-        auto *text = new QVBoxLayout;
-        text->setSpacing(2);
-        text->addWidget(title);
-        text->addWidget(description);
-        grid->addLayout(text, line, 0);
-        if (qstrcmp(row.button, "BitBtn27") == 0)
-            grid->addWidget(ExportSelection, line, 1, Qt::AlignVCenter);
-        grid->addWidget(go, line++, 2, Qt::AlignVCenter);
-    }
-
-    auto *save = makeButton(QStringLiteral("BitBtn14"), TFANFORM::tr("Save Estimation"),
-                            TFANFORM::tr("Save Energy Estimation"), page);
-    auto *close
-        = makeButton(QStringLiteral("BitBtn15"), TFANFORM::tr("&Close"), TFANFORM::tr("Close Energy Estimation"), page);
-    connect(save, &QPushButton::clicked, this, &EstimationWindow::BitBtn14Click);
-    connect(close, &QPushButton::clicked, this, &EstimationWindow::reject);
-    QHBoxLayout *buttons = pageButtons(page, ReportPage, {"BitBtn3", "BitBtn10", nullptr, "STEP6"});
-    buttons->addWidget(save);
-    buttons->addWidget(close);
-
-    auto *layout = new QVBoxLayout(page);
-    layout->addLayout(grid);
-    layout->addStretch(1);
     layout->addLayout(buttons);
 }
 
@@ -688,7 +534,7 @@ ReportData EstimationWindow::reportContent() const
     data.customer = reportCustomer(customerTexts());
     data.projectName = projectName();
     data.inputs = m_inputs;
-    data.resultsPage = m_resultsRows;
+    data.resultsPage = m_estimationPage->rows();
     data.companyInfo = m_context.setupForm.companyInfo;
     data.preparedBy = m_context.setupForm.preparedBy;
     return data;
@@ -713,7 +559,7 @@ void EstimationWindow::showEvent(QShowEvent *event)
     showPage(CustomerPage);
     // The first field of the page has the focus, not the one used last before the window closed.
     m_customerEdits[CustomerFieldCount - 1]->setFocus(Qt::OtherFocusReason);
-    ExportSelection->setCurrentIndex(0);
+    m_reportPage->selectFirstExportFormat();
     raise();
     activateWindow();
 
@@ -933,38 +779,7 @@ void EstimationWindow::runEstimate()
 
 void EstimationWindow::showResults()
 {
-    const QString &symbol = m_context.setup.currencySymbol;
-    FLOWM->setText(m_summary.kind == ApplicationKind::Pump
-                       ? TFANFORM::tr("Payback Estimation: Pump Application ", "IDS_120")
-                       : TFANFORM::tr("Payback Estimation: Fan Application ", "IDS_115"));
-
-    // Rows the methods of the project do not use are emptied and hidden; a payback is shown in
-    // black, "Never" (and a payback that cannot be computed) in red.
-    m_resultsRows = resultsPageRows(m_summary, symbol);
-    const ResultsPageRows &rows = m_resultsRows;
-    for (int row = 0; row < CostRowCount; ++row) {
-        const ResultsPageRow &cost = rows.costs[row];
-        if (cost.visible) {
-            m_costButtons[row]->setText(buttonText(cost.name));
-            m_costMethods[row] = cost.method;
-        }
-        m_costValues[row]->setText(cost.value);
-        m_costButtons[row]->setVisible(cost.visible);
-        m_costValues[row]->setVisible(cost.visible);
-    }
-    const auto showRow = [](const ResultsPageRow &row, QLabel *name, QLabel *value) {
-        name->setText(row.name);
-        value->setText(row.value);
-        name->setVisible(row.visible);
-        value->setVisible(row.visible);
-    };
-    for (int row = 0; row < SavingsRowCount; ++row)
-        showRow(rows.savings[row], m_savingsNames[row], m_savingsValues[row]);
-    for (int row = 0; row < PaybackRowCount; ++row) {
-        showRow(rows.paybacks[row], m_paybackNames[row], m_paybackValues[row]);
-        if (rows.paybacks[row].visible)
-            setTextColour(m_paybackValues[row], rows.paybacks[row].warning ? Qt::red : Qt::black);
-    }
+    m_estimationPage->showResults(m_summary, m_context.setup.currencySymbol);
 }
 
 void EstimationWindow::refreshCustomerNote()

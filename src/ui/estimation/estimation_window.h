@@ -5,7 +5,6 @@
 // sorts nothing itself.
 
 #include "estimation/estimate.h"
-#include "estimation/results_page.h"
 #include "estimation/results_ranking.h"
 #include "setup/setup_window.h"
 #include "shell/app_context.h"
@@ -17,7 +16,6 @@
 #include <functional>
 #include <memory>
 
-class QComboBox;
 class QHBoxLayout;
 class QLabel;
 class QLineEdit;
@@ -29,8 +27,10 @@ namespace wattmark {
 
 class CalculationOverview;
 class DutyChartWidget;
+class EnergyEstimationPage;
 class EnergyGraphsPage;
 class ReportOutputs;
+class ReportPage;
 struct ReportData;
 
 // The customer edits, in the order of the project file's information lines 1 to 10.
@@ -45,6 +45,8 @@ class EstimationWindow final : public QDialog
     Q_OBJECT
 
 public:
+    // The pages by index. The page classes share these names, so the window spells them with
+    // their namespace.
     enum Page { CustomerPage = 0, SystemDataPage = 1, EstimationPage = 2, GraphsPage = 3, ReportPage = 4 };
 
     // The parameter table must be registered before: the creation binds the edits to it.
@@ -105,9 +107,8 @@ protected:
 private:
     void buildCustomerPage(QWidget *page);
     void buildSystemDataPage(QWidget *page);
-    void buildEstimationPage(QWidget *page);
     void buildGraphsPage(QWidget *page);
-    void buildReportPage(QWidget *page);
+    void addPage(QWidget *page, const QString &name, const QString &caption);
     QLineEdit *makeNumberEdit(int parameter, QWidget *parent);
     // A page's "&Go Back", "&Help" and (where `next` is given) "&Continue" buttons, right-aligned.
     struct PageButtonNames
@@ -159,7 +160,6 @@ private:
     EstimateInputs m_inputs;
     EstimateResults m_results;
     EstimateSummary m_summary;
-    ResultsPageRows m_resultsRows; // what the results page shows
 
     std::unique_ptr<ReportOutputs> m_reportOutputs;
 
@@ -177,15 +177,8 @@ private:
     QLabel *Label50 {nullptr};
     DutyChartWidget *DutyChart {nullptr};
     EnergyGraphsPage *m_graphsPage {nullptr};
-    QLabel *FLOWM {nullptr};
-    std::array<QPushButton *, CostRowCount> m_costButtons {};
-    std::array<QLabel *, CostRowCount> m_costValues {};
-    std::array<Method, CostRowCount> m_costMethods {};
-    std::array<QLabel *, SavingsRowCount> m_savingsNames {};
-    std::array<QLabel *, SavingsRowCount> m_savingsValues {};
-    std::array<QLabel *, PaybackRowCount> m_paybackNames {};
-    std::array<QLabel *, PaybackRowCount> m_paybackValues {};
-    QComboBox *ExportSelection {nullptr};
+    EnergyEstimationPage *m_estimationPage {nullptr};
+    wattmark::ReportPage *m_reportPage {nullptr};
     std::array<QPushButton *, 5> m_continueButtons {}; // per page; none on the report page
     std::array<QPushButton *, 5> m_cancelButtons {}; // per page: what Escape presses
 };
