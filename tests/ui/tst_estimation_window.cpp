@@ -412,7 +412,7 @@ void TestEstimationWindow::rowVisibility()
 void TestEstimationWindow::defaultFanProject()
 {
     Fixture fixture;
-    fixture.window->set_default_values();
+    fixture.window->resetToNewProjectValues();
     fixture.show();
     fixture.goToPage(EstimationWindow::EstimationPage);
 
@@ -657,7 +657,7 @@ void TestEstimationWindow::newProject()
     fixture.window->setCustomerTexts(customer);
     fixture.test.context.state.ProjectModified = false;
 
-    fixture.window->set_default_values();
+    fixture.window->resetToNewProjectValues();
     const std::array<float, 19> defaults {24, 7, 52, 10, 150, 95, 97, 0, 12000, 1, 2, 9, 17, 24, 17, 13, 11, 6, 0};
     for (int parameter = 1; parameter <= 19; ++parameter)
         QCOMPARE(table.value(parameter), defaults[parameter - 1]);

@@ -4,6 +4,7 @@
 // overwrite question), failures and cancelling, and the report copying the results page.
 
 #include "estimation/estimation_window.h"
+#include "estimation/report_outputs.h"
 #include "numbers/number_format.h"
 #include "report/report_painter.h"
 #include "setup/setup_persistence.h"
@@ -42,7 +43,7 @@ struct Fixture
         test.context.state.ApplicationType = static_cast<int>(kind);
         test.context.setup.customSelected = customs;
         window = std::make_unique<EstimationWindow>(test.context);
-        window->setReportPictureFolder(pictures.path());
+        window->reportOutputs().setPictureFolder(pictures.path());
         window->show();
         if (!QTest::qWaitForWindowExposed(window.get()))
             qFatal("window not shown");
@@ -196,7 +197,7 @@ void TestReportPage::outputsStartWithTheGraphPictures()
         QFile notAFolder(fixture.pictures.filePath(QStringLiteral("file")));
         QVERIFY(notAFolder.open(QIODevice::WriteOnly));
         notAFolder.close();
-        fixture.window->setReportPictureFolder(notAFolder.fileName());
+        fixture.window->reportOutputs().setPictureFolder(notAFolder.fileName());
         const ModalWatch watch;
         fixture.click(button);
         QTest::qWait(250);
@@ -325,9 +326,9 @@ void TestReportPage::reportCopiesTheWindow()
     fixture.test.context.setupForm.companyInfo = QStringLiteral("Our company");
     fixture.test.context.setup.reportOptions[PreprintedLetterhead] = true;
 
-    const std::optional<ReportPictureFiles> pictures = fixture.window->makeReportPictures();
+    const std::optional<ReportPictureFiles> pictures = fixture.window->reportOutputs().makeReportPictures();
     QVERIFY(pictures);
-    const FilledReport report = fixture.window->prepareEnergyReport(*pictures);
+    const FilledReport report = fixture.window->reportOutputs().prepareEnergyReport(*pictures);
     QHash<QString, ReportObjectContent> objects;
     for (const auto &page : report.pages)
         for (const FilledReportObject &object : page)

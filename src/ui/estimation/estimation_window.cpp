@@ -1,38 +1,18 @@
 #include "estimation/estimation_window.h"
 
 #include "estimation/calculation_overview.h"
-#include "estimation/chart_widget.h"
-#include "estimation/duty_chart_widget.h"
+#include "estimation/energy_estimation_page.h"
 #include "estimation/energy_graphs_page.h"
-#include "numbers/number_format.h"
-#include "report/report_painter.h"
-#include "report/report_pictures.h"
-#include "reports/email_window.h"
-#include "shell/limited_boxes.h"
-#include "shell/numeric_key_filter.h"
+#include "estimation/page_widgets.h"
+#include "estimation/report_outputs.h"
+#include "estimation/report_page.h"
+#include "estimation/system_data_page.h"
+#include "reports/report_fill.h"
 
-#include <algorithm>
-
-#include <QComboBox>
 #include <QCoreApplication>
-#include <QDir>
 #include <QEvent>
-#include <QFileInfo>
-#include <QFocusEvent>
-#include <QFrame>
-#include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QLabel>
-#include <QLineEdit>
-#include <QMouseEvent>
-#include <QPageLayout>
-#include <QPageSize>
-#include <QPrintDialog>
-#include <QPrintPreviewDialog>
-#include <QPrintPreviewWidget>
-#include <QPrinter>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -46,158 +26,6 @@ struct TFANFORM
     Q_DECLARE_TR_FUNCTIONS(TFANFORM)
 };
 
-constexpr int NumberEditCount = 19;
-constexpr int FirstDutyParameter = 10; // A110, 100 % flow
-constexpr int DutyEditCount = FlowPointCount;
-constexpr int DriveEfficiencyParameter = 7; // A107: kept with the project, not shown, not read
-
-// Parameters 1 to 19 of a new project: hours per day, days per week, weeks per year, price, motor
-// power, motor efficiency, drive efficiency, incentive, drive cost, then the duty percentages.
-constexpr std::array<float, NumberEditCount> NewProjectValues {24, 7, 52, 10, 150, 95, 97, 0, 12000, 1,
-                                                               2,  9, 17, 24, 17,  13, 11, 6, 0};
-
-// The order in which a new project empties the customer edits (each that had text reports a change).
-constexpr std::array<const char *, CustomerFieldCount> CustomerResetOrder {
-    "Companyfor", "PREPFOR", "Titlefor", "AddressFor", "ZipFor",
-    "CountryFor", "Telfor",  "Faxfor",   "EmailFor",   "PROJECTNAME"};
-
-QString numberEditName(int parameter)
-{
-    return QStringLiteral("A1%1").arg(parameter, 2, 10, QChar(u'0'));
-}
-
-bool isDutyParameter(int parameter)
-{
-    return parameter >= FirstDutyParameter && parameter < FirstDutyParameter + DutyEditCount;
-}
-
-// Calls a function when the focus moves from the watched edit to another control; the window losing
-// the focus to another window or a popup is not leaving the edit.
-class LeaveFilter final : public QObject
-{
-public:
-    LeaveFilter(QLineEdit *edit, std::function<void()> onLeave)
-        : QObject(edit)
-        , m_onLeave(std::move(onLeave))
-    { }
-
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::FocusOut) {
-            const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-                m_onLeave();
-        }
-        return false;
-    }
-
-private:
-    std::function<void()> m_onLeave;
-};
-
-// A label that reacts to a click with the left mouse button, drawn like a link.
-class ClickLabel final : public QLabel
-{
-public:
-    ClickLabel(const QString &text, QWidget *parent, std::function<void()> onClick)
-        : QLabel(text, parent)
-        , m_onClick(std::move(onClick))
-    {
-        setCursor(Qt::PointingHandCursor);
-        QFont underlined = font();
-        underlined.setUnderline(true);
-        setFont(underlined);
-        QPalette colours = palette();
-        colours.setColor(QPalette::WindowText, colours.color(QPalette::Link));
-        setPalette(colours);
-    }
-
-protected:
-    void mouseReleaseEvent(QMouseEvent *event) override
-    {
-        QLabel::mouseReleaseEvent(event);
-        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-            m_onClick();
-    }
-
-private:
-    std::function<void()> m_onClick;
-};
-
-void setTextColour(QLabel *label, const QColor &colour)
-{
-    QPalette colours = label->palette();
-    colours.setColor(QPalette::WindowText, colour);
-    label->setPalette(colours);
-}
-
-QLabel *plainLabel(const QString &name, QWidget *parent, Qt::Alignment alignment = Qt::AlignLeft)
-{
-    auto *label = new QLabel(parent);
-    label->setObjectName(name);
-    label->setTextFormat(Qt::PlainText);
-    label->setAlignment(alignment | Qt::AlignVCenter);
-    return label;
-}
-
-QLabel *boldLabel(const QString &name, const QString &text, QWidget *parent, qreal scale = 1.0)
-{
-    auto *label = new QLabel(text, parent);
-    if (!name.isEmpty())
-        label->setObjectName(name);
-    QFont font = label->font();
-    font.setBold(true);
-    if (scale != 1.0)
-        font.setPointSizeF(font.pointSizeF() * scale);
-    label->setFont(font);
-    return label;
-}
-
-QFrame *panel(QWidget *parent)
-{
-    auto *frame = new QFrame(parent);
-    frame->setFrameShape(QFrame::StyledPanel);
-    frame->setFrameShadow(QFrame::Sunken);
-    return frame;
-}
-
-// A button text shows an ampersand as itself: a custom title such as "R&D" is not a mnemonic.
-QString buttonText(const QString &text)
-{
-    QString escaped = text;
-    return escaped.replace(u'&', QStringLiteral("&&"));
-}
-
-// The report's printer: the whole sheet is the report's to lay out (it keeps its own margins).
-void setUpReportPrinter(QPrinter &printer)
-{
-    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
-                                      QPageLayout::Millimeter));
-    printer.setFullPage(true);
-    printer.setDocName(ProductTitle);
-}
-
-QString exportFilter(ReportFormat format)
-{
-    switch (format) {
-    case ReportFormat::Pdf:
-        return TFANFORM::tr("PDF File (*.pdf)");
-    case ReportFormat::Rtf:
-        return TFANFORM::tr("RTF File (*.rtf)");
-    case ReportFormat::Html:
-        return TFANFORM::tr("HTML File (*.html *.htm)");
-    case ReportFormat::Gif:
-        return TFANFORM::tr("GIF Picture (*.gif)");
-    case ReportFormat::Bmp:
-        return TFANFORM::tr("BMP Picture (*.bmp)");
-    case ReportFormat::Jpeg:
-        return TFANFORM::tr("JPEG Picture (*.jpg *.jpeg)");
-    case ReportFormat::Tiff:
-        return TFANFORM::tr("TIFF Picture (*.tif *.tiff)");
-    }
-    return {};
-}
-
 } // namespace
 
 EstimationWindow::EstimationWindow(AppContext &context, QWidget *parent)
@@ -208,28 +36,69 @@ EstimationWindow::EstimationWindow(AppContext &context, QWidget *parent)
     setObjectName(QStringLiteral("TFANFORM"));
     setWindowTitle(TFANFORM::tr("Fan & Pump Analysis using a Variable Frequency Drive"));
 
-    PageControl1 = new QTabWidget(this);
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    const std::array<QString, 5> captions {TFANFORM::tr("Customer Information"), TFANFORM::tr("System Data"),
-                                           TFANFORM::tr("Energy Estimation"), TFANFORM::tr("Energy Graphs"),
-                                           TFANFORM::tr("Report")};
-    for (int index = 0; index < 5; ++index) {
-        auto *page = new QWidget(PageControl1);
-        page->setObjectName(QStringLiteral("cxTabSheet%1").arg(index + 1));
-        PageControl1->addTab(page, captions[index]);
-    }
-    buildCustomerPage(PageControl1->widget(CustomerPage));
-    buildSystemDataPage(PageControl1->widget(SystemDataPage));
-    buildEstimationPage(PageControl1->widget(EstimationPage));
-    buildGraphsPage(PageControl1->widget(GraphsPage));
-    buildReportPage(PageControl1->widget(ReportPage));
+    m_pages = new QTabWidget(this);
+    m_pages->setObjectName(QStringLiteral("PageControl1"));
+
+    // Each page is made with its own controls first and its button bar after them, so that Tab
+    // goes through the page's controls before its buttons.
+    m_customerPage = new wattmark::CustomerPage(context, m_pages);
+    addPage(m_customerPage, QStringLiteral("cxTabSheet1"), TFANFORM::tr("Customer Information"));
+    m_customerPage->addButtonBar(
+        makeButtonBar(m_customerPage, CustomerPage, {"BitBtn1", "BitBtn4", "BitBtn5", "STEP1"}));
+    connect(m_customerPage, &wattmark::CustomerPage::customerTextChanged, this, &EstimationWindow::customerTextChanged);
+
+    m_systemDataPage = new wattmark::SystemDataPage(context, m_pages);
+    addPage(m_systemDataPage, QStringLiteral("cxTabSheet2"), TFANFORM::tr("System Data"));
+    m_systemDataPage->addButtonBar(
+        makeButtonBar(m_systemDataPage, SystemDataPage, {"ESCCANCEL", "Help", "BitBtn2", "STEP2"}));
+    connect(m_systemDataPage, &wattmark::SystemDataPage::dutyCycleComplete, this,
+            &EstimationWindow::recalculateAndRefresh);
+
+    m_estimationPage = new EnergyEstimationPage(m_pages);
+    addPage(m_estimationPage, QStringLiteral("cxTabSheet3"), TFANFORM::tr("Energy Estimation"));
+    m_estimationPage->addButtonBar(
+        makeButtonBar(m_estimationPage, EstimationPage, {"BitBtn6", "BitBtn7", "BitBtn8", "STEP4"}));
+    connect(m_estimationPage, &EnergyEstimationPage::methodChosen, this, &EstimationWindow::showMethodDetails);
+
+    // The graphs page fills its sheet above the sheet's button bar.
+    auto *graphsSheet = new QWidget(m_pages);
+    addPage(graphsSheet, QStringLiteral("cxTabSheet4"), TFANFORM::tr("Energy Graphs"));
+    m_graphsPage = new EnergyGraphsPage(m_context, m_results, graphsSheet);
+    QHBoxLayout *graphsButtons = makeButtonBar(graphsSheet, GraphsPage, {"BitBtn11", "BitBtn12", "BitBtn13", "STEP5"});
+    auto *graphsLayout = new QVBoxLayout(graphsSheet);
+    graphsLayout->addWidget(m_graphsPage, 1);
+    graphsLayout->addLayout(graphsButtons);
+
+    // The report page's bar ends with "Save Estimation" and "&Close".
+    m_reportPage = new wattmark::ReportPage(m_pages);
+    addPage(m_reportPage, QStringLiteral("cxTabSheet5"), TFANFORM::tr("Report"));
+    auto *save = makeButton(QStringLiteral("BitBtn14"), TFANFORM::tr("Save Estimation"),
+                            TFANFORM::tr("Save Energy Estimation"), m_reportPage);
+    auto *close = makeButton(QStringLiteral("BitBtn15"), TFANFORM::tr("&Close"),
+                             TFANFORM::tr("Close Energy Estimation"), m_reportPage);
+    connect(save, &QPushButton::clicked, this, &EstimationWindow::saveEstimation);
+    connect(close, &QPushButton::clicked, this, &EstimationWindow::reject);
+    QHBoxLayout *reportButtons = makeButtonBar(m_reportPage, ReportPage, {"BitBtn3", "BitBtn10", nullptr, "STEP6"});
+    reportButtons->addWidget(save);
+    reportButtons->addWidget(close);
+    m_reportPage->addButtonBar(reportButtons);
+
+    m_reportOutputs = std::make_unique<ReportOutputs>(
+        m_context, *m_graphsPage, m_results, [this] { return reportContent(); }, this);
+    ReportOutputs *outputs = m_reportOutputs.get();
+    connect(m_reportPage, &wattmark::ReportPage::previewRequested, outputs, &ReportOutputs::previewReport);
+    connect(m_reportPage, &wattmark::ReportPage::printRequested, outputs, &ReportOutputs::printReport);
+    connect(m_reportPage, &wattmark::ReportPage::exportRequested, outputs, &ReportOutputs::exportReport);
+    connect(m_reportPage, &wattmark::ReportPage::mailRequested, outputs,
+            [this, outputs] { outputs->mailReport(m_customerPage->customerEmail()); });
+    connect(outputs, &ReportOutputs::mailReportRequested, this, &EstimationWindow::mailReportRequested);
 
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(PageControl1);
+    layout->addWidget(m_pages);
 
-    connect(PageControl1, &QTabWidget::currentChanged, this, [this] {
+    connect(m_pages, &QTabWidget::currentChanged, this, [this] {
         updateDefaultButton();
-        PageControl1Change();
+        onPageChanged();
     });
 
     // FormCreate: the first page, the edits bound to their parameters, then the created flag; the
@@ -242,16 +111,13 @@ EstimationWindow::EstimationWindow(AppContext &context, QWidget *parent)
 
 EstimationWindow::~EstimationWindow() = default;
 
-QPushButton *EstimationWindow::makeButton(const QString &name, const QString &caption, const QString &hint,
-                                          QWidget *parent)
+void EstimationWindow::addPage(QWidget *page, const QString &name, const QString &caption)
 {
-    auto *button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    button->setToolTip(hint);
-    return button;
+    page->setObjectName(name);
+    m_pages->addTab(page, caption);
 }
 
-QHBoxLayout *EstimationWindow::pageButtons(QWidget *page, Page index, const PageButtonNames &names)
+QHBoxLayout *EstimationWindow::makeButtonBar(QWidget *page, Page index, const ButtonBarNames &names)
 {
     // "&Go Back" leaves the window from the first page and goes one page back from the others.
     const bool first = index == CustomerPage;
@@ -262,7 +128,7 @@ QHBoxLayout *EstimationWindow::pageButtons(QWidget *page, Page index, const Page
     if (first)
         connect(goBack, &QPushButton::clicked, this, &EstimationWindow::reject);
     else
-        connect(goBack, &QPushButton::clicked, this, &EstimationWindow::GOBACKCLICK);
+        connect(goBack, &QPushButton::clicked, this, &EstimationWindow::goToPreviousPage);
     const QString topic = QLatin1String(names.helpTopic);
     connect(help, &QPushButton::clicked, this, [this, topic] { emit helpRequested(topic); });
     m_cancelButtons[index] = goBack;
@@ -274,415 +140,19 @@ QHBoxLayout *EstimationWindow::pageButtons(QWidget *page, Page index, const Page
     if (names.next) {
         auto *next = makeButton(QLatin1String(names.next), TFANFORM::tr("&Continue"),
                                 TFANFORM::tr("Continue to next step!"), page);
-        connect(next, &QPushButton::clicked, this, &EstimationWindow::CONTINUECLICK);
+        connect(next, &QPushButton::clicked, this, &EstimationWindow::goToNextPage);
         m_continueButtons[index] = next;
         buttons->addWidget(next);
     }
     return buttons;
 }
 
-QLineEdit *EstimationWindow::makeNumberEdit(int parameter, QWidget *parent)
-{
-    auto *edit = new LimitedLineEdit(parent);
-    edit->setObjectName(numberEditName(parameter));
-    edit->setAlignment(Qt::AlignRight);
-    edit->setTypingLimit(parameter == 5 ? 8 : 6);
-    const QFontMetrics metrics(edit->font());
-    const QString widest = isDutyParameter(parameter) ? QStringLiteral("00000") : QStringLiteral("0,000,000");
-    edit->setFixedWidth(metrics.horizontalAdvance(widest) + 16);
-    installNumericKeyFilter(edit);
-    if (isDutyParameter(parameter)) {
-        edit->setToolTip(TFANFORM::tr("Enter duty cycle percentage, total 100%"));
-        edit->installEventFilter(new LeaveFilter(edit, [this, edit] { A110Exit(edit); }));
-    } else {
-        m_parameterControls.installRangeCheck(edit);
-    }
-    m_numberEdits[parameter - 1] = edit;
-    return edit;
-}
-
-void EstimationWindow::buildCustomerPage(QWidget *page)
-{
-    struct Field
-    {
-        const char *name;
-        QString caption;
-        int maxLength;
-    };
-    const std::array<Field, CustomerFieldCount> fields {
-        Field {"PROJECTNAME", TFANFORM::tr("Project Name:"), 45},
-        Field {"Companyfor", TFANFORM::tr("Company :"), 45},
-        Field {"PREPFOR", TFANFORM::tr("Name :"), 45},
-        Field {"Titlefor", TFANFORM::tr("Title :"), 5},
-        Field {"AddressFor", TFANFORM::tr("Address :"), 45},
-        Field {"ZipFor", TFANFORM::tr("City / State / Zip :"), 45},
-        Field {"CountryFor", TFANFORM::tr("Country:"), 25},
-        Field {"Telfor", TFANFORM::tr("Telephone number :"), 25},
-        Field {"Faxfor", TFANFORM::tr("Fax number :"), 25},
-        Field {"EmailFor", TFANFORM::tr("E-Mail Address :"), 45},
-    };
-
-    auto *form = new QGridLayout;
-    form->setColumnStretch(2, 1);
-    const QFontMetrics metrics(font());
-    for (int row = 0; row < CustomerFieldCount; ++row) {
-        const Field &field = fields[row];
-        auto *edit = new LimitedLineEdit(page);
-        edit->setObjectName(QLatin1String(field.name));
-        edit->setTypingLimit(field.maxLength);
-        const int characters = std::max(field.maxLength, 6);
-        edit->setMinimumWidth(std::min(metrics.averageCharWidth() * characters + 16, 360));
-        if (field.maxLength <= 5)
-            edit->setFixedWidth(metrics.horizontalAdvance(QStringLiteral("MMMMM")) + 16);
-        auto *caption = new QLabel(field.caption, page);
-        caption->setBuddy(edit);
-        form->addWidget(caption, row, 0);
-        form->addWidget(edit, row, 1, Qt::AlignLeft);
-        const int index
-            = static_cast<int>(std::find_if(CustomerFieldNames.begin(), CustomerFieldNames.end(),
-                                            [&field](const char *name) { return qstrcmp(name, field.name) == 0; })
-                               - CustomerFieldNames.begin());
-        m_customerEdits[index] = edit;
-        connect(edit, &QLineEdit::textChanged, this, &EstimationWindow::TEXTChange);
-    }
-
-    // The note shown while the report leaves the customer information out.
-    NOTE1 = boldLabel(QStringLiteral("NOTE1"), TFANFORM::tr("NOTE:"), page);
-    NOTE2 = new QLabel(
-        TFANFORM::tr(
-            "Customer information is currently disabled and will not show on the final report, to enable click "),
-        page);
-    NOTE2->setObjectName(QStringLiteral("NOTE2"));
-    NOTE3 = new ClickLabel(TFANFORM::tr("here."), page, [this] { openSetup(SetupWindow::Preferences); });
-    NOTE3->setObjectName(QStringLiteral("NOTE3"));
-    NOTE3->setToolTip(TFANFORM::tr("Click here to change customer information setting."));
-    auto *note = new QHBoxLayout;
-    note->setSpacing(4);
-    note->addWidget(NOTE1);
-    note->addWidget(NOTE2);
-    note->addWidget(NOTE3);
-    note->addStretch(1);
-
-    auto *reset = makeButton(QStringLiteral("BitBtn20"), TFANFORM::tr("&Reset"),
-                             TFANFORM::tr("Clear customer information"), page);
-    auto *reportLayout = makeButton(QStringLiteral("BitBtn18"), TFANFORM::tr("Report &Layout"),
-                                    TFANFORM::tr("View/Edit Report layout"), page);
-    connect(reset, &QPushButton::clicked, this, &EstimationWindow::BitBtn20Click);
-    connect(reportLayout, &QPushButton::clicked, this, [this] { openSetup(SetupWindow::ReportLayout); });
-    QHBoxLayout *buttons = pageButtons(page, CustomerPage, {"BitBtn1", "BitBtn4", "BitBtn5", "STEP1"});
-    buttons->insertWidget(0, reset);
-    buttons->insertWidget(1, reportLayout);
-
-    auto *layout = new QVBoxLayout(page);
-    layout->addLayout(form);
-    layout->addSpacing(12);
-    layout->addLayout(note);
-    layout->addStretch(1);
-    layout->addLayout(buttons);
-}
-
-void EstimationWindow::buildSystemDataPage(QWidget *page)
-{
-    // Every group has the same columns, so that the edits line up: caption, currency sign, edit, unit.
-    const QFontMetrics metrics(font());
-    int unitWidth = 0;
-    for (const QString &unit : {TFANFORM::tr("Hours"), TFANFORM::tr("Days"), TFANFORM::tr("Weeks"),
-                                QStringLiteral("kr/100"), QStringLiteral("€/HP")})
-        unitWidth = std::max(unitWidth, metrics.horizontalAdvance(unit) + 8);
-    auto makeGroup = [&](const QString &name, const QString &caption) {
-        auto *group = new QGroupBox(caption, page);
-        group->setObjectName(name);
-        auto *grid = new QGridLayout(group);
-        grid->setColumnStretch(0, 1);
-        grid->setColumnMinimumWidth(3, unitWidth);
-        return std::pair {group, grid};
-    };
-    auto addRow = [&](QGridLayout *grid, int row, int parameter, const QString &caption, QLabel *unit,
-                      QLabel *prefix = nullptr) {
-        QWidget *parent = grid->parentWidget();
-        QLineEdit *edit = makeNumberEdit(parameter, parent);
-        auto *label = new QLabel(caption, parent);
-        label->setBuddy(edit);
-        grid->addWidget(label, row, 0);
-        if (prefix)
-            grid->addWidget(prefix, row, 1, Qt::AlignRight);
-        grid->addWidget(edit, row, 2);
-        grid->addWidget(unit, row, 3);
-        return std::pair {label, edit};
-    };
-    auto unitLabel = [](const QString &text, QWidget *parent, const QString &name = QString()) {
-        auto *label = new QLabel(text, parent);
-        if (!name.isEmpty())
-            label->setObjectName(name);
-        label->setTextFormat(Qt::PlainText);
-        return label;
-    };
-
-    auto [operation, operationGrid] = makeGroup(QStringLiteral("OperationGroup"), TFANFORM::tr("Operation:"));
-    addRow(operationGrid, 0, 1, TFANFORM::tr("Hours per Day of operation :"),
-           unitLabel(TFANFORM::tr("Hours"), operation));
-    addRow(operationGrid, 1, 2, TFANFORM::tr("Days per Week of Operation :"),
-           unitLabel(TFANFORM::tr("Days"), operation));
-    addRow(operationGrid, 2, 3, TFANFORM::tr("Weeks per Year of Operation :"),
-           unitLabel(TFANFORM::tr("Weeks"), operation));
-    Currency_label2 = unitLabel(QString(), operation, QStringLiteral("Currency_label2"));
-    addRow(operationGrid, 3, 4, TFANFORM::tr("Cost per kWh :"), Currency_label2);
-
-    auto [motor, motorGrid] = makeGroup(QStringLiteral("MotorGroup"), TFANFORM::tr("AC Motor Data:"));
-    Power_Label = unitLabel(QString(), motor, QStringLiteral("Power_Label"));
-    addRow(motorGrid, 0, 5, TFANFORM::tr("Motor Power:"), Power_Label);
-    addRow(motorGrid, 1, 6, TFANFORM::tr("Motor Efficiency :"), unitLabel(QStringLiteral("%"), motor));
-    // The drive efficiency stays a parameter of the project; the estimate uses the drive curve's
-    // value at full flow, shown in the hidden DRIVEEFF.
-    QLabel *driveUnit = unitLabel(QStringLiteral("%"), motor);
-    auto [driveCaption, driveEdit]
-        = addRow(motorGrid, 2, DriveEfficiencyParameter, TFANFORM::tr("Drive Efficiency :"), driveUnit);
-    for (QWidget *hidden :
-         {static_cast<QWidget *>(driveCaption), static_cast<QWidget *>(driveEdit), static_cast<QWidget *>(driveUnit)})
-        hidden->setVisible(false);
-    DRIVEEFF = unitLabel(QString(), motor, QStringLiteral("DRIVEEFF"));
-    DRIVEEFF->setVisible(false);
-
-    auto [incentive, incentiveGrid] = makeGroup(QStringLiteral("IncentiveGroup"), TFANFORM::tr("Incentive"));
-    CompanyIncentiveLabel = unitLabel(QString(), incentive, QStringLiteral("CompanyIncentiveLabel"));
-    addRow(incentiveGrid, 0, 8, TFANFORM::tr("Company Incentive :"), CompanyIncentiveLabel);
-
-    auto [drive, driveGrid] = makeGroup(QStringLiteral("DriveGroup"), TFANFORM::tr("VFD / Inverter Data"));
-    Currency_label = unitLabel(QString(), drive, QStringLiteral("Currency_label"));
-    addRow(driveGrid, 0, 9, TFANFORM::tr("Variable Frequency Drive Cost :"), unitLabel(QString(), drive),
-           Currency_label);
-
-    auto *inputs = new QVBoxLayout;
-    for (QGroupBox *group : {operation, motor, incentive, drive})
-        inputs->addWidget(group);
-    inputs->addStretch(1);
-
-    // The duty cycle: ten percentages, 100 % flow at the top, and their total below.
-    auto *duty = new QGroupBox(TFANFORM::tr("Duty Cycle Percentages:"), page);
-    duty->setObjectName(QStringLiteral("DutyGroup"));
-    auto *dutyGrid = new QGridLayout(duty);
-    dutyGrid->setVerticalSpacing(2);
-    for (int point = 0; point < DutyEditCount; ++point) {
-        QLineEdit *edit = makeNumberEdit(FirstDutyParameter + point, duty);
-        dutyGrid->addWidget(new QLabel(QString::number(flowPercent(point)) + u'%', duty), point, 0, Qt::AlignRight);
-        dutyGrid->addWidget(edit, point, 1);
-        dutyGrid->addWidget(new QLabel(QStringLiteral("%"), duty), point, 2);
-    }
-    dutyGrid->addWidget(new QLabel(TFANFORM::tr("_____ +"), duty), DutyEditCount, 1, Qt::AlignRight);
-    Label50 = plainLabel(QStringLiteral("Label50"), duty, Qt::AlignRight);
-    Label50->setMinimumWidth(
-        metrics.horizontalAdvance(QStringLiteral("9999") + TFANFORM::tr("% (must equal 100%)", "IDS_246")) + 8);
-    dutyGrid->addWidget(Label50, DutyEditCount + 1, 0, 1, 3, Qt::AlignRight);
-    auto *dutyReset = makeButton(QStringLiteral("BitBtn19"), TFANFORM::tr("&Reset"),
-                                 TFANFORM::tr("Reset Duty Cycle to Default Values"), duty);
-    connect(dutyReset, &QPushButton::clicked, this, &EstimationWindow::BitBtn19Click);
-    dutyGrid->addWidget(dutyReset, DutyEditCount + 2, 0, 1, 3, Qt::AlignRight);
-    dutyGrid->setRowStretch(DutyEditCount + 3, 1);
-
-    DutyChart = new DutyChartWidget(page);
-
-    auto *content = new QHBoxLayout;
-    content->addLayout(inputs, 3);
-    content->addWidget(duty, 0);
-    content->addWidget(DutyChart, 2);
-
-    QHBoxLayout *buttons = pageButtons(page, SystemDataPage, {"ESCCANCEL", "Help", "BitBtn2", "STEP2"});
-
-    auto *layout = new QVBoxLayout(page);
-    layout->addLayout(content, 1);
-    layout->addLayout(buttons);
-}
-
-void EstimationWindow::buildEstimationPage(QWidget *page)
-{
-    const QFontMetrics metrics(font());
-    const int moneyWidth = metrics.horizontalAdvance(QStringLiteral("€ -000,000,000")) + 8;
-
-    FLOWM = boldLabel(QStringLiteral("FLOWM"), QString(), page, 1.25);
-    auto *hint = new QLabel(TFANFORM::tr("Click control buttons for individual energy estimations"), page);
-    hint->setObjectName(QStringLiteral("Label61"));
-
-    // Annual energy cost: one button per method, cheapest first.
-    QFrame *costs = panel(page);
-    costs->setObjectName(QStringLiteral("CostPanel"));
-    auto *costGrid = new QGridLayout(costs);
-    costGrid->addWidget(boldLabel(QStringLiteral("HDR02A"), TFANFORM::tr("Annual Energy Cost"), costs), 0, 0, 1, 2);
-    const std::array<const char *, CostRowCount> lineNames {"LINE1", "LINE2",       "LINE3",
-                                                            "LINE4", "LINECUSTOM1", "LINECUSTOM2"};
-    const std::array<const char *, CostRowCount> valueNames {"VAL1", "VAL2",       "VAL3",
-                                                             "VAL4", "VALCUSTOM1", "VALCUSTOM2"};
-    for (int row = 0; row < CostRowCount; ++row) {
-        auto *button = new QPushButton(costs);
-        button->setObjectName(QLatin1String(lineNames[row]));
-        button->setMinimumWidth(metrics.horizontalAdvance(QStringLiteral("Throttling Valve Control")) + 24);
-        connect(button, &QPushButton::clicked, this, [this, row] { methodAction(m_costMethods[row]); });
-        QLabel *value = plainLabel(QLatin1String(valueNames[row]), costs, Qt::AlignRight);
-        value->setMinimumWidth(moneyWidth);
-        costGrid->addWidget(button, row + 1, 0);
-        costGrid->addWidget(value, row + 1, 1);
-        m_costButtons[row] = button;
-        m_costValues[row] = value;
-    }
-    costGrid->setRowStretch(CostRowCount + 1, 1);
-
-    // Savings of the drive against each method, largest first.
-    QFrame *savings = panel(page);
-    savings->setObjectName(QStringLiteral("SavingsPanel"));
-    auto *savingsGrid = new QGridLayout(savings);
-    savingsGrid->setColumnStretch(0, 1);
-    savingsGrid->addWidget(
-        boldLabel(QStringLiteral("Label64"), TFANFORM::tr(" Annual Energy Savings using a VFD versus:"), savings), 0, 0,
-        1, 2);
-    for (int row = 0; row < SavingsRowCount; ++row) {
-        m_savingsNames[row] = plainLabel(QStringLiteral("CONTROL%1").arg(row + 1), savings);
-        m_savingsValues[row] = plainLabel(QStringLiteral("VALUE%1").arg(row + 1), savings, Qt::AlignRight);
-        m_savingsValues[row]->setMinimumWidth(moneyWidth);
-        savingsGrid->addWidget(m_savingsNames[row], row + 1, 0);
-        savingsGrid->addWidget(m_savingsValues[row], row + 1, 1);
-    }
-
-    // The drive's payback time against each method, in a fixed order.
-    QFrame *paybacks = panel(page);
-    paybacks->setObjectName(QStringLiteral("PaybackPanel"));
-    auto *paybackGrid = new QGridLayout(paybacks);
-    paybackGrid->setColumnStretch(0, 1);
-    auto *paybackHeader = new QHBoxLayout;
-    paybackHeader->addWidget(boldLabel(QStringLiteral("HDR08AA"), TFANFORM::tr("Payback Time VFD versus:"), paybacks));
-    auto *incentiveNote = new QLabel(TFANFORM::tr("(Includes Incentive)"), paybacks);
-    incentiveNote->setObjectName(QStringLiteral("HDR09A"));
-    paybackHeader->addWidget(incentiveNote);
-    paybackHeader->addStretch(1);
-    paybackGrid->addLayout(paybackHeader, 0, 0, 1, 2);
-    for (int row = 0; row < PaybackRowCount; ++row) {
-        m_paybackNames[row] = plainLabel(QStringLiteral("PAYBACK%1").arg(row + 1), paybacks);
-        m_paybackValues[row] = plainLabel(QStringLiteral("PAYBACKVALUE%1").arg(row + 1), paybacks, Qt::AlignRight);
-        m_paybackValues[row]->setMinimumWidth(moneyWidth);
-        paybackGrid->addWidget(m_paybackNames[row], row + 1, 0);
-        paybackGrid->addWidget(m_paybackValues[row], row + 1, 1);
-    }
-
-    auto *right = new QVBoxLayout;
-    right->addWidget(savings);
-    right->addWidget(paybacks);
-    right->addStretch(1);
-    auto *panels = new QHBoxLayout;
-    panels->addWidget(costs, 0, Qt::AlignTop);
-    panels->addLayout(right, 1);
-
-    QHBoxLayout *buttons = pageButtons(page, EstimationPage, {"BitBtn6", "BitBtn7", "BitBtn8", "STEP4"});
-
-    auto *layout = new QVBoxLayout(page);
-    layout->addWidget(FLOWM);
-    layout->addWidget(hint);
-    layout->addSpacing(6);
-    layout->addLayout(panels);
-    layout->addStretch(1);
-    layout->addLayout(buttons);
-}
-
-void EstimationWindow::buildGraphsPage(QWidget *page)
-{
-    m_graphsPage = new EnergyGraphsPage(m_context, m_results, page);
-    QHBoxLayout *buttons = pageButtons(page, GraphsPage, {"BitBtn11", "BitBtn12", "BitBtn13", "STEP5"});
-
-    auto *layout = new QVBoxLayout(page);
-    layout->addWidget(m_graphsPage, 1);
-    layout->addLayout(buttons);
-}
-
-void EstimationWindow::buildReportPage(QWidget *page)
-{
-    // Four ways to output the report, one row each: a blue title, a description and "GO!".
-    struct Row
-    {
-        const char *title;
-        QString titleText;
-        const char *description;
-        QString descriptionText;
-        const char *button;
-        QString hint;
-        void (EstimationWindow::*action)();
-    };
-    const std::array<Row, 4> rows {
-        Row {"Label233", TFANFORM::tr("View Wattmark Report"), "Label239",
-             TFANFORM::tr("This option will show a preview of the Wattmark Report."), "BitBtn28",
-             TFANFORM::tr("Preview energy estimation report"), &EstimationWindow::PreviewReport},
-        Row {"Label235", TFANFORM::tr("Print Wattmark Report"), "Label240",
-             TFANFORM::tr("This option will directly print the Energy Estimation Report to one of the installed "
-                          "printers."),
-             "BitBtn25", TFANFORM::tr("Print energy estimation report"), &EstimationWindow::PrintReport},
-        Row {"Label237", TFANFORM::tr("Export  Wattmark Report"), "Label241",
-             TFANFORM::tr("This option will export the final Wattmark Report to the selected file format."), "BitBtn27",
-             TFANFORM::tr("Export energy estimation report"), &EstimationWindow::ExportReport},
-        Row {"Label242", TFANFORM::tr("E-mail Wattmark Report"), "Label245",
-             TFANFORM::tr("This option will E-mail the Wattmark Report as an attachment (PDF)."), "BitBtn33",
-             TFANFORM::tr("Email energy estimation report"), nullptr},
-    };
-
-    ExportSelection = new QComboBox(page);
-    ExportSelection->setObjectName(QStringLiteral("ExportSelection"));
-    ExportSelection->setToolTip(TFANFORM::tr("Select export format"));
-    ExportSelection->addItems({TFANFORM::tr("PDF File (Adobe Acrobat Reader)"), TFANFORM::tr("RTF (MS-Word)"),
-                               TFANFORM::tr("HTML File (Web Browser)"), TFANFORM::tr("GIF (Graphics Program)"),
-                               TFANFORM::tr("BMP (Graphics Program)"), TFANFORM::tr("JPG (Graphics Program)"),
-                               TFANFORM::tr("TIFF (Graphics Program)")});
-
-    auto *grid = new QGridLayout;
-    grid->setColumnStretch(0, 1);
-    grid->setHorizontalSpacing(16);
-    int line = 0;
-    for (const Row &row : rows) {
-        if (line > 0) {
-            auto *separator = new QFrame(page);
-            separator->setFrameShape(QFrame::HLine);
-            separator->setFrameShadow(QFrame::Sunken);
-            grid->addWidget(separator, line++, 0, 1, 3);
-        }
-        QLabel *title = boldLabel(QLatin1String(row.title), row.titleText, page, 1.15);
-        setTextColour(title, QColor(0x1A, 0x5F, 0x96));
-        auto *description = new QLabel(row.descriptionText, page);
-        description->setObjectName(QLatin1String(row.description));
-        description->setWordWrap(true);
-        auto *go = makeButton(QLatin1String(row.button), TFANFORM::tr("GO!"), row.hint, page);
-        go->setMinimumWidth(go->fontMetrics().horizontalAdvance(QStringLiteral("GO!")) + 48);
-        if (row.action)
-            connect(go, &QPushButton::clicked, this, row.action);
-        else
-            connect(go, &QPushButton::clicked, this, &EstimationWindow::MailReport);
-        auto *text = new QVBoxLayout;
-        text->setSpacing(2);
-        text->addWidget(title);
-        text->addWidget(description);
-        grid->addLayout(text, line, 0);
-        if (qstrcmp(row.button, "BitBtn27") == 0)
-            grid->addWidget(ExportSelection, line, 1, Qt::AlignVCenter);
-        grid->addWidget(go, line++, 2, Qt::AlignVCenter);
-    }
-
-    auto *save = makeButton(QStringLiteral("BitBtn14"), TFANFORM::tr("Save Estimation"),
-                            TFANFORM::tr("Save Energy Estimation"), page);
-    auto *close
-        = makeButton(QStringLiteral("BitBtn15"), TFANFORM::tr("&Close"), TFANFORM::tr("Close Energy Estimation"), page);
-    connect(save, &QPushButton::clicked, this, &EstimationWindow::BitBtn14Click);
-    connect(close, &QPushButton::clicked, this, &EstimationWindow::reject);
-    QHBoxLayout *buttons = pageButtons(page, ReportPage, {"BitBtn3", "BitBtn10", nullptr, "STEP6"});
-    buttons->addWidget(save);
-    buttons->addWidget(close);
-
-    auto *layout = new QVBoxLayout(page);
-    layout->addLayout(grid);
-    layout->addStretch(1);
-    layout->addLayout(buttons);
-}
-
 // --- public operations -------------------------------------------------------------------------
 
-void EstimationWindow::set_default_values()
+void EstimationWindow::resetToNewProjectValues()
 {
-    ParameterTable &table = m_context.parameters.working;
-    for (int parameter = 1; parameter <= NumberEditCount; ++parameter)
-        table.setValue(parameter, NewProjectValues[parameter - 1]);
-    emptyCustomerEdits();
+    m_systemDataPage->resetToNewProjectValues();
+    m_customerPage->clearCustomerInformation();
 }
 
 void EstimationWindow::showModal()
@@ -690,41 +160,30 @@ void EstimationWindow::showModal()
     exec();
 }
 
-void EstimationWindow::set_fields(int mode)
-{
-    for (QLineEdit *edit : m_numberEdits)
-        if (!m_parameterControls.INITIALIZE_EDIT(edit, mode))
-            return;
-}
-
 void EstimationWindow::recalculateAndRefresh()
 {
-    if (dutyCycleCheck()) {
+    if (m_systemDataPage->checkDutyCycle()) {
         runEstimate();
         showResults();
         m_graphsPage->buildSelectedGraph();
     }
     // The duty chart shows the percentages of the application type as the last estimate left them.
-    DutyChart->refill(m_results.dutyOf(applicationKind()).dutyPercent);
+    m_systemDataPage->showDutyPercents(m_results.dutyOf(applicationKind()).dutyPercent);
 }
 
 QString EstimationWindow::projectName() const
 {
-    return m_customerEdits[CustomerFieldCount - 1]->text();
+    return m_customerPage->projectName();
 }
 
 CustomerTexts EstimationWindow::customerTexts() const
 {
-    CustomerTexts texts;
-    for (int field = 0; field < CustomerFieldCount; ++field)
-        texts[field] = m_customerEdits[field]->text();
-    return texts;
+    return m_customerPage->customerTexts();
 }
 
 void EstimationWindow::setCustomerTexts(const CustomerTexts &texts)
 {
-    for (int field = 0; field < CustomerFieldCount; ++field)
-        m_customerEdits[field]->setText(texts[field]);
+    m_customerPage->setCustomerTexts(texts);
 }
 
 ApplicationKind EstimationWindow::applicationKind() const
@@ -733,82 +192,29 @@ ApplicationKind EstimationWindow::applicationKind() const
                                                                                       : ApplicationKind::Fan;
 }
 
+const DutyStrings &EstimationWindow::dutyStrings() const
+{
+    return m_systemDataPage->dutyStrings();
+}
+
 QString EstimationWindow::powerUnitText() const
 {
-    return Power_Label->text();
+    return m_systemDataPage->powerUnitText();
 }
 
 void EstimationWindow::setSetupWindowOpener(std::function<void(SetupWindow::Page)> opener)
 {
-    m_openSetup = std::move(opener);
-}
-
-void EstimationWindow::MailReport()
-{
-    const std::optional<ReportPictureFiles> pictures = makeReportPictures();
-    if (!pictures)
-        return;
-    if (!m_emailWindow)
-        m_emailWindow = std::make_unique<EmailReportWindow>(m_context, this);
-    const CustomerTexts customer = customerTexts();
-    m_emailWindow->showForProject(customer[8], [this, &pictures](const QString &pdfPath) -> std::optional<SystemError> {
-        const FilledReport report = prepareEnergyReport(*pictures);
-        if (const std::optional<QString> failed = exportReport(report, ReportFormat::Pdf, pdfPath))
-            return SystemError {1, *failed};
-        return std::nullopt;
-    });
-    emit mailReportRequested();
+    m_customerPage->setSetupWindowOpener(std::move(opener));
 }
 
 CalculationOverview &EstimationWindow::calculationOverview()
 {
     if (!m_overview) {
         m_overview = std::make_unique<CalculationOverview>(
-            m_context, m_results, m_dutyStrings, [this] { return powerUnitText(); }, this);
+            m_context, m_results, m_systemDataPage->dutyStrings(), [this] { return powerUnitText(); }, this);
         connect(m_overview.get(), &CalculationOverview::helpRequested, this, &EstimationWindow::helpRequested);
     }
     return *m_overview;
-}
-
-void EstimationWindow::setReportPictureFolder(const QString &folder)
-{
-    m_reportPictureFolder = folder;
-}
-
-std::optional<ReportPictureFiles> EstimationWindow::writeReportPictures(const QString &folder)
-{
-    // The three graphs in the kind and view of the graphs page, which shows the cost graph afterwards.
-    const ChartWidget *chart = m_graphsPage->currentChart();
-    const auto files = writeReportGraphs(folder, m_results, applicationKind(), m_context.setup,
-                                         chart ? chart->view() : ChartView {});
-    m_graphsPage->buildGraph(ResultGraph::Cost);
-    return files;
-}
-
-std::optional<ReportPictureFiles> EstimationWindow::makeReportPictures()
-{
-    const QString folder = m_reportPictureFolder.isEmpty() ? m_context.privateFolder.path() : m_reportPictureFolder;
-    std::optional<ReportPictureFiles> pictures;
-    if (!folder.isEmpty())
-        pictures = writeReportPictures(folder);
-    if (!pictures)
-        m_context.services.messages.error(
-            TFANFORM::tr("An error occurred building the graph estimation report !", "IDS_256"));
-    return pictures;
-}
-
-FilledReport EstimationWindow::prepareEnergyReport(const ReportPictureFiles &pictures)
-{
-    ReportData data;
-    data.kind = m_summary.kind;
-    data.customer = reportCustomer(customerTexts());
-    data.projectName = projectName();
-    data.inputs = m_inputs;
-    data.resultsPage = m_resultsRows;
-    data.companyInfo = m_context.setupForm.companyInfo;
-    data.preparedBy = m_context.setupForm.preparedBy;
-    data.graphPictures = pictures;
-    return prepareReport(data, m_context.setup);
 }
 
 // --- window events ----------------------------------------------------------------------------
@@ -816,28 +222,20 @@ FilledReport EstimationWindow::prepareEnergyReport(const ReportPictureFiles &pic
 void EstimationWindow::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    const ProgramSetup &setup = m_context.setup;
-    DutyChart->setTitles();
-
-    // Units and currency of the setup in effect.
-    Power_Label->setText(setup.powerInKw ? TFANFORM::tr("kW", "IDS_234") : TFANFORM::tr("HP", "IDS_235"));
-    Currency_label->setText(setup.currencySymbol);
-    Currency_label2->setText(setup.currencySubUnit);
-    CompanyIncentiveLabel->setText(setup.currencySymbol + u'/' + Power_Label->text());
+    m_systemDataPage->showSetupUnits();
     m_graphsPage->hideChartHints();
-    refreshCustomerNote();
+    m_customerPage->refreshCustomerNote();
 
     showPage(CustomerPage);
     // The first field of the page has the focus, not the one used last before the window closed.
-    m_customerEdits[CustomerFieldCount - 1]->setFocus(Qt::OtherFocusReason);
-    ExportSelection->setCurrentIndex(0);
+    m_customerPage->focusFirstField();
+    m_reportPage->selectFirstExportFormat();
     raise();
     activateWindow();
 
-    set_fields(ShowValue);
-    DRIVEEFF->setText(FormatNumber(2, setup.curve(Curve::Vfd, 0) * 100));
-    dutyDisplayRefresh();
-    if (dutyCycleCheck()) {
+    m_systemDataPage->showParametersInEdits();
+    m_systemDataPage->refreshDutyDisplay();
+    if (m_systemDataPage->checkDutyCycle()) {
         setWindowTitle(ProductTitle
                        + (applicationKind() == ApplicationKind::Pump
                               ? TFANFORM::tr(", Active Project: Pump Application", "IDS_237")
@@ -852,8 +250,8 @@ void EstimationWindow::hideEvent(QHideEvent *event)
 {
     // An edit still being typed in when the window closes holds a value that was never checked:
     // correct it before it goes into the table (and from there into the project file).
-    leaveFocusedEdit(true);
-    set_fields(StoreValue);
+    m_systemDataPage->leaveFocusedEdit(true);
+    m_systemDataPage->storeEditsInParameters();
     QDialog::hideEvent(event);
 }
 
@@ -865,7 +263,7 @@ void EstimationWindow::changeEvent(QEvent *event)
     if (isActiveWindow())
         m_parameterControls.BindParameterControls({this});
     else
-        set_fields(StoreValue);
+        m_systemDataPage->storeEditsInParameters();
 }
 
 void EstimationWindow::keyPressEvent(QKeyEvent *event)
@@ -873,38 +271,38 @@ void EstimationWindow::keyPressEvent(QKeyEvent *event)
     // Escape presses the page's Go Back (which closes the window on the first page); Enter presses
     // its Continue, the default button of the page.
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        if (QPushButton *cancel = m_cancelButtons[PageControl1->currentIndex()])
+        if (QPushButton *cancel = m_cancelButtons[m_pages->currentIndex()])
             cancel->click();
         return;
     }
     QDialog::keyPressEvent(event);
 }
 
-// --- handlers -------------------------------------------------------------------------------
+// --- the way between the pages ------------------------------------------------------------------
 
-void EstimationWindow::CONTINUECLICK()
+void EstimationWindow::goToNextPage()
 {
-    const int page = PageControl1->currentIndex();
-    leaveFocusedEdit();
-    if (!dutyCycleCheck())
+    const int page = m_pages->currentIndex();
+    m_systemDataPage->leaveFocusedEdit();
+    if (!m_systemDataPage->checkDutyCycle())
         return;
     recalculateAndRefresh();
     if (page < ReportPage)
         showPage(page + 1);
 }
 
-void EstimationWindow::GOBACKCLICK()
+void EstimationWindow::goToPreviousPage()
 {
-    const int page = PageControl1->currentIndex();
-    leaveFocusedEdit();
-    if (!dutyCycleCheck())
+    const int page = m_pages->currentIndex();
+    m_systemDataPage->leaveFocusedEdit();
+    if (!m_systemDataPage->checkDutyCycle())
         return;
     recalculateAndRefresh();
     if (page > CustomerPage)
         showPage(page - 1);
 }
 
-void EstimationWindow::PageControl1Change()
+void EstimationWindow::onPageChanged()
 {
     // Only the user's own page changes pass the duty cycle gate: the window's own have been
     // checked before (Continue, Go Back) or come before the edits are loaded (showing the window).
@@ -912,60 +310,28 @@ void EstimationWindow::PageControl1Change()
         return;
     // A duty cycle that does not total 100 sends the user back to it before the message comes
     // up, so the page asked for is never drawn with figures that are not true.
-    if (refreshDutyStrings() != 100) {
+    if (m_systemDataPage->refreshDutyStrings() != 100) {
         showPage(SystemDataPage);
-        dutyCycleCheck();
+        m_systemDataPage->checkDutyCycle();
         return;
     }
     recalculateAndRefresh();
 }
 
-void EstimationWindow::BitBtn20Click()
+void EstimationWindow::saveEstimation()
 {
-    emptyCustomerEdits();
-}
-
-void EstimationWindow::BitBtn19Click()
-{
-    for (int point = 0; point < DutyEditCount; ++point)
-        m_numberEdits[FirstDutyParameter - 1 + point]->setText(
-            FormatNumber(0, static_cast<double>(DefaultDutyPercents[point])));
-    dutyDisplayRefresh();
-}
-
-void EstimationWindow::BitBtn14Click()
-{
-    set_fields(StoreValue);
+    m_systemDataPage->storeEditsInParameters();
     emit saveRequested();
 }
 
-void EstimationWindow::openSetup(SetupWindow::Page page)
-{
-    if (m_openSetup)
-        m_openSetup(page);
-    refreshCustomerNote();
-}
-
-void EstimationWindow::A110Exit(QLineEdit *edit)
-{
-    m_parameterControls.CheckRange(edit);
-    dutyDisplayRefresh();
-}
-
-void EstimationWindow::TEXTChange()
-{
-    m_context.state.ProjectModified = true;
-    emit customerTextChanged();
-}
-
-void EstimationWindow::methodAction(Method method)
+void EstimationWindow::showMethodDetails(Method method)
 {
     if (method == Method::NoSpeedControl) {
         m_context.services.messages.information(
             TFANFORM::tr("No Speed Control: Energy Cost when the motor is running across the line.", "IDS_248"));
         return;
     }
-    if (!dutyCycleCheck())
+    if (!m_systemDataPage->checkDutyCycle())
         return;
     runEstimate();
     ApplicationKind type = applicationKind();
@@ -976,223 +342,33 @@ void EstimationWindow::methodAction(Method method)
     calculationOverview().showModal(type, overviewMethodNumber(method));
 }
 
-std::optional<FilledReport> EstimationWindow::reportWithPictures()
-{
-    const std::optional<ReportPictureFiles> pictures = makeReportPictures();
-    if (!pictures)
-        return std::nullopt;
-    return prepareEnergyReport(*pictures);
-}
-
-void EstimationWindow::PreviewReport()
-{
-    const std::optional<FilledReport> filled = reportWithPictures();
-    if (!filled)
-        return;
-    const FilledReport &report = *filled;
-    QPrinter printer(QPrinter::HighResolution);
-    setUpReportPrinter(printer);
-    QPrintPreviewDialog preview(&printer, this);
-    preview.setObjectName(QStringLiteral("ReportPreview"));
-    preview.setWindowTitle(ProductTitle);
-    connect(&preview, &QPrintPreviewDialog::paintRequested, this,
-            [&report](QPrinter *target) { paintReport(*target, report); });
-    if (auto *view = preview.findChild<QPrintPreviewWidget *>()) {
-        view->setZoomMode(QPrintPreviewWidget::CustomZoom);
-        view->setZoomFactor(1.0);
-    }
-    preview.exec();
-}
-
-void EstimationWindow::PrintReport()
-{
-    const std::optional<FilledReport> filled = reportWithPictures();
-    if (!filled)
-        return;
-    const FilledReport &report = *filled;
-    QPrinter printer(QPrinter::HighResolution);
-    setUpReportPrinter(printer);
-    QPrintDialog dialog(&printer, this);
-    dialog.setObjectName(QStringLiteral("ReportPrintDialog"));
-    dialog.setMinMax(1, report.pageCount());
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    if (!paintReport(printer, report))
-        m_context.services.messages.error(TFANFORM::tr("The report could not be printed."));
-}
-
-void EstimationWindow::ExportReport()
-{
-    const int index = ExportSelection->currentIndex();
-    if (index < 0 || index >= ReportFormatCount)
-        return;
-    const std::optional<FilledReport> filled = reportWithPictures();
-    if (!filled)
-        return;
-    const FilledReport &report = *filled;
-    const auto format = static_cast<ReportFormat>(index);
-    Services &services = m_context.services;
-
-    // The format's options, then where the file goes; cancelling either ends the export quietly.
-    ReportExportOptions options = m_exportOptions;
-    if (isPictureFormat(format)) {
-        const std::optional<ReportExportOptions> chosen = services.exportOptions.pictureOptions(this, format, options);
-        if (!chosen)
-            return;
-        options = m_exportOptions = *chosen;
-    }
-    QString path
-        = services.fileDialogs.saveFileName(this, TFANFORM::tr("Export Report"), m_exportFolder, exportFilter(format));
-    if (path.isEmpty())
-        return;
-    if (QFileInfo(path).suffix().isEmpty())
-        path += u'.' + reportFormatSuffix(format);
-    m_exportFolder = QFileInfo(path).absolutePath();
-    for (const QString &file : reportExportFiles(report, format, path)) {
-        if (QFileInfo::exists(file)
-            && services.messages.show(MessageIcon::Question,
-                                      QDir::toNativeSeparators(file) + u'\n'
-                                          + TFANFORM::tr("This file already exists. Do you want to replace it?"),
-                                      MessageButtons::YesNo)
-                != MessageAnswer::Yes)
-            return;
-    }
-
-    if (exportReport(report, format, path, options)) {
-        services.messages.error(TFANFORM::tr("An error occurred during export of the report !", "IDS_313"));
-        return;
-    }
-    if (format == ReportFormat::Rtf)
-        services.launcher.openFile(path);
-}
-
 // --- helpers -------------------------------------------------------------------------------
-
-void EstimationWindow::leaveFocusedEdit(bool onlyToCorrect)
-{
-    auto *edit = qobject_cast<QLineEdit *>(focusWidget());
-    const auto found = std::find(m_numberEdits.begin(), m_numberEdits.end(), edit);
-    if (!edit || found == m_numberEdits.end())
-        return;
-    if (onlyToCorrect) {
-        const ParameterRecord *record = m_context.parameters.working.find(controlTag(edit));
-        const auto checked = record ? rangeCheck(*record, edit->text()) : std::nullopt;
-        if (!checked || checked->text == edit->text())
-            return;
-    }
-    const int parameter = static_cast<int>(found - m_numberEdits.begin()) + 1;
-    if (isDutyParameter(parameter))
-        A110Exit(edit);
-    else
-        m_parameterControls.CheckRange(edit);
-}
-
-std::int64_t EstimationWindow::refreshDutyStrings()
-{
-    std::array<QString, FlowPointCount> texts;
-    for (int point = 0; point < DutyEditCount; ++point)
-        texts[point] = m_numberEdits[FirstDutyParameter - 1 + point]->text();
-    m_dutyStrings = dutyStringsFromTexts(texts);
-    return dutyTotal(m_dutyStrings);
-}
-
-void EstimationWindow::dutyDisplayRefresh()
-{
-    const std::int64_t total = refreshDutyStrings();
-    const bool valid = total == 100;
-    DutyChart->setSeriesColour(valid);
-    if (valid) {
-        setTextColour(Label50, Qt::black);
-        Label50->setText(QStringLiteral("100%"));
-        recalculateAndRefresh();
-    } else {
-        setTextColour(Label50, Qt::red);
-        Label50->setText(QString::number(total) + TFANFORM::tr("% (must equal 100%)", "IDS_246"));
-    }
-}
-
-bool EstimationWindow::dutyCycleCheck()
-{
-    const std::int64_t total = refreshDutyStrings();
-    if (total == 100)
-        return true;
-    m_context.services.messages.error(TFANFORM::tr("Total Duty Cycle Percentages should equal 100%", "IDS_240") + u'\n'
-                                      + TFANFORM::tr("Percentages entered currently equal: ", "IDS_241")
-                                      + QString::number(total) + u'%');
-    return false;
-}
-
-InputTexts EstimationWindow::inputTexts() const
-{
-    const auto text = [this](int parameter) {
-        return m_numberEdits[parameter - 1]->text();
-    };
-    return InputTexts {text(1), text(2), text(3), text(4), text(5), text(6), text(8), text(9)};
-}
 
 void EstimationWindow::runEstimate()
 {
     const ApplicationKind kind = applicationKind();
-    m_inputs = readInputs(inputTexts(), m_dutyStrings, m_context.setup);
+    m_inputs = readInputs(m_systemDataPage->inputTexts(), m_systemDataPage->dutyStrings(), m_context.setup);
     computeEstimate(m_inputs, m_context.setup.curves, kind, m_results);
     m_summary = summarizeEstimate(m_results, m_inputs, kind, m_context.setup);
 }
 
 void EstimationWindow::showResults()
 {
-    const QString &symbol = m_context.setup.currencySymbol;
-    FLOWM->setText(m_summary.kind == ApplicationKind::Pump
-                       ? TFANFORM::tr("Payback Estimation: Pump Application ", "IDS_120")
-                       : TFANFORM::tr("Payback Estimation: Fan Application ", "IDS_115"));
-
-    // Rows the methods of the project do not use are emptied and hidden; a payback is shown in
-    // black, "Never" (and a payback that cannot be computed) in red.
-    m_resultsRows = resultsPageRows(m_summary, symbol);
-    const ResultsPageRows &rows = m_resultsRows;
-    for (int row = 0; row < CostRowCount; ++row) {
-        const ResultsPageRow &cost = rows.costs[row];
-        if (cost.visible) {
-            m_costButtons[row]->setText(buttonText(cost.name));
-            m_costMethods[row] = cost.method;
-        }
-        m_costValues[row]->setText(cost.value);
-        m_costButtons[row]->setVisible(cost.visible);
-        m_costValues[row]->setVisible(cost.visible);
-    }
-    const auto showRow = [](const ResultsPageRow &row, QLabel *name, QLabel *value) {
-        name->setText(row.name);
-        value->setText(row.value);
-        name->setVisible(row.visible);
-        value->setVisible(row.visible);
-    };
-    for (int row = 0; row < SavingsRowCount; ++row)
-        showRow(rows.savings[row], m_savingsNames[row], m_savingsValues[row]);
-    for (int row = 0; row < PaybackRowCount; ++row) {
-        showRow(rows.paybacks[row], m_paybackNames[row], m_paybackValues[row]);
-        if (rows.paybacks[row].visible)
-            setTextColour(m_paybackValues[row], rows.paybacks[row].warning ? Qt::red : Qt::black);
-    }
-}
-
-void EstimationWindow::refreshCustomerNote()
-{
-    const bool hidden = m_context.setup.option(ShowCustomerInformation);
-    for (QLabel *note : {NOTE1, NOTE2, NOTE3})
-        note->setVisible(!hidden);
+    m_estimationPage->showResults(m_summary, m_context.setup.currencySymbol);
 }
 
 void EstimationWindow::showPage(int page)
 {
     const bool wasChanging = m_changingPage;
     m_changingPage = true;
-    PageControl1->setCurrentIndex(page);
+    m_pages->setCurrentIndex(page);
     m_changingPage = wasChanging;
     updateDefaultButton();
 }
 
 void EstimationWindow::updateDefaultButton()
 {
-    if (QPushButton *next = m_continueButtons[PageControl1->currentIndex()])
+    if (QPushButton *next = m_continueButtons[m_pages->currentIndex()])
         next->setDefault(true);
     else
         for (QPushButton *button : m_continueButtons)
@@ -1200,13 +376,17 @@ void EstimationWindow::updateDefaultButton()
                 button->setDefault(false);
 }
 
-void EstimationWindow::emptyCustomerEdits()
+ReportData EstimationWindow::reportContent() const
 {
-    for (const char *name : CustomerResetOrder) {
-        const auto found = std::find_if(CustomerFieldNames.begin(), CustomerFieldNames.end(),
-                                        [name](const char *field) { return qstrcmp(field, name) == 0; });
-        m_customerEdits[found - CustomerFieldNames.begin()]->clear();
-    }
+    ReportData data;
+    data.kind = m_summary.kind;
+    data.customer = reportCustomer(customerTexts());
+    data.projectName = projectName();
+    data.inputs = m_inputs;
+    data.resultsPage = m_estimationPage->rows();
+    data.companyInfo = m_context.setupForm.companyInfo;
+    data.preparedBy = m_context.setupForm.preparedBy;
+    return data;
 }
 
 } // namespace wattmark

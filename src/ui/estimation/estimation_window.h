@@ -1,15 +1,13 @@
 #pragma once
 // The estimation window: every project is entered and evaluated here, in five pages from the
-// customer's details to the report. The window holds the inputs in its edits, keeps the duty
-// string store and the last estimate, and shows what the core computes and ranks; it computes and
-// sorts nothing itself.
+// customer's details to the report, each page a class of its own. The window holds the page
+// control, the button bar of every page and the way between the pages: Continue and Go Back, the
+// duty cycle gate on every page change, Escape and Enter. It keeps the last estimate, which the
+// pages show and the report outputs put out; it computes and sorts nothing itself.
 
+#include "estimation/customer_page.h"
 #include "estimation/estimate.h"
-#include "estimation/results_page.h"
 #include "estimation/results_ranking.h"
-#include "report/filled_report.h"
-#include "report/report_export.h"
-#include "report/report_pictures.h"
 #include "setup/setup_window.h"
 #include "shell/app_context.h"
 #include "shell/parameter_controls.h"
@@ -20,10 +18,7 @@
 #include <functional>
 #include <memory>
 
-class QComboBox;
 class QHBoxLayout;
-class QLabel;
-class QLineEdit;
 class QPushButton;
 class QTabWidget;
 class QWidget;
@@ -31,36 +26,32 @@ class QWidget;
 namespace wattmark {
 
 class CalculationOverview;
-class EmailReportWindow;
-class DutyChartWidget;
+class EnergyEstimationPage;
 class EnergyGraphsPage;
-
-// The customer edits, in the order of the project file's information lines 1 to 10.
-inline constexpr int CustomerFieldCount = 10;
-inline constexpr std::array<const char *, CustomerFieldCount> CustomerFieldNames {
-    "PREPFOR",    "Titlefor", "Companyfor", "AddressFor", "ZipFor",
-    "CountryFor", "Telfor",   "Faxfor",     "EmailFor",   "PROJECTNAME"};
-using CustomerTexts = std::array<QString, CustomerFieldCount>;
+class ReportOutputs;
+class ReportPage;
+class SystemDataPage;
+struct ReportData;
 
 class EstimationWindow final : public QDialog
 {
     Q_OBJECT
 
 public:
+    // The pages by index. The page classes share these names, so the window spells them with
+    // their namespace.
     enum Page { CustomerPage = 0, SystemDataPage = 1, EstimationPage = 2, GraphsPage = 3, ReportPage = 4 };
 
     // The parameter table must be registered before: the creation binds the edits to it.
     explicit EstimationWindow(AppContext &context, QWidget *parent = nullptr);
     ~EstimationWindow() override;
 
-    // A new project: parameters 1 to 19 back to their defaults and the customer edits emptied.
-    // The edits show the new values when the window is shown next.
-    void set_default_values();
+    // A new project: parameters 1 to 19 back to their defaults and the customer edits emptied
+    // (was set_default_values). The edits show the new values when the window is shown next.
+    void resetToNewProjectValues();
     // Shows the window modally and returns when it is closed.
     void showModal();
 
-    // Mode 0 loads the 19 System Data edits from the parameter table, mode 1 stores them into it.
-    void set_fields(int mode);
     // The duty cycle check, the estimate, the results page and the charts.
     void recalculateAndRefresh();
 
@@ -71,7 +62,7 @@ public:
 
     // The last estimate and what the results page shows of it.
     ApplicationKind applicationKind() const;
-    const DutyStrings &dutyStrings() const { return m_dutyStrings; }
+    const DutyStrings &dutyStrings() const;
     const EstimateInputs &inputs() const { return m_inputs; }
     const EstimateResults &results() const { return m_results; }
     const EstimateSummary &summary() const { return m_summary; }
@@ -85,17 +76,8 @@ public:
     CalculationOverview &calculationOverview();
     // The Energy Graphs page: the charts, their view and the chart kind.
     EnergyGraphsPage &graphsPage() { return *m_graphsPage; }
-
-    // Where the graph pictures go; by default a private folder made at the first report output.
-    void setReportPictureFolder(const QString &folder);
-    // The first stage of every report output: the three graph pictures. Tells the user (IDS_256)
-    // and returns nothing when one could not be written.
-    std::optional<ReportPictureFiles> makeReportPictures();
-    // The report as the inputs, the results page and the setup are now, with `pictures` on its
-    // second page.
-    FilledReport prepareEnergyReport(const ReportPictureFiles &pictures);
-    // Both steps before every output; none when the pictures could not be drawn (the user was told).
-    std::optional<FilledReport> reportWithPictures();
+    // Preview, print, export and e-mail of the energy report.
+    ReportOutputs &reportOutputs() { return *m_reportOutputs; }
 
 signals:
     // A help button: "STEP1", "STEP2", "STEP4", "STEP5" or "STEP6".
@@ -114,98 +96,54 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    void buildCustomerPage(QWidget *page);
-    void buildSystemDataPage(QWidget *page);
-    void buildEstimationPage(QWidget *page);
-    void buildGraphsPage(QWidget *page);
-    void buildReportPage(QWidget *page);
-    QLineEdit *makeNumberEdit(int parameter, QWidget *parent);
-    QPushButton *makeButton(const QString &name, const QString &caption, const QString &hint, QWidget *parent);
-    // A page's "&Go Back", "&Help" and (where `next` is given) "&Continue" buttons, right-aligned.
-    struct PageButtonNames
+    // The object names of a page's "&Go Back", "&Help" and (where given) "&Continue" buttons, and
+    // the help topic.
+    struct ButtonBarNames
     {
         const char *goBack;
         const char *help;
         const char *next;
         const char *helpTopic;
     };
-    QHBoxLayout *pageButtons(QWidget *page, Page index, const PageButtonNames &names);
+    // A page's button bar, right-aligned; the page puts it at its foot.
+    QHBoxLayout *makeButtonBar(QWidget *page, Page index, const ButtonBarNames &names);
+    void addPage(QWidget *page, const QString &name, const QString &caption);
 
-    // Handlers.
-    void CONTINUECLICK();
-    void GOBACKCLICK();
-    void PageControl1Change();
-    void BitBtn20Click(); // customer reset
-    void BitBtn19Click(); // duty reset
-    void BitBtn14Click(); // "Save Estimation"
-    void openSetup(SetupWindow::Page page);
-    void A110Exit(QLineEdit *edit);
-    void TEXTChange();
-    void methodAction(Method method);
-    // The three graphs drawn into `folder` for the report.
-    std::optional<ReportPictureFiles> writeReportPictures(const QString &folder);
-    void PreviewReport();
-    void PrintReport();
-    void ExportReport();
-    // The e-mail row's "GO!": the report as a PDF attachment of a new mail.
-    void MailReport();
+    // "&Continue" (was CONTINUECLICK) and "&Go Back" on the pages after the first (was GOBACKCLICK).
+    void goToNextPage();
+    void goToPreviousPage();
+    // A page change; only the user's own pass the duty cycle gate (was PageControl1Change).
+    void onPageChanged();
+    // "Save Estimation" (was BitBtn14Click).
+    void saveEstimation();
+    // A cost row of the results page: the method's detailed estimation (was methodAction).
+    void showMethodDetails(Method method);
 
-    // The edit that has the focus is left as if the user had moved on: its range check runs (only
-    // when it corrects the text, with `onlyToCorrect`).
-    void leaveFocusedEdit(bool onlyToCorrect = false);
-    // The ten duty texts into the duty string store; their total.
-    std::int64_t refreshDutyStrings();
-    void dutyDisplayRefresh();
-    bool dutyCycleCheck();
     void runEstimate();
     void showResults();
-    void refreshCustomerNote();
     void showPage(int page);
     void updateDefaultButton();
-    void emptyCustomerEdits();
-    InputTexts inputTexts() const;
+    // What the report shows besides its graph pictures.
+    ReportData reportContent() const;
 
     AppContext &m_context;
     ParameterControls m_parameterControls;
-    std::function<void(SetupWindow::Page)> m_openSetup;
-    std::unique_ptr<CalculationOverview> m_overview;
     bool m_created {false};
     bool m_changingPage {false};
 
-    DutyStrings m_dutyStrings;
     EstimateInputs m_inputs;
     EstimateResults m_results;
     EstimateSummary m_summary;
-    ResultsPageRows m_resultsRows; // what the results page shows
 
-    QString m_reportPictureFolder; // set for tests; empty: our private folder
-    std::unique_ptr<EmailReportWindow> m_emailWindow;
-    ReportExportOptions m_exportOptions;
-    QString m_exportFolder; // where the last export went
+    std::unique_ptr<CalculationOverview> m_overview;
+    std::unique_ptr<ReportOutputs> m_reportOutputs;
 
-    QTabWidget *PageControl1 {nullptr};
-    std::array<QLineEdit *, CustomerFieldCount> m_customerEdits {};
-    QLabel *NOTE1 {nullptr};
-    QLabel *NOTE2 {nullptr};
-    QLabel *NOTE3 {nullptr};
-    std::array<QLineEdit *, 19> m_numberEdits {}; // A101..A119
-    QLabel *Power_Label {nullptr};
-    QLabel *Currency_label {nullptr};
-    QLabel *Currency_label2 {nullptr};
-    QLabel *CompanyIncentiveLabel {nullptr};
-    QLabel *DRIVEEFF {nullptr};
-    QLabel *Label50 {nullptr};
-    DutyChartWidget *DutyChart {nullptr};
-    EnergyGraphsPage *m_graphsPage {nullptr};
-    QLabel *FLOWM {nullptr};
-    std::array<QPushButton *, CostRowCount> m_costButtons {};
-    std::array<QLabel *, CostRowCount> m_costValues {};
-    std::array<Method, CostRowCount> m_costMethods {};
-    std::array<QLabel *, SavingsRowCount> m_savingsNames {};
-    std::array<QLabel *, SavingsRowCount> m_savingsValues {};
-    std::array<QLabel *, PaybackRowCount> m_paybackNames {};
-    std::array<QLabel *, PaybackRowCount> m_paybackValues {};
-    QComboBox *ExportSelection {nullptr};
+    QTabWidget *m_pages {nullptr}; // PageControl1
+    wattmark::CustomerPage *m_customerPage {nullptr}; // cxTabSheet1
+    wattmark::SystemDataPage *m_systemDataPage {nullptr}; // cxTabSheet2
+    EnergyEstimationPage *m_estimationPage {nullptr}; // cxTabSheet3
+    EnergyGraphsPage *m_graphsPage {nullptr}; // on cxTabSheet4
+    wattmark::ReportPage *m_reportPage {nullptr}; // cxTabSheet5
     std::array<QPushButton *, 5> m_continueButtons {}; // per page; none on the report page
     std::array<QPushButton *, 5> m_cancelButtons {}; // per page: what Escape presses
 };

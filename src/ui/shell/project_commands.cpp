@@ -144,7 +144,7 @@ void ProjectCommands::startApplication(ApplicationKind kind)
     state.ProjectFileName.clear();
     setCaption(ProductTitle);
     EstimationWindow &estimation = m_host.estimationWindow();
-    estimation.set_default_values();
+    estimation.resetToNewProjectValues();
     m_host.refreshStatus();
     estimation.showModal();
     m_host.refreshStatus();

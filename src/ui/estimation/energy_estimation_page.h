@@ -1,0 +1,56 @@
+#pragma once
+// The Energy Estimation page of the estimation window: the results of the last estimate in three
+// panels. The annual energy cost of every compared method, cheapest first, each on a button that
+// opens the method's detailed estimation; the drive's savings against every other method, largest
+// first; and the drive's payback time against every other method. The core ranks the rows; the
+// page shows them.
+
+#include "estimation/results_page.h"
+
+#include <QWidget>
+
+#include <array>
+
+class QHBoxLayout;
+class QLabel;
+class QPushButton;
+class QVBoxLayout;
+
+namespace wattmark {
+
+class EnergyEstimationPage final : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit EnergyEstimationPage(QWidget *parent = nullptr);
+
+    // The window's button bar goes at the foot of the page.
+    void addButtonBar(QHBoxLayout *buttons);
+
+    // The rows of `summary`, money shown with `currencySymbol`. Rows the project's methods do not
+    // use are emptied and hidden; a payback is shown in black, "Never" (and a payback that cannot
+    // be computed) in red.
+    void showResults(const EstimateSummary &summary, const QString &currencySymbol);
+    // What the page shows, for the report.
+    const ResultsPageRows &rows() const { return m_rows; }
+
+signals:
+    // A cost row's button was clicked: the method the row shows.
+    void methodChosen(Method method);
+
+private:
+    ResultsPageRows m_rows;
+    std::array<Method, CostRowCount> m_costMethods {};
+
+    QVBoxLayout *m_layout {nullptr};
+    QLabel *m_titleLabel {nullptr}; // FLOWM
+    std::array<QPushButton *, CostRowCount> m_costButtons {}; // LINE1 .. LINECUSTOM2
+    std::array<QLabel *, CostRowCount> m_costValues {}; // VAL1 .. VALCUSTOM2
+    std::array<QLabel *, SavingsRowCount> m_savingsNames {}; // CONTROL1 ..
+    std::array<QLabel *, SavingsRowCount> m_savingsValues {}; // VALUE1 ..
+    std::array<QLabel *, PaybackRowCount> m_paybackNames {}; // PAYBACK1 ..
+    std::array<QLabel *, PaybackRowCount> m_paybackValues {}; // PAYBACKVALUE1 ..
+};
+
+} // namespace wattmark

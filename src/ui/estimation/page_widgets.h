@@ -1,0 +1,29 @@
+#pragma once
+// Small makers of the controls the pages of the estimation window have in common: buttons with a
+// hint, labels for figures, bold headings and sunken panels.
+
+#include <QString>
+#include <Qt>
+
+class QColor;
+class QFrame;
+class QLabel;
+class QPushButton;
+class QWidget;
+
+namespace wattmark {
+
+QPushButton *makeButton(const QString &name, const QString &caption, const QString &hint, QWidget *parent);
+
+// A label for a figure the program writes: plain text, vertically centred.
+QLabel *plainLabel(const QString &name, QWidget *parent, Qt::Alignment alignment = Qt::AlignLeft);
+
+// A bold label (`name` may be empty), its font scaled by `scale`.
+QLabel *boldLabel(const QString &name, const QString &text, QWidget *parent, double scale = 1.0);
+
+// A sunken frame around a group of rows.
+QFrame *panel(QWidget *parent);
+
+void setTextColour(QLabel *label, const QColor &colour);
+
+} // namespace wattmark

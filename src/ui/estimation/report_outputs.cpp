@@ -1,0 +1,241 @@
+#include "estimation/report_outputs.h"
+
+#include "estimation/chart_widget.h"
+#include "estimation/energy_graphs_page.h"
+#include "report/report_painter.h"
+#include "reports/email_window.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+
+namespace wattmark {
+
+namespace {
+
+struct TFANFORM
+{
+    Q_DECLARE_TR_FUNCTIONS(TFANFORM)
+};
+
+// The project's application type; a project that is neither counts as a fan.
+ApplicationKind projectKind(const ProgramState &state)
+{
+    return state.ApplicationType == static_cast<int>(ApplicationKind::Pump) ? ApplicationKind::Pump
+                                                                            : ApplicationKind::Fan;
+}
+
+// The report's printer: the whole sheet is the report's to lay out (it keeps its own margins).
+void setUpReportPrinter(QPrinter &printer)
+{
+    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
+                                      QPageLayout::Millimeter));
+    printer.setFullPage(true);
+    printer.setDocName(ProductTitle);
+}
+
+void showPreviewDialog(QPrinter &printer, const ReportOutputs::PaintReport &paint, QWidget *parent)
+{
+    QPrintPreviewDialog preview(&printer, parent);
+    preview.setObjectName(QStringLiteral("ReportPreview"));
+    preview.setWindowTitle(ProductTitle);
+    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
+                     [&paint](QPrinter *target) { paint(*target); });
+    if (auto *view = preview.findChild<QPrintPreviewWidget *>()) {
+        view->setZoomMode(QPrintPreviewWidget::CustomZoom);
+        view->setZoomFactor(1.0);
+    }
+    preview.exec();
+}
+
+bool showPrintDialog(QPrinter &printer, int pageCount, QWidget *parent)
+{
+    QPrintDialog dialog(&printer, parent);
+    dialog.setObjectName(QStringLiteral("ReportPrintDialog"));
+    dialog.setMinMax(1, pageCount);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+QString exportFilter(ReportFormat format)
+{
+    switch (format) {
+    case ReportFormat::Pdf:
+        return TFANFORM::tr("PDF File (*.pdf)");
+    case ReportFormat::Rtf:
+        return TFANFORM::tr("RTF File (*.rtf)");
+    case ReportFormat::Html:
+        return TFANFORM::tr("HTML File (*.html *.htm)");
+    case ReportFormat::Gif:
+        return TFANFORM::tr("GIF Picture (*.gif)");
+    case ReportFormat::Bmp:
+        return TFANFORM::tr("BMP Picture (*.bmp)");
+    case ReportFormat::Jpeg:
+        return TFANFORM::tr("JPEG Picture (*.jpg *.jpeg)");
+    case ReportFormat::Tiff:
+        return TFANFORM::tr("TIFF Picture (*.tif *.tiff)");
+    }
+    return {};
+}
+
+} // namespace
+
+ReportOutputs::ReportOutputs(AppContext &context, EnergyGraphsPage &graphs, const EstimateResults &results,
+                             ReportContent content, QWidget *window)
+    : m_context(context)
+    , m_graphs(graphs)
+    , m_results(results)
+    , m_content(std::move(content))
+    , m_window(window)
+    , m_previewDialog(showPreviewDialog)
+    , m_printDialog(showPrintDialog)
+{ }
+
+ReportOutputs::~ReportOutputs() = default;
+
+void ReportOutputs::setPreviewDialog(PreviewDialog dialog)
+{
+    m_previewDialog = std::move(dialog);
+}
+
+void ReportOutputs::setPrintDialog(PrintDialog dialog)
+{
+    m_printDialog = std::move(dialog);
+}
+
+void ReportOutputs::setPictureFolder(const QString &folder)
+{
+    m_pictureFolder = folder;
+}
+
+std::optional<ReportPictureFiles> ReportOutputs::writeReportPictures(const QString &folder)
+{
+    const ChartWidget *chart = m_graphs.currentChart();
+    const auto files = writeReportGraphs(folder, m_results, projectKind(m_context.state), m_context.setup,
+                                         chart ? chart->view() : ChartView {});
+    m_graphs.buildGraph(ResultGraph::Cost);
+    return files;
+}
+
+std::optional<ReportPictureFiles> ReportOutputs::makeReportPictures()
+{
+    const QString folder = m_pictureFolder.isEmpty() ? m_context.privateFolder.path() : m_pictureFolder;
+    std::optional<ReportPictureFiles> pictures;
+    if (!folder.isEmpty())
+        pictures = writeReportPictures(folder);
+    if (!pictures)
+        m_context.services.messages.error(
+            TFANFORM::tr("An error occurred building the graph estimation report !", "IDS_256"));
+    return pictures;
+}
+
+FilledReport ReportOutputs::prepareEnergyReport(const ReportPictureFiles &pictures)
+{
+    ReportData data = m_content();
+    data.graphPictures = pictures;
+    return prepareReport(data, m_context.setup);
+}
+
+std::optional<FilledReport> ReportOutputs::reportWithPictures()
+{
+    const std::optional<ReportPictureFiles> pictures = makeReportPictures();
+    if (!pictures)
+        return std::nullopt;
+    return prepareEnergyReport(*pictures);
+}
+
+void ReportOutputs::previewReport()
+{
+    const std::optional<FilledReport> filled = reportWithPictures();
+    if (!filled)
+        return;
+    const FilledReport &report = *filled;
+    QPrinter printer(QPrinter::HighResolution);
+    setUpReportPrinter(printer);
+    if (m_previewDialog)
+        m_previewDialog(
+            printer, [&report](QPrinter &target) { return paintReport(target, report); }, m_window);
+}
+
+void ReportOutputs::printReport()
+{
+    const std::optional<FilledReport> filled = reportWithPictures();
+    if (!filled)
+        return;
+    const FilledReport &report = *filled;
+    QPrinter printer(QPrinter::HighResolution);
+    setUpReportPrinter(printer);
+    if (!m_printDialog || !m_printDialog(printer, report.pageCount(), m_window))
+        return;
+    if (!paintReport(printer, report))
+        m_context.services.messages.error(TFANFORM::tr("The report could not be printed."));
+}
+
+void ReportOutputs::exportReport(int formatIndex)
+{
+    if (formatIndex < 0 || formatIndex >= ReportFormatCount)
+        return;
+    const std::optional<FilledReport> filled = reportWithPictures();
+    if (!filled)
+        return;
+    const FilledReport &report = *filled;
+    const auto format = static_cast<ReportFormat>(formatIndex);
+    Services &services = m_context.services;
+
+    // The format's options, then where the file goes; cancelling either ends the export quietly.
+    ReportExportOptions options = m_exportOptions;
+    if (isPictureFormat(format)) {
+        const std::optional<ReportExportOptions> chosen
+            = services.exportOptions.pictureOptions(m_window, format, options);
+        if (!chosen)
+            return;
+        options = m_exportOptions = *chosen;
+    }
+    QString path = services.fileDialogs.saveFileName(m_window, TFANFORM::tr("Export Report"), m_exportFolder,
+                                                     exportFilter(format));
+    if (path.isEmpty())
+        return;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += u'.' + reportFormatSuffix(format);
+    m_exportFolder = QFileInfo(path).absolutePath();
+    for (const QString &file : reportExportFiles(report, format, path)) {
+        if (QFileInfo::exists(file)
+            && services.messages.show(MessageIcon::Question,
+                                      QDir::toNativeSeparators(file) + u'\n'
+                                          + TFANFORM::tr("This file already exists. Do you want to replace it?"),
+                                      MessageButtons::YesNo)
+                != MessageAnswer::Yes)
+            return;
+    }
+
+    if (wattmark::exportReport(report, format, path, options)) {
+        services.messages.error(TFANFORM::tr("An error occurred during export of the report !", "IDS_313"));
+        return;
+    }
+    if (format == ReportFormat::Rtf)
+        services.launcher.openFile(path);
+}
+
+void ReportOutputs::mailReport(const QString &customerEmail)
+{
+    const std::optional<ReportPictureFiles> pictures = makeReportPictures();
+    if (!pictures)
+        return;
+    if (!m_emailWindow)
+        m_emailWindow = std::make_unique<EmailReportWindow>(m_context, m_window);
+    m_emailWindow->showForProject(
+        customerEmail, [this, &pictures](const QString &pdfPath) -> std::optional<SystemError> {
+            const FilledReport report = prepareEnergyReport(*pictures);
+            if (const std::optional<QString> failed = wattmark::exportReport(report, ReportFormat::Pdf, pdfPath))
+                return SystemError {1, *failed};
+            return std::nullopt;
+        });
+    emit mailReportRequested();
+}
+
+} // namespace wattmark

@@ -1,0 +1,96 @@
+#pragma once
+// The energy report's four outputs from the estimation window: preview, print, export and e-mail.
+// Every output draws the three graph pictures first (the user is told when one cannot be
+// written, and nothing follows), then prepares the report from what the window holds at that
+// moment and puts it out.
+//
+// The preview window and the print dialog are seams: a test puts its own in their place and
+// drives preview and print without a dialog on the screen.
+
+#include "estimation/estimate.h"
+#include "report/filled_report.h"
+#include "report/report_export.h"
+#include "report/report_pictures.h"
+#include "shell/app_context.h"
+
+#include <QObject>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QPrinter;
+class QWidget;
+
+namespace wattmark {
+
+class EmailReportWindow;
+class EnergyGraphsPage;
+
+class ReportOutputs final : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Everything the report shows besides the graph pictures, as the window holds it when asked.
+    using ReportContent = std::function<ReportData()>;
+    // Paints every page of the prepared report onto `printer`; false when the printer failed.
+    using PaintReport = std::function<bool(QPrinter &printer)>;
+    // The preview window: shows the report on `printer`, painted with `paint` as often as it needs,
+    // until the user closes it.
+    using PreviewDialog = std::function<void(QPrinter &printer, const PaintReport &paint, QWidget *parent)>;
+    // The print dialog for a report of `pageCount` pages: true when the user confirmed it and
+    // printing is to go ahead on `printer`.
+    using PrintDialog = std::function<bool(QPrinter &printer, int pageCount, QWidget *parent)>;
+
+    // The graphs page and the results are the window's, which outlives the outputs; the window is
+    // the parent of their dialogs.
+    ReportOutputs(AppContext &context, EnergyGraphsPage &graphs, const EstimateResults &results, ReportContent content,
+                  QWidget *window);
+    ~ReportOutputs() override;
+
+    void setPreviewDialog(PreviewDialog dialog);
+    void setPrintDialog(PrintDialog dialog);
+    // Where the graph pictures go; by default a private folder made at the first report output.
+    void setPictureFolder(const QString &folder);
+
+    // The first stage of every output: the three graph pictures. Tells the user (IDS_256) and
+    // returns nothing when one could not be written.
+    std::optional<ReportPictureFiles> makeReportPictures();
+    // The report as the window holds it now, with `pictures` on its second page.
+    FilledReport prepareEnergyReport(const ReportPictureFiles &pictures);
+    // Both steps before every output; none when the pictures could not be drawn (the user was told).
+    std::optional<FilledReport> reportWithPictures();
+
+    // The "GO!" buttons of the Report page (were PreviewReport, PrintReport, ExportReport and
+    // MailReport). The export writes the format of entry `formatIndex` of the page's list to a
+    // file the user chooses; the mail carries the report as a PDF to `customerEmail`.
+    void previewReport();
+    void printReport();
+    void exportReport(int formatIndex);
+    void mailReport(const QString &customerEmail);
+
+signals:
+    // The mail dialog was shown and closed again.
+    void mailReportRequested();
+
+private:
+    // The three graphs drawn into `folder` in the kind and view of the graphs page, which shows the
+    // cost graph afterwards.
+    std::optional<ReportPictureFiles> writeReportPictures(const QString &folder);
+
+    AppContext &m_context;
+    EnergyGraphsPage &m_graphs;
+    const EstimateResults &m_results;
+    ReportContent m_content;
+    QWidget *m_window;
+    PreviewDialog m_previewDialog;
+    PrintDialog m_printDialog;
+
+    QString m_pictureFolder; // set for tests; empty: our private folder
+    std::unique_ptr<EmailReportWindow> m_emailWindow;
+    ReportExportOptions m_exportOptions; // the picture formats' options as last chosen
+    QString m_exportFolder; // where the last export went
+};
+
+} // namespace wattmark

@@ -1,0 +1,332 @@
+#include "estimation/system_data_page.h"
+
+#include "estimation/duty_chart_widget.h"
+#include "estimation/page_widgets.h"
+#include "numbers/number_format.h"
+#include "shell/limited_boxes.h"
+#include "shell/numeric_key_filter.h"
+
+#include <QCoreApplication>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <functional>
+
+namespace wattmark {
+
+namespace {
+
+struct TFANFORM
+{
+    Q_DECLARE_TR_FUNCTIONS(TFANFORM)
+};
+
+constexpr int NumberEditCount = 19;
+constexpr int FirstDutyParameter = 10; // A110, 100 % flow
+constexpr int DutyEditCount = FlowPointCount;
+constexpr int DriveEfficiencyParameter = 7; // A107: kept with the project, not shown, not read
+
+// Parameters 1 to 19 of a new project: hours per day, days per week, weeks per year, price, motor
+// power, motor efficiency, drive efficiency, incentive, drive cost, then the duty percentages.
+constexpr std::array<float, NumberEditCount> NewProjectValues {24, 7, 52, 10, 150, 95, 97, 0, 12000, 1,
+                                                               2,  9, 17, 24, 17,  13, 11, 6, 0};
+
+QString numberEditName(int parameter)
+{
+    return QStringLiteral("A1%1").arg(parameter, 2, 10, QChar(u'0'));
+}
+
+bool isDutyParameter(int parameter)
+{
+    return parameter >= FirstDutyParameter && parameter < FirstDutyParameter + DutyEditCount;
+}
+
+// Calls a function when the focus moves from the watched edit to another control; the window losing
+// the focus to another window or a popup is not leaving the edit.
+class LeaveFilter final : public QObject
+{
+public:
+    LeaveFilter(QLineEdit *edit, std::function<void()> onLeave)
+        : QObject(edit)
+        , m_onLeave(std::move(onLeave))
+    { }
+
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::FocusOut) {
+            const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+                m_onLeave();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_onLeave;
+};
+
+} // namespace
+
+SystemDataPage::SystemDataPage(AppContext &context, QWidget *parent)
+    : QWidget(parent)
+    , m_context(context)
+    , m_parameterControls(context)
+{
+    // Every group has the same columns, so that the edits line up: caption, currency sign, edit, unit.
+    const QFontMetrics metrics(font());
+    int unitWidth = 0;
+    for (const QString &unit : {TFANFORM::tr("Hours"), TFANFORM::tr("Days"), TFANFORM::tr("Weeks"),
+                                QStringLiteral("kr/100"), QStringLiteral("€/HP")})
+        unitWidth = std::max(unitWidth, metrics.horizontalAdvance(unit) + 8);
+    auto makeGroup = [&](const QString &name, const QString &caption) {
+        auto *group = new QGroupBox(caption, this);
+        group->setObjectName(name);
+        auto *grid = new QGridLayout(group);
+        grid->setColumnStretch(0, 1);
+        grid->setColumnMinimumWidth(3, unitWidth);
+        return std::pair {group, grid};
+    };
+    auto addRow = [&](QGridLayout *grid, int row, int parameter, const QString &caption, QLabel *unit,
+                      QLabel *prefix = nullptr) {
+        QWidget *parent = grid->parentWidget();
+        QLineEdit *edit = makeNumberEdit(parameter, parent);
+        auto *label = new QLabel(caption, parent);
+        label->setBuddy(edit);
+        grid->addWidget(label, row, 0);
+        if (prefix)
+            grid->addWidget(prefix, row, 1, Qt::AlignRight);
+        grid->addWidget(edit, row, 2);
+        grid->addWidget(unit, row, 3);
+        return std::pair {label, edit};
+    };
+    auto unitLabel = [](const QString &text, QWidget *parent, const QString &name = QString()) {
+        auto *label = new QLabel(text, parent);
+        if (!name.isEmpty())
+            label->setObjectName(name);
+        label->setTextFormat(Qt::PlainText);
+        return label;
+    };
+
+    auto [operation, operationGrid] = makeGroup(QStringLiteral("OperationGroup"), TFANFORM::tr("Operation:"));
+    addRow(operationGrid, 0, 1, TFANFORM::tr("Hours per Day of operation :"),
+           unitLabel(TFANFORM::tr("Hours"), operation));
+    addRow(operationGrid, 1, 2, TFANFORM::tr("Days per Week of Operation :"),
+           unitLabel(TFANFORM::tr("Days"), operation));
+    addRow(operationGrid, 2, 3, TFANFORM::tr("Weeks per Year of Operation :"),
+           unitLabel(TFANFORM::tr("Weeks"), operation));
+    m_currencySubUnitLabel = unitLabel(QString(), operation, QStringLiteral("Currency_label2"));
+    addRow(operationGrid, 3, 4, TFANFORM::tr("Cost per kWh :"), m_currencySubUnitLabel);
+
+    auto [motor, motorGrid] = makeGroup(QStringLiteral("MotorGroup"), TFANFORM::tr("AC Motor Data:"));
+    m_powerUnitLabel = unitLabel(QString(), motor, QStringLiteral("Power_Label"));
+    addRow(motorGrid, 0, 5, TFANFORM::tr("Motor Power:"), m_powerUnitLabel);
+    addRow(motorGrid, 1, 6, TFANFORM::tr("Motor Efficiency :"), unitLabel(QStringLiteral("%"), motor));
+    // The drive efficiency stays a parameter of the project; the estimate uses the drive curve's
+    // value at full flow, shown in the hidden DRIVEEFF.
+    QLabel *driveUnit = unitLabel(QStringLiteral("%"), motor);
+    auto [driveCaption, driveEdit]
+        = addRow(motorGrid, 2, DriveEfficiencyParameter, TFANFORM::tr("Drive Efficiency :"), driveUnit);
+    for (QWidget *hidden :
+         {static_cast<QWidget *>(driveCaption), static_cast<QWidget *>(driveEdit), static_cast<QWidget *>(driveUnit)})
+        hidden->setVisible(false);
+    m_driveEfficiencyLabel = unitLabel(QString(), motor, QStringLiteral("DRIVEEFF"));
+    m_driveEfficiencyLabel->setVisible(false);
+
+    auto [incentive, incentiveGrid] = makeGroup(QStringLiteral("IncentiveGroup"), TFANFORM::tr("Incentive"));
+    m_incentiveUnitLabel = unitLabel(QString(), incentive, QStringLiteral("CompanyIncentiveLabel"));
+    addRow(incentiveGrid, 0, 8, TFANFORM::tr("Company Incentive :"), m_incentiveUnitLabel);
+
+    auto [drive, driveGrid] = makeGroup(QStringLiteral("DriveGroup"), TFANFORM::tr("VFD / Inverter Data"));
+    m_currencySymbolLabel = unitLabel(QString(), drive, QStringLiteral("Currency_label"));
+    addRow(driveGrid, 0, 9, TFANFORM::tr("Variable Frequency Drive Cost :"), unitLabel(QString(), drive),
+           m_currencySymbolLabel);
+
+    auto *inputs = new QVBoxLayout;
+    for (QGroupBox *group : {operation, motor, incentive, drive})
+        inputs->addWidget(group);
+    inputs->addStretch(1);
+
+    // The duty cycle: ten percentages, 100 % flow at the top, and their total below.
+    auto *duty = new QGroupBox(TFANFORM::tr("Duty Cycle Percentages:"), this);
+    duty->setObjectName(QStringLiteral("DutyGroup"));
+    auto *dutyGrid = new QGridLayout(duty);
+    dutyGrid->setVerticalSpacing(2);
+    for (int point = 0; point < DutyEditCount; ++point) {
+        QLineEdit *edit = makeNumberEdit(FirstDutyParameter + point, duty);
+        dutyGrid->addWidget(new QLabel(QString::number(flowPercent(point)) + u'%', duty), point, 0, Qt::AlignRight);
+        dutyGrid->addWidget(edit, point, 1);
+        dutyGrid->addWidget(new QLabel(QStringLiteral("%"), duty), point, 2);
+    }
+    dutyGrid->addWidget(new QLabel(TFANFORM::tr("_____ +"), duty), DutyEditCount, 1, Qt::AlignRight);
+    m_dutyTotalLabel = plainLabel(QStringLiteral("Label50"), duty, Qt::AlignRight);
+    m_dutyTotalLabel->setMinimumWidth(
+        metrics.horizontalAdvance(QStringLiteral("9999") + TFANFORM::tr("% (must equal 100%)", "IDS_246")) + 8);
+    dutyGrid->addWidget(m_dutyTotalLabel, DutyEditCount + 1, 0, 1, 3, Qt::AlignRight);
+    auto *dutyReset = makeButton(QStringLiteral("BitBtn19"), TFANFORM::tr("&Reset"),
+                                 TFANFORM::tr("Reset Duty Cycle to Default Values"), duty);
+    connect(dutyReset, &QPushButton::clicked, this, &SystemDataPage::resetDutyCycle);
+    dutyGrid->addWidget(dutyReset, DutyEditCount + 2, 0, 1, 3, Qt::AlignRight);
+    dutyGrid->setRowStretch(DutyEditCount + 3, 1);
+
+    m_dutyChart = new DutyChartWidget(this);
+
+    auto *content = new QHBoxLayout;
+    content->addLayout(inputs, 3);
+    content->addWidget(duty, 0);
+    content->addWidget(m_dutyChart, 2);
+
+    m_layout = new QVBoxLayout(this);
+    m_layout->addLayout(content, 1);
+}
+
+void SystemDataPage::addButtonBar(QHBoxLayout *buttons)
+{
+    m_layout->addLayout(buttons);
+}
+
+QLineEdit *SystemDataPage::makeNumberEdit(int parameter, QWidget *parent)
+{
+    auto *edit = new LimitedLineEdit(parent);
+    edit->setObjectName(numberEditName(parameter));
+    edit->setAlignment(Qt::AlignRight);
+    edit->setTypingLimit(parameter == 5 ? 8 : 6);
+    const QFontMetrics metrics(edit->font());
+    const QString widest = isDutyParameter(parameter) ? QStringLiteral("00000") : QStringLiteral("0,000,000");
+    edit->setFixedWidth(metrics.horizontalAdvance(widest) + 16);
+    installNumericKeyFilter(edit);
+    if (isDutyParameter(parameter)) {
+        edit->setToolTip(TFANFORM::tr("Enter duty cycle percentage, total 100%"));
+        edit->installEventFilter(new LeaveFilter(edit, [this, edit] { leaveDutyBox(edit); }));
+    } else {
+        m_parameterControls.installRangeCheck(edit);
+    }
+    m_numberEdits[parameter - 1] = edit;
+    return edit;
+}
+
+void SystemDataPage::resetToNewProjectValues()
+{
+    ParameterTable &table = m_context.parameters.working;
+    for (int parameter = 1; parameter <= NumberEditCount; ++parameter)
+        table.setValue(parameter, NewProjectValues[parameter - 1]);
+}
+
+void SystemDataPage::showParametersInEdits()
+{
+    for (QLineEdit *edit : m_numberEdits)
+        if (!m_parameterControls.INITIALIZE_EDIT(edit, ShowValue))
+            return;
+}
+
+void SystemDataPage::storeEditsInParameters()
+{
+    for (QLineEdit *edit : m_numberEdits)
+        if (!m_parameterControls.INITIALIZE_EDIT(edit, StoreValue))
+            return;
+}
+
+void SystemDataPage::showSetupUnits()
+{
+    const ProgramSetup &setup = m_context.setup;
+    m_dutyChart->setTitles();
+    m_powerUnitLabel->setText(setup.powerInKw ? TFANFORM::tr("kW", "IDS_234") : TFANFORM::tr("HP", "IDS_235"));
+    m_currencySymbolLabel->setText(setup.currencySymbol);
+    m_currencySubUnitLabel->setText(setup.currencySubUnit);
+    m_incentiveUnitLabel->setText(setup.currencySymbol + u'/' + m_powerUnitLabel->text());
+    m_driveEfficiencyLabel->setText(FormatNumber(2, setup.curve(Curve::Vfd, 0) * 100));
+}
+
+QString SystemDataPage::powerUnitText() const
+{
+    return m_powerUnitLabel->text();
+}
+
+InputTexts SystemDataPage::inputTexts() const
+{
+    const auto text = [this](int parameter) {
+        return numberEdit(parameter)->text();
+    };
+    return InputTexts {text(1), text(2), text(3), text(4), text(5), text(6), text(8), text(9)};
+}
+
+std::int64_t SystemDataPage::refreshDutyStrings()
+{
+    std::array<QString, FlowPointCount> texts;
+    for (int point = 0; point < DutyEditCount; ++point)
+        texts[point] = numberEdit(FirstDutyParameter + point)->text();
+    m_dutyStrings = dutyStringsFromTexts(texts);
+    return dutyTotal(m_dutyStrings);
+}
+
+bool SystemDataPage::checkDutyCycle()
+{
+    const std::int64_t total = refreshDutyStrings();
+    if (total == 100)
+        return true;
+    m_context.services.messages.error(TFANFORM::tr("Total Duty Cycle Percentages should equal 100%", "IDS_240") + u'\n'
+                                      + TFANFORM::tr("Percentages entered currently equal: ", "IDS_241")
+                                      + QString::number(total) + u'%');
+    return false;
+}
+
+void SystemDataPage::refreshDutyDisplay()
+{
+    const std::int64_t total = refreshDutyStrings();
+    const bool complete = total == 100;
+    m_dutyChart->setSeriesColour(complete);
+    if (complete) {
+        setTextColour(m_dutyTotalLabel, Qt::black);
+        m_dutyTotalLabel->setText(QStringLiteral("100%"));
+        emit dutyCycleComplete();
+    } else {
+        setTextColour(m_dutyTotalLabel, Qt::red);
+        m_dutyTotalLabel->setText(QString::number(total) + TFANFORM::tr("% (must equal 100%)", "IDS_246"));
+    }
+}
+
+void SystemDataPage::showDutyPercents(const std::array<int, FlowPointCount> &dutyPercent)
+{
+    m_dutyChart->refill(dutyPercent);
+}
+
+void SystemDataPage::resetDutyCycle()
+{
+    for (int point = 0; point < DutyEditCount; ++point)
+        numberEdit(FirstDutyParameter + point)
+            ->setText(FormatNumber(0, static_cast<double>(DefaultDutyPercents[point])));
+    refreshDutyDisplay();
+}
+
+void SystemDataPage::leaveFocusedEdit(bool onlyToCorrect)
+{
+    auto *edit = qobject_cast<QLineEdit *>(window()->focusWidget());
+    const auto found = std::find(m_numberEdits.begin(), m_numberEdits.end(), edit);
+    if (!edit || found == m_numberEdits.end())
+        return;
+    if (onlyToCorrect) {
+        const ParameterRecord *record = m_context.parameters.working.find(controlTag(edit));
+        const auto checked = record ? rangeCheck(*record, edit->text()) : std::nullopt;
+        if (!checked || checked->text == edit->text())
+            return;
+    }
+    const int parameter = static_cast<int>(found - m_numberEdits.begin()) + 1;
+    if (isDutyParameter(parameter))
+        leaveDutyBox(edit);
+    else
+        m_parameterControls.CheckRange(edit);
+}
+
+void SystemDataPage::leaveDutyBox(QLineEdit *edit)
+{
+    m_parameterControls.CheckRange(edit);
+    refreshDutyDisplay();
+}
+
+} // namespace wattmark

@@ -1,0 +1,95 @@
+#pragma once
+// The System Data page of the estimation window: operating time, energy price, motor and drive,
+// each edit bound to its project parameter, and the duty cycle: ten percentages that must total
+// 100, their total below them, their reset and the duty chart. The page keeps the duty string
+// store, the ten duty texts as the last check took them.
+
+#include "estimation/estimate.h"
+#include "shell/app_context.h"
+#include "shell/parameter_controls.h"
+
+#include <QWidget>
+
+#include <array>
+#include <cstdint>
+
+class QHBoxLayout;
+class QLabel;
+class QLineEdit;
+class QVBoxLayout;
+
+namespace wattmark {
+
+class DutyChartWidget;
+
+class SystemDataPage final : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit SystemDataPage(AppContext &context, QWidget *parent = nullptr);
+
+    // The window's button bar goes at the foot of the page.
+    void addButtonBar(QHBoxLayout *buttons);
+
+    // Parameters 1 to 19 take the values of a new project; the edits show them when they are
+    // loaded next.
+    void resetToNewProjectValues();
+    // The 19 edits loaded from the parameter table (was set_fields(0)) and stored into it
+    // (was set_fields(1)).
+    void showParametersInEdits();
+    void storeEditsInParameters();
+
+    // The duty chart's titles, the power unit and currency of the setup in effect and the drive
+    // efficiency of its curve.
+    void showSetupUnits();
+    // "kW" or "HP", as shown beside the motor power.
+    QString powerUnitText() const;
+    // The inputs the estimate reads, as the edits hold them.
+    InputTexts inputTexts() const;
+
+    // The ten duty texts into the duty string store; their total.
+    std::int64_t refreshDutyStrings();
+    const DutyStrings &dutyStrings() const { return m_dutyStrings; }
+    // The duty cycle check: true when the percentages total 100; otherwise the user is told the
+    // total, and false.
+    bool checkDutyCycle();
+    // The total below the duty edits and the colour of the duty chart; a total of 100 asks for a
+    // new estimate (dutyCycleComplete).
+    void refreshDutyDisplay();
+    // The duty chart's bars, 100 % flow first.
+    void showDutyPercents(const std::array<int, FlowPointCount> &dutyPercent);
+    // "&Reset" of the duty cycle: the default percentages (was BitBtn19Click).
+    void resetDutyCycle();
+
+    // The edit of this page that has the focus in the window is left as if the user had moved on:
+    // its range check runs (only when it corrects the text, with `onlyToCorrect`).
+    void leaveFocusedEdit(bool onlyToCorrect = false);
+
+signals:
+    // The duty percentages total 100 after the display was refreshed: the estimate is to be made
+    // anew.
+    void dutyCycleComplete();
+
+private:
+    QLineEdit *makeNumberEdit(int parameter, QWidget *parent);
+    QLineEdit *numberEdit(int parameter) const { return m_numberEdits[parameter - 1]; }
+    // Leaving one of the ten duty edits: its range check, then the duty display (was A110Exit).
+    void leaveDutyBox(QLineEdit *edit);
+
+    AppContext &m_context;
+    ParameterControls m_parameterControls;
+    DutyStrings m_dutyStrings;
+
+    QVBoxLayout *m_layout {nullptr};
+    std::array<QLineEdit *, 19> m_numberEdits {}; // A101..A119, parameters 1 to 19
+    QLabel *m_powerUnitLabel {nullptr}; // Power_Label
+    QLabel *m_currencySymbolLabel {nullptr}; // Currency_label
+    QLabel *m_currencySubUnitLabel {nullptr}; // Currency_label2
+    QLabel *m_incentiveUnitLabel {nullptr}; // CompanyIncentiveLabel
+    QLabel *m_driveEfficiencyLabel {nullptr}; // DRIVEEFF, hidden
+    QLabel *m_dutyTotalLabel {nullptr}; // Label50
+    DutyChartWidget *m_dutyChart {nullptr};
+};
+
+} // namespace wattmark

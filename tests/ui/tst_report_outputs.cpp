@@ -1,0 +1,215 @@
+// The report outputs with their preview window and print dialog replaced, driven through the
+// Report page's buttons: what the preview is given to show and paints as often as it asks, what
+// printing does with the dialog confirmed or cancelled and on a printer that fails, and that no
+// dialog comes up when the graph pictures cannot be written.
+
+#include "estimation/estimation_window.h"
+#include "estimation/report_outputs.h"
+#include "numbers/number_format.h"
+#include "setup/setup_persistence.h"
+#include "support/fake_services.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFile>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+using namespace wattmark;
+using namespace wattmark::testing;
+
+namespace {
+
+const QString PictureError = QStringLiteral("An error occurred building the graph estimation report !");
+const QString PrintError = QStringLiteral("The report could not be printed.");
+
+// A fan project on the Report page, its graph pictures going into a folder of the test's own.
+struct Fixture
+{
+    Fixture()
+    {
+        if (test.context.parameters.RegisterAllParameters())
+            qFatal("built-in parameter list rejected");
+        Load_OPT2(test.settings, test.context.setup, test.context.setupForm, test.context.parameters.working);
+        test.context.state.ApplicationType = static_cast<int>(ApplicationKind::Fan);
+        window = std::make_unique<EstimationWindow>(test.context);
+        outputs().setPictureFolder(pictures.path());
+        window->show();
+        if (!QTest::qWaitForWindowExposed(window.get()))
+            qFatal("window not shown");
+        window->findChild<QTabWidget *>(QStringLiteral("PageControl1"))->setCurrentIndex(EstimationWindow::ReportPage);
+    }
+
+    ReportOutputs &outputs() const { return window->reportOutputs(); }
+    void click(const char *button) const { window->findChild<QAbstractButton *>(QLatin1String(button))->click(); }
+    QStringList messages() const
+    {
+        QStringList texts;
+        for (const ShownMessage &message : test.messages.shown)
+            texts << message.text;
+        return texts;
+    }
+
+    ScopedNumberSeparators separators {NumberSeparators::english()};
+    QTemporaryDir pictures;
+    QTemporaryDir output;
+    TestContext test;
+    std::unique_ptr<EstimationWindow> window;
+};
+
+// A real dialog coming up instead of the test's own is closed again and named.
+struct ModalGuard
+{
+    ModalGuard()
+    {
+        QTimer::singleShot(500, qApp, [this] {
+            if (QWidget *modal = QApplication::activeModalWidget()) {
+                seen = QString::fromLatin1(modal->metaObject()->className());
+                modal->close();
+            }
+        });
+    }
+    QString seen {QStringLiteral("none")};
+};
+
+// The printer writes a PDF file to `path` instead.
+void printToFile(QPrinter &printer, const QString &path)
+{
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+}
+
+QString pdfInfo(const QString &path)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdfinfo"), {path});
+    if (!process.waitForFinished(60000) || process.exitCode() != 0)
+        return QStringLiteral("<pdfinfo failed: %1>").arg(QString::fromLocal8Bit(process.readAllStandardError()));
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+void verifyTwoLetterPages(const QString &path)
+{
+    const QString info = pdfInfo(path);
+    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\n"))), qPrintable(info));
+    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+612 x 792 pts \\(letter\\)"))),
+             qPrintable(info));
+}
+
+} // namespace
+
+class TestReportOutputs : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void previewPaintsBothPagesAsOftenAsAsked();
+    void print_data();
+    void print();
+    void noDialogWithoutTheGraphPictures();
+};
+
+void TestReportOutputs::previewPaintsBothPagesAsOftenAsAsked()
+{
+    Fixture fixture;
+    int previews = 0;
+    QList<bool> painted;
+    fixture.outputs().setPreviewDialog(
+        [&](QPrinter &printer, const ReportOutputs::PaintReport &paint, QWidget *parent) {
+            ++previews;
+            QCOMPARE(parent, static_cast<QWidget *>(fixture.window.get()));
+            // The whole letter sheet is the report's: it keeps its own margins.
+            QCOMPARE(printer.pageLayout().pageSize().id(), QPageSize::Letter);
+            QCOMPARE(printer.pageLayout().orientation(), QPageLayout::Portrait);
+            QVERIFY(printer.fullPage());
+            // A preview paints again whenever its view changes; each time the whole report.
+            for (const char *file : {"first.pdf", "again.pdf"}) {
+                printToFile(printer, fixture.output.filePath(QLatin1String(file)));
+                painted << paint(printer);
+            }
+        });
+
+    const ModalGuard guard;
+    fixture.click("BitBtn28");
+    QCOMPARE(guard.seen, QStringLiteral("none"));
+    QCOMPARE(previews, 1);
+    QCOMPARE(painted, (QList<bool> {true, true}));
+    verifyTwoLetterPages(fixture.output.filePath(QStringLiteral("first.pdf")));
+    verifyTwoLetterPages(fixture.output.filePath(QStringLiteral("again.pdf")));
+    QVERIFY(fixture.messages().isEmpty());
+}
+
+void TestReportOutputs::print_data()
+{
+    QTest::addColumn<bool>("confirmed");
+    QTest::addColumn<bool>("printerFails");
+    QTest::addColumn<bool>("printed");
+    QTest::addColumn<QStringList>("messages");
+
+    QTest::newRow("dialog confirmed") << true << false << true << QStringList {};
+    QTest::newRow("dialog cancelled: nothing printed") << false << false << false << QStringList {};
+    QTest::newRow("printer fails: the user is told") << true << true << false << QStringList {PrintError};
+}
+
+void TestReportOutputs::print()
+{
+    QFETCH(bool, confirmed);
+    QFETCH(bool, printerFails);
+    QFETCH(bool, printed);
+    QFETCH(QStringList, messages);
+
+    Fixture fixture;
+    const QString path = fixture.output.filePath(QStringLiteral("printed.pdf"));
+    // A printer that cannot start: its output goes into a folder that does not exist.
+    const QString target = printerFails ? fixture.output.filePath(QStringLiteral("missing/printed.pdf")) : path;
+    QList<int> pageCounts;
+    QList<QWidget *> parents;
+    fixture.outputs().setPrintDialog([&](QPrinter &printer, int pageCount, QWidget *parent) {
+        pageCounts << pageCount;
+        parents << parent;
+        printToFile(printer, target);
+        return confirmed;
+    });
+
+    const ModalGuard guard;
+    fixture.click("BitBtn25");
+    QCOMPARE(guard.seen, QStringLiteral("none"));
+    QCOMPARE(pageCounts, QList<int> {2});
+    QCOMPARE(parents, QList<QWidget *> {fixture.window.get()});
+    QCOMPARE(QFile::exists(path), printed);
+    if (printed)
+        verifyTwoLetterPages(path);
+    QCOMPARE(fixture.messages(), messages);
+    for (const ShownMessage &message : fixture.test.messages.shown)
+        QCOMPARE(message.icon, MessageIcon::Error);
+}
+
+void TestReportOutputs::noDialogWithoutTheGraphPictures()
+{
+    Fixture fixture;
+    QFile notAFolder(fixture.pictures.filePath(QStringLiteral("file")));
+    QVERIFY(notAFolder.open(QIODevice::WriteOnly));
+    notAFolder.close();
+    fixture.outputs().setPictureFolder(notAFolder.fileName());
+    int dialogs = 0;
+    fixture.outputs().setPreviewDialog([&](QPrinter &, const ReportOutputs::PaintReport &, QWidget *) { ++dialogs; });
+    fixture.outputs().setPrintDialog([&](QPrinter &, int, QWidget *) {
+        ++dialogs;
+        return true;
+    });
+
+    fixture.click("BitBtn28");
+    fixture.click("BitBtn25");
+    QCOMPARE(dialogs, 0);
+    QCOMPARE(fixture.messages(), (QStringList {PictureError, PictureError}));
+}
+
+QTEST_MAIN(TestReportOutputs)
+#include "tst_report_outputs.moc"
