@@ -117,7 +117,7 @@ Plot plotOf(const ChartModel &model, const ChartView &view)
             continue;
         PlotSeries drawn;
         drawn.slot = slot;
-        drawn.color = seriesColor(view.kind, slot);
+        drawn.color = seriesColor(slot);
         drawn.pattern = patterned ? view.patterns[slot] : Qt::SolidPattern;
         if (series.drawn())
             drawn.points = finitePoints(series.points);
@@ -154,7 +154,7 @@ Plot miniaturePlot(ChartKind kind)
     for (int slot = 0; slot < 3; ++slot) {
         PlotSeries series;
         series.slot = slot;
-        series.color = seriesColor(kind, slot);
+        series.color = seriesColor(slot);
         for (int k = 0; k < 5; ++k)
             series.points.push_back({20.0 * (k + 1), values[slot][k]});
         plot.series.push_back(std::move(series));
@@ -1170,11 +1170,10 @@ QImage imageOf(const QSize &size, qreal devicePixelRatio)
 
 } // namespace
 
-QColor seriesColor(ChartKind kind, int slot)
+QColor seriesColor(int slot)
 {
     // Lime and blue for the drive and the single series, set everywhere; the fast lines set all
     // five pens, and the other kinds take the same colours so a method keeps its colour.
-    (void)kind;
     static const std::array<QColor, SeriesSlotCount> colors {QColor(0, 255, 0), QColor(255, 0, 0), QColor(0, 0, 255),
                                                              QColor(0, 128, 0), QColor(255, 255, 0)};
     return slot >= 0 && slot < SeriesSlotCount ? colors[slot] : QColor(128, 128, 128);
