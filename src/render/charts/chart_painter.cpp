@@ -1,6 +1,7 @@
 #include "charts/chart_painter.h"
 
 #include "charts/chart_axis.h"
+#include "charts/chart_projection.h"
 #include "numbers/number_format.h"
 
 #include <QFont>
@@ -24,9 +25,6 @@ constexpr double ReferenceDpi = 96;
 constexpr double ReferenceWidth = 800;
 constexpr double ReferenceHeight = 500;
 constexpr double BarWidthShare = 0.7; // of a category, for all bars of the category together
-constexpr double ElevationDegrees = 15; // the tilt of a turned chart
-constexpr double DepthOfSize = 0.45; // 100 % depth: this share of the plot's smaller side
-constexpr double LargestDepthShare = 0.4; // of the plot's smaller side, whatever the depth
 
 const QColor Black(0, 0, 0);
 const QColor AxisColor(64, 64, 64);
@@ -49,18 +47,6 @@ QFont chartFont(double pixelSize, bool bold = false)
     font.setBold(bold);
     font.setStyleStrategy(QFont::PreferAntialias);
     return font;
-}
-
-struct Vec3
-{
-    double x {0};
-    double y {0};
-    double z {0};
-};
-
-double dot(const Vec3 &a, const Vec3 &b)
-{
-    return a.x * b.x + a.y * b.y + a.z * b.z;
 }
 
 bool isBarKind(ChartKind kind)
@@ -161,77 +147,6 @@ Plot miniaturePlot(ChartKind kind)
     }
     return plot;
 }
-
-// Where the world of the plot lands on the page. The world is the box of the plot: x to the right
-// (0 .. width), y up (0 .. height), z into the page (0 .. depth). The oblique view shifts depth up
-// and to the right by the same amount; the turned view rotates the box about its vertical axis,
-// tilts it towards the viewer and scales it to fit.
-class Projection
-{
-public:
-    static Projection oblique(QPointF origin, double depthShift)
-    {
-        Projection projection;
-        projection.m_origin = origin;
-        projection.m_zx = depthShift;
-        projection.m_zy = depthShift;
-        projection.m_toViewer = {depthShift, depthShift, -1};
-        return projection;
-    }
-
-    static Projection turned(const QRectF &area, double width, double height, double depth, int rotation)
-    {
-        const double turn = std::clamp(MaxRotation - rotation, 0, MaxRotation - MinRotation) * std::numbers::pi / 180;
-        const double tilt = ElevationDegrees * std::numbers::pi / 180;
-        Projection projection;
-        projection.m_xx = std::cos(turn);
-        projection.m_zx = std::sin(turn);
-        projection.m_xy = -std::sin(turn) * std::sin(tilt);
-        projection.m_yy = std::cos(tilt);
-        projection.m_zy = std::cos(turn) * std::sin(tilt);
-        projection.m_toViewer = {std::sin(turn) * std::cos(tilt), std::sin(tilt), -std::cos(turn) * std::cos(tilt)};
-
-        double left = 0, right = 0, bottom = 0, top = 0;
-        bool first = true;
-        for (double x : {0.0, width})
-            for (double y : {0.0, height})
-                for (double z : {0.0, depth}) {
-                    const double sx = projection.m_xx * x + projection.m_zx * z;
-                    const double sy = projection.m_xy * x + projection.m_yy * y + projection.m_zy * z;
-                    left = first ? sx : std::min(left, sx);
-                    right = first ? sx : std::max(right, sx);
-                    bottom = first ? sy : std::min(bottom, sy);
-                    top = first ? sy : std::max(top, sy);
-                    first = false;
-                }
-        double scale = 1;
-        if (right - left > 0)
-            scale = area.width() / (right - left);
-        if (top - bottom > 0)
-            scale = std::min(scale, area.height() / (top - bottom));
-        projection.m_scale = scale;
-        // Against the left of the area, beside the value labels; centred from top to bottom.
-        projection.m_origin = QPointF(area.left() - scale * left, area.center().y() + scale * (bottom + top) / 2);
-        return projection;
-    }
-
-    QPointF map(double x, double y, double z) const
-    {
-        return {m_origin.x() + m_scale * (m_xx * x + m_zx * z),
-                m_origin.y() - m_scale * (m_xy * x + m_yy * y + m_zy * z)};
-    }
-    // A face with this outward normal is seen.
-    bool faces(const Vec3 &normal) const { return dot(normal, m_toViewer) > 1e-9; }
-    // World units per pixel.
-    double worldPerPixel() const { return 1 / m_scale; }
-
-private:
-    QPointF m_origin;
-    double m_scale {1};
-    double m_xx {1}, m_zx {0};
-    double m_xy {0}, m_yy {1}, m_zy {0};
-    Vec3 m_toViewer {0, 0, -1};
-};
 
 // One axis of the plot: the flow or the value, along the world's x or y.
 struct Axis
@@ -341,7 +256,7 @@ public:
 private:
     double px(double size) const { return size * m_unit; }
     bool is3D() const { return m_view.view3D && m_depth > 0; }
-    bool snapped() const { return !m_view.view3D || m_view.orthogonal; }
+    bool snapped() const { return m_projection.snapsToPixels(); }
 
     // ---- layout ----
 
@@ -458,23 +373,10 @@ private:
     void place(const QRectF &room)
     {
         m_room = room;
-        const double smaller = std::min(room.width(), room.height());
-        const double depth = m_view.view3D
-            ? std::clamp(m_view.depthPercent, MinDepthPercent, MaxDepthPercent) / 100.0 * smaller * DepthOfSize
-            : 0.0;
-        if (!m_view.view3D || m_view.orthogonal) {
-            m_depth = std::round(std::min(depth, smaller * LargestDepthShare));
-            // Whole pixels: the walls, grid and bars fall on pixel centres and stay crisp.
-            const QPointF origin(std::floor(room.left()) + 0.5, std::floor(room.bottom()) + 0.5);
-            m_width = std::max(0.0, std::floor(room.right()) - std::floor(room.left()) - m_depth);
-            m_height = std::max(0.0, std::floor(room.bottom()) - std::floor(room.top()) - m_depth);
-            m_projection = Projection::oblique(origin, 1);
-        } else {
-            m_depth = depth;
-            m_width = room.width();
-            m_height = room.height();
-            m_projection = Projection::turned(room, m_width, m_height, m_depth, m_view.rotation);
-        }
+        m_projection = ChartProjection(m_view, room);
+        m_width = m_projection.width();
+        m_height = m_projection.height();
+        m_depth = m_projection.depth();
     }
 
     double labelWidth(const QString &text) const { return QFontMetricsF(m_labelFont).horizontalAdvance(text); }
@@ -488,14 +390,8 @@ private:
     }
 
     // The length of each axis on the page, in pixels.
-    double horizontalLength() const
-    {
-        return std::abs(m_projection.map(m_width, 0, 0).x() - m_projection.map(0, 0, 0).x());
-    }
-    double verticalLength() const
-    {
-        return std::abs(m_projection.map(0, 0, 0).y() - m_projection.map(0, m_height, 0).y());
-    }
+    double horizontalLength() const { return m_projection.horizontalLength(); }
+    double verticalLength() const { return m_projection.verticalLength(); }
 
     void makeAxes()
     {
@@ -603,9 +499,9 @@ private:
     // World position of a flow and a value.
     double worldX(double horizontalValue) const { return m_horizontal.map(horizontalValue, m_width); }
     double worldY(double verticalValue) const { return m_vertical.map(verticalValue, m_height); }
-    QPointF at(double x, double y, double z) const { return m_projection.map(x, y, z); }
+    QPointF at(double x, double y, double z) const { return m_projection.toDevice(x, y, z); }
     // Positions of structure (walls, grid, bars) on whole pixels in the straight views.
-    double snap(double world) const { return snapped() ? std::round(world) : world; }
+    double snap(double world) const { return m_projection.snap(world); }
 
     // ---- frame ----
 
@@ -1136,7 +1032,7 @@ private:
     std::optional<double> m_leftCaptionX;
 
     QRectF m_room;
-    Projection m_projection;
+    ChartProjection m_projection;
     double m_width {0}, m_height {0}, m_depth {0};
     Axis m_horizontal, m_vertical;
 };
