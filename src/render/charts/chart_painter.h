@@ -19,8 +19,9 @@ class QPainter;
 
 namespace wattmark {
 
-// The colour of a series slot (0..4) in a chart kind: lime, red, blue, green and yellow.
-QColor seriesColor(ChartKind kind, int slot);
+// The colour of a series slot (0..4), the same in every chart kind: lime, red, blue, green and
+// yellow.
+QColor seriesColor(int slot);
 
 // The graph of `model` in the view's chart kind into `rect` of the painter's device. Nothing is
 // drawn outside `rect`; the painter's state is left as it was.

@@ -1,0 +1,361 @@
+#include "charts/chart_series_painter.h"
+
+#include "charts/chart_hatching.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace wattmark {
+
+namespace {
+
+constexpr double BarWidthShare = 0.7; // of a category, for all bars of the category together
+const QColor Black(0, 0, 0);
+
+QColor mixed(const QColor &color, const QColor &with, double share)
+{
+    return QColor::fromRgbF(color.redF() * (1 - share) + with.redF() * share,
+                            color.greenF() * (1 - share) + with.greenF() * share,
+                            color.blueF() * (1 - share) + with.blueF() * share);
+}
+
+QColor outlineOf(const QColor &color)
+{
+    return mixed(color, Black, 0.55);
+}
+
+} // namespace
+
+ChartSeriesPainter::ChartSeriesPainter(QPainter &painter, const Plot &plot, const ChartLayout &layout)
+    : m_painter(painter)
+    , m_plot(plot)
+    , m_layout(layout)
+    , m_projection(layout.projection)
+{ }
+
+void ChartSeriesPainter::paint()
+{
+    switch (m_plot.kind) {
+    case ChartKind::Area:
+        paintAreas();
+        break;
+    case ChartKind::Line:
+        paintLines();
+        break;
+    case ChartKind::HorizontalBars:
+    case ChartKind::VerticalBars:
+        paintBars();
+        break;
+    case ChartKind::Points:
+        paintPoints();
+        break;
+    case ChartKind::FastLines:
+        paintFastLines();
+        break;
+    }
+}
+
+void ChartSeriesPainter::paintSample(const PlotSeries &series, const QRectF &swatch)
+{
+    switch (m_plot.kind) {
+    case ChartKind::Line:
+    case ChartKind::FastLines: {
+        m_painter.setRenderHint(QPainter::Antialiasing, true);
+        const QLineF line(swatch.left(), swatch.center().y(), swatch.right(), swatch.center().y());
+        if (m_plot.kind == ChartKind::Line)
+            strokeCased(QPolygonF({line.p1(), line.p2()}), series.color);
+        else
+            strokeFast(QPolygonF({line.p1(), line.p2()}), series.color);
+        m_painter.setRenderHint(QPainter::Antialiasing, false);
+        break;
+    }
+    case ChartKind::Points: {
+        const double side = std::round(px(9));
+        const QRectF marker(std::round(swatch.center().x() - side / 2) + 0.5,
+                            std::round(swatch.center().y() - side / 2) + 0.5, side, side);
+        fillFace(QPolygonF(marker), series.color, series.pattern, QBrush(series.color));
+        break;
+    }
+    case ChartKind::HorizontalBars:
+    case ChartKind::VerticalBars:
+        fillFace(QPolygonF(swatch), series.color, series.pattern, barGradient(series.color, swatch));
+        break;
+    case ChartKind::Area:
+        fillFace(QPolygonF(swatch), series.color, Qt::SolidPattern, QBrush(series.color));
+        break;
+    }
+}
+
+void ChartSeriesPainter::paintBars()
+{
+    const std::vector<const PlotSeries *> &drawn = m_layout.drawn;
+    m_painter.setRenderHint(QPainter::Antialiasing, !m_projection.snapsToPixels() || m_projection.hasDepth());
+    const bool horizontal = m_plot.kind == ChartKind::HorizontalBars;
+    const PlotAxis &flowAxis = horizontal ? m_layout.vertical : m_layout.horizontal;
+    const PlotAxis &valueAxis = horizontal ? m_layout.horizontal : m_layout.vertical;
+    const double flowLength = horizontal ? m_projection.height() : m_projection.width();
+    const double valueLength = horizontal ? m_projection.width() : m_projection.height();
+    double spacing = 10;
+    if (flowAxis.ticks.size() > 1)
+        spacing = flowAxis.ticks[1] - flowAxis.ticks[0];
+    const double category = flowAxis.map(flowAxis.minimum + spacing, flowLength);
+    const double group = category * BarWidthShare;
+    const double bar = group / static_cast<double>(std::max<size_t>(1, drawn.size()));
+    const double origin = valueAxis.map(std::clamp(0.0, valueAxis.minimum, valueAxis.maximum), valueLength);
+
+    std::vector<Box> boxes;
+    for (size_t index = 0; index < drawn.size(); ++index) {
+        const PlotSeries *series = drawn[index];
+        const double base = series->barsFromAxisMinimum ? 0.0 : origin;
+        for (const ChartPoint &point : series->points) {
+            const double centre = flowAxis.map(point.flow, flowLength);
+            const double from = snap(centre - group / 2 + bar * static_cast<double>(index));
+            const double to = snap(centre - group / 2 + bar * static_cast<double>(index + 1));
+            const double level = snap(valueAxis.map(point.value, valueLength));
+            Box box {};
+            box.series = series;
+            box.z0 = 0;
+            box.z1 = m_projection.depth();
+            if (horizontal) {
+                box.x0 = snap(base);
+                box.x1 = level;
+                box.y0 = from;
+                box.y1 = std::max(from, to);
+            } else {
+                box.x0 = from;
+                box.x1 = std::max(from, to);
+                box.y0 = snap(base);
+                box.y1 = level;
+            }
+            boxes.push_back(box);
+        }
+    }
+    // Painter's order: the viewer looks from the front, above and to the right, so lower and
+    // further left boxes are drawn first.
+    std::stable_sort(boxes.begin(), boxes.end(),
+                     [horizontal](const Box &a, const Box &b) { return horizontal ? a.y0 < b.y0 : a.x0 < b.x0; });
+    for (const Box &box : boxes)
+        paintBox(box, true);
+}
+
+// A box with its seen faces: the front with `front` (or the pattern), the top and bottom lighter,
+// the sides darker.
+void ChartSeriesPainter::paintBox(const Box &box, bool gradient)
+{
+    const PlotSeries &series = *box.series;
+    const double x0 = std::min(box.x0, box.x1), x1 = std::max(box.x0, box.x1);
+    const double y0 = std::min(box.y0, box.y1), y1 = std::max(box.y0, box.y1);
+    const double z0 = box.z0, z1 = box.z1;
+    const QColor top = mixed(series.color, Qt::white, 0.3);
+    const QColor side = mixed(series.color, Black, 0.3);
+    const Qt::BrushStyle pattern = series.pattern;
+    if (z1 > z0) {
+        if (m_projection.faces({0, 1, 0}))
+            fillFace(QPolygonF({at(x0, y1, z0), at(x1, y1, z0), at(x1, y1, z1), at(x0, y1, z1)}), top, pattern,
+                     QBrush(top));
+        if (m_projection.faces({0, -1, 0}) && y1 > y0)
+            fillFace(QPolygonF({at(x0, y0, z0), at(x1, y0, z0), at(x1, y0, z1), at(x0, y0, z1)}), top, pattern,
+                     QBrush(top));
+        if (m_projection.faces({1, 0, 0}))
+            fillFace(QPolygonF({at(x1, y0, z0), at(x1, y1, z0), at(x1, y1, z1), at(x1, y0, z1)}), side, pattern,
+                     QBrush(side));
+        if (m_projection.faces({-1, 0, 0}))
+            fillFace(QPolygonF({at(x0, y0, z0), at(x0, y1, z0), at(x0, y1, z1), at(x0, y0, z1)}), side, pattern,
+                     QBrush(side));
+    }
+    if (x1 > x0 && y1 > y0) {
+        const QPolygonF front({at(x0, y0, z0), at(x1, y0, z0), at(x1, y1, z0), at(x0, y1, z0)});
+        const QBrush fill = gradient ? barGradient(series.color, front.boundingRect()) : QBrush(series.color);
+        fillFace(front, series.color, series.pattern, fill);
+    }
+}
+
+void ChartSeriesPainter::paintAreas()
+{
+    m_painter.setRenderHint(QPainter::Antialiasing, true);
+    // The smaller areas in front, so that each stays in sight.
+    std::vector<const PlotSeries *> order = m_layout.drawn;
+    auto size = [](const PlotSeries *series) {
+        double sum = 0;
+        for (const ChartPoint &point : series->points)
+            sum += point.value;
+        return sum;
+    };
+    std::stable_sort(order.begin(), order.end(),
+                     [&](const PlotSeries *a, const PlotSeries *b) { return size(a) < size(b); });
+    const double base = worldY(std::clamp(0.0, m_layout.vertical.minimum, m_layout.vertical.maximum));
+    for (size_t index = order.size(); index-- > 0;) {
+        const PlotSeries &series = *order[index];
+        const auto [z0, z1] = slice(index, order.size());
+        std::vector<QPointF> points;
+        for (const ChartPoint &point : series.points)
+            points.push_back(worldOf(point));
+        if (points.empty())
+            continue;
+        const QColor top = mixed(series.color, Qt::white, 0.3);
+        const QColor side = mixed(series.color, Black, 0.3);
+        if (m_projection.hasDepth()) {
+            for (size_t i = 0; i + 1 < points.size(); ++i) {
+                const QPointF a = points[i], b = points[i + 1];
+                if (!m_projection.faces({a.y() - b.y(), b.x() - a.x(), 0}))
+                    continue;
+                fillFace(
+                    QPolygonF({at(a.x(), a.y(), z0), at(b.x(), b.y(), z0), at(b.x(), b.y(), z1), at(a.x(), a.y(), z1)}),
+                    top, Qt::SolidPattern, QBrush(top));
+            }
+            const QPointF last = points.back();
+            if (m_projection.faces({1, 0, 0}) && last.y() != base)
+                fillFace(QPolygonF({at(last.x(), base, z0), at(last.x(), last.y(), z0), at(last.x(), last.y(), z1),
+                                    at(last.x(), base, z1)}),
+                         side, Qt::SolidPattern, QBrush(side));
+        }
+        QPolygonF front;
+        front << at(points.front().x(), base, z0);
+        for (const QPointF &point : points)
+            front << at(point.x(), point.y(), z0);
+        front << at(points.back().x(), base, z0);
+        fillFace(front, series.color, Qt::SolidPattern, QBrush(series.color));
+    }
+    if (!m_projection.hasDepth()) {
+        // Flat areas cover each other: their upper edges are drawn again over all of them.
+        for (size_t index = order.size(); index-- > 0;) {
+            QPolygonF edge;
+            for (const ChartPoint &point : order[index]->points)
+                edge << at(worldX(point.flow), worldY(point.value), 0);
+            m_painter.setPen(QPen(outlineOf(order[index]->color), 1.5));
+            m_painter.setBrush(Qt::NoBrush);
+            m_painter.drawPolyline(edge);
+        }
+    }
+}
+
+void ChartSeriesPainter::paintLines()
+{
+    const std::vector<const PlotSeries *> &drawn = m_layout.drawn;
+    m_painter.setRenderHint(QPainter::Antialiasing, true);
+    if (!m_projection.hasDepth()) {
+        for (size_t index = drawn.size(); index-- > 0;) {
+            QPolygonF line;
+            for (const ChartPoint &point : drawn[index]->points)
+                line << at(worldX(point.flow), worldY(point.value), 0);
+            strokeCased(line, drawn[index]->color);
+        }
+        return;
+    }
+    // Ribbons, one per depth slice, the furthest first; seen from below a ribbon is darker.
+    for (size_t index = drawn.size(); index-- > 0;) {
+        const PlotSeries &series = *drawn[index];
+        const auto [z0, z1] = slice(index, drawn.size());
+        const QColor under = mixed(series.color, Black, 0.35);
+        for (size_t i = 0; i + 1 < series.points.size(); ++i) {
+            const QPointF a = worldOf(series.points[i]), b = worldOf(series.points[i + 1]);
+            const bool seen = m_projection.faces({a.y() - b.y(), b.x() - a.x(), 0});
+            const QColor &color = seen ? series.color : under;
+            fillFace(
+                QPolygonF({at(a.x(), a.y(), z0), at(b.x(), b.y(), z0), at(b.x(), b.y(), z1), at(a.x(), a.y(), z1)}),
+                color, Qt::SolidPattern, QBrush(color));
+        }
+    }
+}
+
+void ChartSeriesPainter::paintPoints()
+{
+    const std::vector<const PlotSeries *> &drawn = m_layout.drawn;
+    m_painter.setRenderHint(QPainter::Antialiasing, !m_projection.snapsToPixels() || m_projection.hasDepth());
+    const double side = std::max(3.0, std::round(px(9)));
+    const double half = side / 2 * m_projection.worldPerPixel();
+    for (size_t index = drawn.size(); index-- > 0;) {
+        const PlotSeries &series = *drawn[index];
+        const auto [z0, z1] = slice(index, drawn.size());
+        const double middle = (z0 + z1) / 2;
+        const double thickness = std::min(half, (z1 - z0) / 2);
+        for (const ChartPoint &point : series.points) {
+            const QPointF centre = worldOf(point);
+            const double x = snap(centre.x() - half), y = snap(centre.y() - half);
+            Box box {x, x + 2 * half, y, y + 2 * half, middle - thickness, middle + thickness, &series};
+            paintBox(box, false);
+        }
+    }
+}
+
+void ChartSeriesPainter::paintFastLines()
+{
+    const std::vector<const PlotSeries *> &drawn = m_layout.drawn;
+    m_painter.setRenderHint(QPainter::Antialiasing, true);
+    for (size_t index = drawn.size(); index-- > 0;) {
+        const auto [z0, z1] = slice(index, drawn.size());
+        const double z = (z0 + z1) / 2;
+        QPolygonF line;
+        for (const ChartPoint &point : drawn[index]->points)
+            line << at(worldX(point.flow), worldY(point.value), z);
+        strokeFast(line, drawn[index]->color);
+    }
+}
+
+// The pattern over a light tint of the colour, or `solid` (a colour or a gradient); then the
+// outline.
+void ChartSeriesPainter::fillFace(const QPolygonF &face, const QColor &color, Qt::BrushStyle pattern,
+                                  const QBrush &solid)
+{
+    m_painter.setPen(Qt::NoPen);
+    if (pattern == Qt::SolidPattern) {
+        m_painter.setBrush(solid);
+        m_painter.drawPolygon(face);
+    } else {
+        m_painter.setBrush(mixed(color, Qt::white, 0.8));
+        m_painter.drawPolygon(face);
+        hatchFace(m_painter, face, pattern, mixed(color, Black, 0.5), m_layout.style.unit);
+    }
+    m_painter.setPen(QPen(outlineOf(color), 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    m_painter.setBrush(Qt::NoBrush);
+    m_painter.drawPolygon(face);
+}
+
+void ChartSeriesPainter::strokeCased(const QPolygonF &line, const QColor &color)
+{
+    m_painter.setBrush(Qt::NoBrush);
+    m_painter.setPen(QPen(outlineOf(color), px(2) + 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    m_painter.drawPolyline(line);
+    m_painter.setPen(QPen(color, px(2), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    m_painter.drawPolyline(line);
+}
+
+void ChartSeriesPainter::strokeFast(const QPolygonF &line, const QColor &color)
+{
+    m_painter.setBrush(Qt::NoBrush);
+    m_painter.setPen(QPen(color, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    m_painter.drawPolyline(line);
+}
+
+QBrush ChartSeriesPainter::barGradient(const QColor &color, const QRectF &front) const
+{
+    QLinearGradient gradient;
+    if (m_plot.kind == ChartKind::HorizontalBars) {
+        gradient.setStart(front.left(), 0);
+        gradient.setFinalStop(front.right(), 0);
+        gradient.setColorAt(0, mixed(color, Qt::white, 0.55));
+        gradient.setColorAt(1, color);
+    } else {
+        gradient.setStart(0, front.top());
+        gradient.setFinalStop(0, front.bottom());
+        gradient.setColorAt(0, color);
+        gradient.setColorAt(1, mixed(color, Qt::white, 0.55));
+    }
+    return QBrush(gradient);
+}
+
+std::pair<double, double> ChartSeriesPainter::slice(size_t index, size_t count) const
+{
+    const double share = m_projection.depth() / static_cast<double>(std::max<size_t>(1, count));
+    return {share * static_cast<double>(index), share * static_cast<double>(index + 1)};
+}
+
+QPointF ChartSeriesPainter::worldOf(const ChartPoint &point) const
+{
+    return {worldX(point.flow), worldY(point.value)};
+}
+
+} // namespace wattmark
