@@ -42,9 +42,7 @@ std::optional<QString> dutyCycleProblem(const DutyStrings &duty)
     const std::int64_t total = dutyTotal(duty);
     if (total == 100)
         return std::nullopt;
-    return QCoreApplication::translate("TFANFORM", "Total Duty Cycle Percentages should equal 100%", "IDS_240") + u'\n'
-        + QCoreApplication::translate("TFANFORM", "Percentages entered currently equal: ", "IDS_241")
-        + QString::number(total) + u'%';
+    return dutyCycleMessage(total);
 }
 
 // A file's messages on their way out, each line named after the file. Of the messages about single

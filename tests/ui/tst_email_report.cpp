@@ -560,10 +560,10 @@ void TestEmailReport::dialogThroughXdgEmail()
     EmailDialog dialog;
     XdgEmailTransport transport;
     TestContext &fakes = dialog.test;
-    AppContext context {
-        fakes.settings,
-        Services {fakes.messages, fakes.beep, fakes.fileDialogs, fakes.launcher, fakes.clock, fakes.exit, fakes.exportOptions, transport},
-        Language::English};
+    AppContext context {fakes.settings,
+                        Services {fakes.messages, fakes.beep, fakes.fileDialogs, fakes.launcher, fakes.clock,
+                                  fakes.exit, fakes.exportOptions, transport},
+                        Language::English};
     context.privateFolder = PrivateFolder(dialog.root.path());
     EmailReportWindow window(context);
     window.setProject(QStringLiteral("kunde@example.com"), dialog.pdf.function());

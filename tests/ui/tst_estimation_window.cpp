@@ -45,7 +45,7 @@ struct Fixture
         if (test.context.parameters.RegisterAllParameters())
             qFatal("built-in parameter list rejected");
         Load_OPT2(test.settings, test.context.setup, test.context.setupForm, test.context.parameters.working);
-        test.context.state.ApplicationType = static_cast<int>(kind);
+        test.context.state.ApplicationType = kind;
         test.context.setup.customSelected = customs;
         window = std::make_unique<EstimationWindow>(test.context);
     }
@@ -363,7 +363,7 @@ void TestEstimationWindow::rowVisibility()
     fixture.show();
     QCOMPARE(fixture.text("VALCUSTOM2").isEmpty(), false);
     fixture.window->hide();
-    fixture.test.context.state.ApplicationType = static_cast<int>(kind);
+    fixture.test.context.state.ApplicationType = kind;
     fixture.test.context.setup.customSelected = {custom1, custom2};
     fixture.test.context.setup.customTitles = {QStringLiteral("Bypass"), QStringLiteral("Two & speed")};
     for (Curve curve : {Curve::Custom1, Curve::Custom2})

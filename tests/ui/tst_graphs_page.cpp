@@ -43,7 +43,7 @@ struct Fixture
         if (test.context.parameters.RegisterAllParameters())
             qFatal("built-in parameter list rejected");
         Load_OPT2(test.settings, test.context.setup, test.context.setupForm, test.context.parameters.working);
-        test.context.state.ApplicationType = static_cast<int>(kind);
+        test.context.state.ApplicationType = kind;
         window = std::make_unique<EstimationWindow>(test.context);
     }
 

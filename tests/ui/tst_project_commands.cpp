@@ -257,7 +257,7 @@ void TestProjectCommands::openAndReopen()
     QVERIFY(state.ProjectActive);
     QVERIFY(!state.ProjectModified);
     QCOMPARE(state.ProjectFileName, b);
-    QCOMPARE(state.ApplicationType, 2);
+    QCOMPARE(state.ApplicationType, ApplicationKind::Pump);
     QCOMPARE(fixture.window->windowTitle(), QStringLiteral("Quenvar Wattmark: B.QVX"));
     // The file's units and currency are the program's now.
     QCOMPARE(fixture.test.context.setup.currencySymbol, QStringLiteral("kr"));
@@ -374,11 +374,11 @@ void TestProjectCommands::fanApplicationWhileAProjectIsOpen()
 {
     Fixture fixture;
     fixture.trigger("PumpApplication");
-    QCOMPARE(fixture.test.context.state.ApplicationType, 2);
+    QCOMPARE(fixture.test.context.state.ApplicationType, ApplicationKind::Pump);
     fixture.trigger("FanApplication");
     QCOMPARE(fixture.test.messages.shown.size(), 1);
     QVERIFY(fixture.test.messages.shown[0].text.startsWith(QStringLiteral("A projecy is already active.")));
-    QCOMPARE(fixture.test.context.state.ApplicationType, 2);
+    QCOMPARE(fixture.test.context.state.ApplicationType, ApplicationKind::Pump);
 }
 
 void TestProjectCommands::commandLineFileOpensAtStart()

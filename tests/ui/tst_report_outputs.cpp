@@ -38,7 +38,7 @@ struct Fixture
         if (test.context.parameters.RegisterAllParameters())
             qFatal("built-in parameter list rejected");
         Load_OPT2(test.settings, test.context.setup, test.context.setupForm, test.context.parameters.working);
-        test.context.state.ApplicationType = static_cast<int>(ApplicationKind::Fan);
+        test.context.state.ApplicationType = ApplicationKind::Fan;
         window = std::make_unique<EstimationWindow>(test.context);
         outputs().setPictureFolder(pictures.path());
         window->show();

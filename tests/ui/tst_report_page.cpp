@@ -40,7 +40,7 @@ struct Fixture
         if (test.context.parameters.RegisterAllParameters())
             qFatal("built-in parameter list rejected");
         Load_OPT2(test.settings, test.context.setup, test.context.setupForm, test.context.parameters.working);
-        test.context.state.ApplicationType = static_cast<int>(kind);
+        test.context.state.ApplicationType = kind;
         test.context.setup.customSelected = customs;
         window = std::make_unique<EstimationWindow>(test.context);
         window->reportOutputs().setPictureFolder(pictures.path());

@@ -455,7 +455,7 @@ void TestWelcomeGuideAboutHelp::guideComesBeforeANewEstimation()
     // Through the real main window: the menu command, the guide, then the estimation window.
     TestContext test;
     MainWindow window(test.context);
-    test.context.state.ApplicationType = 0;
+    test.context.state.ApplicationType = ApplicationKind::None;
     bool activeWhileEstimating = false;
     ModalDriver driver({[&](QWidget *guide) {
                             if (answer == u"escape")
@@ -472,7 +472,7 @@ void TestWelcomeGuideAboutHelp::guideComesBeforeANewEstimation()
     window.findChild<QAction *>(command)->trigger();
     QCOMPARE(driver.seen, windows);
     QCOMPARE(activeWhileEstimating, windows.size() == 2);
-    QCOMPARE(test.context.state.ApplicationType, applicationType);
+    QCOMPARE(static_cast<int>(test.context.state.ApplicationType), applicationType);
     if (windows.size() == 1)
         QVERIFY(!test.context.state.ProjectActive);
 }

@@ -2,6 +2,8 @@
 
 #include "numbers/locale_parse.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 namespace wattmark {
@@ -68,6 +70,13 @@ std::int64_t dutyTotal(const DutyStrings &strings)
     for (int percent : dutyPercents(strings))
         total += percent;
     return total;
+}
+
+QString dutyCycleMessage(std::int64_t total)
+{
+    return QCoreApplication::translate("TFANFORM", "Total Duty Cycle Percentages should equal 100%", "IDS_240") + u'\n'
+        + QCoreApplication::translate("TFANFORM", "Percentages entered currently equal: ", "IDS_241")
+        + QString::number(total) + u'%';
 }
 
 EstimateInputs readInputs(const InputTexts &texts, const DutyStrings &duty, const ProgramSetup &setup)

@@ -33,6 +33,8 @@ DutyStrings dutyStringsFromTexts(const std::array<QString, FlowPointCount> &text
 std::array<int, FlowPointCount> dutyPercents(const DutyStrings &strings);
 // Their total; the duty cycle is valid exactly when it is 100.
 std::int64_t dutyTotal(const DutyStrings &strings);
+// What the user is told when the duty cycle does not total 100: two lines and the total.
+QString dutyCycleMessage(std::int64_t total);
 
 // The texts of the System Data edits A101..A109 (A107 is not read).
 struct InputTexts

@@ -121,6 +121,15 @@ bool ParameterTable::setValue(int tag, float value)
     return true;
 }
 
+bool ParameterTable::resetToDefault(int tag)
+{
+    ParameterRecord *record = find(tag);
+    if (!record)
+        return false;
+    record->value = m_defaults[tag];
+    return true;
+}
+
 void ParameterTable::resetToDefaults()
 {
     for (int tag = 1; tag <= MaxParameters; ++tag) {

@@ -85,6 +85,8 @@ public:
 
     // Every entry's value back to its registered default.
     void resetToDefaults();
+    // One entry's value back to its registered default; false for an unknown tag.
+    bool resetToDefault(int tag);
 
 private:
     friend class ProjectParameters;

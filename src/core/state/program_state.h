@@ -30,13 +30,19 @@ struct ProgramState
     bool ProjectActive {false};
     bool ProjectModified {false};
     QString ProjectFileName;
-    int ApplicationType {0};
+    ApplicationKind ApplicationType {ApplicationKind::None};
     QString CommandLineFile;
     bool CommandLineFileFound {false};
     bool ShowWelcomeAtStart {true};
     bool ShowIntroPanel {true};
     WelcomeChoice welcomeChoice {WelcomeChoice::Nothing};
     std::array<QString, RecentFileCount> RecentFiles;
+
+    // The kind the project is estimated as: a project that is neither fan nor pump counts as a fan.
+    ApplicationKind estimatedKind() const
+    {
+        return ApplicationType == ApplicationKind::Pump ? ApplicationKind::Pump : ApplicationKind::Fan;
+    }
 };
 
 // The project file named on the command line: all arguments in order, joined with one blank, so

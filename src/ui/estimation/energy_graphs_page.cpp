@@ -205,7 +205,7 @@ void EnergyGraphsPage::prepareOnShow()
 
 void EnergyGraphsPage::buildSelectedGraph()
 {
-    const auto kind = static_cast<ApplicationKind>(m_context.state.ApplicationType);
+    const ApplicationKind kind = m_context.state.estimatedKind();
     std::optional<ChartModel> model
         = wattmark::buildSelectedGraph(SelectionGraphType->currentIndex(), m_results, kind, m_context.setup);
     if (!model)
@@ -216,7 +216,7 @@ void EnergyGraphsPage::buildSelectedGraph()
 
 void EnergyGraphsPage::buildGraph(ResultGraph graph)
 {
-    const auto kind = static_cast<ApplicationKind>(m_context.state.ApplicationType);
+    const ApplicationKind kind = m_context.state.estimatedKind();
     const ChartModel model = wattmark::buildGraph(graph, m_results, kind, m_context.setup);
     for (ChartWidget *chart : m_charts)
         chart->setModel(model);

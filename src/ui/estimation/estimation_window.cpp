@@ -188,8 +188,7 @@ void EstimationWindow::setCustomerTexts(const CustomerTexts &texts)
 
 ApplicationKind EstimationWindow::applicationKind() const
 {
-    return m_context.state.ApplicationType == static_cast<int>(ApplicationKind::Pump) ? ApplicationKind::Pump
-                                                                                      : ApplicationKind::Fan;
+    return m_context.state.estimatedKind();
 }
 
 const DutyStrings &EstimationWindow::dutyStrings() const

@@ -24,13 +24,6 @@ struct TFANFORM
     Q_DECLARE_TR_FUNCTIONS(TFANFORM)
 };
 
-// The project's application type; a project that is neither counts as a fan.
-ApplicationKind projectKind(const ProgramState &state)
-{
-    return state.ApplicationType == static_cast<int>(ApplicationKind::Pump) ? ApplicationKind::Pump
-                                                                            : ApplicationKind::Fan;
-}
-
 // The report's printer: the whole sheet is the report's to lay out (it keeps its own margins).
 void setUpReportPrinter(QPrinter &printer)
 {
@@ -116,7 +109,7 @@ void ReportOutputs::setPictureFolder(const QString &folder)
 std::optional<ReportPictureFiles> ReportOutputs::writeReportPictures(const QString &folder)
 {
     const ChartWidget *chart = m_graphs.currentChart();
-    const auto files = writeReportGraphs(folder, m_results, projectKind(m_context.state), m_context.setup,
+    const auto files = writeReportGraphs(folder, m_results, m_context.state.estimatedKind(), m_context.setup,
                                          chart ? chart->view() : ChartView {});
     m_graphs.buildGraph(ResultGraph::Cost);
     return files;

@@ -33,11 +33,6 @@ constexpr int FirstDutyParameter = 10; // A110, 100 % flow
 constexpr int DutyEditCount = FlowPointCount;
 constexpr int DriveEfficiencyParameter = 7; // A107: kept with the project, not shown, not read
 
-// Parameters 1 to 19 of a new project: hours per day, days per week, weeks per year, price, motor
-// power, motor efficiency, drive efficiency, incentive, drive cost, then the duty percentages.
-constexpr std::array<float, NumberEditCount> NewProjectValues {24, 7, 52, 10, 150, 95, 97, 0, 12000, 1,
-                                                               2,  9, 17, 24, 17,  13, 11, 6, 0};
-
 QString numberEditName(int parameter)
 {
     return QStringLiteral("A1%1").arg(parameter, 2, 10, QChar(u'0'));
@@ -213,9 +208,10 @@ QLineEdit *SystemDataPage::makeNumberEdit(int parameter, QWidget *parent)
 
 void SystemDataPage::resetToNewProjectValues()
 {
+    // A new project starts from the registered defaults of its inputs; the curves stay.
     ParameterTable &table = m_context.parameters.working;
     for (int parameter = 1; parameter <= NumberEditCount; ++parameter)
-        table.setValue(parameter, NewProjectValues[parameter - 1]);
+        table.resetToDefault(parameter);
 }
 
 void SystemDataPage::showParametersInEdits()
@@ -270,9 +266,7 @@ bool SystemDataPage::checkDutyCycle()
     const std::int64_t total = refreshDutyStrings();
     if (total == 100)
         return true;
-    m_context.services.messages.error(TFANFORM::tr("Total Duty Cycle Percentages should equal 100%", "IDS_240") + u'\n'
-                                      + TFANFORM::tr("Percentages entered currently equal: ", "IDS_241")
-                                      + QString::number(total) + u'%');
+    m_context.services.messages.error(dutyCycleMessage(total));
     return false;
 }
 

@@ -138,8 +138,7 @@ void ProjectCommands::startApplication(ApplicationKind kind)
     }
     if (m_host.runGuide && !m_host.runGuide())
         return;
-    const bool pump = kind == ApplicationKind::Pump;
-    state.ApplicationType = pump ? 2 : 1;
+    state.ApplicationType = kind == ApplicationKind::Pump ? ApplicationKind::Pump : ApplicationKind::Fan;
     state.ProjectActive = true;
     state.ProjectFileName.clear();
     setCaption(ProductTitle);
@@ -197,8 +196,7 @@ bool ProjectCommands::openProject(const QString &fileName, bool check)
     reportSettingsProblem(
         m_context, Load_OPT(m_context.settings, m_context.setup, m_context.setupForm, m_context.parameters.working));
     if (read.document.applicationType == 1 || read.document.applicationType == 2) {
-        const bool pump = read.document.applicationType == 2;
-        state.ApplicationType = pump ? 2 : 1;
+        state.ApplicationType = static_cast<ApplicationKind>(read.document.applicationType);
         m_host.refreshStatus();
         estimation.showModal();
     }
@@ -238,7 +236,7 @@ void ProjectCommands::OpenProjectFile(const QString &fileName)
 bool ProjectCommands::writeProject(const QString &fileName)
 {
     ProjectDocument document;
-    document.applicationType = m_context.state.ApplicationType == 2 ? 2 : 1;
+    document.applicationType = static_cast<int>(m_context.state.estimatedKind());
     document.powerInKw = m_context.setup.powerInKw;
     document.currencyMode = m_context.setup.currencyMode;
     document.customCurrency = m_context.setup.customCurrencyCode;
