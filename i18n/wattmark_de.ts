@@ -3021,5 +3021,13 @@ Sie können ihn selbst an eine E-Mail anhängen.</translation>
         <source> more errors</source>
         <translation> weitere Fehler</translation>
     </message>
+    <message>
+        <source>the program that draws charts and reports is missing: %1</source>
+        <translation>das Programm, das Diagramme und Berichte zeichnet, fehlt: %1</translation>
+    </message>
+    <message>
+        <source>the program that draws charts and reports cannot be started: %1: %2</source>
+        <translation>das Programm, das Diagramme und Berichte zeichnet, kann nicht gestartet werden: %1: %2</translation>
+    </message>
 </context>
 </TS>

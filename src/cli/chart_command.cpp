@@ -165,9 +165,7 @@ int runChart(const QStringList &arguments, Streams &streams)
 
 SubCommand chartCommand()
 {
-    return {QStringLiteral("chart"),
-            QCoreApplication::translate("wattmark-cli", "Draw a result graph of a project file as PNG, SVG or PDF."),
-            runChart};
+    return {QStringLiteral("chart"), chartSummary(), runChart};
 }
 
 } // namespace wattmark::cli

@@ -1,18 +1,63 @@
 #include "cli/cli_main.h"
 
-#include "cli/chart_command.h"
-#include "cli/estimate_command.h"
-#include "cli/report_command.h"
-
 #include "state/program_state.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QTextStream>
 
+#include <algorithm>
+#include <array>
+
 namespace wattmark::cli {
 
 namespace {
+
+// The options before the command, the same in both programs, so that wattmark-cli decides which
+// program runs a command line exactly as the command line is then read.
+struct ToolOptions
+{
+    ToolOptions();
+
+    QCommandLineParser parser;
+    const QCommandLineOption help;
+    const QCommandLineOption version;
+    const QCommandLineOption language;
+
+    // Parses `arguments` (without the program name).
+    bool parse(const QStringList &arguments);
+};
+
+ToolOptions::ToolOptions()
+    : help({QStringLiteral("h"), QStringLiteral("help")},
+           QCoreApplication::translate("wattmark-cli", "Show this help and exit."))
+    , version({QStringLiteral("v"), QStringLiteral("version")},
+              QCoreApplication::translate("wattmark-cli", "Show the program's version and exit."))
+    , language(QStringLiteral("language"),
+               QCoreApplication::translate("wattmark-cli",
+                                           "Language of the texts: de (default) or en. Numbers are written with the "
+                                           "separators of the system locale (LC_ALL, LC_NUMERIC or LANG)."),
+               QStringLiteral("language"))
+{
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "wattmark-cli",
+        "Energy, cost and savings estimates for fans and pumps on variable speed drives, for scripts and batch "
+        "work."));
+    parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
+    parser.addOption(help);
+    parser.addOption(version);
+    parser.addOption(language);
+    parser.addPositionalArgument(QStringLiteral("command"),
+                                 QCoreApplication::translate("wattmark-cli", "The command to run."),
+                                 QCoreApplication::translate("wattmark-cli", "<command> [arguments]"));
+}
+
+bool ToolOptions::parse(const QStringList &arguments)
+{
+    QStringList withProgram = arguments;
+    withProgram.prepend(QStringLiteral("wattmark-cli"));
+    return parser.parse(withProgram);
+}
 
 QString usageText(const QCommandLineParser &parser, const std::vector<SubCommand> &commands)
 {
@@ -25,52 +70,79 @@ QString usageText(const QCommandLineParser &parser, const std::vector<SubCommand
     return text;
 }
 
-} // namespace
-
-std::vector<SubCommand> subCommands()
+// The options QGuiApplication (and the xcb platform under it) takes out of the command line, with
+// one dash or two. More names than Qt knows would only send a command line to the drawing program
+// that wattmark-cli could have run itself; fewer would let the two programs read it differently.
+bool isGuiApplicationOption(const QString &argument)
 {
-    return {estimateCommand(), chartCommand(), reportCommand()};
+    static constexpr std::array<QLatin1StringView, 21> names {QLatin1StringView("platform"),
+                                                              QLatin1StringView("platformpluginpath"),
+                                                              QLatin1StringView("platformtheme"),
+                                                              QLatin1StringView("plugin"),
+                                                              QLatin1StringView("qwindowgeometry"),
+                                                              QLatin1StringView("qwindowtitle"),
+                                                              QLatin1StringView("qwindowicon"),
+                                                              QLatin1StringView("reverse"),
+                                                              QLatin1StringView("session"),
+                                                              QLatin1StringView("testability"),
+                                                              QLatin1StringView("style"),
+                                                              QLatin1StringView("display"),
+                                                              QLatin1StringView("geometry"),
+                                                              QLatin1StringView("title"),
+                                                              QLatin1StringView("icon"),
+                                                              QLatin1StringView("name"),
+                                                              QLatin1StringView("visual"),
+                                                              QLatin1StringView("cmap"),
+                                                              QLatin1StringView("nograb"),
+                                                              QLatin1StringView("dograb"),
+                                                              QLatin1StringView("sync")};
+    if (!argument.startsWith(u'-'))
+        return false;
+    const QStringView name = QStringView(argument).mid(argument.startsWith(QLatin1StringView("--")) ? 2 : 1);
+    return std::find(names.begin(), names.end(), name) != names.end();
 }
 
-int run(const QStringList &arguments, Streams &streams)
+} // namespace
+
+QString chartSummary()
 {
-    const std::vector<SubCommand> commands = subCommands();
+    return QCoreApplication::translate("wattmark-cli", "Draw a result graph of a project file as PNG, SVG or PDF.");
+}
 
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QCoreApplication::translate(
-        "wattmark-cli",
-        "Energy, cost and savings estimates for fans and pumps on variable speed drives, for scripts and batch "
-        "work."));
-    parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
-    const QCommandLineOption helpOption({QStringLiteral("h"), QStringLiteral("help")},
-                                        QCoreApplication::translate("wattmark-cli", "Show this help and exit."));
-    const QCommandLineOption versionOption(
-        {QStringLiteral("v"), QStringLiteral("version")},
-        QCoreApplication::translate("wattmark-cli", "Show the program's version and exit."));
-    const QCommandLineOption languageOption(
-        QStringLiteral("language"),
-        QCoreApplication::translate("wattmark-cli",
-                                    "Language of the texts: de (default) or en. Numbers are written with the "
-                                    "separators of the system locale (LC_ALL, LC_NUMERIC or LANG)."),
-        QStringLiteral("language"));
-    parser.addOption(helpOption);
-    parser.addOption(versionOption);
-    parser.addOption(languageOption);
-    parser.addPositionalArgument(QStringLiteral("command"),
-                                 QCoreApplication::translate("wattmark-cli", "The command to run."),
-                                 QCoreApplication::translate("wattmark-cli", "<command> [arguments]"));
+QString reportSummary()
+{
+    return QCoreApplication::translate(
+        "wattmark-cli", "Write the energy report of a project file (.QVX) as PDF, RTF, HTML or pictures.");
+}
 
-    QStringList withProgram = arguments;
-    withProgram.prepend(QStringLiteral("wattmark-cli"));
-    if (!parser.parse(withProgram)) {
+bool runsInDrawingProgram(const QStringList &arguments)
+{
+    // An estimate has always run without the GUI module's application object: its command line
+    // reaches the tool as it was typed.
+    if (arguments.value(0) == u"estimate")
+        return false;
+    if (std::any_of(arguments.begin(), arguments.end(), isGuiApplicationOption))
+        return true;
+    ToolOptions options;
+    if (!options.parse(arguments) || options.parser.isSet(options.help) || options.parser.isSet(options.version))
+        return false;
+    const QString command = options.parser.positionalArguments().value(0);
+    return command == u"chart" || command == u"report";
+}
+
+int run(const QStringList &arguments, Streams &streams, const std::vector<SubCommand> &commands)
+{
+    ToolOptions options;
+    const QCommandLineParser &parser = options.parser;
+    if (!options.parse(arguments)) {
         streams.err << "wattmark-cli: " << parser.errorText() << "\n\n" << usageText(parser, commands);
         return ExitUsage;
     }
-    if (parser.isSet(helpOption)) {
+    if (parser.isSet(options.help)) {
         streams.out << usageText(parser, commands);
         return ExitOk;
     }
-    if (parser.isSet(versionOption)) {
+    if (parser.isSet(options.version)) {
         streams.out << ProductTitle << ' ' << ProgramVersion << '\n';
         return ExitOk;
     }

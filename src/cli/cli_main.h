@@ -1,6 +1,12 @@
 #pragma once
 // wattmark-cli: the program's estimation, charts and report for scripts and batch work, without
 // a window or a display.
+//
+// Two programs share the work so that a script calling `wattmark-cli estimate` once per file does
+// not pay for the GUI modules: wattmark-cli itself links the core alone and runs estimate, --help,
+// --version and the usage errors; chart and report draw with Qt Gui and run in the drawing program
+// (wattmark-cli-draw), to which wattmark-cli hands their command lines over (drawing_program.h).
+// The drawing program runs every command as the tests do in-process: run(arguments, streams).
 
 #include <QString>
 #include <QStringList>
@@ -29,10 +35,25 @@ struct SubCommand
     std::function<int(const QStringList &arguments, Streams &streams)> run;
 };
 
-// The sub-commands of this build.
+// The one-line summaries of the drawing commands, for the usage text of both programs.
+QString chartSummary();
+QString reportSummary();
+
+// Runs the tool on its arguments (without the program name) with `commands` and returns the exit
+// code.
+int run(const QStringList &arguments, Streams &streams, const std::vector<SubCommand> &commands);
+
+// Whether `arguments` (without the program name) are the drawing program's to run: a chart or
+// report command line, or one from which the drawing program's QGuiApplication would take options
+// of Qt's own (-platform, -reverse, ...) before the tool reads it. Not when --help or --version
+// comes first, nor for a command line that starts with estimate.
+bool runsInDrawingProgram(const QStringList &arguments);
+
+// Every sub-command, run in this process: estimate, chart and report (wattmark_cli_lib, which
+// links the drawing modules).
 std::vector<SubCommand> subCommands();
 
-// Runs the tool on its arguments (without the program name) and returns the exit code.
+// run() with every sub-command in this process (wattmark_cli_lib).
 int run(const QStringList &arguments, Streams &streams);
 
 } // namespace wattmark::cli

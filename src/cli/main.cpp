@@ -1,29 +1,35 @@
-// wattmark-cli: runs without a display; Qt's offscreen platform is chosen when none is set.
+// wattmark-cli: estimate, --help and --version with QtCore alone, so a script that calls it once
+// per file does not load the GUI modules each time; chart and report are handed over to the
+// drawing program (drawing_program.h). Runs without a display.
 
 #include "cli/cli_main.h"
+#include "cli/drawing_program.h"
+#include "cli/estimate_command.h"
+#include "cli/program_start.h"
 
-#include "numbers/number_format.h"
-#include "state/command_line.h"
-#include "state/language.h"
-
-#include <QGuiApplication>
+#include <QCoreApplication>
 #include <QTextStream>
 
 #include <cstdio>
-#include <cstring>
-#include <memory>
+#include <optional>
 
 namespace {
 
-// Qt's notes about the desktop session (a script run from cron has no runtime folder) are no
-// concern of a command-line tool; everything else goes to stderr as usual.
-QtMessageHandler defaultHandler = nullptr;
-
-void quietHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
+// Hands the whole command line over to the drawing program; returns only when it cannot be
+// started, after saying so on stderr.
+int handOver(int &argc, char *argv[])
 {
-    if (type == QtWarningMsg && message.startsWith(QLatin1StringView("QStandardPaths: XDG_RUNTIME_DIR")))
-        return;
-    defaultHandler(type, context, message);
+    using namespace wattmark;
+
+    const QString drawing = cli::drawingProgramPath(cli::runningProgramPath(argv[0]));
+    const int failure = cli::execDrawingProgram(drawing, argv);
+    std::optional<QCoreApplication> application;
+    if (!QCoreApplication::instance()) {
+        application.emplace(argc, argv);
+        cli::prepareApplication(*application);
+    }
+    QTextStream(stderr) << cli::drawingProgramFailure(drawing, failure) << '\n';
+    return cli::ExitFailure;
 }
 
 } // namespace
@@ -32,26 +38,23 @@ int main(int argc, char *argv[])
 {
     using namespace wattmark;
 
-    defaultHandler = qInstallMessageHandler(quietHandler);
-    // Only drawing needs the GUI module's application object; estimating starts faster without.
-    std::unique_ptr<QCoreApplication> application;
-    if (argc > 1 && std::strcmp(argv[1], "estimate") == 0) {
-        application = std::make_unique<QCoreApplication>(argc, argv);
-    } else {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        application = std::make_unique<QGuiApplication>(argc, argv);
-    }
-    QCoreApplication::setOrganizationName(QStringLiteral("Quenvar"));
-    QCoreApplication::setApplicationName(QStringLiteral("wattmark-cli"));
+    cli::keepSessionNotesOffStderr();
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    if (cli::runsInDrawingProgram(arguments))
+        return handOver(argc, argv);
 
-    const QStringList arguments = QCoreApplication::arguments().mid(1);
-    const Language language = parseGuiCommandLine(arguments).language;
-    installTranslations(*application, language);
-    initNumberSeparatorsFromSystemLocale();
-
-    QTextStream out(stdout);
-    QTextStream err(stderr);
-    cli::Streams streams {out, err};
-    return cli::run(arguments, streams);
+    QCoreApplication application(argc, argv);
+    cli::prepareApplication(application);
+    // chart and report are listed in the usage; their command lines have gone to the drawing
+    // program above, read by the same options.
+    const auto drawingCommand = [&argc, argv](const QStringList &, cli::Streams &streams) {
+        streams.out.flush();
+        streams.err.flush();
+        return handOver(argc, argv);
+    };
+    return cli::runOnStandardStreams({cli::estimateCommand(),
+                                      {QStringLiteral("chart"), cli::chartSummary(), drawingCommand},
+                                      {QStringLiteral("report"), cli::reportSummary(), drawingCommand}});
 }

@@ -21,12 +21,6 @@ namespace {
 
 constexpr int ChartKindCount = 6;
 
-QString summary()
-{
-    return QCoreApplication::translate(
-        "wattmark-cli", "Write the energy report of a project file (.QVX) as PDF, RTF, HTML or pictures.");
-}
-
 // What the command was asked for.
 struct ReportRequest
 {
@@ -53,7 +47,7 @@ ReportData reportData(const ProjectEstimate &estimate)
 int runReport(const QStringList &arguments, Streams &streams)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(summary());
+    parser.setApplicationDescription(reportSummary());
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption outputOption(
         {QStringLiteral("o"), QStringLiteral("output")},
@@ -150,7 +144,7 @@ int runReport(const QStringList &arguments, Streams &streams)
 
 SubCommand reportCommand()
 {
-    return {QStringLiteral("report"), summary(), runReport};
+    return {QStringLiteral("report"), reportSummary(), runReport};
 }
 
 } // namespace wattmark::cli

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Makes the Debian package from this build with CPack (gzip instead of xz, for speed) into a
 # temporary folder and checks its control data and contents: name, version, architecture, the
-# Debian packages it depends on, everything under /usr, no maintainer scripts.
+# Debian packages it depends on, everything under /usr, no maintainer scripts; and that the
+# packaged wattmark-cli, unpacked, draws a chart through its drawing program.
 #
 #   check_deb_package.sh BUILD_DIR APP_ID PROGRAM_VERSION
 set -uo pipefail
@@ -51,7 +52,8 @@ grep -qx qt6-wayland <<<"$(names Recommends)" || fail "Recommends does not name 
 contents=$(dpkg-deb -c "$deb" | awk '{print $NF}')
 outside=$(grep -v -e '^\./$' -e '^\./usr/' <<<"$contents")
 [ -z "$outside" ] || fail "files outside /usr: $outside"
-for path in ./usr/bin/wattmark ./usr/bin/wattmark-cli "./usr/share/applications/$app_id.desktop" \
+for path in ./usr/bin/wattmark ./usr/bin/wattmark-cli ./usr/libexec/wattmark/wattmark-cli-draw \
+    "./usr/share/applications/$app_id.desktop" \
     "./usr/share/mime/packages/$app_id.xml" "./usr/share/metainfo/$app_id.metainfo.xml" \
     "./usr/share/icons/hicolor/scalable/apps/$app_id.svg" "./usr/share/icons/hicolor/48x48/apps/$app_id.png"; do
     grep -qx -- "$path" <<<"$contents" || fail "the package lacks $path"
@@ -59,6 +61,18 @@ done
 # Debian's triggers update the MIME, menu and icon caches; the package needs no scripts of its own.
 scripts=$(dpkg-deb --ctrl-tarfile "$deb" | tar -t | sed 's|^\./||' | grep -v -x -e '' -e control -e md5sums)
 [ -z "$scripts" ] || fail "maintainer files in the package: $scripts"
+
+# The packaged wattmark-cli hands chart over to the packaged drawing program beside it.
+unpacked=$out/unpacked
+project=$(cd "$(dirname "$0")/../fixtures" && pwd)/default_fan.QVX
+if ! dpkg-deb -x "$deb" "$unpacked"; then
+    fail "the package cannot be unpacked"
+elif ! output=$(cd / && env XDG_CONFIG_HOME="$out/config" timeout 120 "$unpacked/usr/bin/wattmark-cli" chart "$project" \
+    --size 320x200 -o "$out/chart.png" 2>&1); then
+    fail "the packaged wattmark-cli chart failed: $output"
+elif ! file -b "$out/chart.png" | grep -q '^PNG image data, 320 x 200'; then
+    fail "the packaged wattmark-cli chart wrote no 320 x 200 PNG: $(file -b "$out/chart.png" 2>&1)"
+fi
 
 if [ "$failures" -ne 0 ]; then
     echo "$failures check(s) of the Debian package failed" >&2

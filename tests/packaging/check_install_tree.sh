@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary DESTDIR under the prefix /usr and checks the tree: exactly
-# the two programs and the desktop files, each where desktops look for it and named by the desktop
-# id; the icon at every size; the menu entry, the file type and the AppStream metadata naming one
-# another; and the installed programs starting from another folder with a fresh configuration.
+# the two programs, the drawing program wattmark-cli hands chart and report over to, and the
+# desktop files, each where desktops look for it and named by the desktop id; the icon at every
+# size; the menu entry, the file type and the AppStream metadata naming one another; and the
+# installed programs starting from another folder with a fresh configuration, wattmark-cli without
+# the GUI modules and its chart command through the drawing program.
 #
 #   check_install_tree.sh BUILD_DIR APP_ID PROGRAM_VERSION ICON_SIZE...
 set -uo pipefail
@@ -33,6 +35,7 @@ share=$usr/share
 expected=(
     bin/wattmark
     bin/wattmark-cli
+    libexec/wattmark/wattmark-cli-draw
     "share/applications/$app_id.desktop"
     "share/icons/hicolor/scalable/apps/$app_id.svg"
     "share/metainfo/$app_id.metainfo.xml"
@@ -51,9 +54,16 @@ if [ -n "$(cd "$stage" && find . -mindepth 1 -maxdepth 1 ! -name usr)" ]; then
     fail "files installed outside the prefix: $(cd "$stage" && find . -mindepth 1 -maxdepth 1 ! -name usr)"
 fi
 
-for program in wattmark wattmark-cli; do
-    [ -x "$usr/bin/$program" ] || fail "bin/$program is not executable"
+for program in bin/wattmark bin/wattmark-cli libexec/wattmark/wattmark-cli-draw; do
+    [ -x "$usr/$program" ] || fail "$program is not executable"
 done
+# wattmark-cli starts with the core alone; only the drawing program links the GUI modules.
+needed=$(readelf -d "$usr/bin/wattmark-cli" 2>&1 | grep NEEDED)
+if ! grep -q libQt6Core <<<"$needed"; then
+    fail "readelf shows no libraries of bin/wattmark-cli: $needed"
+elif grep -q 'libQt6\(Gui\|Widgets\|Svg\|PrintSupport\)' <<<"$needed"; then
+    fail "bin/wattmark-cli links a GUI module: $needed"
+fi
 
 # Every icon a PNG of its size with an alpha channel (the rounded corners are transparent).
 for size in "${sizes[@]}"; do
@@ -105,6 +115,12 @@ printf '[PRG]\nRS=0\n\n[PROGRAM]\nL6=0\n' >"$config/Quenvar/QVE_DE/SETUP" # no w
 run_installed() { (cd / && env XDG_CONFIG_HOME="$config" QT_QPA_PLATFORM=offscreen timeout 120 "$@"); }
 shown=$(run_installed "$usr/bin/wattmark-cli" --version 2>&1)
 [ "$shown" = "Quenvar Wattmark $version" ] || fail "wattmark-cli --version: $shown"
+project=$(cd "$(dirname "$0")/../fixtures" && pwd)/default_fan.QVX
+if ! output=$(run_installed "$usr/bin/wattmark-cli" chart "$project" --size 320x200 -o "$stage/chart.png" 2>&1); then
+    fail "the installed wattmark-cli chart failed: $output"
+elif ! file -b "$stage/chart.png" | grep -q '^PNG image data, 320 x 200'; then
+    fail "the installed wattmark-cli chart wrote no 320 x 200 PNG: $(file -b "$stage/chart.png" 2>&1)"
+fi
 if ! output=$(run_installed "$usr/bin/wattmark" --quit-when-shown 2>&1); then
     fail "the installed wattmark did not start: $output"
 fi

@@ -1,6 +1,6 @@
 #pragma once
 // Running wattmark-cli in the tests: in-process through cli::run with English number separators
-// or as the real program under a given locale, the fixture files by name, and project files made
+// or as the real program (under a given locale), the fixture files by name, and project files made
 // from them.
 
 #include "cli/cli_main.h"
@@ -35,6 +35,24 @@ inline CliRun runCli(const QString &command, QStringList arguments)
     return run;
 }
 
+// `program` (the real wattmark-cli unless told) run with `arguments` in `environment`; an exit
+// code of -1 when it did not end normally within a minute.
+inline CliRun runProgram(const QStringList &arguments,
+                         const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment(),
+                         const QString &program = QStringLiteral(WATTMARK_CLI_PATH))
+{
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(program, arguments);
+    CliRun run;
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
+        return run;
+    run.exitCode = process.exitCode();
+    run.out = QString::fromUtf8(process.readAllStandardOutput());
+    run.err = QString::fromUtf8(process.readAllStandardError());
+    return run;
+}
+
 // The real program as a user runs it, with the system locale set by `variable` (LANG or LC_ALL)
 // alone and the rest of this process's environment.
 inline CliRun runCliWithLocale(const QStringList &arguments, const char *variable, const QString &locale)
@@ -43,16 +61,7 @@ inline CliRun runCliWithLocale(const QStringList &arguments, const char *variabl
     for (const char *name : {"LANG", "LANGUAGE", "LC_ALL", "LC_NUMERIC", "LC_MESSAGES", "LC_CTYPE"})
         environment.remove(QLatin1String(name));
     environment.insert(QLatin1String(variable), locale);
-    QProcess cli;
-    cli.setProcessEnvironment(environment);
-    cli.start(QStringLiteral(WATTMARK_CLI_PATH), arguments);
-    CliRun run;
-    if (!cli.waitForFinished(60000))
-        return run;
-    run.exitCode = cli.exitCode();
-    run.out = QString::fromUtf8(cli.readAllStandardOutput());
-    run.err = QString::fromUtf8(cli.readAllStandardError());
-    return run;
+    return runProgram(arguments, environment);
 }
 
 // Whether the system has the German locale the German users run the tool under.
