@@ -31,19 +31,6 @@ struct ReportRequest
     Language language {DefaultLanguage};
 };
 
-ReportData reportData(const ProjectEstimate &estimate)
-{
-    ReportData data;
-    data.kind = estimate.kind;
-    std::array<QString, CustomerTextCount> texts;
-    std::copy_n(estimate.document.texts.begin(), CustomerTextCount, texts.begin());
-    data.customer = reportCustomer(texts);
-    data.projectName = texts[CustomerTextCount - 1];
-    data.inputs = estimate.inputs;
-    data.resultsPage = resultsPageRows(estimate.summary, estimate.setup.currencySymbol);
-    return data;
-}
-
 int runReport(const QStringList &arguments, Streams &streams)
 {
     QCommandLineParser parser;
@@ -121,16 +108,27 @@ int runReport(const QStringList &arguments, Streams &streams)
     if (!estimate)
         return ExitFailure;
 
-    ReportData data = reportData(*estimate);
-    data.companyInfo = form.companyInfo;
-    data.preparedBy = form.preparedBy;
+    std::array<QString, CustomerTextCount> customerTexts;
+    std::copy_n(estimate->document.texts.begin(), CustomerTextCount, customerTexts.begin());
+    ReportData data = makeReportData(estimate->kind, customerTexts, estimate->inputs,
+                                     resultsPageRows(estimate->summary, estimate->setup.currencySymbol),
+                                     form.companyInfo, form.preparedBy);
     // The graphs in the chosen kind, with the graphs page's first view, drawn into a private folder.
     PrivateFolder pictureFolder;
     ChartView view;
     view.kind = chartKindFromNumber(request.chartKind).value_or(ChartKind::VerticalBars);
-    if (const auto pictures
-        = writeReportGraphs(pictureFolder.path(), estimate->results, estimate->kind, estimate->setup, view))
-        data.graphPictures = *pictures;
+    // A report without its graphs is not the report: say so and write nothing, as the window does.
+    const auto pictures = pictureFolder.path().isEmpty()
+        ? std::nullopt
+        : writeReportGraphs(pictureFolder.path(), estimate->results, estimate->kind, estimate->setup, view);
+    if (!pictures) {
+        streams.err << "wattmark-cli report: "
+                    << QCoreApplication::translate(
+                           "TFANFORM", "An error occurred building the graph estimation report !", "IDS_256")
+                    << '\n';
+        return ExitFailure;
+    }
+    data.graphPictures = *pictures;
     ProgramSetup reportSetup = estimate->setup;
     const FilledReport report = prepareReport(data, reportSetup);
     if (const std::optional<QString> failed = exportReport(report, request.format, request.output)) {

@@ -57,6 +57,21 @@ ReportCustomer reportCustomer(const std::array<QString, CustomerTextCount> &text
     return {texts[2], texts[0], texts[1], texts[3], texts[4], texts[5], texts[6], texts[7]};
 }
 
+ReportData makeReportData(ApplicationKind kind, const std::array<QString, CustomerTextCount> &customerTexts,
+                          const EstimateInputs &inputs, const ResultsPageRows &resultsPage, const QString &companyInfo,
+                          const QString &preparedBy)
+{
+    ReportData data;
+    data.kind = kind;
+    data.customer = reportCustomer(customerTexts);
+    data.projectName = customerTexts[CustomerTextCount - 1];
+    data.inputs = inputs;
+    data.resultsPage = resultsPage;
+    data.companyInfo = companyInfo;
+    data.preparedBy = preparedBy;
+    return data;
+}
+
 QString customerBlock(const ReportCustomer &customer)
 {
     QStringList lines;

@@ -53,6 +53,13 @@ struct ReportData
     std::array<QString, ReportGraphCount> graphPictures; // the graph picture files; empty: none
 };
 
+// The report's content: the customer page's texts (information-line order, the project name
+// last), the inputs and results page of the last estimate and the setup's two memos. The window
+// and the command line both build their report from this.
+ReportData makeReportData(ApplicationKind kind, const std::array<QString, CustomerTextCount> &customerTexts,
+                          const EstimateInputs &inputs, const ResultsPageRows &resultsPage, const QString &companyInfo,
+                          const QString &preparedBy);
+
 // What the fill step sets on a template object.
 struct ReportObjectContent
 {

@@ -377,15 +377,8 @@ void EstimationWindow::updateDefaultButton()
 
 ReportData EstimationWindow::reportContent() const
 {
-    ReportData data;
-    data.kind = m_summary.kind;
-    data.customer = reportCustomer(customerTexts());
-    data.projectName = projectName();
-    data.inputs = m_inputs;
-    data.resultsPage = m_estimationPage->rows();
-    data.companyInfo = m_context.setupForm.companyInfo;
-    data.preparedBy = m_context.setupForm.preparedBy;
-    return data;
+    return makeReportData(m_summary.kind, customerTexts(), m_inputs, m_estimationPage->rows(),
+                          m_context.setupForm.companyInfo, m_context.setupForm.preparedBy);
 }
 
 } // namespace wattmark
