@@ -131,6 +131,9 @@ private slots:
     void formatsOpenInTheirReaders();
     void textsAreEscaped_data();
     void textsAreEscaped();
+    void htmlDropsControlCharacters_data();
+    void htmlDropsControlCharacters();
+    void htmlReportWithControlCharactersInCustomerTexts();
     void failedExportLeavesNothing_data();
     void failedExportLeavesNothing();
     void failedExportKeepsTheEarlierFiles_data();
@@ -275,6 +278,53 @@ void TestReportExport::textsAreEscaped()
     QFETCH(QByteArray, rtf);
     QCOMPARE(htmlEscaped(text), html);
     QCOMPARE(rtfText(text), rtf);
+}
+
+void TestReportExport::htmlDropsControlCharacters_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("html");
+
+    QTest::newRow("escape sequence") << QStringLiteral("A\x1b[31mB") << QStringLiteral("A[31mB");
+    QTest::newRow("bell") << QStringLiteral("Ding\x07!") << QStringLiteral("Ding!");
+    QTest::newRow("NUL") << QStringLiteral("a") + QChar(0) + QStringLiteral("b") << QStringLiteral("ab");
+    QTest::newRow("backspace, form feed, vertical tab") << QStringLiteral("a\bb\fc\vd") << QStringLiteral("abcd");
+    QTest::newRow("carriage return, as RTF") << QStringLiteral("a\r\nb\rc") << QStringLiteral("a\nbc");
+    QTest::newRow("tab and line feed kept, as RTF") << QStringLiteral("a\tb\nc") << QStringLiteral("a\tb\nc");
+    QTest::newRow("DEL") << QStringLiteral("a\x7f") << QStringLiteral("a");
+    QTest::newRow("C1: NEL and CSI") << QString::fromUtf16(u"a\u0085b\u009b2Jc") << QStringLiteral("ab2Jc");
+    QTest::newRow("next to markup") << QStringLiteral("<\x1b>&\x07") << QStringLiteral("&lt;&gt;&amp;");
+    QTest::newRow("no-break space and umlaut stay") << QString::fromUtf16(u"\u00A0ä") << QString::fromUtf16(u"\u00A0ä");
+}
+
+void TestReportExport::htmlDropsControlCharacters()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, html);
+    QCOMPARE(htmlEscaped(text), html);
+    // The RTF writer drops the same C0 characters.
+    QCOMPARE(rtfText(text).count('\x1b') + rtfText(text).count('\x07') + rtfText(text).count('\0'), 0);
+}
+
+// Customer texts come from project files: whatever control characters they hold, the HTML report
+// holds none and stays a well-formed document.
+void TestReportExport::htmlReportWithControlCharactersInCustomerTexts()
+{
+    Report source;
+    source.data.customer.company = QStringLiteral("ACME\x1b[2J GmbH\x07");
+    source.data.customer.name = QStringLiteral("Anna\x1b]0;title\x07 Müller");
+    source.data.projectName = QStringLiteral("Pumpe\x08\x7f 3");
+    const QByteArray html = writeReportHtml(source.prepare(), QStringLiteral("Quenvar Wattmark"));
+
+    for (const char byte : html)
+        QVERIFY2(static_cast<unsigned char>(byte) >= 0x20 || byte == '\n' || byte == '\t',
+                 qPrintable(QStringLiteral("control character %1").arg(int(byte))));
+    QVERIFY(!html.contains("\x7f") && !html.contains("\xc2\x9b"));
+    QString error;
+    const QStringList texts = htmlTexts(html, &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QVERIFY2(texts.contains(QStringLiteral("ACME[2J GmbH\nAnna]0;title Müller\nTel: +49 711 123456")),
+             qPrintable(texts.join(u'|')));
 }
 
 void TestReportExport::failedExportLeavesNothing_data()
