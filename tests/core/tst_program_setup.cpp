@@ -7,6 +7,7 @@
 #include "setup/program_setup.h"
 #include "setup/setup_persistence.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -68,6 +69,10 @@ private slots:
     void memosKeepTheirLines();
     void storeThatCannotBeWrittenKeepsTheValuesInMemory();
     void garbageSettingsFileGivesTheDefaults();
+    void runOnLineKeepsTheOtherLines_data();
+    void runOnLineKeepsTheOtherLines();
+    void runOnLineReadOnlyLeavesTheFile();
+    void quotesThatCloseOnTheirLineAreFine();
 };
 
 void TestProgramSetup::firstStartWritesTheWholeDefaultSetup()
@@ -487,6 +492,180 @@ void TestProgramSetup::garbageSettingsFileGivesTheDefaults()
     COMPARE_EXACT(restarted.setup.curve(Curve::Damper, 5), 0.177);
     QCOMPARE(again.value(QStringLiteral("EFF"), QStringLiteral("DE50")),
              std::optional<QString>(QStringLiteral("0.177")));
+}
+
+namespace {
+
+// A settings file the program wrote, with one line inserted before `before` (a line of it).
+QByteArray settingsFileWith(const QByteArray &inserted, const QByteArray &before, const QByteArray &lineEnd)
+{
+    QList<QByteArray> lines {"[EFF]",
+                             "DE50=0.5",
+                             "CUSTOM1TITLE=Pumpe",
+                             "[PROGRAM]",
+                             "CS=2",
+                             "[CUSTOMREP]",
+                             "CL1=Mit freundlichen Gr\\xfc\\xdf\\x65n",
+                             "[FHIS]",
+                             "H1=/home/anna/Projekte/Halle 3.QVX",
+                             "[USER]",
+                             "PREP=Ben Miller"};
+    lines.insert(lines.indexOf(before), inserted);
+    return lines.join(lineEnd) + lineEnd;
+}
+
+bool writeSettingsFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+} // namespace
+
+void TestProgramSetup::runOnLineKeepsTheOtherLines_data()
+{
+    QTest::addColumn<QByteArray>("inserted");
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QByteArray>("lineEnd");
+    QTest::addColumn<QString>("section"); // the inserted line's value
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("afterStart");
+
+    QTest::newRow("title with an open quote")
+        << QByteArray("CUSTOM2TITLE=\"K\xc3\xbchlturm 2") << QByteArray("[PROGRAM]") << QByteArray("\n") << "EFF"
+        << "CUSTOM2TITLE"
+        << "Custom Control 2";
+    QTest::newRow("title with an open quote, CR LF")
+        << QByteArray("CUSTOM2TITLE=\"K\xc3\xbchlturm 2") << QByteArray("[PROGRAM]") << QByteArray("\r\n") << "EFF"
+        << "CUSTOM2TITLE"
+        << "Custom Control 2";
+    QTest::newRow("quote opened inside the text")
+        << QByteArray("CUSTOM2TITLE=Zoll 3\" Rohr") << QByteArray("[PROGRAM]") << QByteArray("\n") << "EFF"
+        << "CUSTOM2TITLE"
+        << "Custom Control 2";
+    QTest::newRow("curve value") << QByteArray("DE40=\"0.25") << QByteArray("CUSTOM1TITLE=Pumpe") << QByteArray("\n")
+                                 << "EFF"
+                                 << "DE40"
+                                 << "0.101";
+    QTest::newRow("three quotes") << QByteArray("CL2=\"a\" \"b") << QByteArray("[FHIS]") << QByteArray("\n")
+                                  << "CUSTOMREP"
+                                  << "CL2"
+                                  << "";
+    QTest::newRow("company memo") << QByteArray("CPINFO=\"Quenvar GmbH") << QByteArray("PREP=Ben Miller")
+                                  << QByteArray("\r\n") << "USER"
+                                  << "CPINFO"
+                                  << "";
+    QTest::newRow("quote in the name") << QByteArray("L\"3=1") << QByteArray("CS=2") << QByteArray("\n") << "PROGRAM"
+                                       << "L3"
+                                       << "0";
+    QTest::newRow("backslash at the line end")
+        << QByteArray("LOGOFN=C:\\Logos\\") << QByteArray("CL1=Mit freundlichen Gr\\xfc\\xdf\\x65n") << QByteArray("\n")
+        << "CUSTOMREP"
+        << "LOGOFN"
+        << "";
+    QTest::newRow("backslash at the line end, CR LF")
+        << QByteArray("LOGOFN=C:\\Logos\\") << QByteArray("CL1=Mit freundlichen Gr\\xfc\\xdf\\x65n")
+        << QByteArray("\r\n") << "CUSTOMREP"
+        << "LOGOFN"
+        << "";
+}
+
+// An unterminated quote (or a backslash at a line's end) would make QSettings read the rest of the
+// file as that one value. The line is taken as unreadable instead: every other line's value is
+// used, the line's own value takes its default, the file as it was is kept as SETUP.bad, and the
+// start tells it once.
+void TestProgramSetup::runOnLineKeepsTheOtherLines()
+{
+    QFETCH(QByteArray, inserted);
+    QFETCH(QByteArray, before);
+    QFETCH(QByteArray, lineEnd);
+    QFETCH(QString, section);
+    QFETCH(QString, name);
+    QFETCH(QString, afterStart);
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("SETUP"));
+    const QByteArray original = settingsFileWith(inserted, before, lineEnd);
+    QVERIFY(writeSettingsFile(path, original));
+
+    IniSettingsStore store(path);
+    Run run;
+    QCOMPARE(run.start(store), std::optional<SettingsProblem>(SettingsProblem::Malformed));
+    QCOMPARE(fileBytes(store.backupLocation()), original);
+
+    COMPARE_EXACT(run.setup.curve(Curve::Damper, 5), 0.5);
+    QCOMPARE(run.setup.customTitles[0], QStringLiteral("Pumpe"));
+    QCOMPARE(run.setup.currencyMode, 2);
+    QCOMPARE(run.setup.closingLines[0], QStringLiteral("Mit freundlichen Grüßen"));
+    QCOMPARE(run.form.preparedBy, QStringLiteral("Ben Miller"));
+    QCOMPARE(store.value(QStringLiteral("FHIS"), QStringLiteral("H1")),
+             std::optional<QString>(QStringLiteral("/home/anna/Projekte/Halle 3.QVX")));
+    QCOMPARE(store.value(section, name), std::optional<QString>(afterStart));
+
+    // The file now holds the readable values in good form: the next start reads them without
+    // complaint.
+    IniSettingsStore again(path);
+    Run restarted;
+    QCOMPARE(restarted.start(again), std::nullopt);
+    COMPARE_EXACT(restarted.setup.curve(Curve::Damper, 5), 0.5);
+    QCOMPARE(restarted.setup.currencyMode, 2);
+    QCOMPARE(restarted.form.preparedBy, QStringLiteral("Ben Miller"));
+    QCOMPARE(again.value(QStringLiteral("FHIS"), QStringLiteral("H1")),
+             std::optional<QString>(QStringLiteral("/home/anna/Projekte/Halle 3.QVX")));
+    QCOMPARE(again.value(section, name), std::optional<QString>(afterStart));
+    QCOMPARE(fileBytes(store.backupLocation()), original);
+}
+
+// wattmark-cli reads the report's settings without opening the store: it gets the readable values
+// too, and the file is left as it is.
+void TestProgramSetup::runOnLineReadOnlyLeavesTheFile()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("SETUP"));
+    const QByteArray original = settingsFileWith("CPINFO=\"Quenvar GmbH", "PREP=Ben Miller", "\n");
+    QVERIFY(writeSettingsFile(path, original));
+
+    ProgramSetup setup;
+    SetupForm form;
+    {
+        const IniSettingsStore store(path);
+        readReportSettings(store, setup, form);
+        QVERIFY(!QFile::exists(store.backupLocation()));
+    }
+    QCOMPARE(form.preparedBy, QStringLiteral("Ben Miller"));
+    QCOMPARE(form.companyInfo, QString());
+    QCOMPARE(setup.closingLines[0], QStringLiteral("Mit freundlichen Grüßen"));
+    QCOMPARE(fileBytes(path), original);
+    QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList {QStringLiteral("SETUP")});
+}
+
+// Quotes that close on their own line, an escaped quote, and quotes in a comment read as before.
+void TestProgramSetup::quotesThatCloseOnTheirLineAreFine()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("SETUP"));
+    const QByteArray original = "[EFF]\nCUSTOM1TITLE=\"Pumpe; 3\"\nCUSTOM2TITLE=Zoll \\\" Rohr\n"
+                                "; ein \"Kommentar\n[PROGRAM]\nCS=2 ; \"noch einer\n[USER]\nPREP=Ben Miller\n";
+    QVERIFY(writeSettingsFile(path, original));
+
+    IniSettingsStore store(path);
+    Run run;
+    QCOMPARE(run.start(store), std::nullopt);
+    QVERIFY(!QFile::exists(store.backupLocation()));
+    QCOMPARE(run.setup.customTitles[0], QStringLiteral("Pumpe; 3"));
+    QCOMPARE(run.setup.customTitles[1], QStringLiteral("Zoll \" Rohr"));
+    QCOMPARE(run.setup.currencyMode, 2);
+    QCOMPARE(run.form.preparedBy, QStringLiteral("Ben Miller"));
 }
 
 QTEST_GUILESS_MAIN(TestProgramSetup)
