@@ -2,6 +2,7 @@
 // repair of unreadable stored values, the currency and power unit, the custom methods, the reset,
 // the curves of an open project, and a setup surviving a restart.
 
+#include "numbers/locale_parse.h"
 #include "numbers/number_format.h"
 #include "parameters/parameter_table.h"
 #include "setup/program_setup.h"
@@ -14,6 +15,7 @@
 
 #include "support/exact_compare.h"
 
+#include <cmath>
 #include <memory>
 
 using namespace wattmark;
@@ -57,6 +59,8 @@ private slots:
     void firstStartWritesTheWholeDefaultSetup();
     void storedCurveValues_data();
     void storedCurveValues();
+    void storedCurveValuesOutOfRange_data();
+    void storedCurveValuesOutOfRange();
     void storedCurrency_data();
     void storedCurrency();
     void storedFlagsAndTexts();
@@ -176,6 +180,84 @@ void TestProgramSetup::storedCurveValues()
 
     QCOMPARE(stored(store, "EFF", curveValueName(curve, point)), storedAfterStart);
     COMPARE_EXACT(run.setup.curve(curve, point), inEffect);
+}
+
+void TestProgramSetup::storedCurveValuesOutOfRange_data()
+{
+    QTest::addColumn<Curve>("curve");
+    QTest::addColumn<int>("point");
+    QTest::addColumn<QString>("storedText");
+    QTest::addColumn<QString>("storedAfterStart");
+    QTest::addColumn<double>("inEffect");
+    QTest::addColumn<bool>("outOfRange");
+
+    QTest::newRow("DE50 1e300") << Curve::Damper << 5 << "1e300"
+                                << "0.177" << 0.177 << true;
+    QTest::newRow("DE50 1E+300") << Curve::Damper << 5 << "1E+300"
+                                 << "0.177" << 0.177 << true;
+    QTest::newRow("DE50 beyond a double") << Curve::Damper << 5 << "1e400"
+                                          << "0.177" << 0.177 << true;
+    QTest::newRow("VFDE100 just above one") << Curve::Vfd << 0 << "1.0004"
+                                            << "0.970" << 0.97 << true;
+    QTest::newRow("C1E20 one and a half") << Curve::Custom1 << 8 << "1.5"
+                                          << "1.000" << 1.0 << true;
+    QTest::newRow("C2E70 five, as an exponent") << Curve::Custom2 << 3 << "0.5e1"
+                                                << "1.000" << 1.0 << true;
+    QTest::newRow("IVE50 negative") << Curve::InletVane << 5 << "-0.1"
+                                    << "0.250" << 0.25 << true;
+    QTest::newRow("IVE50 -1e300") << Curve::InletVane << 5 << "-1e300"
+                                  << "0.250" << 0.25 << true;
+    QTest::newRow("VAE30 nan") << Curve::Valve << 7 << "nan"
+                               << "0.049" << 0.049 << true;
+    QTest::newRow("VAE30 NaN") << Curve::Valve << 7 << "NaN"
+                               << "0.049" << 0.049 << true;
+    QTest::newRow("VAE30 inf") << Curve::Valve << 7 << "inf"
+                               << "0.049" << 0.049 << true;
+    QTest::newRow("VAE30 -inf") << Curve::Valve << 7 << "-inf"
+                                << "0.049" << 0.049 << true;
+    QTest::newRow("VAE30 infinity") << Curve::Valve << 7 << "Infinity"
+                                    << "0.049" << 0.049 << true;
+    // The ends of the range are values of their own.
+    QTest::newRow("C2E10 exactly one") << Curve::Custom2 << 9 << "1"
+                                       << "1.000" << 1.0 << false;
+    QTest::newRow("DE10 exactly zero") << Curve::Damper << 9 << "0"
+                                       << "0.000" << 0.0 << false;
+}
+
+// A stored curve value outside 0..1 takes its default, as a stored text that is no number does: in
+// effect, in the setup window's box, in the parameter table (and so in the next saved project),
+// and in the store.
+void TestProgramSetup::storedCurveValuesOutOfRange()
+{
+    QFETCH(Curve, curve);
+    QFETCH(int, point);
+    QFETCH(QString, storedText);
+    QFETCH(QString, storedAfterStart);
+    QFETCH(double, inEffect);
+    QFETCH(bool, outOfRange);
+
+    const QString name = curveValueName(curve, point);
+    MemorySettingsStore store;
+    store.setValue(QStringLiteral("EFF"), name, storedText);
+    Run run;
+    QVERIFY(!run.start(store));
+
+    QCOMPARE(stored(store, "EFF", name), storedAfterStart);
+    COMPARE_EXACT(run.setup.curve(curve, point), inEffect);
+    QCOMPARE(run.form.curveText(curve, point), storedAfterStart);
+    if (curveTag(curve, point) != 0)
+        COMPARE_EXACT(run.parameters->working.value(curveTag(curve, point)), float(inEffect));
+    for (const double value : run.setup.curves[static_cast<int>(curve)])
+        QVERIFY(std::isfinite(value) && value >= 0.0 && value <= 1.0);
+
+    // Read again after a project was opened: the store gets the default text, as for a text that
+    // is no number.
+    MemorySettingsStore later;
+    later.setValue(QStringLiteral("EFF"), name, storedText);
+    QVERIFY(!Load_OPT(later, run.setup, run.form, run.parameters->working));
+    const ParsedNumber<double> written = parsePlainNumber(stored(later, "EFF", name));
+    QVERIFY(written.ok);
+    COMPARE_EXACT(written.value, outOfRange ? curveDefault(curve, point) : inEffect);
 }
 
 void TestProgramSetup::storedCurrency_data()
