@@ -77,6 +77,7 @@ private slots:
     void runOnLineKeepsTheOtherLines();
     void runOnLineReadOnlyLeavesTheFile();
     void quotesThatCloseOnTheirLineAreFine();
+    void listHoldingANulSurvivesAStart();
 };
 
 void TestProgramSetup::firstStartWritesTheWholeDefaultSetup()
@@ -748,6 +749,30 @@ void TestProgramSetup::quotesThatCloseOnTheirLineAreFine()
     QCOMPARE(run.setup.customTitles[1], QStringLiteral("Zoll \" Rohr"));
     QCOMPARE(run.setup.currencyMode, 2);
     QCOMPARE(run.form.preparedBy, QStringLiteral("Ben Miller"));
+}
+
+// A value the INI reader takes as a list (unquoted commas), one item holding a NUL: QSettings
+// writes that item back in its own form ("@String(...)"), and the value still reads as the same
+// text after a start has written the file.
+void TestProgramSetup::listHoldingANulSurvivesAStart()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("SETUP"));
+    QVERIFY(writeSettingsFile(path, QByteArray("[FHIS]\nH1=/home/anna/Halle 3\0, VX\n", 34)));
+    const QString text = QStringLiteral("/home/anna/Halle 3") + QChar(0) + QStringLiteral(", VX");
+
+    IniSettingsStore store(path);
+    QCOMPARE(store.value(QStringLiteral("FHIS"), QStringLiteral("H1")), std::optional<QString>(text));
+    Run run;
+    QCOMPARE(run.start(store), std::nullopt);
+    QVERIFY(fileBytes(path).contains("@String("));
+
+    // The next run reads the file afresh (this process keeps what it wrote): a copy of it is read.
+    const QString nextRun = folder.filePath(QStringLiteral("SETUP.next"));
+    QVERIFY(QFile::copy(path, nextRun));
+    IniSettingsStore again(nextRun);
+    QCOMPARE(again.value(QStringLiteral("FHIS"), QStringLiteral("H1")), std::optional<QString>(text));
 }
 
 QTEST_GUILESS_MAIN(TestProgramSetup)

@@ -133,7 +133,10 @@ std::optional<QString> IniSettingsStore::value(const QString &section, const QSt
     if (!stored.isValid())
         return std::nullopt;
     // A value the INI reader took as a list (a text with unquoted commas) reads back as its text.
-    if (stored.metaType().id() == QMetaType::QStringList)
+    // The list is one of texts, or one of values when an item is written in the reader's own form
+    // ("@String(...)", as QSettings writes a text holding a NUL).
+    const int type = stored.metaType().id();
+    if (type == QMetaType::QStringList || type == QMetaType::QVariantList)
         return stored.toStringList().join(QStringLiteral(", "));
     return stored.toString();
 }
