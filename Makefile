@@ -51,21 +51,36 @@ $(TESTING)/build.ninja: | deps
 test: deps $(TESTING)/build.ninja fuzz-build
 	@cmake --build $(TESTING) --parallel $(JOBS)
 	cd $(TESTING) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel $(JOBS)
-	@$(MAKE) --no-print-directory fuzz FUZZ_SECONDS=60
+	@$(MAKE) --no-print-directory fuzz FUZZ_SECONDS=30
 
-# The project file reader under libFuzzer (clang, ASan, UBSan), from the seed files in tests/fixtures.
-# `make fuzz FUZZ_SECONDS=3600` runs it for an hour; what it finds is kept in build/fuzz/corpus.
+# The libFuzzer targets (clang, ASan, UBSan), each run for FUZZ_SECONDS: the project file reader
+# on bytes in memory (seeds: tests/fixtures) and on a file read in chunks (seeds: tests/fixtures and
+# fuzz/seeds/project_chunks, fixtures with a chunk boundary at a chosen place), and the settings
+# file through the program's start (seeds: fuzz/seeds/settings). `make fuzz FUZZ_SECONDS=3600`
+# runs each for an hour; what they find is kept in build/fuzz/corpus/TARGET, a failing input as
+# build/fuzz/TARGET-crash-* (or -leak-, -timeout-, -oom-). The settings reader runs mostly in QtCore,
+# built without frame pointers: ASan's quick unwinding of every allocation there records garbage
+# stacks, and its store of them grows without end, so allocations keep no stack in that run (run a
+# crash input again without the option for the full report).
+FUZZ_TARGETS := fuzz_project_reader fuzz_project_chunks fuzz_settings_reader
+FUZZ_OPTIONS  = -max_total_time=$(FUZZ_SECONDS) -rss_limit_mb=2048 -timeout=10 -print_final_stats=1
+
 $(FUZZING)/build.ninja: | deps
 	@cmake -S . -B $(FUZZING) $(CMAKE_COMMON) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 		-DWATTMARK_BUILD_FUZZ=ON -DWATTMARK_BUILD_TESTS=OFF -DWATTMARK_BUILD_BENCH=OFF >/dev/null
 
 fuzz-build: deps $(FUZZING)/build.ninja
-	@cmake --build $(FUZZING) --parallel $(JOBS) --target fuzz_project_reader
+	@cmake --build $(FUZZING) --parallel $(JOBS) --target $(FUZZ_TARGETS)
 
 fuzz: fuzz-build
-	@mkdir -p $(FUZZING)/corpus
-	$(FUZZING)/fuzz/fuzz_project_reader -max_total_time=$(FUZZ_SECONDS) -rss_limit_mb=2048 -max_len=65536 \
-		-timeout=10 -print_final_stats=1 -artifact_prefix=$(FUZZING)/ $(FUZZING)/corpus tests/fixtures
+	@mkdir -p $(addprefix $(FUZZING)/corpus/,$(FUZZ_TARGETS))
+	$(FUZZING)/fuzz/fuzz_project_reader $(FUZZ_OPTIONS) -max_len=65536 \
+		-artifact_prefix=$(FUZZING)/fuzz_project_reader- $(FUZZING)/corpus/fuzz_project_reader tests/fixtures
+	$(FUZZING)/fuzz/fuzz_project_chunks $(FUZZ_OPTIONS) -max_len=70000 \
+		-artifact_prefix=$(FUZZING)/fuzz_project_chunks- $(FUZZING)/corpus/fuzz_project_chunks \
+		fuzz/seeds/project_chunks tests/fixtures
+	ASAN_OPTIONS=malloc_context_size=0 $(FUZZING)/fuzz/fuzz_settings_reader $(FUZZ_OPTIONS) -max_len=16384 \
+		-artifact_prefix=$(FUZZING)/fuzz_settings_reader- $(FUZZING)/corpus/fuzz_settings_reader fuzz/seeds/settings
 
 bench: deps $(RELEASE)/build.ninja
 	@cmake --build $(RELEASE) --parallel $(JOBS) --target bench

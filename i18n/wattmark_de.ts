@@ -17,6 +17,17 @@
     </message>
 </context>
 <context>
+    <name>ReportExport</name>
+    <message>
+        <source>the earlier file %1 is kept as %2</source>
+        <translation>die frühere Datei %1 ist als %2 aufbewahrt</translation>
+    </message>
+    <message>
+        <source>the file already there cannot be moved aside</source>
+        <translation>die schon vorhandene Datei kann nicht beiseitegelegt werden</translation>
+    </message>
+</context>
+<context>
     <name>TAPPSEL2</name>
     <message>
         <source>Select Application</source>

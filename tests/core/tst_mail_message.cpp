@@ -19,6 +19,8 @@ class TestMailMessage : public QObject
 private slots:
     void addressProblem_data();
     void addressProblem();
+    void hostileAddress_data();
+    void hostileAddress();
     void reportMailFromDialogTexts();
     void resultTexts_data();
     void resultTexts();
@@ -35,10 +37,11 @@ void TestMailMessage::addressProblem_data()
     QTest::newRow("blanks only: no recipient") << "   " << P::None;
     QTest::newRow("plain address") << "kunde@example.com" << P::None;
     QTest::newRow("blanks around") << "  kunde@example.com " << P::None;
-    QTest::newRow("two addresses") << "a@example.com, b@example.com" << P::None;
-    QTest::newRow("name and address") << "Max Mustermann <max@example.com>" << P::None;
     QTest::newRow("umlaut") << "jürgen@müller.de" << P::None;
     QTest::newRow("hyphen inside") << "anne-marie@example.com" << P::None;
+    QTest::newRow("dots, plus, tag, sub-domain") << "first.last+tag@sub-domain.example.de" << P::None;
+    QTest::newRow("underscore, percent, digits") << "a_b%c9@host-2.example.org" << P::None;
+    QTest::newRow("host without a dot") << "admin@localhost" << P::None;
     QTest::newRow("an option") << "-x" << P::Option;
     QTest::newRow("an option with an @") << "--attach=/etc/passwd@x" << P::Option;
     QTest::newRow("an option after blanks") << "  -x@example.com" << P::Option;
@@ -51,6 +54,56 @@ void TestMailMessage::addressProblem_data()
     QTest::newRow("no @") << "kunde" << P::NotAnAddress;
     QTest::newRow("mailto link") << "mailto:?to=a@b&attach=/home/u/.ssh/id_rsa" << P::NotAnAddress;
     QTest::newRow("mailto link, upper case") << "MAILTO:a@b" << P::NotAnAddress;
+}
+
+// Addresses made to reach past the To field: through xdg-email, Thunderbird is started with
+// -compose "to='ADDRESS',attachment='...'", other mail programs get a mailto link. None of these
+// may reach the mail program.
+void TestMailMessage::hostileAddress_data()
+{
+    QTest::addColumn<QString>("address");
+
+    QTest::newRow("Thunderbird attachment field") << "x',attachment='/etc/passwd'@example.com";
+    QTest::newRow("attachment field, double quotes") << "x\",attachment=\"/etc/passwd\"@example.com";
+    QTest::newRow("attachment field after the domain") << "a@example.com',attachment='/etc/passwd";
+    QTest::newRow("apostrophe") << "o'neil@example.com";
+    QTest::newRow("comma: a second recipient") << "a@example.com,b@example.com";
+    QTest::newRow("comma and blank") << "a@example.com, b@example.com";
+    QTest::newRow("semicolon") << "a@example.com;b@example.com";
+    QTest::newRow("equals sign") << "to=a@example.com";
+    QTest::newRow("query in the address") << "a@example.com?attach=/etc/passwd";
+    QTest::newRow("ampersand field") << "a@example.com&attach=/etc/passwd";
+    QTest::newRow("name and address") << "Max Mustermann <max@example.com>";
+    QTest::newRow("angle brackets") << "<max@example.com>";
+    QTest::newRow("blank inside") << "max mustermann@example.com";
+    QTest::newRow("backslash escape") << "a\\x27@example.com";
+    QTest::newRow("shell characters") << "$(id)@example.com";
+    QTest::newRow("back quotes") << "`id`@example.com";
+    QTest::newRow("glob") << "*@example.com";
+    QTest::newRow("slash") << "a/b@example.com";
+    QTest::newRow("colon") << "a:b@example.com";
+    QTest::newRow("hash") << "a#b@example.com";
+    QTest::newRow("brackets in the domain") << "a@[127.0.0.1]";
+    QTest::newRow("underscore in the domain") << "a@ex_ample.com";
+    QTest::newRow("plus in the domain") << "a@ex+ample.com";
+    QTest::newRow("two @") << "a@b@example.com";
+    QTest::newRow("nothing before the @") << "@example.com";
+    QTest::newRow("nothing after the @") << "a@";
+    QTest::newRow("domain starts with a dot") << "a@.example.com";
+    QTest::newRow("domain ends with a dot") << "a@example.com.";
+    QTest::newRow("empty label") << "a@example..com";
+    QTest::newRow("full-width apostrophe") << QString::fromUtf16(u"x\uFF07,attachment=\uFF07/etc/passwd@example.com");
+    QTest::newRow("no-break space") << QString::fromUtf16(u"a\u00A0b@example.com");
+    QTest::newRow("lone surrogate") << QString::fromUtf16(u"a") + QChar(0xD800) + QStringLiteral("@example.com");
+}
+
+void TestMailMessage::hostileAddress()
+{
+    QFETCH(QString, address);
+    QCOMPARE(mailAddressProblem(address), MailAddressProblem::NotAnAddress);
+    // With blanks around it, as it may come from a project file.
+    QCOMPARE(mailAddressProblem(QStringLiteral("  ") + address + QStringLiteral(" ")),
+             MailAddressProblem::NotAnAddress);
 }
 
 void TestMailMessage::addressProblem()

@@ -2,17 +2,20 @@
 // repair of unreadable stored values, the currency and power unit, the custom methods, the reset,
 // the curves of an open project, and a setup surviving a restart.
 
+#include "numbers/locale_parse.h"
 #include "numbers/number_format.h"
 #include "parameters/parameter_table.h"
 #include "setup/program_setup.h"
 #include "setup/setup_persistence.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "support/exact_compare.h"
 
+#include <cmath>
 #include <memory>
 
 using namespace wattmark;
@@ -56,6 +59,8 @@ private slots:
     void firstStartWritesTheWholeDefaultSetup();
     void storedCurveValues_data();
     void storedCurveValues();
+    void storedCurveValuesOutOfRange_data();
+    void storedCurveValuesOutOfRange();
     void storedCurrency_data();
     void storedCurrency();
     void storedFlagsAndTexts();
@@ -68,6 +73,11 @@ private slots:
     void memosKeepTheirLines();
     void storeThatCannotBeWrittenKeepsTheValuesInMemory();
     void garbageSettingsFileGivesTheDefaults();
+    void runOnLineKeepsTheOtherLines_data();
+    void runOnLineKeepsTheOtherLines();
+    void runOnLineReadOnlyLeavesTheFile();
+    void quotesThatCloseOnTheirLineAreFine();
+    void listHoldingANulSurvivesAStart();
 };
 
 void TestProgramSetup::firstStartWritesTheWholeDefaultSetup()
@@ -171,6 +181,84 @@ void TestProgramSetup::storedCurveValues()
 
     QCOMPARE(stored(store, "EFF", curveValueName(curve, point)), storedAfterStart);
     COMPARE_EXACT(run.setup.curve(curve, point), inEffect);
+}
+
+void TestProgramSetup::storedCurveValuesOutOfRange_data()
+{
+    QTest::addColumn<Curve>("curve");
+    QTest::addColumn<int>("point");
+    QTest::addColumn<QString>("storedText");
+    QTest::addColumn<QString>("storedAfterStart");
+    QTest::addColumn<double>("inEffect");
+    QTest::addColumn<bool>("outOfRange");
+
+    QTest::newRow("DE50 1e300") << Curve::Damper << 5 << "1e300"
+                                << "0.177" << 0.177 << true;
+    QTest::newRow("DE50 1E+300") << Curve::Damper << 5 << "1E+300"
+                                 << "0.177" << 0.177 << true;
+    QTest::newRow("DE50 beyond a double") << Curve::Damper << 5 << "1e400"
+                                          << "0.177" << 0.177 << true;
+    QTest::newRow("VFDE100 just above one") << Curve::Vfd << 0 << "1.0004"
+                                            << "0.970" << 0.97 << true;
+    QTest::newRow("C1E20 one and a half") << Curve::Custom1 << 8 << "1.5"
+                                          << "1.000" << 1.0 << true;
+    QTest::newRow("C2E70 five, as an exponent") << Curve::Custom2 << 3 << "0.5e1"
+                                                << "1.000" << 1.0 << true;
+    QTest::newRow("IVE50 negative") << Curve::InletVane << 5 << "-0.1"
+                                    << "0.250" << 0.25 << true;
+    QTest::newRow("IVE50 -1e300") << Curve::InletVane << 5 << "-1e300"
+                                  << "0.250" << 0.25 << true;
+    QTest::newRow("VAE30 nan") << Curve::Valve << 7 << "nan"
+                               << "0.049" << 0.049 << true;
+    QTest::newRow("VAE30 NaN") << Curve::Valve << 7 << "NaN"
+                               << "0.049" << 0.049 << true;
+    QTest::newRow("VAE30 inf") << Curve::Valve << 7 << "inf"
+                               << "0.049" << 0.049 << true;
+    QTest::newRow("VAE30 -inf") << Curve::Valve << 7 << "-inf"
+                                << "0.049" << 0.049 << true;
+    QTest::newRow("VAE30 infinity") << Curve::Valve << 7 << "Infinity"
+                                    << "0.049" << 0.049 << true;
+    // The ends of the range are values of their own.
+    QTest::newRow("C2E10 exactly one") << Curve::Custom2 << 9 << "1"
+                                       << "1.000" << 1.0 << false;
+    QTest::newRow("DE10 exactly zero") << Curve::Damper << 9 << "0"
+                                       << "0.000" << 0.0 << false;
+}
+
+// A stored curve value outside 0..1 takes its default, as a stored text that is no number does: in
+// effect, in the setup window's box, in the parameter table (and so in the next saved project),
+// and in the store.
+void TestProgramSetup::storedCurveValuesOutOfRange()
+{
+    QFETCH(Curve, curve);
+    QFETCH(int, point);
+    QFETCH(QString, storedText);
+    QFETCH(QString, storedAfterStart);
+    QFETCH(double, inEffect);
+    QFETCH(bool, outOfRange);
+
+    const QString name = curveValueName(curve, point);
+    MemorySettingsStore store;
+    store.setValue(QStringLiteral("EFF"), name, storedText);
+    Run run;
+    QVERIFY(!run.start(store));
+
+    QCOMPARE(stored(store, "EFF", name), storedAfterStart);
+    COMPARE_EXACT(run.setup.curve(curve, point), inEffect);
+    QCOMPARE(run.form.curveText(curve, point), storedAfterStart);
+    if (curveTag(curve, point) != 0)
+        COMPARE_EXACT(run.parameters->working.value(curveTag(curve, point)), float(inEffect));
+    for (const double value : run.setup.curves[static_cast<int>(curve)])
+        QVERIFY(std::isfinite(value) && value >= 0.0 && value <= 1.0);
+
+    // Read again after a project was opened: the store gets the default text, as for a text that
+    // is no number.
+    MemorySettingsStore later;
+    later.setValue(QStringLiteral("EFF"), name, storedText);
+    QVERIFY(!Load_OPT(later, run.setup, run.form, run.parameters->working));
+    const ParsedNumber<double> written = parsePlainNumber(stored(later, "EFF", name));
+    QVERIFY(written.ok);
+    COMPARE_EXACT(written.value, outOfRange ? curveDefault(curve, point) : inEffect);
 }
 
 void TestProgramSetup::storedCurrency_data()
@@ -487,6 +575,204 @@ void TestProgramSetup::garbageSettingsFileGivesTheDefaults()
     COMPARE_EXACT(restarted.setup.curve(Curve::Damper, 5), 0.177);
     QCOMPARE(again.value(QStringLiteral("EFF"), QStringLiteral("DE50")),
              std::optional<QString>(QStringLiteral("0.177")));
+}
+
+namespace {
+
+// A settings file the program wrote, with one line inserted before `before` (a line of it).
+QByteArray settingsFileWith(const QByteArray &inserted, const QByteArray &before, const QByteArray &lineEnd)
+{
+    QList<QByteArray> lines {"[EFF]",
+                             "DE50=0.5",
+                             "CUSTOM1TITLE=Pumpe",
+                             "[PROGRAM]",
+                             "CS=2",
+                             "[CUSTOMREP]",
+                             "CL1=Mit freundlichen Gr\\xfc\\xdf\\x65n",
+                             "[FHIS]",
+                             "H1=/home/anna/Projekte/Halle 3.QVX",
+                             "[USER]",
+                             "PREP=Ben Miller"};
+    lines.insert(lines.indexOf(before), inserted);
+    return lines.join(lineEnd) + lineEnd;
+}
+
+bool writeSettingsFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+} // namespace
+
+void TestProgramSetup::runOnLineKeepsTheOtherLines_data()
+{
+    QTest::addColumn<QByteArray>("inserted");
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QByteArray>("lineEnd");
+    QTest::addColumn<QString>("section"); // the inserted line's value
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("afterStart");
+
+    QTest::newRow("title with an open quote")
+        << QByteArray("CUSTOM2TITLE=\"K\xc3\xbchlturm 2") << QByteArray("[PROGRAM]") << QByteArray("\n") << "EFF"
+        << "CUSTOM2TITLE"
+        << "Custom Control 2";
+    QTest::newRow("title with an open quote, CR LF")
+        << QByteArray("CUSTOM2TITLE=\"K\xc3\xbchlturm 2") << QByteArray("[PROGRAM]") << QByteArray("\r\n") << "EFF"
+        << "CUSTOM2TITLE"
+        << "Custom Control 2";
+    QTest::newRow("quote opened inside the text")
+        << QByteArray("CUSTOM2TITLE=Zoll 3\" Rohr") << QByteArray("[PROGRAM]") << QByteArray("\n") << "EFF"
+        << "CUSTOM2TITLE"
+        << "Custom Control 2";
+    QTest::newRow("curve value") << QByteArray("DE40=\"0.25") << QByteArray("CUSTOM1TITLE=Pumpe") << QByteArray("\n")
+                                 << "EFF"
+                                 << "DE40"
+                                 << "0.101";
+    QTest::newRow("three quotes") << QByteArray("CL2=\"a\" \"b") << QByteArray("[FHIS]") << QByteArray("\n")
+                                  << "CUSTOMREP"
+                                  << "CL2"
+                                  << "";
+    QTest::newRow("company memo") << QByteArray("CPINFO=\"Quenvar GmbH") << QByteArray("PREP=Ben Miller")
+                                  << QByteArray("\r\n") << "USER"
+                                  << "CPINFO"
+                                  << "";
+    QTest::newRow("quote in the name") << QByteArray("L\"3=1") << QByteArray("CS=2") << QByteArray("\n") << "PROGRAM"
+                                       << "L3"
+                                       << "0";
+    QTest::newRow("backslash at the line end")
+        << QByteArray("LOGOFN=C:\\Logos\\") << QByteArray("CL1=Mit freundlichen Gr\\xfc\\xdf\\x65n") << QByteArray("\n")
+        << "CUSTOMREP"
+        << "LOGOFN"
+        << "";
+    QTest::newRow("backslash at the line end, CR LF")
+        << QByteArray("LOGOFN=C:\\Logos\\") << QByteArray("CL1=Mit freundlichen Gr\\xfc\\xdf\\x65n")
+        << QByteArray("\r\n") << "CUSTOMREP"
+        << "LOGOFN"
+        << "";
+}
+
+// An unterminated quote (or a backslash at a line's end) would make QSettings read the rest of the
+// file as that one value. The line is taken as unreadable instead: every other line's value is
+// used, the line's own value takes its default, the file as it was is kept as SETUP.bad, and the
+// start tells it once.
+void TestProgramSetup::runOnLineKeepsTheOtherLines()
+{
+    QFETCH(QByteArray, inserted);
+    QFETCH(QByteArray, before);
+    QFETCH(QByteArray, lineEnd);
+    QFETCH(QString, section);
+    QFETCH(QString, name);
+    QFETCH(QString, afterStart);
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("SETUP"));
+    const QByteArray original = settingsFileWith(inserted, before, lineEnd);
+    QVERIFY(writeSettingsFile(path, original));
+
+    IniSettingsStore store(path);
+    Run run;
+    QCOMPARE(run.start(store), std::optional<SettingsProblem>(SettingsProblem::Malformed));
+    QCOMPARE(fileBytes(store.backupLocation()), original);
+
+    COMPARE_EXACT(run.setup.curve(Curve::Damper, 5), 0.5);
+    QCOMPARE(run.setup.customTitles[0], QStringLiteral("Pumpe"));
+    QCOMPARE(run.setup.currencyMode, 2);
+    QCOMPARE(run.setup.closingLines[0], QStringLiteral("Mit freundlichen Grüßen"));
+    QCOMPARE(run.form.preparedBy, QStringLiteral("Ben Miller"));
+    QCOMPARE(store.value(QStringLiteral("FHIS"), QStringLiteral("H1")),
+             std::optional<QString>(QStringLiteral("/home/anna/Projekte/Halle 3.QVX")));
+    QCOMPARE(store.value(section, name), std::optional<QString>(afterStart));
+
+    // The file now holds the readable values in good form: the next start reads them without
+    // complaint.
+    IniSettingsStore again(path);
+    Run restarted;
+    QCOMPARE(restarted.start(again), std::nullopt);
+    COMPARE_EXACT(restarted.setup.curve(Curve::Damper, 5), 0.5);
+    QCOMPARE(restarted.setup.currencyMode, 2);
+    QCOMPARE(restarted.form.preparedBy, QStringLiteral("Ben Miller"));
+    QCOMPARE(again.value(QStringLiteral("FHIS"), QStringLiteral("H1")),
+             std::optional<QString>(QStringLiteral("/home/anna/Projekte/Halle 3.QVX")));
+    QCOMPARE(again.value(section, name), std::optional<QString>(afterStart));
+    QCOMPARE(fileBytes(store.backupLocation()), original);
+}
+
+// wattmark-cli reads the report's settings without opening the store: it gets the readable values
+// too, and the file is left as it is.
+void TestProgramSetup::runOnLineReadOnlyLeavesTheFile()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("SETUP"));
+    const QByteArray original = settingsFileWith("CPINFO=\"Quenvar GmbH", "PREP=Ben Miller", "\n");
+    QVERIFY(writeSettingsFile(path, original));
+
+    ProgramSetup setup;
+    SetupForm form;
+    {
+        const IniSettingsStore store(path);
+        readReportSettings(store, setup, form);
+        QVERIFY(!QFile::exists(store.backupLocation()));
+    }
+    QCOMPARE(form.preparedBy, QStringLiteral("Ben Miller"));
+    QCOMPARE(form.companyInfo, QString());
+    QCOMPARE(setup.closingLines[0], QStringLiteral("Mit freundlichen Grüßen"));
+    QCOMPARE(fileBytes(path), original);
+    QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList {QStringLiteral("SETUP")});
+}
+
+// Quotes that close on their own line, an escaped quote, and quotes in a comment read as before.
+void TestProgramSetup::quotesThatCloseOnTheirLineAreFine()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("SETUP"));
+    const QByteArray original = "[EFF]\nCUSTOM1TITLE=\"Pumpe; 3\"\nCUSTOM2TITLE=Zoll \\\" Rohr\n"
+                                "; ein \"Kommentar\n[PROGRAM]\nCS=2 ; \"noch einer\n[USER]\nPREP=Ben Miller\n";
+    QVERIFY(writeSettingsFile(path, original));
+
+    IniSettingsStore store(path);
+    Run run;
+    QCOMPARE(run.start(store), std::nullopt);
+    QVERIFY(!QFile::exists(store.backupLocation()));
+    QCOMPARE(run.setup.customTitles[0], QStringLiteral("Pumpe; 3"));
+    QCOMPARE(run.setup.customTitles[1], QStringLiteral("Zoll \" Rohr"));
+    QCOMPARE(run.setup.currencyMode, 2);
+    QCOMPARE(run.form.preparedBy, QStringLiteral("Ben Miller"));
+}
+
+// A value the INI reader takes as a list (unquoted commas), one item holding a NUL: QSettings
+// writes that item back in its own form ("@String(...)"), and the value still reads as the same
+// text after a start has written the file.
+void TestProgramSetup::listHoldingANulSurvivesAStart()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("SETUP"));
+    QVERIFY(writeSettingsFile(path, QByteArray("[FHIS]\nH1=/home/anna/Halle 3\0, VX\n", 34)));
+    const QString text = QStringLiteral("/home/anna/Halle 3") + QChar(0) + QStringLiteral(", VX");
+
+    IniSettingsStore store(path);
+    QCOMPARE(store.value(QStringLiteral("FHIS"), QStringLiteral("H1")), std::optional<QString>(text));
+    Run run;
+    QCOMPARE(run.start(store), std::nullopt);
+    QVERIFY(fileBytes(path).contains("@String("));
+
+    // The next run reads the file afresh (this process keeps what it wrote): a copy of it is read.
+    const QString nextRun = folder.filePath(QStringLiteral("SETUP.next"));
+    QVERIFY(QFile::copy(path, nextRun));
+    IniSettingsStore again(nextRun);
+    QCOMPARE(again.value(QStringLiteral("FHIS"), QStringLiteral("H1")), std::optional<QString>(text));
 }
 
 QTEST_GUILESS_MAIN(TestProgramSetup)

@@ -1,7 +1,7 @@
 // The report painter and the export formats: each file opens in the program people use for it
 // (PDF text read back with pdftotext, HTML parsed, pictures decoded at the page size), texts are
-// escaped, a failed export leaves nothing behind, texts fit their places on every device, and the
-// graph pictures and the logo are drawn or hidden.
+// escaped, a failed export leaves nothing behind and earlier files as they were, texts fit their places on every
+// device, and the graph pictures and the logo are drawn or hidden.
 
 #include "estimation/estimate.h"
 #include "numbers/number_format.h"
@@ -83,6 +83,25 @@ QStringList filesIn(const QString &folder)
     return QDir(folder).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
 }
 
+// Hidden ones too: nothing kept aside may be left over.
+QStringList allFilesIn(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                  QDir::Name);
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
 // The texts of an XHTML document's elements, and whether it parsed.
 QStringList htmlTexts(const QByteArray &html, QString *error)
 {
@@ -112,8 +131,17 @@ private slots:
     void formatsOpenInTheirReaders();
     void textsAreEscaped_data();
     void textsAreEscaped();
+    void htmlDropsControlCharacters_data();
+    void htmlDropsControlCharacters();
+    void htmlReportWithControlCharactersInCustomerTexts();
     void failedExportLeavesNothing_data();
     void failedExportLeavesNothing();
+    void failedExportKeepsTheEarlierFiles_data();
+    void failedExportKeepsTheEarlierFiles();
+    void failedMoveIntoPlaceKeepsTheEarlierFiles_data();
+    void failedMoveIntoPlaceKeepsTheEarlierFiles();
+    void earlierFileThatCannotGoBackIsKept();
+    void exportReplacesTheEarlierFiles();
     void textsFitTheirPlaces_data();
     void textsFitTheirPlaces();
     void templateTextsDoNotOverlap();
@@ -252,6 +280,53 @@ void TestReportExport::textsAreEscaped()
     QCOMPARE(rtfText(text), rtf);
 }
 
+void TestReportExport::htmlDropsControlCharacters_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("html");
+
+    QTest::newRow("escape sequence") << QStringLiteral("A\x1b[31mB") << QStringLiteral("A[31mB");
+    QTest::newRow("bell") << QStringLiteral("Ding\x07!") << QStringLiteral("Ding!");
+    QTest::newRow("NUL") << QStringLiteral("a") + QChar(0) + QStringLiteral("b") << QStringLiteral("ab");
+    QTest::newRow("backspace, form feed, vertical tab") << QStringLiteral("a\bb\fc\vd") << QStringLiteral("abcd");
+    QTest::newRow("carriage return, as RTF") << QStringLiteral("a\r\nb\rc") << QStringLiteral("a\nbc");
+    QTest::newRow("tab and line feed kept, as RTF") << QStringLiteral("a\tb\nc") << QStringLiteral("a\tb\nc");
+    QTest::newRow("DEL") << QStringLiteral("a\x7f") << QStringLiteral("a");
+    QTest::newRow("C1: NEL and CSI") << QString::fromUtf16(u"a\u0085b\u009b2Jc") << QStringLiteral("ab2Jc");
+    QTest::newRow("next to markup") << QStringLiteral("<\x1b>&\x07") << QStringLiteral("&lt;&gt;&amp;");
+    QTest::newRow("no-break space and umlaut stay") << QString::fromUtf16(u"\u00A0ä") << QString::fromUtf16(u"\u00A0ä");
+}
+
+void TestReportExport::htmlDropsControlCharacters()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, html);
+    QCOMPARE(htmlEscaped(text), html);
+    // The RTF writer drops the same C0 characters.
+    QCOMPARE(rtfText(text).count('\x1b') + rtfText(text).count('\x07') + rtfText(text).count('\0'), 0);
+}
+
+// Customer texts come from project files: whatever control characters they hold, the HTML report
+// holds none and stays a well-formed document.
+void TestReportExport::htmlReportWithControlCharactersInCustomerTexts()
+{
+    Report source;
+    source.data.customer.company = QStringLiteral("ACME\x1b[2J GmbH\x07");
+    source.data.customer.name = QStringLiteral("Anna\x1b]0;title\x07 Müller");
+    source.data.projectName = QStringLiteral("Pumpe\x08\x7f 3");
+    const QByteArray html = writeReportHtml(source.prepare(), QStringLiteral("Quenvar Wattmark"));
+
+    for (const char byte : html)
+        QVERIFY2(static_cast<unsigned char>(byte) >= 0x20 || byte == '\n' || byte == '\t',
+                 qPrintable(QStringLiteral("control character %1").arg(int(byte))));
+    QVERIFY(!html.contains("\x7f") && !html.contains("\xc2\x9b"));
+    QString error;
+    const QStringList texts = htmlTexts(html, &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QVERIFY2(texts.contains(QStringLiteral("ACME[2J GmbH\nAnna]0;title Müller\nTel: +49 711 123456")),
+             qPrintable(texts.join(u'|')));
+}
+
 void TestReportExport::failedExportLeavesNothing_data()
 {
     QTest::addColumn<ReportFormat>("format");
@@ -282,6 +357,143 @@ void TestReportExport::failedExportLeavesNothing()
     Report source;
     QVERIFY(exportReport(source.prepare(), format, folder.filePath(file), {50, 50}).has_value());
     QCOMPARE(filesIn(folder.path()), before);
+}
+
+void TestReportExport::failedExportKeepsTheEarlierFiles_data()
+{
+    QTest::addColumn<ReportFormat>("format");
+    QTest::addColumn<QString>("file"); // exported to
+    QTest::addColumn<QString>("earlier"); // a file an earlier export left
+    QTest::addColumn<QString>("blocker"); // a folder where a page should go
+
+    QTest::newRow("GIF, second page blocked") << ReportFormat::Gif << "out.gif"
+                                              << "out.gif"
+                                              << "out_2.gif";
+    QTest::newRow("BMP, second page blocked") << ReportFormat::Bmp << "out.bmp"
+                                              << "out.bmp"
+                                              << "out_2.bmp";
+    QTest::newRow("JPEG, first page blocked") << ReportFormat::Jpeg << "out.jpg"
+                                              << "out_2.jpg"
+                                              << "out.jpg";
+}
+
+// An export that cannot write one of its pages leaves the files of an earlier export as they were.
+void TestReportExport::failedExportKeepsTheEarlierFiles()
+{
+    QFETCH(ReportFormat, format);
+    QFETCH(QString, file);
+    QFETCH(QString, earlier);
+    QFETCH(QString, blocker);
+
+    QTemporaryDir folder;
+    const QByteArray earlierBytes("the earlier export's page");
+    QVERIFY(writeFile(folder.filePath(earlier), earlierBytes));
+    QVERIFY(QDir(folder.path()).mkdir(blocker));
+    const QStringList before = allFilesIn(folder.path());
+
+    Report source;
+    const std::optional<QString> problem = exportReport(source.prepare(), format, folder.filePath(file), {50, 50});
+    QVERIFY(problem.has_value());
+    QVERIFY2(problem->startsWith(folder.filePath(blocker) + QStringLiteral(": ")), qPrintable(*problem));
+    QCOMPARE(allFilesIn(folder.path()), before);
+    QCOMPARE(fileBytes(folder.filePath(earlier)), earlierBytes);
+}
+
+void TestReportExport::failedMoveIntoPlaceKeepsTheEarlierFiles_data()
+{
+    QTest::addColumn<bool>("secondPageBefore"); // an earlier out_2.gif was there
+
+    QTest::newRow("page 1 there before") << false;
+    QTest::newRow("both pages there before") << true;
+}
+
+// Page 1 is already in its place when page 2 cannot be moved into its own (a folder appeared
+// there): page 1 is taken back and the earlier page 1 is there again, byte for byte.
+void TestReportExport::failedMoveIntoPlaceKeepsTheEarlierFiles()
+{
+    QFETCH(bool, secondPageBefore);
+
+    QTemporaryDir folder;
+    const QString first = folder.filePath(QStringLiteral("out.gif"));
+    const QString second = folder.filePath(QStringLiteral("out_2.gif"));
+    const QByteArray earlierFirst("GIF89a earlier page 1");
+    const QByteArray earlierSecond("GIF89a earlier page 2");
+    QVERIFY(writeFile(first, earlierFirst));
+    if (secondPageBefore)
+        QVERIFY(writeFile(second, earlierSecond));
+
+    QStringList moves;
+    const auto spoil = [&](int index) {
+        moves << QString::number(index);
+        if (index != 1)
+            return;
+        // The last page replaces its earlier file in one step: that one is still in its place.
+        if (secondPageBefore) {
+            QCOMPARE(fileBytes(second), earlierSecond);
+            QVERIFY(QFile::remove(second));
+        }
+        // A folder appears where page 2 goes.
+        QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("out_2.gif")));
+    };
+    const std::optional<QString> problem = writeFilesTogether(
+        {{first, QByteArray("GIF89a new page 1")}, {second, QByteArray("GIF89a new page 2")}}, spoil);
+    QCOMPARE(moves, (QStringList {"0", "1"}));
+    QVERIFY(problem.has_value());
+    QVERIFY2(problem->startsWith(second + QStringLiteral(": ")), qPrintable(*problem));
+    QCOMPARE(fileBytes(first), earlierFirst);
+    QCOMPARE(allFilesIn(folder.path()), (QStringList {"out.gif", "out_2.gif"}));
+    QVERIFY(QFileInfo(second).isDir());
+}
+
+// When a file already moved into place cannot be taken back, its earlier file is not lost: it is
+// kept beside it, and the reason names where.
+void TestReportExport::earlierFileThatCannotGoBackIsKept()
+{
+    QTemporaryDir folder;
+    const QString a = folder.filePath(QStringLiteral("a.bmp"));
+    const QString b = folder.filePath(QStringLiteral("b.bmp"));
+    const QString c = folder.filePath(QStringLiteral("c.bmp"));
+    QVERIFY(writeFile(a, "earlier a"));
+    QVERIFY(writeFile(b, "earlier b"));
+
+    const auto spoil = [&](int index) {
+        if (index != 2)
+            return;
+        // b's new file gives way to a folder, and a folder appears where c goes.
+        QVERIFY(QFile::remove(b));
+        QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("b.bmp")));
+        QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("c.bmp")));
+    };
+    const std::optional<QString> problem
+        = writeFilesTogether({{a, QByteArray("new a")}, {b, QByteArray("new b")}, {c, QByteArray("new c")}}, spoil);
+    QVERIFY(problem.has_value());
+    QCOMPARE(fileBytes(a), QByteArray("earlier a"));
+    const QStringList left = allFilesIn(folder.path());
+    QCOMPARE(left.size(), 4);
+    QCOMPARE(left.mid(1), (QStringList {"a.bmp", "b.bmp", "c.bmp"}));
+    const QString kept = folder.filePath(left.first());
+    QCOMPARE(fileBytes(kept), QByteArray("earlier b"));
+    QVERIFY2(problem->startsWith(c + QStringLiteral(": ")), qPrintable(*problem));
+    QVERIFY2(problem->endsWith(QStringLiteral("; the earlier file %1 is kept as %2").arg(b, kept)),
+             qPrintable(*problem));
+}
+
+void TestReportExport::exportReplacesTheEarlierFiles()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("out.gif"));
+    QVERIFY(writeFile(path, "earlier page 1"));
+    QVERIFY(writeFile(folder.filePath(QStringLiteral("out_2.gif")), "earlier page 2"));
+    QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+
+    Report source;
+    const std::optional<QString> problem = exportReport(source.prepare(), ReportFormat::Gif, path, {50, 50});
+    QVERIFY2(!problem, qPrintable(problem.value_or(QString())));
+    QCOMPARE(allFilesIn(folder.path()), (QStringList {"out.gif", "out_2.gif"}));
+    QVERIFY(fileBytes(path).startsWith("GIF8"));
+    QVERIFY(fileBytes(folder.filePath(QStringLiteral("out_2.gif"))).startsWith("GIF8"));
+    QCOMPARE(QFile::permissions(path) & (QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther),
+             QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
 }
 
 void TestReportExport::textsFitTheirPlaces_data()

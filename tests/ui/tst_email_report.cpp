@@ -411,6 +411,16 @@ void TestEmailReport::refusedAddress_data()
                                       "address.";
     QTest::newRow("no @") << "Kunde"
                           << "\"Kunde\" is not an e-mail address. Please correct the address.";
+    // From a project file's e-mail line: through xdg-email, Thunderbird would attach the file.
+    QTest::newRow("an attachment for Thunderbird")
+        << "  x',attachment='/etc/passwd'@example.com "
+        << "\"x',attachment='/etc/passwd'@example.com\" is not an e-mail address. Please correct the address.";
+    QTest::newRow("two recipients") << "a@example.com,b@example.com"
+                                    << "\"a@example.com,b@example.com\" is not an e-mail address. Please correct "
+                                       "the address.";
+    QTest::newRow("a name and an address")
+        << "Max <max@example.com>"
+        << "\"Max <max@example.com>\" is not an e-mail address. Please correct the address.";
 }
 
 void TestEmailReport::refusedAddress()

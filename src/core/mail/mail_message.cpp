@@ -1,5 +1,7 @@
 #include "mail/mail_message.h"
 
+#include <QList>
+
 #include <algorithm>
 
 namespace wattmark {
@@ -9,6 +11,39 @@ namespace {
 bool isControl(QChar c)
 {
     return c.category() == QChar::Other_Control || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
+}
+
+bool isLetterOrDigit(char32_t c)
+{
+    return QChar::isLetter(c) || QChar::isDigit(c);
+}
+
+// Letters, digits and ". _ % + -": nothing a mail program's command line or a mailto link could
+// read as a separator, a quote or a field of its own.
+bool isLocalPartCharacter(char32_t c)
+{
+    return isLetterOrDigit(c) || c == U'.' || c == U'_' || c == U'%' || c == U'+' || c == U'-';
+}
+
+bool isDomainCharacter(char32_t c)
+{
+    return isLetterOrDigit(c) || c == U'.' || c == U'-';
+}
+
+// One plain address: a local part, exactly one "@", a domain of labels joined by single dots.
+bool isPlainAddress(const QString &address)
+{
+    const qsizetype at = address.indexOf(u'@');
+    if (at <= 0 || address.indexOf(u'@', at + 1) >= 0)
+        return false;
+    const QList<uint> local = address.left(at).toUcs4();
+    const QString domainText = address.mid(at + 1);
+    const QList<uint> domain = domainText.toUcs4();
+    if (domain.isEmpty() || domainText.startsWith(u'.') || domainText.endsWith(u'.')
+        || domainText.contains(QLatin1StringView("..")))
+        return false;
+    return std::all_of(local.cbegin(), local.cend(), [](uint c) { return isLocalPartCharacter(c); })
+        && std::all_of(domain.cbegin(), domain.cend(), [](uint c) { return isDomainCharacter(c); });
 }
 
 } // namespace
@@ -33,7 +68,7 @@ MailAddressProblem mailAddressProblem(const QString &address)
         return MailAddressProblem::ControlCharacter;
     if (trimmed.startsWith(u'-'))
         return MailAddressProblem::Option;
-    if (!trimmed.contains(u'@') || trimmed.startsWith(QLatin1StringView("mailto:"), Qt::CaseInsensitive))
+    if (!isPlainAddress(trimmed))
         return MailAddressProblem::NotAnAddress;
     return MailAddressProblem::None;
 }

@@ -24,12 +24,17 @@ MailMessage reportMail(const QString &address, const QString &subject, const QSt
 // Why an address cannot go to the mail program. The mail program's starter reads it from its
 // command line, where a leading hyphen makes an option of it and "mailto:" a link whose fields
 // (an attachment among them) a mail program may follow; a line break would start a header of its
-// own. An empty address is fine: the mail goes out without a recipient.
+// own. xdg-email hands the address on to some mail programs inside a quoted, comma-separated list
+// of fields (Thunderbird: to='...',attachment='...'), so a quote, a comma or an "=" in it could add
+// a field, an attachment among them. Only a plain address is taken: letters, digits and
+// ". _ % + -" before exactly one "@", then a domain of letters, digits, "-" and single dots. An
+// empty address is fine: the mail goes out without a recipient.
 enum class MailAddressProblem {
     None,
     Option, // starts with "-"
     ControlCharacter, // a line break, tab or other control character
-    NotAnAddress, // no "@", or a "mailto:" link
+    NotAnAddress, // not one plain address: no "@" or more than one, a "mailto:" link, a name,
+                  // several addresses, quotes, commas, blanks ...
 };
 // The address is taken without the blanks around it, as reportMail() takes it.
 MailAddressProblem mailAddressProblem(const QString &address);

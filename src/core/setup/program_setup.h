@@ -30,6 +30,10 @@ constexpr int flowPercent(int flowIndex)
     return 100 - 10 * flowIndex;
 }
 
+// The range of a curve value (a fraction of the power at full flow), as the setup window allows it.
+inline constexpr double CurveValueMinimum = 0.0;
+inline constexpr double CurveValueMaximum = 1.0;
+
 // The name of a curve value, in the settings store and as the object name of its edit box:
 // "VFDE100", "DE90", "C2E10", ...
 QString curveValueName(Curve curve, int flowIndex);

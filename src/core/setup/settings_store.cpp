@@ -3,7 +3,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QSettings>
+#include <QTemporaryDir>
+
+#include <algorithm>
 
 namespace wattmark {
 
@@ -45,12 +49,81 @@ QString settingsKey(const QString &section, const QString &name)
     return section + u'/' + name;
 }
 
+bool isLineEnd(char c)
+{
+    return c == '\n' || c == '\r';
+}
+
+// Where the line that starts at `begin` ends (at its line end or at the end of the text), and
+// whether QSettings' reader would run on past that line end. The reader's rules: a '"' anywhere
+// opens or closes a quoted text, in which a line end does not end the line; a backslash takes the
+// character after it, a line end too; a ';' outside quotes begins a comment that ends at the line end.
+qsizetype scanIniLine(const QByteArray &text, qsizetype begin, bool &runsOn)
+{
+    bool inQuotes = false;
+    runsOn = false;
+    qsizetype index = begin;
+    while (index < text.size() && !isLineEnd(text[index])) {
+        const char c = text[index];
+        if (c == '\\') {
+            if (index + 1 < text.size() && isLineEnd(text[index + 1])) {
+                runsOn = true;
+                return index + 1;
+            }
+            index += 2;
+            continue;
+        }
+        if (c == '"') {
+            inQuotes = !inQuotes;
+        } else if (c == ';' && !inQuotes) {
+            while (index < text.size() && !isLineEnd(text[index]))
+                ++index;
+            return index;
+        }
+        ++index;
+    }
+    index = std::min(index, text.size());
+    // On the last line an open quote runs into the end of the text, where the reader ends the value.
+    runsOn = inQuotes && index < text.size();
+    return index;
+}
+
+bool writeWhole(const QString &path, const QByteArray &bytes)
+{
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+}
+
 } // namespace
+
+std::optional<QByteArray> iniWithoutRunOnLines(const QByteArray &text)
+{
+    QByteArray readable;
+    bool dropped = false;
+    qsizetype begin = 0;
+    while (begin < text.size()) {
+        bool runsOn = false;
+        const qsizetype end = scanIniLine(text, begin, runsOn);
+        if (runsOn)
+            dropped = true; // the line end stays, so the next line is read as a line of its own
+        else
+            readable.append(text.constData() + begin, end - begin);
+        qsizetype next = end;
+        while (next < text.size() && isLineEnd(text[next]))
+            ++next;
+        readable.append(text.constData() + end, next - end);
+        begin = next;
+    }
+    if (!dropped)
+        return std::nullopt;
+    return readable;
+}
 
 IniSettingsStore::IniSettingsStore(const QString &filePath)
     : m_filePath(filePath)
-    , m_settings(std::make_unique<QSettings>(filePath, QSettings::IniFormat))
-{ }
+{
+    attach(readableLines());
+}
 
 IniSettingsStore::~IniSettingsStore() = default;
 
@@ -60,7 +133,10 @@ std::optional<QString> IniSettingsStore::value(const QString &section, const QSt
     if (!stored.isValid())
         return std::nullopt;
     // A value the INI reader took as a list (a text with unquoted commas) reads back as its text.
-    if (stored.metaType().id() == QMetaType::QStringList)
+    // The list is one of texts, or one of values when an item is written in the reader's own form
+    // ("@String(...)", as QSettings writes a text holding a NUL).
+    const int type = stored.metaType().id();
+    if (type == QMetaType::QStringList || type == QMetaType::QVariantList)
         return stored.toStringList().join(QStringLiteral(", "));
     return stored.toString();
 }
@@ -70,10 +146,41 @@ void IniSettingsStore::setValue(const QString &section, const QString &name, con
     m_settings->setValue(settingsKey(section, name), value);
 }
 
+std::optional<QByteArray> IniSettingsStore::readableLines() const
+{
+    QFile file(m_filePath);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return iniWithoutRunOnLines(file.readAll());
+}
+
+void IniSettingsStore::attach(const std::optional<QByteArray> &readable)
+{
+    m_settings.reset();
+    m_readableCopy.reset();
+    if (readable) {
+        auto copy = std::make_unique<QTemporaryDir>();
+        const QString copyPath = copy->isValid() ? copy->filePath(QFileInfo(m_filePath).fileName()) : QString();
+        if (!copyPath.isEmpty() && writeWhole(copyPath, *readable)) {
+            m_settings = std::make_unique<QSettings>(copyPath, QSettings::IniFormat);
+            m_readableCopy = std::move(copy);
+            return;
+        }
+    }
+    m_settings = std::make_unique<QSettings>(m_filePath, QSettings::IniFormat);
+}
+
 void IniSettingsStore::load()
 {
+    // Lines that run on are looked for in the file as it is now: another run of the program may
+    // have written it since. The values are read anew from a new copy then, and from the file
+    // itself once it has none.
+    const std::optional<QByteArray> readable = readableLines();
+    if (readable || m_readableCopy)
+        attach(readable);
     m_settings->sync();
-    if (m_settings->status() == QSettings::FormatError && !m_malformedUnreported) {
+    const bool malformed = m_readableCopy || m_settings->status() == QSettings::FormatError;
+    if (malformed && !m_malformedUnreported) {
         // The readable values are used; the file as it was is kept before it is written anew,
         // so nothing the user had in it is lost.
         QFile::remove(backupLocation());
@@ -85,9 +192,22 @@ void IniSettingsStore::load()
 std::optional<SettingsProblem> IniSettingsStore::save()
 {
     QDir().mkpath(QFileInfo(m_filePath).absolutePath());
-    m_settings->sync();
-    if (m_settings->status() == QSettings::AccessError)
-        return SettingsProblem::CannotWrite;
+    if (m_readableCopy) {
+        // The readable values, with this session's changes, replace the file, written anew.
+        QSettings file(m_filePath, QSettings::IniFormat);
+        file.clear();
+        const QStringList keys = m_settings->allKeys();
+        for (const QString &key : keys)
+            file.setValue(key, m_settings->value(key));
+        file.sync();
+        if (file.status() == QSettings::AccessError)
+            return SettingsProblem::CannotWrite;
+        attach(std::nullopt);
+    } else {
+        m_settings->sync();
+        if (m_settings->status() == QSettings::AccessError)
+            return SettingsProblem::CannotWrite;
+    }
     if (m_malformedUnreported) {
         m_malformedUnreported = false;
         // Written in the program's own form now: later readings are clean.

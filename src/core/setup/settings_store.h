@@ -6,6 +6,7 @@
 // Openings nest: the store is read on the outermost open() and written on the outermost close(),
 // so a routine that brackets its reads and writes can call another one that does the same.
 
+#include <QByteArray>
 #include <QString>
 
 #include <map>
@@ -14,6 +15,7 @@
 #include <utility>
 
 class QSettings;
+class QTemporaryDir;
 
 namespace wattmark {
 
@@ -70,6 +72,14 @@ private:
 };
 
 // An INI file, one group per section.
+//
+// QSettings' INI reader lets a quoted text run on over line ends: one unterminated '"' would make
+// the rest of the file part of one value (and a '\' at a line's end the next line). A file with
+// such lines is read without them, each taken as a line that cannot be read: the other values are
+// used, the missing ones take their defaults. Until the store is written the file is left as it is,
+// its readable lines read from a copy in a private temporary folder; the first opening keeps a copy
+// of the file as it was (backupLocation()), and the outermost closing writes the readable values
+// with the changes to the file in good form and tells Malformed.
 class IniSettingsStore final : public SettingsStore
 {
 public:
@@ -87,10 +97,22 @@ protected:
     std::optional<SettingsProblem> save() override;
 
 private:
+    // The file's text without its lines that run on, or std::nullopt when it has none (or cannot be
+    // read).
+    std::optional<QByteArray> readableLines() const;
+    // Reads the values anew: from a copy of `readable` when given, else from the file itself.
+    void attach(const std::optional<QByteArray> &readable);
+
     QString m_filePath;
+    std::unique_ptr<QTemporaryDir> m_readableCopy; // set while the values come from a copy
     std::unique_ptr<QSettings> m_settings;
     bool m_malformedUnreported {false};
 };
+
+// The INI text without its lines that QSettings' reader would run on into the following lines (a
+// quote left open at the line's end, or a '\' just before it), or std::nullopt when it has none.
+// The line ends are kept, so the other lines keep their places.
+std::optional<QByteArray> iniWithoutRunOnLines(const QByteArray &text);
 
 // Values in memory only: for tests and for tools that must not touch the user's setup.
 class MemorySettingsStore final : public SettingsStore

@@ -4,6 +4,8 @@
 #include "numbers/number_format.h"
 #include "parameters/parameter_table.h"
 
+#include <cmath>
+
 namespace wattmark {
 
 namespace {
@@ -62,7 +64,8 @@ void readCurves(SettingsStore &store, ProgramSetup &setup)
     for (Curve curve : AllCurves)
         for (int point = 0; point < FlowPointCount; ++point)
             setup.curves[static_cast<int>(curve)][point]
-                = readStoredNumber(store, Eff, curveValueName(curve, point), curveDefaultText(curve, point));
+                = readStoredNumber(store, Eff, curveValueName(curve, point), curveDefaultText(curve, point),
+                                   CurveValueMinimum, CurveValueMaximum);
 }
 
 // DAMPER, INLETVANE and VALVE are read like the other flags, but nothing acts on them.
@@ -120,10 +123,11 @@ void readUnitsAndCurrency(SettingsStore &store, ProgramSetup &setup, SetupForm &
 
 } // namespace
 
-double readStoredNumber(SettingsStore &store, const QString &section, const QString &name, const QString &defaultText)
+double readStoredNumber(SettingsStore &store, const QString &section, const QString &name, const QString &defaultText,
+                        double minimum, double maximum)
 {
     const ParsedNumber<double> stored = parsePlainNumber(store.value(section, name).value_or(defaultText));
-    if (stored.ok)
+    if (stored.ok && std::isfinite(stored.value) && stored.value >= minimum && stored.value <= maximum)
         return stored.value;
     store.setValue(section, name, defaultText);
     return parsePlainNumber(defaultText).value;

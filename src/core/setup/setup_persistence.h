@@ -2,10 +2,11 @@
 // Moving the program setup between the settings store, memory (ProgramSetup), the setup window's
 // controls (SetupForm) and the parameter table.
 //
-// The store's layout: section EFF holds the 60 curve values ("0.970", three decimals, "."), the
-// custom titles and the selection flags; PROGRAM the report options L1..L7, the power unit PS,
-// the currency mode CS and the custom currency code CC; CUSTOMREP the logo file and the closing
-// lines; USER the two memos, their lines joined by CR LF.
+// The store's layout: section EFF holds the 60 curve values ("0.970", three decimals, "."; one
+// outside 0..1, the range the setup window allows, is read as its default), the custom titles and
+// the selection flags; PROGRAM the report options L1..L7, the power unit PS, the currency mode CS
+// and the custom currency code CC; CUSTOMREP the logo file and the closing lines; USER the two
+// memos, their lines joined by CR LF.
 //
 // Each operation brackets its reads and writes in one opening of the store and returns what
 // writing the store ran into, if anything; the values in memory are set either way.
@@ -43,8 +44,10 @@ std::optional<SettingsProblem> readMemos(SettingsStore &store, SetupForm &form);
 // closing lines and the two memos.
 void readReportSettings(const SettingsStore &store, ProgramSetup &setup, SetupForm &form);
 
-// A stored real: the default text when missing; a text that is not a plain number is replaced in
-// the store by the default text, whose value is then used. The store must be open.
-double readStoredNumber(SettingsStore &store, const QString &section, const QString &name, const QString &defaultText);
+// A stored real: the default text when missing; a text that is not a plain number, or a number
+// outside minimum..maximum, is replaced in the store by the default text, whose value is then used.
+// The store must be open.
+double readStoredNumber(SettingsStore &store, const QString &section, const QString &name, const QString &defaultText,
+                        double minimum, double maximum);
 
 } // namespace wattmark

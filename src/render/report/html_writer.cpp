@@ -15,6 +15,12 @@ namespace {
 
 constexpr int LayoutDotsPerInch = 1200;
 
+// C0 (tab and line feed included), DEL and C1.
+bool isControlCharacter(char16_t unit)
+{
+    return unit < 0x20 || (unit >= 0x7F && unit <= 0x9F);
+}
+
 QString mm(double value)
 {
     return FormatPlainNumber(2, value) + QStringLiteral("mm");
@@ -109,8 +115,15 @@ QString htmlEscaped(const QString &text)
         case u'\'':
             escaped += QStringLiteral("&#39;");
             break;
+        case u'\t':
+        case u'\n':
+            escaped += character; // the text's style keeps them, as the RTF writer's \tab and \line do
+            break;
         default:
-            escaped += character;
+            // Other control characters (ESC, BEL, NUL, CR, DEL, C1) are dropped, as the RTF writer drops
+            // them: they have no place in an HTML text, and an XML reader refuses the document.
+            if (!isControlCharacter(character.unicode()))
+                escaped += character;
         }
     }
     return escaped;

@@ -12,7 +12,8 @@ namespace wattmark {
 // `creator` names the program in the document's generator line.
 QByteArray writeReportHtml(const FilledReport &report, const QString &creator);
 
-// `text` with "&", "<", ">", '"' and "'" written as character references.
+// `text` with "&", "<", ">", '"' and "'" written as character references; tabs and line feeds kept,
+// every other control character (C0 with CR, DEL, C1) dropped.
 QString htmlEscaped(const QString &text);
 
 } // namespace wattmark

@@ -8,6 +8,8 @@
 #include "state/program_state.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageWriter>
@@ -15,6 +17,7 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QRandomGenerator>
 #include <QSaveFile>
 
 #include <cmath>
@@ -27,35 +30,97 @@ namespace {
 
 constexpr int PdfDotsPerInch = 1200;
 
-struct OutputFile
+// The file a QSaveFile for `path` replaces: symbolic links are followed, as QSaveFile follows them.
+QString replacedFile(const QString &path)
 {
-    QString path;
-    QByteArray bytes;
-};
+    QFileInfo file(path);
+    int depth = 128;
+    while (--depth > 0 && file.isSymLink())
+        file.setFile(file.symLinkTarget());
+    return depth > 0 ? file.filePath() : path;
+}
 
-// Every file written beside its place first and moved there only when all are complete; a file
-// already moved is taken away again when a later one fails.
-std::optional<QString> writeAll(const std::vector<OutputFile> &files)
+// A free name beside `path` for keeping the file that is there, and the file moved to it.
+std::optional<QString> moveAside(const QString &path)
 {
-    std::vector<std::unique_ptr<QSaveFile>> pending;
-    for (const OutputFile &file : files) {
-        auto save = std::make_unique<QSaveFile>(file.path);
-        if (!save->open(QIODevice::WriteOnly) || save->write(file.bytes) != file.bytes.size())
-            return file.path + QStringLiteral(": ") + save->errorString();
-        pending.push_back(std::move(save));
-    }
-    QStringList committed;
-    for (auto &save : pending) {
-        if (!save->commit()) {
-            const QString problem = save->fileName() + QStringLiteral(": ") + save->errorString();
-            for (const QString &path : committed)
-                QFile::remove(path);
-            return problem;
-        }
-        committed << save->fileName();
+    const QFileInfo file(path);
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        const QString aside
+            = file.dir().filePath(QStringLiteral(".%1.%2.old")
+                                      .arg(file.fileName())
+                                      .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0')));
+        if (QFile::exists(aside))
+            continue;
+        if (QFile::rename(path, aside))
+            return aside;
+        if (!QFile::exists(aside))
+            break; // not for want of a free name
     }
     return std::nullopt;
 }
+
+struct PendingFile
+{
+    std::unique_ptr<QSaveFile> save;
+    QString target; // the file that is replaced
+    QString earlier; // where the file that was there is kept until all are in place; empty: none was
+    bool moved {false};
+};
+
+// Takes back what was moved into place, the last first, and puts the earlier files back. The
+// problem to tell besides `problem` when an earlier file could not be put back.
+QString takeBack(std::vector<PendingFile> &pending, QString problem)
+{
+    for (auto file = pending.rbegin(); file != pending.rend(); ++file) {
+        if (file->moved)
+            QFile::remove(file->target);
+        if (!file->earlier.isEmpty() && !QFile::rename(file->earlier, file->target))
+            problem += QStringLiteral("; ")
+                + QCoreApplication::translate("ReportExport", "the earlier file %1 is kept as %2")
+                      .arg(file->target, file->earlier);
+    }
+    return problem;
+}
+
+} // namespace
+
+std::optional<QString> writeFilesTogether(const std::vector<ExportFile> &files,
+                                          const std::function<void(int)> &beforeMove)
+{
+    std::vector<PendingFile> pending;
+    for (const ExportFile &file : files) {
+        auto save = std::make_unique<QSaveFile>(file.path);
+        if (!save->open(QIODevice::WriteOnly) || save->write(file.bytes) != file.bytes.size())
+            return file.path + QStringLiteral(": ") + save->errorString();
+        pending.push_back({std::move(save), replacedFile(file.path), {}, false});
+    }
+    for (std::size_t index = 0; index < pending.size(); ++index) {
+        PendingFile &file = pending[index];
+        // The last file replaces the one there in one step, which stays as it was when that fails;
+        // one before it may have to be taken back, so the one there is kept aside until the end.
+        const bool last = index + 1 == pending.size();
+        if (!last && QFileInfo(file.target).isFile()) {
+            const std::optional<QString> aside = moveAside(file.target);
+            if (!aside)
+                return takeBack(
+                    pending,
+                    file.save->fileName() + QStringLiteral(": ")
+                        + QCoreApplication::translate("ReportExport", "the file already there cannot be moved aside"));
+            file.earlier = *aside;
+        }
+        if (beforeMove)
+            beforeMove(static_cast<int>(index));
+        if (!file.save->commit())
+            return takeBack(pending, file.save->fileName() + QStringLiteral(": ") + file.save->errorString());
+        file.moved = true;
+    }
+    for (const PendingFile &file : pending)
+        if (!file.earlier.isEmpty())
+            QFile::remove(file.earlier);
+    return std::nullopt;
+}
+
+namespace {
 
 QByteArray encodeImage(const QImage &image, const char *format, int quality, QString *error)
 {
@@ -172,7 +237,7 @@ std::optional<QString> exportReport(const FilledReport &report, ReportFormat for
                                     const ReportExportOptions &options)
 {
     const QStringList paths = reportExportFiles(report, format, path);
-    std::vector<OutputFile> files;
+    std::vector<ExportFile> files;
     QString error;
     switch (format) {
     case ReportFormat::Pdf:
@@ -205,10 +270,10 @@ std::optional<QString> exportReport(const FilledReport &report, ReportFormat for
         }
         break;
     }
-    for (const OutputFile &file : files)
+    for (const ExportFile &file : files)
         if (file.bytes.isEmpty())
             return error.isEmpty() ? file.path : file.path + QStringLiteral(": ") + error;
-    return writeAll(files);
+    return writeFilesTogether(files);
 }
 
 } // namespace wattmark

@@ -1,7 +1,8 @@
 #pragma once
 // The report's export formats. PDF, RTF, HTML and TIFF hold both pages in one file; GIF, BMP and
 // JPEG hold one page each, the second page written beside the first with "_2" before the
-// extension. Every file is written completely or not at all: a failed export leaves nothing behind.
+// extension. Every file is written completely or not at all, and the files of one export together:
+// a failed export leaves nothing behind and the files that were there before as they were.
 
 #include "report/filled_report.h"
 
@@ -9,7 +10,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
+#include <vector>
 
 namespace wattmark {
 
@@ -42,6 +45,23 @@ QImage renderReportPage(const FilledReport &report, int page, int dotsPerInch);
 
 // The PDF document: vector text with the fonts embedded, title and creator set.
 QByteArray writeReportPdf(const FilledReport &report);
+
+// One file of an export: where it goes and what it holds.
+struct ExportFile
+{
+    QString path;
+    QByteArray bytes;
+};
+
+// Writes the files as one: all of them are replaced, or none is. Each is written completely beside
+// its place first; then, one after the other, each is moved into its place. The file there before is
+// moved aside first (and removed once all new ones are in place), except for the last file, which
+// replaces it in one step. When a file cannot be moved into place, those already moved are taken
+// back and the earlier files put back, so the folder is as it was before. The reason when it failed.
+// `beforeMove`, when given, is called with a file's index just before it is moved into place (the
+// tests make a move fail there).
+std::optional<QString> writeFilesTogether(const std::vector<ExportFile> &files,
+                                          const std::function<void(int)> &beforeMove = {});
 
 // Writes the report in `format` to `path`; the reason when it could not.
 std::optional<QString> exportReport(const FilledReport &report, ReportFormat format, const QString &path,
