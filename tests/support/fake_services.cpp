@@ -31,6 +31,14 @@ bool RecordingMessages::showWithAction(MessageIcon icon, const QString &text, co
     return !actionChoices.isEmpty() && actionChoices.dequeue();
 }
 
+QStringList RecordingMessages::texts() const
+{
+    QStringList texts;
+    for (const ShownMessage &message : shown)
+        texts << message.text;
+    return texts;
+}
+
 QString ScriptedFileDialogs::openFileName(QWidget *, const QString &caption, const QString &, const QString &filter)
 {
     captions << caption;

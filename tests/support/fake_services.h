@@ -27,6 +27,8 @@ public:
     MessageAnswer show(MessageIcon icon, const QString &text, MessageButtons buttons) override;
     bool showWithAction(MessageIcon icon, const QString &text, const QString &actionCaption) override;
 
+    QStringList texts() const; // of the messages shown, in order
+
     QList<ShownMessage> shown;
     QQueue<MessageAnswer> answers; // taken in order; when empty: Ok, Yes, or the first button
     QQueue<bool> actionChoices; // for showWithAction(), in order; when empty: OK, not the action

@@ -6,7 +6,7 @@
 #include "reports/email_window.h"
 #include "services/mail_transport.h"
 #include "support/environment_override.h"
-#include "support/fake_services.h"
+#include "support/window_fixture.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -30,14 +30,6 @@ Q_DECLARE_METATYPE(wattmark::MailMessage)
 Q_DECLARE_METATYPE(wattmark::MessageIcon)
 
 namespace {
-
-template<typename T> T *child(QWidget &window, const char *name)
-{
-    T *found = window.findChild<T *>(QLatin1String(name));
-    if (!found)
-        qFatal("no %s in %s", name, qPrintable(window.objectName()));
-    return found;
-}
 
 // The Report page's PDF export as the dialog sees it: writes a small stand-in file, or fails as
 // told, and notes the paths it was given.
@@ -79,15 +71,15 @@ struct EmailDialog
         window->setProject(customerEmail, pdf.function());
         window->show();
     }
-    void createMail() { QTest::mouseClick(child<QPushButton>(*window, "CreateMail"), Qt::LeftButton); }
+    void createMail() { mouseClickButton(window.get(), "CreateMail"); }
 
     QString folder() const { return root.filePath(QStringLiteral("wattmark")); }
     QString attachment(const QString &name = QStringLiteral("report.pdf")) const { return folder() + u'/' + name; }
-    QLineEdit *addr() { return child<QLineEdit>(*window, "Addr"); }
-    QLineEdit *subject() { return child<QLineEdit>(*window, "SUBJECT"); }
-    QPlainTextEdit *memo() { return child<QPlainTextEdit>(*window, "Memo1"); }
-    QString status() { return child<QLabel>(*window, "MAILSTAT")->text(); }
-    bool createMailEnabled() { return child<QPushButton>(*window, "CreateMail")->isEnabled(); }
+    QLineEdit *addr() { return findControl<QLineEdit>(window.get(), "Addr"); }
+    QLineEdit *subject() { return findControl<QLineEdit>(window.get(), "SUBJECT"); }
+    QPlainTextEdit *memo() { return findControl<QPlainTextEdit>(window.get(), "Memo1"); }
+    QString status() { return findControl<QLabel>(window.get(), "MAILSTAT")->text(); }
+    bool createMailEnabled() { return findControl<QPushButton>(window.get(), "CreateMail")->isEnabled(); }
 
     QTemporaryDir root;
     TestContext test;
@@ -231,7 +223,7 @@ void TestEmailReport::whileTheMailIsPrepared()
         seen << dialog.status()
              << (dialog.createMailEnabled() ? QStringLiteral("enabled") : QStringLiteral("disabled"));
         // "Go back" and Escape wait until the mail is handed over.
-        QTest::mouseClick(child<QPushButton>(*dialog.window, "GoBack2"), Qt::LeftButton);
+        mouseClickButton(dialog.window.get(), "GoBack2");
         QTest::keyClick(dialog.window.get(), Qt::Key_Escape);
         seen << (dialog.window->isVisible() ? QStringLiteral("open") : QStringLiteral("closed"));
     };
@@ -266,7 +258,7 @@ void TestEmailReport::openingRefillsAddressAndKeepsTexts()
     QCOMPARE(dialog.status(), QString());
 
     // "Go back" closes without a mail.
-    QTest::mouseClick(child<QPushButton>(*dialog.window, "GoBack2"), Qt::LeftButton);
+    mouseClickButton(dialog.window.get(), "GoBack2");
     QVERIFY(!dialog.window->isVisible());
     QCOMPARE(dialog.test.mail.sent.size(), 1);
     QCOMPARE(dialog.pdf.paths.size(), 1);
@@ -459,7 +451,7 @@ void TestEmailReport::germanTexts()
     QCoreApplication::removeTranslator(&german);
 
     QCOMPARE(dialog.window->windowTitle(), QStringLiteral("E-Mail-Bericht"));
-    QCOMPARE(child<QPushButton>(*dialog.window, "CreateMail")->text(), QStringLiteral("&E-Mail erstellen"));
+    QCOMPARE(findControl<QPushButton>(dialog.window.get(), "CreateMail")->text(), QStringLiteral("&E-Mail erstellen"));
     QCOMPARE(dialog.pdf.paths, QStringList {dialog.attachment(QStringLiteral("Bericht.pdf"))});
     QCOMPARE(dialog.test.mail.sent.first().attachmentPath, dialog.attachment(QStringLiteral("Bericht.pdf")));
 }
@@ -578,14 +570,14 @@ void TestEmailReport::dialogThroughXdgEmail()
     EmailReportWindow window(context);
     window.setProject(QStringLiteral("kunde@example.com"), dialog.pdf.function());
     window.show();
-    QTest::keyClicks(child<QLineEdit>(window, "SUBJECT"), QStringLiteral("Energiebericht"));
-    QTest::mouseClick(child<QPushButton>(window, "CreateMail"), Qt::LeftButton);
+    QTest::keyClicks(findControl<QLineEdit>(&window, "SUBJECT"), QStringLiteral("Energiebericht"));
+    mouseClickButton(&window, "CreateMail");
 
     QCOMPARE(
         xdgEmail.arguments(),
         (QStringList {"--utf8", "--subject", "Energiebericht", "--attach", dialog.attachment(), "kunde@example.com"}));
     QVERIFY(fakes.messages.shown.isEmpty());
-    QCOMPARE(child<QLabel>(window, "MAILSTAT")->text(), QStringLiteral("Ok"));
+    QCOMPARE(findControl<QLabel>(&window, "MAILSTAT")->text(), QStringLiteral("Ok"));
     QVERIFY(!window.isVisible());
 }
 

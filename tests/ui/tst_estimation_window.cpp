@@ -7,14 +7,12 @@
 #include "estimation/calculation_overview.h"
 #include "estimation/estimation_window.h"
 #include "numbers/number_format.h"
-#include "setup/setup_persistence.h"
 #include "support/exact_compare.h"
-#include "support/fake_services.h"
+#include "support/window_fixture.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
-#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -24,8 +22,6 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
-
-#include <functional>
 
 using namespace wattmark;
 using namespace wattmark::testing;
@@ -38,39 +34,22 @@ const QString FirstCaption = QStringLiteral("Fan & Pump Analysis using a Variabl
 
 // A program run up to the estimation window: parameters registered, the setup loaded, the
 // application type chosen. English separators, currency "€", power in kW.
-struct Fixture
+struct Fixture : WindowFixture<EstimationWindow>
 {
     explicit Fixture(ApplicationKind kind = ApplicationKind::Fan, std::array<bool, 2> customs = {false, false})
+        : WindowFixture(NumberSeparators::english())
     {
-        if (test.context.parameters.RegisterAllParameters())
-            qFatal("built-in parameter list rejected");
-        Load_OPT2(test.settings, test.context.setup, test.context.setupForm, test.context.parameters.working);
         test.context.state.ApplicationType = kind;
         test.context.setup.customSelected = customs;
-        window = std::make_unique<EstimationWindow>(test.context);
+        openWindow();
     }
 
-    template<typename T = QWidget> T *control(const QString &name) const
-    {
-        T *found = window->findChild<T *>(name);
-        if (!found)
-            qFatal("no control %s", qPrintable(name));
-        return found;
-    }
-    QLineEdit *edit(const QString &name) const { return control<QLineEdit>(name); }
-    QString text(const QString &name) const { return control<QLabel>(name)->text(); }
-    void click(const QString &name) const { QTest::mouseClick(control<QAbstractButton>(name), Qt::LeftButton); }
     QTabWidget *pages() const { return control<QTabWidget>(QStringLiteral("PageControl1")); }
     int page() const { return pages()->currentIndex(); }
     void clickTab(int index) const
     {
         QTabBar *bar = pages()->tabBar();
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
-    }
-    void show() const
-    {
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     }
     // Forward with the pages' Continue buttons.
     void goToPage(int target) const
@@ -94,38 +73,11 @@ struct Fixture
         }
         return nullptr;
     }
-    QStringList messages() const
-    {
-        QStringList texts;
-        for (const ShownMessage &message : test.messages.shown)
-            texts << message.text;
-        return texts;
-    }
-
-    ScopedNumberSeparators separators {NumberSeparators::english()};
-    TestContext test;
-    std::unique_ptr<EstimationWindow> window;
 };
-
-void leave(QWidget *edit)
-{
-    QFocusEvent focusOut(QEvent::FocusOut, Qt::TabFocusReason);
-    QCoreApplication::sendEvent(edit, &focusOut);
-}
 
 QColor textColour(const QLabel *label)
 {
     return label->palette().color(QPalette::WindowText);
-}
-
-// Runs `step` on the modal window that the next call opens.
-void whenModalOpens(std::function<void(QWidget *)> step)
-{
-    QTimer::singleShot(0, qApp, [step = std::move(step)] {
-        QWidget *modal = QApplication::activeModalWidget();
-        QVERIFY(modal);
-        step(modal);
-    });
 }
 
 QString labelIn(QWidget *window, const QString &name)
@@ -210,7 +162,7 @@ void TestEstimationWindow::dutyTotal()
     std::array<QString, FlowPointCount> typed;
     std::copy(percents.begin(), percents.end(), typed.begin());
     fixture.typeDuty(typed);
-    leave(fixture.edit("A110"));
+    leaveBox(fixture.edit("A110"));
     QCOMPARE(fixture.text("Label50"), total);
     QCOMPARE(textColour(fixture.control<QLabel>("Label50")), red ? QColor(Qt::red) : QColor(Qt::black));
     QVERIFY(fixture.test.messages.shown.isEmpty());
@@ -913,7 +865,7 @@ void TestEstimationWindow::typingLimitsHoldForTypingOnly()
     fixture.show();
     QLineEdit *edit = fixture.edit(box);
     QCOMPARE(edit->text(), widest);
-    leave(edit);
+    leaveBox(edit);
     QCOMPARE(edit->text(), widest);
     if (widest.size() >= limit) {
         // Typing at the end of a text that already fills the box adds nothing.

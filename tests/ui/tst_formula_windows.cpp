@@ -4,13 +4,12 @@
 
 #include "formulas/formula_window.h"
 #include "numbers/number_format.h"
-#include "support/fake_services.h"
+#include "support/window_fixture.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QContextMenuEvent>
-#include <QFocusEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -53,13 +52,7 @@ struct Calculator
         window->show();
     }
 
-    template<typename W> W *find(const QString &name) const
-    {
-        W *widget = window->findChild<W *>(name);
-        if (!widget)
-            qFatal("no %s", qPrintable(name));
-        return widget;
-    }
+    template<typename W> W *find(const QString &name) const { return findControl<W>(window.get(), name); }
     QLineEdit *box(const QString &name) const { return find<QLineEdit>(name); }
     QLabel *label(const QString &name) const { return find<QLabel>(name); }
     QComboBox *list(const QString &name) const { return find<QComboBox>(name); }
@@ -74,11 +67,7 @@ struct Calculator
         QTest::keyClicks(edit, text);
     }
 
-    void leave(const QString &name, Qt::FocusReason reason = Qt::TabFocusReason) const
-    {
-        QFocusEvent focusOut(QEvent::FocusOut, reason);
-        QCoreApplication::sendEvent(box(name), &focusOut);
-    }
+    void leave(const QString &name, Qt::FocusReason reason = Qt::TabFocusReason) const { leaveBox(box(name), reason); }
 
     // "BOX=text" types into a box, "PRESSURE1=2" selects a list entry.
     void apply(const QStringList &steps) const

@@ -10,14 +10,12 @@
 #include "estimation/estimation_window.h"
 #include "estimation/graph_type_dialog.h"
 #include "numbers/number_format.h"
-#include "setup/setup_persistence.h"
-#include "support/fake_services.h"
+#include "support/window_fixture.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrinter>
@@ -26,9 +24,6 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
-
-#include <functional>
 
 using namespace wattmark;
 using namespace wattmark::testing;
@@ -36,35 +31,25 @@ using namespace wattmark::testing;
 namespace {
 
 // A program run up to the estimation window (English separators, currency "€"), shown.
-struct Fixture
+struct Fixture : WindowFixture<EstimationWindow>
 {
     explicit Fixture(ApplicationKind kind = ApplicationKind::Fan)
+        : WindowFixture(NumberSeparators::english())
     {
-        if (test.context.parameters.RegisterAllParameters())
-            qFatal("built-in parameter list rejected");
-        Load_OPT2(test.settings, test.context.setup, test.context.setupForm, test.context.parameters.working);
         test.context.state.ApplicationType = kind;
-        window = std::make_unique<EstimationWindow>(test.context);
+        openWindow();
     }
 
-    template<typename T = QWidget> T *control(const QString &name) const
-    {
-        T *found = window->findChild<T *>(name);
-        if (!found)
-            qFatal("no control %s", qPrintable(name));
-        return found;
-    }
     const ChartWidget *chart(int number) const { return control<ChartWidget>(QStringLiteral("Chart%1").arg(number)); }
     QScrollBar *bar(const QString &name) const { return control<QScrollBar>(name); }
-    QString text(const QString &name) const { return control<QLabel>(name)->text(); }
-    void click(const QString &name) const { QTest::mouseClick(control<QAbstractButton>(name), Qt::LeftButton); }
     EnergyGraphsPage &page() const { return window->graphsPage(); }
 
     // Shown, on the Energy Graphs page.
-    void show() const
+    void showGraphs() const
     {
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        show();
+        if (QTest::currentTestFailed())
+            return;
         for (const char *next : {"BitBtn5", "BitBtn2", "BitBtn8"})
             control<QAbstractButton>(QLatin1String(next))->click();
         QCOMPARE(control<QTabWidget>(QStringLiteral("PageControl1"))->currentIndex(),
@@ -73,7 +58,7 @@ struct Fixture
     void reopen() const
     {
         window->hide();
-        show();
+        showGraphs();
     }
     // The numbers of the charts that are not hidden.
     QList<int> visibleCharts() const
@@ -96,27 +81,12 @@ struct Fixture
     void typeDuty(const QStringList &percents) const
     {
         for (int point = 0; point < FlowPointCount; ++point) {
-            QLineEdit *edit = control<QLineEdit>(QStringLiteral("A1%1").arg(10 + point));
-            edit->setText(percents[point]);
-            QFocusEvent focusOut(QEvent::FocusOut, Qt::TabFocusReason);
-            QCoreApplication::sendEvent(edit, &focusOut);
+            QLineEdit *box = edit(QStringLiteral("A1%1").arg(10 + point));
+            box->setText(percents[point]);
+            leaveBox(box);
         }
     }
-
-    ScopedNumberSeparators separators {NumberSeparators::english()};
-    TestContext test;
-    std::unique_ptr<EstimationWindow> window;
 };
-
-// Runs `step` on the modal window that the next call opens.
-void whenModalOpens(std::function<void(QWidget *)> step)
-{
-    QTimer::singleShot(0, qApp, [step = std::move(step)] {
-        QWidget *modal = QApplication::activeModalWidget();
-        QVERIFY(modal);
-        step(modal);
-    });
-}
 
 QList<QString> framedPictures(QWidget *dialog)
 {
@@ -184,7 +154,7 @@ void TestGraphsPage::firstShow()
     QCOMPARE(fixture.text("Label6A"), QStringLiteral("3D View (%):"));
     QVERIFY(fixture.chart(5)->showsHint());
 
-    fixture.show();
+    fixture.showGraphs();
     QCOMPARE(fixture.page().chartType(), 5);
     QCOMPARE(fixture.visibleCharts(), QList<int> {5});
     QVERIFY(fixture.shared(&ChartView::view3D));
@@ -209,7 +179,7 @@ void TestGraphsPage::firstShow()
 void TestGraphsPage::threeDSwitch()
 {
     Fixture fixture;
-    fixture.show();
+    fixture.showGraphs();
     auto *box = fixture.control<QCheckBox>("CheckBox1");
 
     QTest::mouseClick(box, Qt::LeftButton);
@@ -252,7 +222,7 @@ void TestGraphsPage::depthBar()
     QFETCH(QString, label);
 
     Fixture fixture;
-    fixture.show();
+    fixture.showGraphs();
     QScrollBar *bar = fixture.bar("Bar3D");
     for (int step = 0; step < std::abs(steps); ++step)
         QTest::keyClick(bar, steps > 0 ? Qt::Key_Right : Qt::Key_Left);
@@ -264,7 +234,7 @@ void TestGraphsPage::depthBar()
 void TestGraphsPage::rotateThenReset()
 {
     Fixture fixture;
-    fixture.show();
+    fixture.showGraphs();
     fixture.bar("ScrollBar3")->setValue(300);
     fixture.bar("Bar3D")->setValue(40);
     QVERIFY(!fixture.shared(&ChartView::orthogonal));
@@ -317,7 +287,7 @@ void TestGraphsPage::graphTypeDialog()
     QFETCH(int, kind);
 
     Fixture fixture;
-    fixture.show();
+    fixture.showGraphs();
     bool opened = false;
     whenModalOpens([&](QWidget *dialog) {
         opened = true;
@@ -345,7 +315,7 @@ void TestGraphsPage::graphTypeDialog()
 void TestGraphsPage::dialogFramesTheKindAndAppliesItOnClose()
 {
     Fixture fixture;
-    fixture.show();
+    fixture.showGraphs();
     whenModalOpens([&](QWidget *dialog) {
         QCOMPARE(framedPictures(dialog), QList<QString> {"Image3"});
         QTest::mouseClick(dialog->findChild<QWidget *>("Image4"), Qt::LeftButton);
@@ -395,7 +365,7 @@ void TestGraphsPage::graphList()
     QFETCH(QString, title);
 
     Fixture fixture(kind);
-    fixture.show();
+    fixture.showGraphs();
     auto *list = fixture.control<QComboBox>("SelectionGraphType");
     QCOMPARE(list->count(), 3);
     for (int down = 0; down < downs; ++down)
@@ -417,7 +387,7 @@ void TestGraphsPage::graphList()
 void TestGraphsPage::recalculationRebuildsTheSelectedGraph()
 {
     Fixture fixture;
-    fixture.show();
+    fixture.showGraphs();
     auto *list = fixture.control<QComboBox>("SelectionGraphType");
     QTest::keyClick(list, Qt::Key_Down);
     QTest::keyClick(list, Qt::Key_Down);
@@ -439,7 +409,7 @@ void TestGraphsPage::recalculationRebuildsTheSelectedGraph()
 void TestGraphsPage::patterns()
 {
     Fixture fixture;
-    fixture.show();
+    fixture.showGraphs();
     const QImage areaSolid = imageOf(fixture.chart(1));
     const QImage barsSolid = imageOf(fixture.chart(5));
 
@@ -476,7 +446,7 @@ void TestGraphsPage::printing()
     QFETCH(bool, confirmed);
 
     Fixture fixture;
-    fixture.show();
+    fixture.showGraphs();
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("chart.pdf"));
     QPrinter *used = nullptr;
@@ -514,7 +484,7 @@ void TestGraphsPage::dutyChart()
 {
     Fixture fixture;
     const auto *chart = fixture.control<DutyChartWidget>("DutyChart");
-    fixture.show();
+    fixture.showGraphs();
     // The default duty cycle: 100 % flow holds 1 %, 10 % flow 0 %.
     QCOMPARE(chart->model().title, QStringLiteral("   Arbeitszyklus"));
     QCOMPARE(chart->model().flowCaption, QStringLiteral("Percentage Flow (%)"));

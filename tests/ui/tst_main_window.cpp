@@ -2,7 +2,7 @@
 // the user is told when the desktop cannot do what a command asks.
 
 #include "shell/main_window.h"
-#include "support/fake_services.h"
+#include "support/window_fixture.h"
 
 #include "formulas/formula_window.h"
 #include <QAction>
@@ -46,7 +46,7 @@ namespace {
 
 QString statusText(MainWindow &window, const char *panel)
 {
-    return window.findChild<QLabel *>(QString::fromLatin1(panel))->text();
+    return findControl<QLabel>(&window, QString::fromLatin1(panel))->text();
 }
 
 } // namespace

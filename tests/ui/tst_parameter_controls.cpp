@@ -3,10 +3,9 @@
 
 #include "numbers/number_format.h"
 #include "shell/parameter_controls.h"
-#include "support/fake_services.h"
+#include "support/window_fixture.h"
 
 #include <QComboBox>
-#include <QFocusEvent>
 #include <QLineEdit>
 #include <QTest>
 
@@ -44,12 +43,6 @@ struct FixtureWindows
     }
     QComboBox *combo(const char *name) { return setup.findChild<QComboBox *>(QString::fromLatin1(name)); }
 };
-
-void leave(QLineEdit *edit)
-{
-    QFocusEvent focusOut(QEvent::FocusOut, Qt::TabFocusReason);
-    QCoreApplication::sendEvent(edit, &focusOut);
-}
 
 } // namespace
 
@@ -283,7 +276,7 @@ void TestParameterControls::rangeCheckOnLeaving()
     const float before = m_test->context.parameters.working.value(controlTag(edit));
 
     edit->setText(typed);
-    leave(edit);
+    leaveBox(edit);
     QCOMPARE(edit->text(), shown);
     QCOMPARE(m_test->beep.count, beeps);
     QCOMPARE(m_test->context.state.ProjectModified, modified);

@@ -7,7 +7,7 @@
 #include "project/project_file.h"
 #include "shell/main_window.h"
 #include "shell/project_commands.h"
-#include "support/fake_services.h"
+#include "support/window_fixture.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -52,19 +52,12 @@ struct Fixture
         closeModalsWhenShown(window.get());
     }
 
-    void trigger(const char *action) { window->findChild<QAction *>(QLatin1String(action))->trigger(); }
+    void trigger(const char *action) { findControl<QAction>(window.get(), action)->trigger(); }
     // A fan project started from the menu, with unsaved changes.
     void startChangedProject()
     {
         trigger("FanApplication");
         test.context.state.ProjectModified = true;
-    }
-    QStringList messageTexts() const
-    {
-        QStringList texts;
-        for (const ShownMessage &message : test.messages.shown)
-            texts << message.text;
-        return texts;
     }
 
     TestContext test;
@@ -129,7 +122,7 @@ void TestProjectCommands::saveAsNames()
         expected << "The Extension specified does not match the program's file extension, the program will "
                     "automatically update the specified extension to the correct extension.";
     expected << "Estimation Saved!";
-    QCOMPARE(fixture.messageTexts(), expected);
+    QCOMPARE(fixture.test.messages.texts(), expected);
     const AppContext &context = fixture.test.context;
     QCOMPARE(context.state.ProjectFileName, path);
     QVERIFY(!context.state.ProjectModified);
@@ -161,7 +154,7 @@ void TestProjectCommands::replacingAnExistingFileIsAskedAgain()
     fixture.test.messages.answers.enqueue(MessageAnswer::No);
     fixture.trigger("SaveAsLargeButton1");
 
-    QCOMPARE(fixture.messageTexts(), QStringList {existing + " already exists!\nDo you want to replace it"});
+    QCOMPARE(fixture.test.messages.texts(), QStringList {existing + " already exists!\nDo you want to replace it"});
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("keep me"));
     QVERIFY(fixture.test.context.state.ProjectModified);
@@ -307,14 +300,14 @@ void TestProjectCommands::widestValuesSurviveOpenAndSave()
 
     fixture.test.fileDialogs.answers.enqueue(path);
     fixture.trigger("OpenProject");
-    QCOMPARE(fixture.messageTexts(), QStringList());
+    QCOMPARE(fixture.test.messages.texts(), QStringList());
     EstimationWindow &estimation = fixture.window->estimationWindow();
     QCOMPARE(estimation.findChild<QLineEdit *>(QStringLiteral("A109"))->text(), QStringLiteral("1.000.000"));
     QCOMPARE(estimation.findChild<QLineEdit *>(QStringLiteral("A105"))->text(), QStringLiteral("0,2"));
     QCOMPARE(estimation.findChild<QLineEdit *>(QStringLiteral("Companyfor"))->text(), QString::fromLatin1(longLine));
 
     fixture.trigger("SaveLargeButton");
-    QCOMPARE(fixture.messageTexts(), QStringList {QStringLiteral("Estimation Saved!")});
+    QCOMPARE(fixture.test.messages.texts(), QStringList {QStringLiteral("Estimation Saved!")});
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), bytes);
 }
@@ -332,7 +325,7 @@ void TestProjectCommands::openingAFileThatFailsLeavesNoProject()
     fixture.test.fileDialogs.answers.enqueue(broken);
     fixture.trigger("OpenProject");
 
-    QCOMPARE(fixture.messageTexts(),
+    QCOMPARE(fixture.test.messages.texts(),
              (QStringList {"Save active project?", "Power Mode Information is Missing! Unable to load this file.",
                            "Currency Mode Information is Missing! Unable to load this file."}));
     QVERIFY(!fixture.test.context.state.ProjectActive);
@@ -344,7 +337,7 @@ void TestProjectCommands::recentFileThatVanished()
     Fixture fixture;
     fixture.test.context.state.RecentFiles[0] = fixture.folder.filePath(QStringLiteral("gone.QVX"));
     fixture.window->projectCommands().openRecentFile(1);
-    QCOMPARE(fixture.messageTexts(), QStringList {"File does not exist!"});
+    QCOMPARE(fixture.test.messages.texts(), QStringList {"File does not exist!"});
     QCOMPARE(fixture.test.messages.shown[0].icon, MessageIcon::Error);
     QVERIFY(!fixture.test.context.state.ProjectActive);
 }
@@ -363,7 +356,7 @@ void TestProjectCommands::commandsWithoutAProject()
     QFETCH(QString, action);
     Fixture fixture;
     fixture.trigger(qPrintable(action));
-    QCOMPARE(fixture.messageTexts(),
+    QCOMPARE(fixture.test.messages.texts(),
              QStringList {"There is currently no active project. Start a new project by "
                           "clicking on the \"New Project\" button."});
     QCOMPARE(fixture.test.messages.shown[0].icon, MessageIcon::Information);

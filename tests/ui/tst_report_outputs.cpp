@@ -5,9 +5,7 @@
 
 #include "estimation/estimation_window.h"
 #include "estimation/report_outputs.h"
-#include "numbers/number_format.h"
-#include "setup/setup_persistence.h"
-#include "support/fake_services.h"
+#include "support/report_page_fixture.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -17,10 +15,8 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 using namespace wattmark;
 using namespace wattmark::testing;
@@ -30,53 +26,13 @@ namespace {
 const QString PictureError = QStringLiteral("An error occurred building the graph estimation report !");
 const QString PrintError = QStringLiteral("The report could not be printed.");
 
-// A fan project on the Report page, its graph pictures going into a folder of the test's own.
-struct Fixture
+// A fan project on the Report page, its graph pictures going into a folder of the test's own, and
+// a folder for the files the printer writes.
+struct Fixture : ReportPageFixture
 {
-    Fixture()
-    {
-        if (test.context.parameters.RegisterAllParameters())
-            qFatal("built-in parameter list rejected");
-        Load_OPT2(test.settings, test.context.setup, test.context.setupForm, test.context.parameters.working);
-        test.context.state.ApplicationType = ApplicationKind::Fan;
-        window = std::make_unique<EstimationWindow>(test.context);
-        outputs().setPictureFolder(pictures.path());
-        window->show();
-        if (!QTest::qWaitForWindowExposed(window.get()))
-            qFatal("window not shown");
-        window->findChild<QTabWidget *>(QStringLiteral("PageControl1"))->setCurrentIndex(EstimationWindow::ReportPage);
-    }
-
     ReportOutputs &outputs() const { return window->reportOutputs(); }
-    void click(const char *button) const { window->findChild<QAbstractButton *>(QLatin1String(button))->click(); }
-    QStringList messages() const
-    {
-        QStringList texts;
-        for (const ShownMessage &message : test.messages.shown)
-            texts << message.text;
-        return texts;
-    }
 
-    ScopedNumberSeparators separators {NumberSeparators::english()};
-    QTemporaryDir pictures;
     QTemporaryDir output;
-    TestContext test;
-    std::unique_ptr<EstimationWindow> window;
-};
-
-// A real dialog coming up instead of the test's own is closed again and named.
-struct ModalGuard
-{
-    ModalGuard()
-    {
-        QTimer::singleShot(500, qApp, [this] {
-            if (QWidget *modal = QApplication::activeModalWidget()) {
-                seen = QString::fromLatin1(modal->metaObject()->className());
-                modal->close();
-            }
-        });
-    }
-    QString seen {QStringLiteral("none")};
 };
 
 // The printer writes a PDF file to `path` instead.
@@ -136,8 +92,8 @@ void TestReportOutputs::previewPaintsBothPagesAsOftenAsAsked()
             }
         });
 
-    const ModalGuard guard;
-    fixture.click("BitBtn28");
+    ModalWatch guard(500);
+    fixture.press("BitBtn28");
     QCOMPARE(guard.seen, QStringLiteral("none"));
     QCOMPARE(previews, 1);
     QCOMPARE(painted, (QList<bool> {true, true}));
@@ -178,8 +134,8 @@ void TestReportOutputs::print()
         return confirmed;
     });
 
-    const ModalGuard guard;
-    fixture.click("BitBtn25");
+    ModalWatch guard(500);
+    fixture.press("BitBtn25");
     QCOMPARE(guard.seen, QStringLiteral("none"));
     QCOMPARE(pageCounts, QList<int> {2});
     QCOMPARE(parents, QList<QWidget *> {fixture.window.get()});
@@ -205,8 +161,8 @@ void TestReportOutputs::noDialogWithoutTheGraphPictures()
         return true;
     });
 
-    fixture.click("BitBtn28");
-    fixture.click("BitBtn25");
+    fixture.press("BitBtn28");
+    fixture.press("BitBtn25");
     QCOMPARE(dialogs, 0);
     QCOMPARE(fixture.messages(), (QStringList {PictureError, PictureError}));
 }

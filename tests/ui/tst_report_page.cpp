@@ -5,10 +5,8 @@
 
 #include "estimation/estimation_window.h"
 #include "estimation/report_outputs.h"
-#include "numbers/number_format.h"
 #include "report/report_painter.h"
-#include "setup/setup_persistence.h"
-#include "support/fake_services.h"
+#include "support/report_page_fixture.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -33,66 +31,17 @@ namespace {
 const QString PictureError = QStringLiteral("An error occurred building the graph estimation report !");
 const QString ExportError = QStringLiteral("An error occurred during export of the report !");
 
-struct Fixture
+struct Fixture : ReportPageFixture
 {
-    explicit Fixture(ApplicationKind kind = ApplicationKind::Fan, std::array<bool, 2> customs = {false, false})
-    {
-        if (test.context.parameters.RegisterAllParameters())
-            qFatal("built-in parameter list rejected");
-        Load_OPT2(test.settings, test.context.setup, test.context.setupForm, test.context.parameters.working);
-        test.context.state.ApplicationType = kind;
-        test.context.setup.customSelected = customs;
-        window = std::make_unique<EstimationWindow>(test.context);
-        window->reportOutputs().setPictureFolder(pictures.path());
-        window->show();
-        if (!QTest::qWaitForWindowExposed(window.get()))
-            qFatal("window not shown");
-        window->findChild<QTabWidget *>(QStringLiteral("PageControl1"))->setCurrentIndex(EstimationWindow::ReportPage);
-    }
+    using ReportPageFixture::ReportPageFixture;
 
-    template<typename T = QWidget> T *control(const QString &name) const
-    {
-        T *found = window->findChild<T *>(name);
-        if (!found)
-            qFatal("no control %s", qPrintable(name));
-        return found;
-    }
-    void click(const QString &name) const { control<QAbstractButton>(name)->click(); }
     QComboBox *formats() const { return control<QComboBox>(QStringLiteral("ExportSelection")); }
     void exportAs(ReportFormat format, const QString &answer)
     {
         formats()->setCurrentIndex(static_cast<int>(format));
         test.fileDialogs.answers.enqueue(answer);
-        click(QStringLiteral("BitBtn27"));
+        press(QStringLiteral("BitBtn27"));
     }
-    QStringList messages() const
-    {
-        QStringList texts;
-        for (const ShownMessage &message : test.messages.shown)
-            texts << message.text;
-        return texts;
-    }
-
-    ScopedNumberSeparators separators {NumberSeparators::english()};
-    QTemporaryDir pictures;
-    TestContext test;
-    std::unique_ptr<EstimationWindow> window;
-};
-
-// Closes the modal dialog the next call opens and tells its class; "none" when nothing opened.
-struct ModalWatch
-{
-    ModalWatch()
-    {
-        QTimer::singleShot(200, qApp, [this] {
-            if (QWidget *modal = QApplication::activeModalWidget()) {
-                seen = QString::fromLatin1(modal->metaObject()->className());
-                if (auto *dialog = qobject_cast<QDialog *>(modal))
-                    dialog->reject();
-            }
-        });
-    }
-    QString seen {QStringLiteral("none")};
 };
 
 QStringList filesIn(const QString &folder)
@@ -153,7 +102,7 @@ void TestReportPage::rowsAndFormatList()
         address = modal->findChild<QLineEdit *>(QStringLiteral("Addr"))->text();
         modal->close();
     });
-    fixture.click(QStringLiteral("BitBtn33"));
+    fixture.press(QStringLiteral("BitBtn33"));
     QCOMPARE(dialog, QStringLiteral("TEMAILREPORT"));
     QCOMPARE(address, QStringLiteral("buyer@example.com"));
     QCOMPARE(mails, 1);
@@ -183,8 +132,8 @@ void TestReportPage::outputsStartWithTheGraphPictures()
         QVERIFY(stale.open(QIODevice::WriteOnly));
         stale.write("<svg/>");
         stale.close();
-        const ModalWatch watch;
-        fixture.click(button);
+        ModalWatch watch(200);
+        fixture.press(button);
         QCOMPARE(watch.seen, dialog);
         QCOMPARE(filesIn(fixture.pictures.path()), (QStringList {"graph1.svg", "graph2.svg", "graph3.svg"}));
         QVERIFY(QFileInfo(stale.fileName()).size() > 1000);
@@ -198,8 +147,8 @@ void TestReportPage::outputsStartWithTheGraphPictures()
         QVERIFY(notAFolder.open(QIODevice::WriteOnly));
         notAFolder.close();
         fixture.window->reportOutputs().setPictureFolder(notAFolder.fileName());
-        const ModalWatch watch;
-        fixture.click(button);
+        ModalWatch watch(200);
+        fixture.press(button);
         QTest::qWait(250);
         QCOMPARE(watch.seen, QStringLiteral("none"));
         QCOMPARE(fixture.messages(), QStringList {PictureError});
@@ -253,7 +202,7 @@ void TestReportPage::exportCancelled()
     // Cancelling the options ends before the save dialog; cancelling the save dialog writes nothing.
     fixture.test.exportOptions.answers.enqueue(std::nullopt);
     fixture.formats()->setCurrentIndex(static_cast<int>(ReportFormat::Bmp));
-    fixture.click(QStringLiteral("BitBtn27"));
+    fixture.press(QStringLiteral("BitBtn27"));
     QVERIFY(fixture.test.fileDialogs.captions.isEmpty());
     fixture.exportAs(ReportFormat::Pdf, QString());
     QCOMPARE(fixture.test.fileDialogs.captions.size(), 1);

@@ -4,9 +4,8 @@
 
 #include "numbers/number_format.h"
 #include "setup/logo_window.h"
-#include "setup/setup_persistence.h"
 #include "setup/setup_window.h"
-#include "support/fake_services.h"
+#include "support/window_fixture.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -14,7 +13,6 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QFile>
-#include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,11 +23,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextCursor>
-#include <QTimer>
 #include <QToolButton>
 #include <QTranslator>
-
-#include <functional>
 
 using namespace wattmark;
 using namespace wattmark::testing;
@@ -40,56 +35,10 @@ Q_DECLARE_METATYPE(Qt::FocusReason)
 namespace {
 
 // A program run up to the setup window: parameters registered, the setup loaded at start-up.
-struct Fixture
+struct Fixture : WindowFixture<SetupWindow>
 {
-    Fixture()
-    {
-        if (test.context.parameters.RegisterAllParameters())
-            qFatal("built-in parameter list rejected");
-        Load_OPT2(test.settings, test.context.setup, test.context.setupForm, test.context.parameters.working);
-        window = std::make_unique<SetupWindow>(test.context);
-    }
-
-    template<typename T = QWidget> T *control(const QString &name) const
-    {
-        T *found = window->findChild<T *>(name);
-        if (!found)
-            qFatal("no control %s", qPrintable(name));
-        return found;
-    }
-    QLineEdit *edit(const QString &name) const { return control<QLineEdit>(name); }
-    void click(const QString &name) const { QTest::mouseClick(control<QAbstractButton>(name), Qt::LeftButton); }
-    QString stored(const char *section, const char *name) const
-    {
-        return test.settings.value(QLatin1String(section), QLatin1String(name)).value_or(QStringLiteral("<missing>"));
-    }
-
-    TestContext test;
-    std::unique_ptr<SetupWindow> window;
+    Fixture() { openWindow(); }
 };
-
-void leave(QWidget *edit, Qt::FocusReason reason = Qt::TabFocusReason)
-{
-    QFocusEvent focusOut(QEvent::FocusOut, reason);
-    QCoreApplication::sendEvent(edit, &focusOut);
-}
-
-// Runs `step` on the modal window that the next call opens.
-void whenModalOpens(std::function<void(QWidget *)> step)
-{
-    QTimer::singleShot(0, qApp, [step = std::move(step)] {
-        QWidget *modal = QApplication::activeModalWidget();
-        QVERIFY(modal);
-        step(modal);
-    });
-}
-
-void clickIn(QWidget *window, const char *name)
-{
-    auto *button = window->findChild<QAbstractButton *>(QLatin1String(name));
-    QVERIFY2(button, name);
-    button->click();
-}
 
 } // namespace
 
@@ -299,7 +248,7 @@ void TestSetupWindow::leavingACurveBox()
     fixture.window->show();
     QLineEdit *edit = fixture.edit(box);
     edit->setText(text);
-    leave(edit, reason);
+    leaveBox(edit, reason);
     QCOMPARE(edit->text(), shown);
     QCOMPARE(fixture.test.beep.count, beeps);
     // Leaving a box that holds a value counts as a change to the project, whatever the value.
@@ -313,7 +262,7 @@ void TestSetupWindow::okSavesTheSetup()
     Fixture fixture;
     fixture.window->show();
     fixture.edit("DE50")->setText(QStringLiteral("0,5"));
-    leave(fixture.edit("DE50"));
+    leaveBox(fixture.edit("DE50"));
     fixture.control<QCheckBox>("CUST1SELECT")->setChecked(true);
     fixture.edit("CustomTitle1")->setText(QStringLiteral("Bypass"));
     fixture.control<QRadioButton>("HP")->setChecked(true);
@@ -349,7 +298,7 @@ void TestSetupWindow::cancelKeepsTheSetupButFillsTheParameterTable()
     Fixture fixture;
     fixture.window->show();
     fixture.edit("VAE30")->setText(QStringLiteral("0.3"));
-    leave(fixture.edit("VAE30"));
+    leaveBox(fixture.edit("VAE30"));
     fixture.edit("CustomTitle2")->setText(QStringLiteral("Two speed"));
     fixture.click(QStringLiteral("cancel_button"));
 
@@ -423,19 +372,19 @@ void TestSetupWindow::pages()
     // Opened again it shows the page shown last, unless the caller names one.
     whenModalOpens([](QWidget *modal) {
         QCOMPARE(modal->findChild<QTabWidget *>(QStringLiteral("PageControl1"))->currentIndex(), 2);
-        clickIn(modal, "cancel_button");
+        clickButton(modal, "cancel_button");
     });
     fixture.window->showModal();
     whenModalOpens([](QWidget *modal) {
         QCOMPARE(modal->findChild<QTabWidget *>(QStringLiteral("PageControl1"))->currentIndex(), 0);
         QVERIFY(modal->findChild<QWidget *>(QStringLiteral("GoBack_button"))->isHidden());
-        clickIn(modal, "cancel_button");
+        clickButton(modal, "cancel_button");
     });
     fixture.window->showModal(SetupWindow::Preferences);
     whenModalOpens([](QWidget *modal) {
         QCOMPARE(modal->findChild<QTabWidget *>(QStringLiteral("PageControl1"))->currentIndex(), 3);
         QVERIFY(modal->findChild<QWidget *>(QStringLiteral("NextButton"))->isHidden());
-        clickIn(modal, "cancel_button");
+        clickButton(modal, "cancel_button");
     });
     fixture.window->showModal(SetupWindow::ReportLayout);
 }
@@ -653,10 +602,10 @@ void TestSetupWindow::logo()
     whenModalOpens([&](QWidget *modal) {
         QCOMPARE(modal->objectName(), QStringLiteral("TCLG"));
         QCOMPARE(modal->windowTitle(), QStringLiteral("Company Logo, Size 250 x 100 pixels"));
-        clickIn(modal, "SpeedButton3");
+        clickButton(modal, "SpeedButton3");
         const QPixmap shown = modal->findChild<QLabel *>(QStringLiteral("Image1"))->pixmap();
         previewed = !shown.isNull() && shown.deviceIndependentSize().toSize() == LogoWindow::PreviewSize;
-        clickIn(modal, qPrintable(closeWith));
+        clickButton(modal, closeWith);
     });
     fixture.click(QStringLiteral("VIEWLOGO"));
 
@@ -681,7 +630,7 @@ void TestSetupWindow::logoWindowOnAMissingFile()
     TestContext test;
     test.context.setup.logoFileName = QStringLiteral("/nonexistent/logo.png");
     LogoWindow window(test.context);
-    whenModalOpens([](QWidget *modal) { clickIn(modal, "SpeedButton1"); });
+    whenModalOpens([](QWidget *modal) { clickButton(modal, "SpeedButton1"); });
     QVERIFY(!window.choose());
     QVERIFY(test.messages.shown.isEmpty());
     QCOMPARE(test.context.setup.logoFileName, QStringLiteral("/nonexistent/logo.png"));

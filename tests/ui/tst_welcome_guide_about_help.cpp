@@ -9,7 +9,7 @@
 #include "shell/help_window.h"
 #include "shell/main_window.h"
 #include "shell/welcome_window.h"
-#include "support/fake_services.h"
+#include "support/window_fixture.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -74,29 +74,16 @@ private:
     QTimer m_timer;
 };
 
-template<typename T = QWidget> T *child(QWidget *window, const char *name)
-{
-    T *found = window->findChild<T *>(QLatin1String(name));
-    if (!found)
-        qFatal("no %s in %s", name, qPrintable(window->objectName()));
-    return found;
-}
-
-void click(QWidget *window, const char *button)
-{
-    child<QAbstractButton>(window, button)->click();
-}
-
 QString visiblePanel(QWidget *welcome)
 {
-    return child<QWidget>(welcome, "Panel4")->isVisible() ? QStringLiteral("Panel4")
-        : child<QWidget>(welcome, "Panel5")->isVisible()  ? QStringLiteral("Panel5")
-                                                          : QStringLiteral("none");
+    return findControl<QWidget>(welcome, "Panel4")->isVisible() ? QStringLiteral("Panel4")
+        : findControl<QWidget>(welcome, "Panel5")->isVisible()  ? QStringLiteral("Panel5")
+                                                                : QStringLiteral("none");
 }
 
 QString stored(const MemorySettingsStore &settings, const char *section, const char *name)
 {
-    return settings.value(QLatin1String(section), QLatin1String(name)).value_or(QStringLiteral("-"));
+    return storedSetting(settings, section, name, QStringLiteral("-"));
 }
 
 void setStored(MemorySettingsStore &settings, const char *section, const char *name, const QString &value)
@@ -110,17 +97,17 @@ void setStored(MemorySettingsStore &settings, const char *section, const char *n
 void act(QWidget *welcome, const QString &action)
 {
     if (action == u"continue")
-        click(welcome, "BitBtn5");
+        clickButton(welcome, "BitBtn5");
     else if (action == u"untick")
-        child<QCheckBox>(welcome, "WelcBox")->setChecked(false);
+        findControl<QCheckBox>(welcome, "WelcBox")->setChecked(false);
     else if (action == u"new")
-        click(welcome, "NewQuote_Navigation");
+        clickButton(welcome, "NewQuote_Navigation");
     else if (action == u"open")
-        click(welcome, "Open_Quote_Navigation");
+        clickButton(welcome, "Open_Quote_Navigation");
     else if (action == u"setup")
-        click(welcome, "Program_Setup_Navigation");
+        clickButton(welcome, "Program_Setup_Navigation");
     else if (action == u"close")
-        click(welcome, "BitBtn1");
+        clickButton(welcome, "BitBtn1");
     else if (action == u"escape")
         QTest::keyClick(welcome, Qt::Key_Escape);
     else
@@ -230,7 +217,7 @@ void TestWelcomeGuideAboutHelp::welcomeScreen()
     ModalDriver driver({[&](QWidget *modal) {
         shownFirst = visiblePanel(modal);
         rsWhileShown = stored(test.settings, "PRG", "RS");
-        ticked = child<QCheckBox>(modal, "WelcBox")->isChecked();
+        ticked = findControl<QCheckBox>(modal, "WelcBox")->isChecked();
         QCOMPARE(test.context.state.welcomeChoice, WelcomeChoice::Nothing);
         // A fixed size, a title and nothing else on the frame: no system menu, no buttons.
         QCOMPARE(modal->minimumSize(), modal->maximumSize());
@@ -328,7 +315,7 @@ void TestWelcomeGuideAboutHelp::mainWindowActsOnTheChoice()
     ModalDriver driver({[&action](QWidget *welcome) { act(welcome, action); },
                         [&customerInformationShown](QWidget *next) {
                             if (next->objectName() == u"TMULTIP")
-                                customerInformationShown = child<QCheckBox>(next, "L1")->isChecked();
+                                customerInformationShown = findControl<QCheckBox>(next, "L1")->isChecked();
                             next->close();
                         }});
     QSignalSpy due(&window, &MainWindow::welcomeDue);
@@ -360,10 +347,11 @@ void TestWelcomeGuideAboutHelp::guideSteps()
         QCOMPARE(label->toolTip(), QStringLiteral("Click here to start with step 1."));
         QCOMPARE(guide.findChild<QLabel *>(QStringLiteral("StepNumber%1").arg(step))->text(), QString::number(step));
     }
-    QCOMPARE(child<QLabel>(&guide, "Label14")->text(),
+    QCOMPARE(findControl<QLabel>(&guide, "Label14")->text(),
              QStringLiteral("Steps are indicated by a yellow square holding the step number:"));
-    QCOMPARE(child<QAbstractButton>(&guide, "NextButton")->toolTip(), QStringLiteral("Start Estimation"));
-    QCOMPARE(child<QAbstractButton>(&guide, "GoBack_button")->toolTip(), QStringLiteral("Go back to the main menu"));
+    QCOMPARE(findControl<QAbstractButton>(&guide, "NextButton")->toolTip(), QStringLiteral("Start Estimation"));
+    QCOMPARE(findControl<QAbstractButton>(&guide, "GoBack_button")->toolTip(),
+             QStringLiteral("Go back to the main menu"));
 }
 
 void TestWelcomeGuideAboutHelp::guideResult_data()
@@ -414,7 +402,7 @@ void TestWelcomeGuideAboutHelp::guideResult()
             else if (auto *button = modal->findChild<QAbstractButton *>(way))
                 button->click();
             else
-                QTest::mouseClick(child<QLabel>(modal, qPrintable(way)), Qt::LeftButton);
+                QTest::mouseClick(findControl<QLabel>(modal, way), Qt::LeftButton);
         };
     };
     if (!before.isEmpty()) {
@@ -463,7 +451,7 @@ void TestWelcomeGuideAboutHelp::guideComesBeforeANewEstimation()
                             else if (auto *button = guide->findChild<QAbstractButton *>(answer))
                                 button->click();
                             else
-                                QTest::mouseClick(child<QLabel>(guide, qPrintable(answer)), Qt::LeftButton);
+                                QTest::mouseClick(findControl<QLabel>(guide, answer), Qt::LeftButton);
                         },
                         [&](QWidget *estimation) {
                             activeWhileEstimating = test.context.state.ProjectActive;
@@ -495,8 +483,8 @@ void TestWelcomeGuideAboutHelp::aboutBox()
     QString title, version, link;
     ModalDriver driver({[&](QWidget *about) {
         title = about->windowTitle();
-        version = child<QLabel>(about, "Version")->text();
-        auto *url = child<QLabel>(about, "URL");
+        version = findControl<QLabel>(about, "Version")->text();
+        auto *url = findControl<QLabel>(about, "URL");
         link = url->text();
         emit url->linkActivated(QStringLiteral("https://www.quenvar.example"));
         QTest::keyClick(about, Qt::Key_Escape);
@@ -533,13 +521,13 @@ void TestWelcomeGuideAboutHelp::germanTexts()
     QCoreApplication::removeTranslator(&german);
 
     QCOMPARE(welcome.windowTitle(), QStringLiteral("Begrüßungsfenster"));
-    QCOMPARE(child<QAbstractButton>(&welcome, "BitBtn5")->text(), QStringLiteral("&Weiter"));
-    QCOMPARE(child<QCheckBox>(&welcome, "WelcBox")->text(), QStringLiteral("Begrüßungsfenster anzeigen"));
-    QCOMPARE(child<QLabel>(&guide, "Step1")->text(), QStringLiteral("Kundeninformationen eingeben"));
-    QCOMPARE(child<QAbstractButton>(&guide, "GoBack_button")->text(), QStringLiteral("&Zurück"));
+    QCOMPARE(findControl<QAbstractButton>(&welcome, "BitBtn5")->text(), QStringLiteral("&Weiter"));
+    QCOMPARE(findControl<QCheckBox>(&welcome, "WelcBox")->text(), QStringLiteral("Begrüßungsfenster anzeigen"));
+    QCOMPARE(findControl<QLabel>(&guide, "Step1")->text(), QStringLiteral("Kundeninformationen eingeben"));
+    QCOMPARE(findControl<QAbstractButton>(&guide, "GoBack_button")->text(), QStringLiteral("&Zurück"));
     QCOMPARE(about.windowTitle(), QStringLiteral("Info über Quenvar Wattmark"));
-    QCOMPARE(child<QLabel>(&about, "Version")->text(), QStringLiteral("Version: 1.01.03"));
-    QCOMPARE(child<QAbstractButton>(&help, "ContentsButton")->text(), QStringLiteral("&Inhalt"));
+    QCOMPARE(findControl<QLabel>(&about, "Version")->text(), QStringLiteral("Version: 1.01.03"));
+    QCOMPARE(findControl<QAbstractButton>(&help, "ContentsButton")->text(), QStringLiteral("&Inhalt"));
 }
 
 void TestWelcomeGuideAboutHelp::helpPageOfTopic_data()
@@ -658,7 +646,7 @@ void TestWelcomeGuideAboutHelp::helpRequests()
     QString onTop;
     ModalDriver driver({[&](QWidget *calculator) {
         // The help comes up over the calculator, which stays open beneath it.
-        click(calculator, "BitBtn1");
+        clickButton(calculator, "BitBtn1");
         onTop = QApplication::activeModalWidget()->objectName();
         QVERIFY(calculator->isVisible());
         QApplication::activeModalWidget()->close();
@@ -674,7 +662,7 @@ void TestWelcomeGuideAboutHelp::helpRequests()
     auto *help = window.findChild<HelpWindow *>();
     QVERIFY(help);
     QCOMPARE(help->page().path(), page);
-    QVERIFY(child<QTextBrowser>(help, "HelpText")->toPlainText().contains(heading));
+    QVERIFY(findControl<QTextBrowser>(help, "HelpText")->toPlainText().contains(heading));
     QVERIFY(help->isModal());
     if (fromCalculator) {
         QCOMPARE(onTop, QStringLiteral("THelpViewer"));
@@ -691,9 +679,9 @@ void TestWelcomeGuideAboutHelp::helpNavigation()
     TestContext test;
     test.context.language = Language::English;
     HelpWindow help(test.context);
-    auto *text = child<QTextBrowser>(&help, "HelpText");
-    auto *back = child<QAbstractButton>(&help, "BackButton");
-    auto *forward = child<QAbstractButton>(&help, "ForwardButton");
+    auto *text = findControl<QTextBrowser>(&help, "HelpText");
+    auto *back = findControl<QAbstractButton>(&help, "BackButton");
+    auto *forward = findControl<QAbstractButton>(&help, "ForwardButton");
     auto path = [&help] {
         return help.page().path();
     };
@@ -712,7 +700,7 @@ void TestWelcomeGuideAboutHelp::helpNavigation()
     forward->click();
     QCOMPARE(path(), QStringLiteral("/help/en/STEP2.htm"));
 
-    click(&help, "ContentsButton");
+    clickButton(&help, "ContentsButton");
     QCOMPARE(path(), QStringLiteral("/help/en/HLP_CONTENTS.htm"));
 
     // A link to a page that is not there shows the contents, never an empty page.

@@ -1,0 +1,34 @@
+#pragma once
+// The estimation window shown on its Report page, for the tests of the report's outputs.
+
+#include "estimation/estimation_window.h"
+#include "estimation/report_outputs.h"
+#include "support/window_fixture.h"
+
+#include <QTabWidget>
+#include <QTemporaryDir>
+
+#include <array>
+
+namespace wattmark::testing {
+
+// A project of `kind` on the Report page, shown, its graph pictures going into a folder of the
+// test's own. English separators, currency "€".
+struct ReportPageFixture : WindowFixture<EstimationWindow>
+{
+    explicit ReportPageFixture(ApplicationKind kind = ApplicationKind::Fan,
+                               std::array<bool, 2> customs = {false, false})
+        : WindowFixture(NumberSeparators::english())
+    {
+        test.context.state.ApplicationType = kind;
+        test.context.setup.customSelected = customs;
+        openWindow();
+        window->reportOutputs().setPictureFolder(pictures.path());
+        showOrEnd();
+        control<QTabWidget>(QStringLiteral("PageControl1"))->setCurrentIndex(EstimationWindow::ReportPage);
+    }
+
+    QTemporaryDir pictures;
+};
+
+} // namespace wattmark::testing
