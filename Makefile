@@ -15,7 +15,7 @@ ARGS    ?=
 
 CMAKE_COMMON := -G Ninja -DCMAKE_EXPORT_COMPILE_COMMANDS=ON
 
-.PHONY: all deps build run install package test fuzz fuzz-build bench translations format clean
+.PHONY: all deps build run install package test fuzz fuzz-build bench translations format format-check clean
 
 all: build
 
@@ -48,7 +48,7 @@ package: build
 $(TESTING)/build.ninja: | deps
 	@cmake -S . -B $(TESTING) $(CMAKE_COMMON) -DCMAKE_BUILD_TYPE=Debug -DWATTMARK_SANITIZE=ON -DWATTMARK_BUILD_TESTS=ON >/dev/null
 
-test: deps $(TESTING)/build.ninja fuzz-build
+test: deps format-check $(TESTING)/build.ninja fuzz-build
 	@cmake --build $(TESTING) --parallel $(JOBS)
 	cd $(TESTING) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel $(JOBS)
 	@$(MAKE) --no-print-directory fuzz FUZZ_SECONDS=30
@@ -89,8 +89,14 @@ bench: deps $(RELEASE)/build.ninja
 translations: deps $(RELEASE)/build.ninja
 	@cmake --build $(RELEASE) --target update_translations
 
+FORMATTED := src tests bench fuzz tools
+
 format:
-	@find src tests bench -name '*.cpp' -o -name '*.h' | xargs clang-format -i
+	@find $(FORMATTED) -name '*.cpp' -o -name '*.h' | xargs clang-format -i
+
+# One style: a file that clang-format would change fails the test run (`make format` mends it).
+format-check: deps
+	@find $(FORMATTED) -name '*.cpp' -o -name '*.h' | xargs clang-format --dry-run --Werror
 
 clean:
 	rm -rf build

@@ -2,8 +2,8 @@
 // one chart of 800 x 500 into an image (target: under 5 ms together), and painting one chart into
 // an SVG (target: under 10 ms), for each chart kind.
 
-#include "charts/chart_painter.h"
-#include "estimation/chart_model.h"
+#include "core/estimation/chart_model.h"
+#include "render/charts/chart_painter.h"
 
 #include <QBuffer>
 #include <QPainter>

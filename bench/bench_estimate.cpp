@@ -1,8 +1,8 @@
 // Cost of one estimate: compute estimate for the default fan and pump projects plus the three
 // rankings the results page shows (target: under 20 microseconds together).
 
-#include "estimation/estimate.h"
-#include "estimation/results_ranking.h"
+#include "core/estimation/estimate.h"
+#include "core/estimation/results_ranking.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,9 +3,9 @@
 // under 2 ms). With paint = 1 each pass also runs the event loop once, so that the changed labels
 // are laid out and the window is painted again.
 
-#include "estimation/estimation_window.h"
-#include "numbers/number_format.h"
-#include "setup/setup_persistence.h"
+#include "core/numbers/number_format.h"
+#include "core/setup/setup_persistence.h"
+#include "ui/estimation/estimation_window.h"
 
 #include <QCoreApplication>
 #include <QDate>

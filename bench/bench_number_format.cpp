@@ -1,6 +1,6 @@
 // Cost of the number texts: FormatNumber for typical values and FormatFileField.
 
-#include "numbers/number_format.h"
+#include "core/numbers/number_format.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
 // Cost of the project file reader (target: over 50 MB/s) and writer, on a file as the program
 // writes it.
 
-#include "project/project_file.h"
+#include "core/project/project_file.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,10 +2,10 @@
 // with the fill step and the two pages as pictures for comparison. A graph picture of the size the
 // charts make is on the second page, so the drawing is measured as a real report has it.
 
-#include "estimation/estimate.h"
-#include "numbers/number_format.h"
-#include "report/filled_report.h"
-#include "report/report_export.h"
+#include "core/estimation/estimate.h"
+#include "core/numbers/number_format.h"
+#include "render/report/filled_report.h"
+#include "render/report/report_export.h"
 
 #include <benchmark/benchmark.h>
 

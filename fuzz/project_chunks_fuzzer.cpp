@@ -8,8 +8,9 @@
 // Input: two bytes choose where in the rest the boundary falls, one byte which question is answered
 // with Cancel (0: none); the rest is the file's text.
 
-#include "parameters/parameter_table.h"
-#include "project/project_file.h"
+#include "core/parameters/parameter_table.h"
+#include "core/project/project_file.h"
+#include "fuzz/registered_parameters.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,21 +24,11 @@
 #include <vector>
 
 using namespace wattmark;
+using wattmark::fuzzing::registeredParameters;
 
 namespace {
 
 constexpr qsizetype ChunkSize = 64 * 1024; // as the reader reads a file of that size or more
-
-const ProjectParameters &registeredParameters()
-{
-    static ProjectParameters *parameters = [] {
-        auto *registered = new ProjectParameters;
-        if (registered->RegisterAllParameters())
-            std::abort();
-        return registered;
-    }();
-    return *parameters;
-}
 
 const QString &filePath()
 {

@@ -1,35 +1,25 @@
 // Feeds arbitrary bytes to the project file reader, in both modes, and applies what it accepts.
 // Whatever the bytes, the reader must neither crash nor hang nor grow its memory without bound.
 
-#include "parameters/parameter_table.h"
-#include "project/project_file.h"
-#include "setup/program_setup.h"
+#include "core/parameters/parameter_table.h"
+#include "core/project/project_file.h"
+#include "core/setup/program_setup.h"
+#include "fuzz/registered_parameters.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 
 using namespace wattmark;
-
-namespace {
-
-const ProjectParameters &registeredParameters()
-{
-    static ProjectParameters *parameters = [] {
-        auto *registered = new ProjectParameters;
-        if (registered->RegisterAllParameters())
-            std::abort();
-        return registered;
-    }();
-    return *parameters;
-}
-
-} // namespace
+using wattmark::fuzzing::registeredParameters;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
-    const ReaderQuestion answerOk = [](const ReaderMessage &message) { return !message.text.isEmpty(); };
+    const QByteArray bytes
+        = QByteArray::fromRawData(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
+    const ReaderQuestion answerOk = [](const ReaderMessage &message) {
+        return !message.text.isEmpty();
+    };
 
     ParameterTable check = registeredParameters().check;
     readProjectBytes(bytes, check, RegisteredParameterCount, ReadMode::Check, answerOk);

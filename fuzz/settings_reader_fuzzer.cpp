@@ -9,12 +9,13 @@
 // - the first start leaves the file in good form: the second start reads it without complaint and
 //   to the same setup.
 
-#include "parameters/parameter_table.h"
-#include "setup/program_setup.h"
-#include "setup/settings_store.h"
-#include "setup/setup_persistence.h"
-#include "state/program_state.h"
-#include "state/startup_settings.h"
+#include "core/parameters/parameter_table.h"
+#include "core/setup/program_setup.h"
+#include "core/setup/settings_store.h"
+#include "core/setup/setup_persistence.h"
+#include "core/state/program_state.h"
+#include "core/state/startup_settings.h"
+#include "fuzz/registered_parameters.h"
 
 #include <QDir>
 #include <QFile>
@@ -27,19 +28,9 @@
 #include <cstdlib>
 
 using namespace wattmark;
+using wattmark::fuzzing::registeredParameters;
 
 namespace {
-
-const ProjectParameters &registeredParameters()
-{
-    static ProjectParameters *parameters = [] {
-        auto *registered = new ProjectParameters;
-        if (registered->RegisterAllParameters())
-            std::abort();
-        return registered;
-    }();
-    return *parameters;
-}
 
 QTemporaryDir &folder()
 {

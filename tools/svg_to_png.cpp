@@ -3,7 +3,7 @@
 //
 //   svg_to_png INPUT.svg OUTPUT.png WIDTH HEIGHT [PIXEL_RATIO]
 
-#include "pictures/svg_picture.h"
+#include "render/pictures/svg_picture.h"
 
 #include <QGuiApplication>
 

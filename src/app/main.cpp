@@ -1,17 +1,17 @@
 // Quenvar Wattmark: energy, cost and savings estimates for fans and pumps on variable speed drives.
 
-#include "numbers/number_format.h"
-#include "services/beep.h"
-#include "services/clock.h"
-#include "services/export_options_dialogs.h"
-#include "services/file_dialogs.h"
-#include "services/launcher.h"
-#include "services/mail_transport.h"
-#include "services/message_box_messages.h"
-#include "services/program_exit.h"
-#include "shell/startup.h"
-#include "shell/unhandled_error.h"
-#include "state/command_line.h"
+#include "core/numbers/number_format.h"
+#include "core/state/command_line.h"
+#include "ui/services/beep.h"
+#include "ui/services/clock.h"
+#include "ui/services/export_options_dialogs.h"
+#include "ui/services/file_dialogs.h"
+#include "ui/services/launcher.h"
+#include "ui/services/mail_transport.h"
+#include "ui/services/message_box_messages.h"
+#include "ui/services/program_exit.h"
+#include "ui/shell/startup.h"
+#include "ui/shell/unhandled_error.h"
 
 #include <QIcon>
 #include <QTextStream>

@@ -1,8 +1,8 @@
 #include "cli/chart_command.h"
 
-#include "charts/chart_export.h"
 #include "cli/project_estimate.h"
-#include "estimation/chart_model.h"
+#include "core/estimation/chart_model.h"
+#include "render/charts/chart_export.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #include "cli/cli_main.h"
 
-#include "state/program_state.h"
+#include "core/state/program_state.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

@@ -3,9 +3,9 @@
 #include "cli/json_writer.h"
 #include "cli/project_estimate.h"
 
-#include "estimation/estimate.h"
-#include "estimation/results_ranking.h"
-#include "project/project_file.h"
+#include "core/estimation/estimate.h"
+#include "core/estimation/results_ranking.h"
+#include "core/project/project_file.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

@@ -1,8 +1,8 @@
 #include "cli/program_start.h"
 
-#include "numbers/number_format.h"
-#include "state/command_line.h"
-#include "state/language.h"
+#include "core/numbers/number_format.h"
+#include "core/state/command_line.h"
+#include "core/state/language.h"
 
 #include <QCoreApplication>
 #include <QTextStream>

@@ -1,9 +1,9 @@
 #include "cli/project_estimate.h"
 
-#include "parameters/parameter_table.h"
-#include "project/project_file.h"
-#include "setup/settings_store.h"
-#include "setup/setup_persistence.h"
+#include "core/parameters/parameter_table.h"
+#include "core/project/project_file.h"
+#include "core/setup/settings_store.h"
+#include "core/setup/setup_persistence.h"
 
 #include <QCoreApplication>
 #include <QTextStream>

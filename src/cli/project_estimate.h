@@ -3,10 +3,10 @@
 // reads it (a checking pass and a loading pass), its curves, custom methods, power unit and currency made the ones in
 // effect, and the estimate the results page shows. No settings are read or written.
 
-#include "estimation/estimate.h"
-#include "estimation/results_ranking.h"
-#include "parameters/parameter_table.h"
-#include "project/project_file.h"
+#include "core/estimation/estimate.h"
+#include "core/estimation/results_ranking.h"
+#include "core/parameters/parameter_table.h"
+#include "core/project/project_file.h"
 
 #include <QString>
 

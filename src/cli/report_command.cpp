@@ -2,14 +2,14 @@
 
 #include "cli/project_estimate.h"
 
-#include "report/filled_report.h"
-#include "report/report_export.h"
-#include "report/report_pictures.h"
-#include "reports/report_fill.h"
-#include "setup/setup_persistence.h"
-#include "state/command_line.h"
-#include "state/language.h"
-#include "state/private_folder.h"
+#include "core/reports/report_fill.h"
+#include "core/setup/setup_persistence.h"
+#include "core/state/command_line.h"
+#include "core/state/language.h"
+#include "core/state/private_folder.h"
+#include "render/report/filled_report.h"
+#include "render/report/report_export.h"
+#include "render/report/report_pictures.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

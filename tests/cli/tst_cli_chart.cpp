@@ -3,7 +3,7 @@
 // or written.
 
 #include "cli/cli_main.h"
-#include "numbers/number_format.h"
+#include "core/numbers/number_format.h"
 #include "support/cli_run.h"
 
 #include <QDir>

@@ -3,7 +3,7 @@
 // total 100, and the exit codes for files that cannot be estimated.
 
 #include "cli/cli_main.h"
-#include "numbers/number_format.h"
+#include "core/numbers/number_format.h"
 #include "support/cli_run.h"
 
 #include <QDir>

@@ -3,10 +3,10 @@
 // window after its first show.
 
 #include "cli/project_estimate.h"
-#include "numbers/number_format.h"
-#include "shell/main_window.h"
+#include "core/numbers/number_format.h"
 #include "support/exact_compare.h"
 #include "support/fake_services.h"
+#include "ui/shell/main_window.h"
 
 #include <QTest>
 

@@ -2,8 +2,8 @@
 // selections, their points and legend, the texts, the hours of the default fan project, a duty of
 // 0 %, a method that cannot be computed, and the bar colour of the duty chart.
 
-#include "estimation/chart_model.h"
-#include "numbers/number_format.h"
+#include "core/estimation/chart_model.h"
+#include "core/numbers/number_format.h"
 
 #include <QTest>
 

@@ -3,9 +3,9 @@
 // values, the compared methods per type and custom selection, payback, and methods whose cost
 // cannot be computed.
 
-#include "estimation/estimate.h"
-#include "estimation/results_ranking.h"
-#include "numbers/number_format.h"
+#include "core/estimation/estimate.h"
+#include "core/estimation/results_ranking.h"
+#include "core/numbers/number_format.h"
 
 #include <QTest>
 

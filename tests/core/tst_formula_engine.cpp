@@ -2,9 +2,9 @@
 // both unit systems, the failures (division by zero, 0/0, overflow, the slip rule) and what they
 // show, the range rules and the three-phase selection.
 
-#include "formulas/formula_engine.h"
-#include "formulas/formula_texts.h"
-#include "numbers/number_format.h"
+#include "core/formulas/formula_engine.h"
+#include "core/formulas/formula_texts.h"
+#include "core/numbers/number_format.h"
 
 #include <QTest>
 

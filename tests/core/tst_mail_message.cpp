@@ -1,8 +1,8 @@
 // The report mail as a value: which addresses may go to the mail program's command line, how the
 // dialog's texts become the mail, and the texts for the mail program's result codes.
 
-#include "mail/mail_message.h"
-#include "mail/mail_result.h"
+#include "core/mail/mail_message.h"
+#include "core/mail/mail_result.h"
 
 #include <QCoreApplication>
 #include <QTest>

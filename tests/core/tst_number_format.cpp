@@ -2,8 +2,8 @@
 // locale, and the reading of typed numbers back (thousands separators dropped, the decimal
 // separator read as the point, nonsense and overflow never giving an infinity or a crash).
 
-#include "numbers/locale_parse.h"
-#include "numbers/number_format.h"
+#include "core/numbers/locale_parse.h"
+#include "core/numbers/number_format.h"
 
 #include <QLocale>
 #include <QTest>

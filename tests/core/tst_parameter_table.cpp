@@ -2,8 +2,8 @@
 // checks that guard the built-in list, the working and check tables, the controls the entries bind
 // to, and what an edit shows and makes of typed text when the user leaves it.
 
-#include "numbers/number_format.h"
-#include "parameters/parameter_table.h"
+#include "core/numbers/number_format.h"
+#include "core/parameters/parameter_table.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
 // The folder of our own for the files the program makes: made with owner-only permissions where it
 // is asked for, and never a folder, link or file that someone else could have put there first.
 
-#include "state/private_folder.h"
+#include "core/state/private_folder.h"
 #include "support/environment_override.h"
 
 #include <QDir>

@@ -2,11 +2,11 @@
 // repair of unreadable stored values, the currency and power unit, the custom methods, the reset,
 // the curves of an open project, and a setup surviving a restart.
 
-#include "numbers/locale_parse.h"
-#include "numbers/number_format.h"
-#include "parameters/parameter_table.h"
-#include "setup/program_setup.h"
-#include "setup/setup_persistence.h"
+#include "core/numbers/locale_parse.h"
+#include "core/numbers/number_format.h"
+#include "core/parameters/parameter_table.h"
+#include "core/setup/program_setup.h"
+#include "core/setup/setup_persistence.h"
 
 #include <QDir>
 #include <QFile>

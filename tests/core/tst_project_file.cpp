@@ -2,10 +2,10 @@
 // parameter lines and questions, the apply step, characters the code page cannot hold, an
 // interrupted write, and files that are not project files at all.
 
-#include "numbers/locale_parse.h"
-#include "numbers/number_format.h"
-#include "project/ansi_text.h"
-#include "project/project_file.h"
+#include "core/numbers/locale_parse.h"
+#include "core/numbers/number_format.h"
+#include "core/project/ansi_text.h"
+#include "core/project/project_file.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 // The recent-file list (shifting, repeats blanked in memory only, "*" and missing files hidden)
 // and the project extension forced onto a Save As name.
 
-#include "state/recent_files.h"
+#include "core/state/recent_files.h"
 
 #include <QDir>
 #include <QFile>

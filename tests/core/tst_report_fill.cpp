@@ -3,10 +3,10 @@
 // L2, L3 and the letterhead option, and the comparison tables copied row by row from the results
 // page for fans and pumps.
 
-#include "estimation/estimate.h"
-#include "estimation/results_page.h"
-#include "numbers/number_format.h"
-#include "reports/report_fill.h"
+#include "core/estimation/estimate.h"
+#include "core/estimation/results_page.h"
+#include "core/numbers/number_format.h"
+#include "core/reports/report_fill.h"
 
 #include <QFile>
 #include <QTemporaryDir>

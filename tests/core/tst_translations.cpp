@@ -1,7 +1,7 @@
 // Every text the code looks up must have its German translation, and the translation mechanism
 // must behave as the windows rely on: German in effect, English as the fallback.
 
-#include "state/language.h"
+#include "core/state/language.h"
 
 #include <QCoreApplication>
 #include <QFile>

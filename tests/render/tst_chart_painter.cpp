@@ -2,9 +2,9 @@
 // nothing outside the chart's rectangle, every kind and view down to a few pixels, the flow running
 // up the horizontal bars, a method that cannot be computed, and the duty chart's colour.
 
-#include "charts/chart_axis.h"
-#include "charts/chart_painter.h"
-#include "numbers/number_format.h"
+#include "core/numbers/number_format.h"
+#include "render/charts/chart_axis.h"
+#include "render/charts/chart_painter.h"
 
 #include <QGuiApplication>
 #include <QPainter>

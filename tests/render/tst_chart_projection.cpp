@@ -3,7 +3,7 @@
 // of the box on the page, the faces seen from each view, and the way back from a device point to
 // the box.
 
-#include "charts/chart_projection.h"
+#include "render/charts/chart_projection.h"
 
 #include <QTest>
 

@@ -3,13 +3,13 @@
 // escaped, a failed export leaves nothing behind and earlier files as they were, texts fit their places on every
 // device, and the graph pictures and the logo are drawn or hidden.
 
-#include "estimation/estimate.h"
-#include "numbers/number_format.h"
-#include "report/filled_report.h"
-#include "report/html_writer.h"
-#include "report/report_export.h"
-#include "report/report_painter.h"
-#include "report/rtf_writer.h"
+#include "core/estimation/estimate.h"
+#include "core/numbers/number_format.h"
+#include "render/report/filled_report.h"
+#include "render/report/html_writer.h"
+#include "render/report/report_export.h"
+#include "render/report/report_painter.h"
+#include "render/report/rtf_writer.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 // The program's own pictures drawn from SVG: every picture in the resources is valid, and the
 // aspect modes place it as the windows expect.
 
-#include "pictures/svg_picture.h"
+#include "render/pictures/svg_picture.h"
 
 #include <QGuiApplication>
 #include <QTest>

@@ -4,7 +4,7 @@
 // from them.
 
 #include "cli/cli_main.h"
-#include "numbers/number_format.h"
+#include "core/numbers/number_format.h"
 
 #include <QDir>
 #include <QFile>

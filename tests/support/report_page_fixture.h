@@ -1,9 +1,9 @@
 #pragma once
 // The estimation window shown on its Report page, for the tests of the report's outputs.
 
-#include "estimation/estimation_window.h"
-#include "estimation/report_outputs.h"
 #include "support/window_fixture.h"
+#include "ui/estimation/estimation_window.h"
+#include "ui/estimation/report_outputs.h"
 
 #include <QTabWidget>
 #include <QTemporaryDir>

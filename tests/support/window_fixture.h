@@ -3,8 +3,8 @@
 // over it, and the user's small steps on a window by the object names of its controls (find one,
 // click it, leave a box), answering the next modal window and reading back the settings store.
 
-#include "numbers/number_format.h"
-#include "setup/setup_persistence.h"
+#include "core/numbers/number_format.h"
+#include "core/setup/setup_persistence.h"
 #include "support/fake_services.h"
 
 #include <QAbstractButton>

@@ -3,10 +3,10 @@
 // results, refused addresses, a failed PDF export, and the desktop's xdg-email (a stand-in first on
 // the search path) with its arguments and exit codes.
 
-#include "reports/email_window.h"
-#include "services/mail_transport.h"
 #include "support/environment_override.h"
 #include "support/window_fixture.h"
+#include "ui/reports/email_window.h"
+#include "ui/services/mail_transport.h"
 
 #include <QDir>
 #include <QElapsedTimer>

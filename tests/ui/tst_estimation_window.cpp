@@ -4,11 +4,11 @@
 // actions, the overview's columns, the customer reset, a new project's defaults and what showing
 // and closing the window do.
 
-#include "estimation/calculation_overview.h"
-#include "estimation/estimation_window.h"
-#include "numbers/number_format.h"
+#include "core/numbers/number_format.h"
 #include "support/exact_compare.h"
 #include "support/window_fixture.h"
+#include "ui/estimation/calculation_overview.h"
+#include "ui/estimation/estimation_window.h"
 
 #include <QAbstractButton>
 #include <QApplication>

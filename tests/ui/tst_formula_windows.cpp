@@ -2,9 +2,9 @@
 // boxes, the buttons, the range checks with their beep, the slip warning, the three-phase
 // selection, the pages, and the stored values that a second opening shows again.
 
-#include "formulas/formula_window.h"
-#include "numbers/number_format.h"
+#include "core/numbers/number_format.h"
 #include "support/window_fixture.h"
+#include "ui/formulas/formula_window.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -3,14 +3,14 @@
 // list and the rebuild after a recalculation, the fill patterns, printing, and the duty chart's
 // colour and bars.
 
-#include "charts/chart_painter.h"
-#include "estimation/chart_widget.h"
-#include "estimation/duty_chart_widget.h"
-#include "estimation/energy_graphs_page.h"
-#include "estimation/estimation_window.h"
-#include "estimation/graph_type_dialog.h"
-#include "numbers/number_format.h"
+#include "core/numbers/number_format.h"
+#include "render/charts/chart_painter.h"
 #include "support/window_fixture.h"
+#include "ui/estimation/chart_widget.h"
+#include "ui/estimation/duty_chart_widget.h"
+#include "ui/estimation/energy_graphs_page.h"
+#include "ui/estimation/estimation_window.h"
+#include "ui/estimation/graph_type_dialog.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,10 +1,10 @@
 // The main window: its commands, the status bar, the start-up steps of its first show, and what
 // the user is told when the desktop cannot do what a command asks.
 
-#include "shell/main_window.h"
 #include "support/window_fixture.h"
+#include "ui/shell/main_window.h"
 
-#include "formulas/formula_window.h"
+#include "ui/formulas/formula_window.h"
 #include <QAction>
 #include <QApplication>
 #include <QLabel>

@@ -1,21 +1,21 @@
 // Keyboard access: no two controls that can be seen at the same time answer the same Alt key,
 // in any window or page, in either language. Menus are checked per menu, the menu bar as one.
 
-#include "estimation/calculation_overview.h"
-#include "estimation/energy_graphs_page.h"
-#include "estimation/estimation_window.h"
-#include "estimation/graph_type_dialog.h"
-#include "formulas/formula_window.h"
-#include "reports/email_window.h"
-#include "setup/logo_window.h"
-#include "setup/setup_window.h"
-#include "shell/about_box.h"
-#include "shell/application_choice.h"
-#include "shell/guide_window.h"
-#include "shell/help_window.h"
-#include "shell/main_window.h"
-#include "shell/welcome_window.h"
 #include "support/fake_services.h"
+#include "ui/estimation/calculation_overview.h"
+#include "ui/estimation/energy_graphs_page.h"
+#include "ui/estimation/estimation_window.h"
+#include "ui/estimation/graph_type_dialog.h"
+#include "ui/formulas/formula_window.h"
+#include "ui/reports/email_window.h"
+#include "ui/setup/logo_window.h"
+#include "ui/setup/setup_window.h"
+#include "ui/shell/about_box.h"
+#include "ui/shell/application_choice.h"
+#include "ui/shell/guide_window.h"
+#include "ui/shell/help_window.h"
+#include "ui/shell/main_window.h"
+#include "ui/shell/welcome_window.h"
 
 #include <QAbstractButton>
 #include <QAction>

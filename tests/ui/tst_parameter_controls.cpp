@@ -1,9 +1,9 @@
 // Bound edits and lists: binding by tag, show and store, the range check on leaving an edit, and
 // the fatal binding checks.
 
-#include "numbers/number_format.h"
-#include "shell/parameter_controls.h"
+#include "core/numbers/number_format.h"
 #include "support/window_fixture.h"
+#include "ui/shell/parameter_controls.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -2,12 +2,12 @@
 // fakes: Save As names and questions, the save prompt on Close and Exit (with the mended case of a
 // save that did not happen), Open and the recent list, and the messages without a project.
 
-#include "estimation/estimation_window.h"
-#include "numbers/number_format.h"
-#include "project/project_file.h"
-#include "shell/main_window.h"
-#include "shell/project_commands.h"
+#include "core/numbers/number_format.h"
+#include "core/project/project_file.h"
 #include "support/window_fixture.h"
+#include "ui/estimation/estimation_window.h"
+#include "ui/shell/main_window.h"
+#include "ui/shell/project_commands.h"
 
 #include <QAbstractButton>
 #include <QAction>

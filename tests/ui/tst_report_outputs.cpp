@@ -3,9 +3,9 @@
 // printing does with the dialog confirmed or cancelled and on a printer that fails, and that no
 // dialog comes up when the graph pictures cannot be written.
 
-#include "estimation/estimation_window.h"
-#include "estimation/report_outputs.h"
 #include "support/report_page_fixture.h"
+#include "ui/estimation/estimation_window.h"
+#include "ui/estimation/report_outputs.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -3,10 +3,10 @@
 // (the options of picture formats, the file name's extension, the RTF opened afterwards, the
 // overwrite question), failures and cancelling, and the report copying the results page.
 
-#include "estimation/estimation_window.h"
-#include "estimation/report_outputs.h"
-#include "report/report_painter.h"
+#include "render/report/report_painter.h"
 #include "support/report_page_fixture.h"
+#include "ui/estimation/estimation_window.h"
+#include "ui/estimation/report_outputs.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -2,10 +2,10 @@
 // hidden, typing and leaving a curve box, "&Ok", "&Cancel", Escape and "&Reset", the pages, the
 // units locked while a project is open, and choosing a logo file.
 
-#include "numbers/number_format.h"
-#include "setup/logo_window.h"
-#include "setup/setup_window.h"
+#include "core/numbers/number_format.h"
 #include "support/window_fixture.h"
+#include "ui/setup/logo_window.h"
+#include "ui/setup/setup_window.h"
 
 #include <QAbstractButton>
 #include <QApplication>

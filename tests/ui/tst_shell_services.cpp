@@ -1,9 +1,9 @@
 // The last-resort error handler, the desktop launcher's search for a calculator, and the start of
 // the real program.
 
-#include "numbers/system_error.h"
-#include "shell/unhandled_error.h"
+#include "core/numbers/system_error.h"
 #include "support/fake_services.h"
+#include "ui/shell/unhandled_error.h"
 
 #include <QFile>
 #include <QProcess>

@@ -3,13 +3,13 @@
 // guide's result, the about box's version and link, and every help topic reaching a page of the
 // language in effect.
 
-#include "formulas/formula_window.h"
-#include "shell/about_box.h"
-#include "shell/guide_window.h"
-#include "shell/help_window.h"
-#include "shell/main_window.h"
-#include "shell/welcome_window.h"
 #include "support/window_fixture.h"
+#include "ui/formulas/formula_window.h"
+#include "ui/shell/about_box.h"
+#include "ui/shell/guide_window.h"
+#include "ui/shell/help_window.h"
+#include "ui/shell/main_window.h"
+#include "ui/shell/welcome_window.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -1,6 +1,6 @@
-#include "estimation/chart_model.h"
+#include "core/estimation/chart_model.h"
 
-#include "estimation/results_ranking.h"
+#include "core/estimation/results_ranking.h"
 
 #include <QCoreApplication>
 

@@ -7,7 +7,7 @@
 // rules; the chart kind, the 3-D view and the fill patterns are the view's (render/charts). The
 // same model is drawn in every chart kind: all six charts always hold the same graph.
 
-#include "estimation/estimate.h"
+#include "core/estimation/estimate.h"
 
 #include <QString>
 

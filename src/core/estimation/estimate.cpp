@@ -1,6 +1,6 @@
-#include "estimation/estimate.h"
+#include "core/estimation/estimate.h"
 
-#include "numbers/locale_parse.h"
+#include "core/numbers/locale_parse.h"
 
 #include <QCoreApplication>
 

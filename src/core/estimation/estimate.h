@@ -8,8 +8,8 @@
 // pump set, and the two custom curves and no speed control are shared by both types (the last
 // estimate wins). An estimate for one type leaves the other type's own sets untouched.
 
-#include "setup/program_setup.h"
-#include "state/program_state.h"
+#include "core/setup/program_setup.h"
+#include "core/state/program_state.h"
 
 #include <QString>
 

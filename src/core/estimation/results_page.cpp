@@ -1,4 +1,4 @@
-#include "estimation/results_page.h"
+#include "core/estimation/results_page.h"
 
 namespace wattmark {
 

@@ -2,7 +2,7 @@
 // What the results page shows, row by row: the texts of its three panels and which rows are in use.
 // The estimation window shows these rows and the energy report copies them, so both always agree.
 
-#include "estimation/results_ranking.h"
+#include "core/estimation/results_ranking.h"
 
 #include <QString>
 

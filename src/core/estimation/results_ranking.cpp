@@ -1,6 +1,6 @@
-#include "estimation/results_ranking.h"
+#include "core/estimation/results_ranking.h"
 
-#include "numbers/number_format.h"
+#include "core/numbers/number_format.h"
 
 #include <QCoreApplication>
 

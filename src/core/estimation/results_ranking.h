@@ -4,7 +4,7 @@
 // selections, their annual costs ranked cheapest first, the drive's savings ranked largest first,
 // and the drive's payback time against each method.
 
-#include "estimation/estimate.h"
+#include "core/estimation/estimate.h"
 
 #include <QString>
 

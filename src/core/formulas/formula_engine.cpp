@@ -1,4 +1,4 @@
-#include "formulas/formula_engine.h"
+#include "core/formulas/formula_engine.h"
 
 #include <cfloat>
 #include <cmath>

@@ -6,7 +6,7 @@
 // The metric formulas convert their inputs to English units with fixed factors, apply the
 // English formula and convert the result back, so both unit systems share the English constants.
 
-#include "formulas/formula_inputs.h"
+#include "core/formulas/formula_inputs.h"
 
 namespace wattmark {
 

@@ -1,4 +1,4 @@
-#include "formulas/formula_inputs.h"
+#include "core/formulas/formula_inputs.h"
 
 namespace wattmark {
 

@@ -1,6 +1,6 @@
-#include "formulas/formula_texts.h"
+#include "core/formulas/formula_texts.h"
 
-#include "numbers/number_format.h"
+#include "core/numbers/number_format.h"
 
 #include <QCoreApplication>
 

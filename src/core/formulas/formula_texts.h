@@ -4,7 +4,7 @@
 // English-unit calculator's texts are translated in the context "TFM", the metric calculator's
 // in "TFM2".
 
-#include "formulas/formula_engine.h"
+#include "core/formulas/formula_engine.h"
 
 #include <QStringList>
 

@@ -1,4 +1,4 @@
-#include "mail/mail_message.h"
+#include "core/mail/mail_message.h"
 
 #include <QList>
 

@@ -1,4 +1,4 @@
-#include "mail/mail_result.h"
+#include "core/mail/mail_result.h"
 
 #include <QCoreApplication>
 

@@ -1,4 +1,4 @@
-#include "mail/xdg_email.h"
+#include "core/mail/xdg_email.h"
 
 namespace wattmark {
 

@@ -2,8 +2,8 @@
 // The desktop's xdg-email opens the user's preferred mail composer. These are the arguments it is
 // given for a mail and what its exit codes come to.
 
-#include "mail/mail_message.h"
-#include "mail/mail_result.h"
+#include "core/mail/mail_message.h"
+#include "core/mail/mail_result.h"
 
 #include <QStringList>
 

@@ -1,4 +1,4 @@
-#include "numbers/locale_parse.h"
+#include "core/numbers/locale_parse.h"
 
 #include <QByteArray>
 

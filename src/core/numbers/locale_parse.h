@@ -7,7 +7,7 @@
 // the value of its longest leading number (0 when there is none) with ok = false, which callers
 // may look at or ignore.
 
-#include "numbers/number_format.h"
+#include "core/numbers/number_format.h"
 
 #include <QByteArray>
 #include <QString>

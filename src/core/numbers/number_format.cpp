@@ -1,4 +1,4 @@
-#include "numbers/number_format.h"
+#include "core/numbers/number_format.h"
 
 #include <QLocale>
 

@@ -1,4 +1,4 @@
-#include "numbers/system_error.h"
+#include "core/numbers/system_error.h"
 
 #include <cstring>
 

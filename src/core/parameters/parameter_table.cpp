@@ -1,7 +1,7 @@
-#include "parameters/parameter_table.h"
+#include "core/parameters/parameter_table.h"
 
-#include "numbers/locale_parse.h"
-#include "numbers/number_format.h"
+#include "core/numbers/locale_parse.h"
+#include "core/numbers/number_format.h"
 
 #include <charconv>
 #include <cstring>

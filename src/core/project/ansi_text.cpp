@@ -1,4 +1,4 @@
-#include "project/ansi_text.h"
+#include "core/project/ansi_text.h"
 
 #include <array>
 

@@ -1,10 +1,10 @@
-#include "project/project_file.h"
+#include "core/project/project_file.h"
 
-#include "numbers/locale_parse.h"
-#include "numbers/number_format.h"
-#include "project/ansi_text.h"
-#include "setup/settings_store.h"
-#include "state/program_state.h"
+#include "core/numbers/locale_parse.h"
+#include "core/numbers/number_format.h"
+#include "core/project/ansi_text.h"
+#include "core/setup/settings_store.h"
+#include "core/state/program_state.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,7 +1,7 @@
-#include "reports/report_fill.h"
+#include "core/reports/report_fill.h"
 
-#include "numbers/number_format.h"
-#include "state/program_state.h"
+#include "core/numbers/number_format.h"
+#include "core/state/program_state.h"
 
 #include <QCoreApplication>
 

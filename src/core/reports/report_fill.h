@@ -7,9 +7,9 @@
 // name and what the fill sets: the whole text, the visibility and the picture file. Objects the
 // fill does not know keep their template content.
 
-#include "estimation/estimate.h"
-#include "estimation/results_page.h"
-#include "setup/program_setup.h"
+#include "core/estimation/estimate.h"
+#include "core/estimation/results_page.h"
+#include "core/setup/program_setup.h"
 
 #include <QHash>
 #include <QString>

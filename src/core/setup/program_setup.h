@@ -8,7 +8,7 @@
 // closed, and the loads and the save move values between the two, the settings store and the
 // parameter table (setup_persistence.h).
 
-#include "parameters/parameter_table.h"
+#include "core/parameters/parameter_table.h"
 
 #include <QString>
 

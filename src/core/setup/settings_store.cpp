@@ -1,4 +1,4 @@
-#include "setup/settings_store.h"
+#include "core/setup/settings_store.h"
 
 #include <QDir>
 #include <QFile>

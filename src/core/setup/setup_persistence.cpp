@@ -1,8 +1,8 @@
-#include "setup/setup_persistence.h"
+#include "core/setup/setup_persistence.h"
 
-#include "numbers/locale_parse.h"
-#include "numbers/number_format.h"
-#include "parameters/parameter_table.h"
+#include "core/numbers/locale_parse.h"
+#include "core/numbers/number_format.h"
+#include "core/parameters/parameter_table.h"
 
 #include <cmath>
 

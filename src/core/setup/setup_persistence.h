@@ -11,8 +11,8 @@
 // Each operation brackets its reads and writes in one opening of the store and returns what
 // writing the store ran into, if anything; the values in memory are set either way.
 
-#include "setup/program_setup.h"
-#include "setup/settings_store.h"
+#include "core/setup/program_setup.h"
+#include "core/setup/settings_store.h"
 
 #include <optional>
 

@@ -1,4 +1,4 @@
-#include "state/command_line.h"
+#include "core/state/command_line.h"
 
 namespace wattmark {
 

@@ -2,7 +2,7 @@
 // The program's command line: everything that is not one of the program's own options names the
 // project file to open, its parts joined with single blanks.
 
-#include "state/language.h"
+#include "core/state/language.h"
 
 #include <QStringList>
 

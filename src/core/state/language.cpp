@@ -1,4 +1,4 @@
-#include "state/language.h"
+#include "core/state/language.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

@@ -1,4 +1,4 @@
-#include "state/private_folder.h"
+#include "core/state/private_folder.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "state/recent_files.h"
+#include "core/state/recent_files.h"
 
 #include <QFileInfo>
 

@@ -1,4 +1,4 @@
-#include "state/startup_settings.h"
+#include "core/state/startup_settings.h"
 
 namespace wattmark {
 

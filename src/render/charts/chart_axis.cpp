@@ -1,6 +1,6 @@
-#include "charts/chart_axis.h"
+#include "render/charts/chart_axis.h"
 
-#include "numbers/number_format.h"
+#include "core/numbers/number_format.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
-#include "charts/chart_export.h"
+#include "render/charts/chart_export.h"
 
-#include "charts/chart_painter.h"
+#include "render/charts/chart_painter.h"
 
 #include <QBuffer>
 #include <QCoreApplication>

@@ -2,8 +2,8 @@
 // A result chart written to a file: a PNG picture, an SVG drawing or a one-page PDF of the chart's
 // size.
 
-#include "charts/chart_view.h"
-#include "estimation/chart_model.h"
+#include "core/estimation/chart_model.h"
+#include "render/charts/chart_view.h"
 
 #include <QSize>
 #include <QString>

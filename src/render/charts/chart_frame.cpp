@@ -1,6 +1,6 @@
-#include "charts/chart_frame.h"
+#include "render/charts/chart_frame.h"
 
-#include "charts/chart_series_painter.h"
+#include "render/charts/chart_series_painter.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

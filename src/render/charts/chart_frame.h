@@ -2,7 +2,7 @@
 // The frame of a chart around its series: the title, the legend, the walls of the plot's box with
 // their grid, and the axes with their ticks, labels and captions.
 
-#include "charts/chart_layout.h"
+#include "render/charts/chart_layout.h"
 
 class QPainter;
 

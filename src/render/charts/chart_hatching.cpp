@@ -1,4 +1,4 @@
-#include "charts/chart_hatching.h"
+#include "render/charts/chart_hatching.h"
 
 #include <QBrush>
 #include <QPainter>

@@ -1,7 +1,7 @@
-#include "charts/chart_layout.h"
+#include "render/charts/chart_layout.h"
 
-#include "charts/chart_axis.h"
-#include "numbers/number_format.h"
+#include "core/numbers/number_format.h"
+#include "render/charts/chart_axis.h"
 
 #include <QFontMetricsF>
 

@@ -3,9 +3,9 @@
 // labels, and the room left for the plot's box with its projection and axes. The labels' room and
 // the axes' scales depend on each other; the layout settles them together.
 
-#include "charts/chart_plot.h"
-#include "charts/chart_projection.h"
-#include "charts/chart_style.h"
+#include "render/charts/chart_plot.h"
+#include "render/charts/chart_projection.h"
+#include "render/charts/chart_style.h"
 
 #include <QRectF>
 #include <QSizeF>

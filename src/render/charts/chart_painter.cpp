@@ -1,9 +1,9 @@
-#include "charts/chart_painter.h"
+#include "render/charts/chart_painter.h"
 
-#include "charts/chart_frame.h"
-#include "charts/chart_layout.h"
-#include "charts/chart_plot.h"
-#include "charts/chart_series_painter.h"
+#include "render/charts/chart_frame.h"
+#include "render/charts/chart_layout.h"
+#include "render/charts/chart_plot.h"
+#include "render/charts/chart_series_painter.h"
 
 #include <QPaintDevice>
 #include <QPainter>

@@ -7,8 +7,8 @@
 // Sizes are those of a 96 dpi screen and follow the device's resolution, so a chart on a 600 dpi
 // printer looks like the one on the screen, only sharper; texts grow a little with large charts.
 
-#include "charts/chart_view.h"
-#include "estimation/chart_model.h"
+#include "core/estimation/chart_model.h"
+#include "render/charts/chart_view.h"
 
 #include <QColor>
 #include <QImage>

@@ -1,6 +1,6 @@
-#include "charts/chart_plot.h"
+#include "render/charts/chart_plot.h"
 
-#include "charts/chart_painter.h"
+#include "render/charts/chart_painter.h"
 
 #include <array>
 #include <cmath>

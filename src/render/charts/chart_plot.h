@@ -2,8 +2,8 @@
 // What a chart draws: the series of a chart model in a view, of the duty chart, or of a chart
 // kind's miniature, with their colours, fill patterns and legend texts, and the texts around them.
 
-#include "charts/chart_view.h"
-#include "estimation/chart_model.h"
+#include "core/estimation/chart_model.h"
+#include "render/charts/chart_view.h"
 
 #include <QColor>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "charts/chart_projection.h"
+#include "render/charts/chart_projection.h"
 
 #include <algorithm>
 #include <cmath>

@@ -6,7 +6,7 @@
 // turned view rotates the box about its vertical axis, tilts it towards the viewer and scales it
 // to fit.
 
-#include "charts/chart_view.h"
+#include "render/charts/chart_view.h"
 
 #include <QPointF>
 #include <QRectF>

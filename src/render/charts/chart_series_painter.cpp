@@ -1,6 +1,6 @@
-#include "charts/chart_series_painter.h"
+#include "render/charts/chart_series_painter.h"
 
-#include "charts/chart_hatching.h"
+#include "render/charts/chart_hatching.h"
 
 #include <QLinearGradient>
 #include <QPainter>

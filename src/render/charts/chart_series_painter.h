@@ -3,8 +3,8 @@
 // ribbons in their own depth slices in 3-D, fast lines as plain strokes; and the samples of the
 // legend, drawn the same way.
 
-#include "charts/chart_layout.h"
-#include "charts/chart_plot.h"
+#include "render/charts/chart_layout.h"
+#include "render/charts/chart_plot.h"
 
 #include <QBrush>
 #include <QColor>

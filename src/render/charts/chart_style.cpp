@@ -1,4 +1,4 @@
-#include "charts/chart_style.h"
+#include "render/charts/chart_style.h"
 
 #include <algorithm>
 #include <cmath>

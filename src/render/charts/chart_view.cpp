@@ -1,4 +1,4 @@
-#include "charts/chart_view.h"
+#include "render/charts/chart_view.h"
 
 namespace wattmark {
 

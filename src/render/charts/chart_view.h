@@ -3,7 +3,7 @@
 // the fill patterns for black-and-white printers. All six charts share one view; the graph builders
 // never change it.
 
-#include "estimation/chart_model.h"
+#include "core/estimation/chart_model.h"
 
 #include <Qt>
 

@@ -1,6 +1,6 @@
-#include "pictures/picture_file.h"
+#include "render/pictures/picture_file.h"
 
-#include "pictures/svg_picture.h"
+#include "render/pictures/svg_picture.h"
 
 #include <QFileInfo>
 #include <QImageReader>

@@ -1,4 +1,4 @@
-#include "pictures/svg_picture.h"
+#include "render/pictures/svg_picture.h"
 
 #include <QPainter>
 #include <QSvgRenderer>

@@ -1,7 +1,7 @@
-#include "report/filled_report.h"
+#include "render/report/filled_report.h"
 
-#include "pictures/picture_file.h"
-#include "state/program_state.h"
+#include "core/state/program_state.h"
+#include "render/pictures/picture_file.h"
 
 #include <QFileInfo>
 #include <QSvgRenderer>

@@ -2,8 +2,8 @@
 // The energy report prepared for output: the template with what the fill step put into each
 // object, and the pictures read once for every output of this preparation.
 
-#include "report/report_template.h"
-#include "reports/report_fill.h"
+#include "core/reports/report_fill.h"
+#include "render/report/report_template.h"
 
 #include <QHash>
 #include <QImage>

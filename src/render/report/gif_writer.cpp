@@ -1,4 +1,4 @@
-#include "report/gif_writer.h"
+#include "render/report/gif_writer.h"
 
 #include <QHash>
 

@@ -1,7 +1,7 @@
-#include "report/html_writer.h"
+#include "render/report/html_writer.h"
 
-#include "numbers/number_format.h"
-#include "report/report_painter.h"
+#include "core/numbers/number_format.h"
+#include "render/report/report_painter.h"
 
 #include <QBuffer>
 #include <QFile>

@@ -2,7 +2,7 @@
 // The report as one self-contained HTML file: each page a sheet of letter size with its objects
 // placed absolutely in millimetres, pictures embedded as data URIs, every text escaped.
 
-#include "report/filled_report.h"
+#include "render/report/filled_report.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,11 +1,11 @@
-#include "report/report_export.h"
+#include "render/report/report_export.h"
 
-#include "report/gif_writer.h"
-#include "report/html_writer.h"
-#include "report/report_painter.h"
-#include "report/rtf_writer.h"
-#include "report/tiff_writer.h"
-#include "state/program_state.h"
+#include "core/state/program_state.h"
+#include "render/report/gif_writer.h"
+#include "render/report/html_writer.h"
+#include "render/report/report_painter.h"
+#include "render/report/rtf_writer.h"
+#include "render/report/tiff_writer.h"
 
 #include <QBuffer>
 #include <QCoreApplication>

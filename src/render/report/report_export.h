@@ -4,7 +4,7 @@
 // extension. Every file is written completely or not at all, and the files of one export together:
 // a failed export leaves nothing behind and the files that were there before as they were.
 
-#include "report/filled_report.h"
+#include "render/report/filled_report.h"
 
 #include <QImage>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "report/report_painter.h"
+#include "render/report/report_painter.h"
 
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>

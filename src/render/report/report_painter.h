@@ -3,7 +3,7 @@
 // laid out for the device it goes to (texts too wide or too long for their place are set a little
 // smaller, so nothing is cut off or runs into its neighbour) and drawn at the device's resolution.
 
-#include "report/filled_report.h"
+#include "render/report/filled_report.h"
 
 #include <QFont>
 #include <QImage>

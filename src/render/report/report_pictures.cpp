@@ -1,7 +1,7 @@
-#include "report/report_pictures.h"
+#include "render/report/report_pictures.h"
 
-#include "charts/chart_export.h"
-#include "estimation/chart_model.h"
+#include "core/estimation/chart_model.h"
+#include "render/charts/chart_export.h"
 
 #include <QDir>
 

@@ -2,9 +2,9 @@
 // The report's graph pictures: before every output the cost, hours and time graphs are drawn as
 // SVG files into a folder of the program's own, for the report's second page.
 
-#include "charts/chart_view.h"
-#include "estimation/estimate.h"
-#include "reports/report_fill.h"
+#include "core/estimation/estimate.h"
+#include "core/reports/report_fill.h"
+#include "render/charts/chart_view.h"
 
 #include <QString>
 

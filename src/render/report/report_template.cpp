@@ -1,4 +1,4 @@
-#include "report/report_template.h"
+#include "render/report/report_template.h"
 
 #include <QFile>
 #include <QJsonArray>

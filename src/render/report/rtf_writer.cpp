@@ -1,6 +1,6 @@
-#include "report/rtf_writer.h"
+#include "render/report/rtf_writer.h"
 
-#include "report/report_painter.h"
+#include "render/report/report_painter.h"
 
 #include <QBuffer>
 #include <QFontMetricsF>

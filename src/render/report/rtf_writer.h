@@ -3,7 +3,7 @@
 // page (texts as framed paragraphs, frames as rectangles), pictures embedded as PNG, every text
 // escaped and every character outside ASCII written as a Unicode escape.
 
-#include "report/filled_report.h"
+#include "render/report/filled_report.h"
 
 #include <QByteArray>
 #include <QString>

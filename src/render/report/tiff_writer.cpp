@@ -1,4 +1,4 @@
-#include "report/tiff_writer.h"
+#include "render/report/tiff_writer.h"
 
 #include <QtEndian>
 

@@ -1,6 +1,6 @@
-#include "charts/chart_print.h"
+#include "ui/charts/chart_print.h"
 
-#include "charts/chart_painter.h"
+#include "render/charts/chart_painter.h"
 
 #include <QPageLayout>
 #include <QPainter>

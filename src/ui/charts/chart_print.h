@@ -1,8 +1,8 @@
 #pragma once
 // A result chart on a printer: the whole printable area of one landscape page.
 
-#include "charts/chart_view.h"
-#include "estimation/chart_model.h"
+#include "core/estimation/chart_model.h"
+#include "render/charts/chart_view.h"
 
 class QPrinter;
 

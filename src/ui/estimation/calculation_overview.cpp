@@ -1,7 +1,7 @@
-#include "estimation/calculation_overview.h"
+#include "ui/estimation/calculation_overview.h"
 
-#include "estimation/results_ranking.h"
-#include "numbers/number_format.h"
+#include "core/estimation/results_ranking.h"
+#include "core/numbers/number_format.h"
 
 #include <QCoreApplication>
 #include <QFrame>

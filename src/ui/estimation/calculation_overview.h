@@ -3,8 +3,8 @@
 // point by flow point (duty percentage, hours per year, shaft power, cost per hour, cost per year)
 // with the totals below. It shows the last estimate and changes nothing.
 
-#include "estimation/estimate.h"
-#include "shell/app_context.h"
+#include "core/estimation/estimate.h"
+#include "ui/shell/app_context.h"
 
 #include <QDialog>
 

@@ -1,6 +1,6 @@
-#include "estimation/chart_widget.h"
+#include "ui/estimation/chart_widget.h"
 
-#include "charts/chart_painter.h"
+#include "render/charts/chart_painter.h"
 
 #include <QEvent>
 #include <QPainter>

@@ -2,8 +2,8 @@
 // One result chart on screen: the graph it holds, drawn in its view's chart kind. The Energy
 // Graphs page has six of them, one per chart kind, all holding the same graph.
 
-#include "charts/chart_view.h"
-#include "estimation/chart_model.h"
+#include "core/estimation/chart_model.h"
+#include "render/charts/chart_view.h"
 
 #include <QWidget>
 

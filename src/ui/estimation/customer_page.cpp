@@ -1,7 +1,7 @@
-#include "estimation/customer_page.h"
+#include "ui/estimation/customer_page.h"
 
-#include "estimation/page_widgets.h"
-#include "shell/limited_boxes.h"
+#include "ui/estimation/page_widgets.h"
+#include "ui/shell/limited_boxes.h"
 
 #include <QCoreApplication>
 #include <QGridLayout>

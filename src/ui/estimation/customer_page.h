@@ -3,8 +3,8 @@
 // prints, the note shown while the report leaves them out, and the buttons that empty them and
 // open the report layout of the program setup.
 
-#include "setup/setup_window.h"
-#include "shell/app_context.h"
+#include "ui/setup/setup_window.h"
+#include "ui/shell/app_context.h"
 
 #include <QWidget>
 

@@ -1,6 +1,6 @@
-#include "estimation/duty_chart_widget.h"
+#include "ui/estimation/duty_chart_widget.h"
 
-#include "charts/chart_painter.h"
+#include "render/charts/chart_painter.h"
 
 #include <QPainter>
 

@@ -2,8 +2,8 @@
 // The duty chart of the System Data page: the ten duty percentages as bars over the flow, blue
 // while the percentages typed total 100 and red otherwise.
 
-#include "charts/chart_view.h"
-#include "estimation/chart_model.h"
+#include "core/estimation/chart_model.h"
+#include "render/charts/chart_view.h"
 
 #include <QWidget>
 

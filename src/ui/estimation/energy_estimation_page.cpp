@@ -1,6 +1,6 @@
-#include "estimation/energy_estimation_page.h"
+#include "ui/estimation/energy_estimation_page.h"
 
-#include "estimation/page_widgets.h"
+#include "ui/estimation/page_widgets.h"
 
 #include <QCoreApplication>
 #include <QFrame>

@@ -5,7 +5,7 @@
 // first; and the drive's payback time against every other method. The core ranks the rows; the
 // page shows them.
 
-#include "estimation/results_page.h"
+#include "core/estimation/results_page.h"
 
 #include <QWidget>
 

@@ -1,8 +1,8 @@
-#include "estimation/energy_graphs_page.h"
+#include "ui/estimation/energy_graphs_page.h"
 
-#include "charts/chart_print.h"
-#include "estimation/chart_widget.h"
-#include "estimation/graph_type_dialog.h"
+#include "ui/charts/chart_print.h"
+#include "ui/estimation/chart_widget.h"
+#include "ui/estimation/graph_type_dialog.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -8,8 +8,8 @@
 // number (1..6) decides which one is visible, which one is printed and which one the report
 // pictures are taken from.
 
-#include "estimation/chart_model.h"
-#include "shell/app_context.h"
+#include "core/estimation/chart_model.h"
+#include "ui/shell/app_context.h"
 
 #include <QWidget>
 

@@ -1,13 +1,13 @@
-#include "estimation/estimation_window.h"
+#include "ui/estimation/estimation_window.h"
 
-#include "estimation/calculation_overview.h"
-#include "estimation/energy_estimation_page.h"
-#include "estimation/energy_graphs_page.h"
-#include "estimation/page_widgets.h"
-#include "estimation/report_outputs.h"
-#include "estimation/report_page.h"
-#include "estimation/system_data_page.h"
-#include "reports/report_fill.h"
+#include "core/reports/report_fill.h"
+#include "ui/estimation/calculation_overview.h"
+#include "ui/estimation/energy_estimation_page.h"
+#include "ui/estimation/energy_graphs_page.h"
+#include "ui/estimation/page_widgets.h"
+#include "ui/estimation/report_outputs.h"
+#include "ui/estimation/report_page.h"
+#include "ui/estimation/system_data_page.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -5,12 +5,12 @@
 // duty cycle gate on every page change, Escape and Enter. It keeps the last estimate, which the
 // pages show and the report outputs put out; it computes and sorts nothing itself.
 
-#include "estimation/customer_page.h"
-#include "estimation/estimate.h"
-#include "estimation/results_ranking.h"
-#include "setup/setup_window.h"
-#include "shell/app_context.h"
-#include "shell/parameter_controls.h"
+#include "core/estimation/estimate.h"
+#include "core/estimation/results_ranking.h"
+#include "ui/estimation/customer_page.h"
+#include "ui/setup/setup_window.h"
+#include "ui/shell/app_context.h"
+#include "ui/shell/parameter_controls.h"
 
 #include <QDialog>
 

@@ -1,6 +1,6 @@
-#include "estimation/graph_type_dialog.h"
+#include "ui/estimation/graph_type_dialog.h"
 
-#include "charts/chart_painter.h"
+#include "render/charts/chart_painter.h"
 
 #include <QCoreApplication>
 #include <QGridLayout>

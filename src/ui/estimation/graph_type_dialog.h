@@ -2,7 +2,7 @@
 // The graph type dialog: six pictures, one per chart kind, with a frame around the kind in use.
 // A click chooses that kind at once; the graphs page shows it when the dialog is closed.
 
-#include "estimation/chart_model.h"
+#include "core/estimation/chart_model.h"
 
 #include <QDialog>
 

@@ -1,4 +1,4 @@
-#include "estimation/page_widgets.h"
+#include "ui/estimation/page_widgets.h"
 
 #include <QColor>
 #include <QFrame>

@@ -1,9 +1,9 @@
-#include "estimation/report_outputs.h"
+#include "ui/estimation/report_outputs.h"
 
-#include "estimation/chart_widget.h"
-#include "estimation/energy_graphs_page.h"
-#include "report/report_painter.h"
-#include "reports/email_window.h"
+#include "render/report/report_painter.h"
+#include "ui/estimation/chart_widget.h"
+#include "ui/estimation/energy_graphs_page.h"
+#include "ui/reports/email_window.h"
 
 #include <QCoreApplication>
 #include <QDir>

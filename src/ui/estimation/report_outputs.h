@@ -7,11 +7,11 @@
 // The preview window and the print dialog are seams: a test puts its own in their place and
 // drives preview and print without a dialog on the screen.
 
-#include "estimation/estimate.h"
-#include "report/filled_report.h"
-#include "report/report_export.h"
-#include "report/report_pictures.h"
-#include "shell/app_context.h"
+#include "core/estimation/estimate.h"
+#include "render/report/filled_report.h"
+#include "render/report/report_export.h"
+#include "render/report/report_pictures.h"
+#include "ui/shell/app_context.h"
 
 #include <QObject>
 

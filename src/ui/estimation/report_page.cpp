@@ -1,6 +1,6 @@
-#include "estimation/report_page.h"
+#include "ui/estimation/report_page.h"
 
-#include "estimation/page_widgets.h"
+#include "ui/estimation/page_widgets.h"
 
 #include <QColor>
 #include <QComboBox>

@@ -1,10 +1,10 @@
-#include "estimation/system_data_page.h"
+#include "ui/estimation/system_data_page.h"
 
-#include "estimation/duty_chart_widget.h"
-#include "estimation/page_widgets.h"
-#include "numbers/number_format.h"
-#include "shell/limited_boxes.h"
-#include "shell/numeric_key_filter.h"
+#include "core/numbers/number_format.h"
+#include "ui/estimation/duty_chart_widget.h"
+#include "ui/estimation/page_widgets.h"
+#include "ui/shell/limited_boxes.h"
+#include "ui/shell/numeric_key_filter.h"
 
 #include <QCoreApplication>
 #include <QFocusEvent>

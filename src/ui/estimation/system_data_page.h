@@ -4,9 +4,9 @@
 // 100, their total below them, their reset and the duty chart. The page keeps the duty string
 // store, the ten duty texts as the last check took them.
 
-#include "estimation/estimate.h"
-#include "shell/app_context.h"
-#include "shell/parameter_controls.h"
+#include "core/estimation/estimate.h"
+#include "ui/shell/app_context.h"
+#include "ui/shell/parameter_controls.h"
 
 #include <QWidget>
 

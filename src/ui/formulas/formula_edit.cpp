@@ -1,6 +1,6 @@
-#include "formulas/formula_edit.h"
+#include "ui/formulas/formula_edit.h"
 
-#include "shell/numeric_key_filter.h"
+#include "ui/shell/numeric_key_filter.h"
 
 #include <QKeyEvent>
 

@@ -3,7 +3,7 @@
 // the two separators of the locale, up to a number of characters; pasted text goes through the
 // same filter. The program itself may show a longer text (a value with grouping and decimals).
 
-#include "shell/limited_boxes.h"
+#include "ui/shell/limited_boxes.h"
 
 namespace wattmark {
 

@@ -1,10 +1,10 @@
-#include "formulas/formula_window.h"
+#include "ui/formulas/formula_window.h"
 
-#include "formulas/formula_edit.h"
-#include "formulas/formula_texts.h"
-#include "formulas/formula_window_texts.h"
-#include "numbers/locale_parse.h"
-#include "numbers/number_format.h"
+#include "core/formulas/formula_texts.h"
+#include "core/numbers/locale_parse.h"
+#include "core/numbers/number_format.h"
+#include "ui/formulas/formula_edit.h"
+#include "ui/formulas/formula_window_texts.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

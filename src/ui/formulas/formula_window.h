@@ -5,8 +5,8 @@
 // stored values belong to the caller and outlive the window, so a window created again shows
 // them again.
 
-#include "formulas/formula_engine.h"
-#include "services/services.h"
+#include "core/formulas/formula_engine.h"
+#include "ui/services/services.h"
 
 #include <QDialog>
 #include <QList>

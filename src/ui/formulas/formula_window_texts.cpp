@@ -1,4 +1,4 @@
-#include "formulas/formula_window_texts.h"
+#include "ui/formulas/formula_window_texts.h"
 
 #include <QCoreApplication>
 

@@ -3,7 +3,7 @@
 // calculator, "TFM2" for the metric one. The texts that depend on a calculation (result units,
 // error texts, unit lists) come from the core (formulas/formula_texts.h).
 
-#include "formulas/formula_inputs.h"
+#include "core/formulas/formula_inputs.h"
 
 #include <array>
 

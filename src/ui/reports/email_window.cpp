@@ -1,7 +1,7 @@
-#include "reports/email_window.h"
+#include "ui/reports/email_window.h"
 
-#include "mail/mail_message.h"
-#include "mail/mail_result.h"
+#include "core/mail/mail_message.h"
+#include "core/mail/mail_result.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

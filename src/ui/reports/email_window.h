@@ -4,8 +4,8 @@
 // It is made once and reused: the subject and the text stay from one mail to the next, the address
 // is the customer's again at every opening.
 
-#include "numbers/system_error.h"
-#include "shell/app_context.h"
+#include "core/numbers/system_error.h"
+#include "ui/shell/app_context.h"
 
 #include <QDialog>
 

@@ -1,4 +1,4 @@
-#include "services/beep.h"
+#include "ui/services/beep.h"
 
 #include <QApplication>
 

@@ -1,4 +1,4 @@
-#include "services/export_options_dialogs.h"
+#include "ui/services/export_options_dialogs.h"
 
 #include <QCoreApplication>
 #include <QDialog>

@@ -2,7 +2,7 @@
 // The short dialog of a report export format that has options: the resolution of the pictures,
 // and for JPEG the picture quality.
 
-#include "report/report_export.h"
+#include "render/report/report_export.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "services/file_dialogs.h"
+#include "ui/services/file_dialogs.h"
 
 #include <QFileDialog>
 

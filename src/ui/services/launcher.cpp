@@ -1,4 +1,4 @@
-#include "services/launcher.h"
+#include "ui/services/launcher.h"
 
 #include <QDesktopServices>
 #include <QProcess>

@@ -1,6 +1,6 @@
-#include "services/mail_transport.h"
+#include "ui/services/mail_transport.h"
 
-#include "mail/xdg_email.h"
+#include "core/mail/xdg_email.h"
 
 #include <QEventLoop>
 #include <QProcess>

@@ -2,8 +2,8 @@
 // Hands a mail to the user's own mail program, which opens its compose window with the fields
 // filled in for the user to check and send.
 
-#include "mail/mail_message.h"
-#include "mail/mail_result.h"
+#include "core/mail/mail_message.h"
+#include "core/mail/mail_result.h"
 
 #include <QObject>
 

@@ -1,4 +1,4 @@
-#include "services/message_box_messages.h"
+#include "ui/services/message_box_messages.h"
 
 #include <QApplication>
 #include <QCoreApplication>

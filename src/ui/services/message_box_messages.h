@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/messages.h"
+#include "ui/services/messages.h"
 
 namespace wattmark {
 

@@ -1,6 +1,6 @@
-#include "services/messages.h"
+#include "ui/services/messages.h"
 
-#include "numbers/system_error.h"
+#include "core/numbers/system_error.h"
 
 #include <QCoreApplication>
 

@@ -1,4 +1,4 @@
-#include "services/program_exit.h"
+#include "ui/services/program_exit.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -2,14 +2,14 @@
 // The services a window uses to reach the user and the desktop, in one bundle that the program
 // fills with the real ones and the tests with fakes.
 
-#include "services/beep.h"
-#include "services/clock.h"
-#include "services/export_options_dialogs.h"
-#include "services/file_dialogs.h"
-#include "services/launcher.h"
-#include "services/mail_transport.h"
-#include "services/messages.h"
-#include "services/program_exit.h"
+#include "ui/services/beep.h"
+#include "ui/services/clock.h"
+#include "ui/services/export_options_dialogs.h"
+#include "ui/services/file_dialogs.h"
+#include "ui/services/launcher.h"
+#include "ui/services/mail_transport.h"
+#include "ui/services/messages.h"
+#include "ui/services/program_exit.h"
 
 namespace wattmark {
 

@@ -1,6 +1,6 @@
-#include "setup/logo_window.h"
+#include "ui/setup/logo_window.h"
 
-#include "pictures/picture_file.h"
+#include "render/pictures/picture_file.h"
 
 #include <QCoreApplication>
 #include <QDir>

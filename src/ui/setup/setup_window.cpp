@@ -1,11 +1,11 @@
-#include "setup/setup_window.h"
+#include "ui/setup/setup_window.h"
 
-#include "setup/logo_window.h"
-#include "setup/setup_persistence.h"
-#include "shell/limited_boxes.h"
-#include "shell/numeric_key_filter.h"
-#include "shell/picture_widget.h"
-#include "shell/settings_problem.h"
+#include "core/setup/setup_persistence.h"
+#include "ui/setup/logo_window.h"
+#include "ui/shell/limited_boxes.h"
+#include "ui/shell/numeric_key_filter.h"
+#include "ui/shell/picture_widget.h"
+#include "ui/shell/settings_problem.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -4,8 +4,8 @@
 // (SetupForm); every action takes them into the form, runs the core's operation and shows the
 // form again.
 
-#include "shell/app_context.h"
-#include "shell/parameter_controls.h"
+#include "ui/shell/app_context.h"
+#include "ui/shell/parameter_controls.h"
 
 #include <QDialog>
 

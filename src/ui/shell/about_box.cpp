@@ -1,7 +1,7 @@
-#include "shell/about_box.h"
+#include "ui/shell/about_box.h"
 
-#include "shell/picture_widget.h"
-#include "shell/web_page.h"
+#include "ui/shell/picture_widget.h"
+#include "ui/shell/web_page.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>

@@ -3,13 +3,13 @@
 // tables, the settings store, the language, the services, the program setup and the folder of
 // our own for the files the program makes.
 
-#include "parameters/parameter_table.h"
-#include "services/services.h"
-#include "setup/program_setup.h"
-#include "setup/settings_store.h"
-#include "state/language.h"
-#include "state/private_folder.h"
-#include "state/program_state.h"
+#include "core/parameters/parameter_table.h"
+#include "core/setup/program_setup.h"
+#include "core/setup/settings_store.h"
+#include "core/state/language.h"
+#include "core/state/private_folder.h"
+#include "core/state/program_state.h"
+#include "ui/services/services.h"
 
 namespace wattmark {
 

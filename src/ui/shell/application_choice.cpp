@@ -1,6 +1,6 @@
-#include "shell/application_choice.h"
+#include "ui/shell/application_choice.h"
 
-#include "shell/picture_widget.h"
+#include "ui/shell/picture_widget.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
 #pragma once
 // The choice between a fan and a pump application when a new project is started.
 
-#include "state/program_state.h"
+#include "core/state/program_state.h"
 
 #include <QDialog>
 

@@ -1,4 +1,4 @@
-#include "shell/guide_window.h"
+#include "ui/shell/guide_window.h"
 
 #include <QCoreApplication>
 #include <QFrame>

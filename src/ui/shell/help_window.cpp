@@ -1,6 +1,6 @@
-#include "shell/help_window.h"
+#include "ui/shell/help_window.h"
 
-#include "shell/web_page.h"
+#include "ui/shell/web_page.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -3,7 +3,7 @@
 // (":/help/en/STEP1.htm", ":/help/de/STEP1.htm", ...), shown in a window with Back, Forward and
 // Contents. The main window's GetHelp routes every help request here.
 
-#include "shell/app_context.h"
+#include "ui/shell/app_context.h"
 
 #include <QDialog>
 #include <QUrl>

@@ -1,4 +1,4 @@
-#include "shell/limited_boxes.h"
+#include "ui/shell/limited_boxes.h"
 
 #include <QAction>
 #include <QClipboard>

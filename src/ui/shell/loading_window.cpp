@@ -1,4 +1,4 @@
-#include "shell/loading_window.h"
+#include "ui/shell/loading_window.h"
 
 #include <QGuiApplication>
 #include <QPixmap>

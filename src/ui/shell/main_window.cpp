@@ -1,19 +1,19 @@
-#include "shell/main_window.h"
+#include "ui/shell/main_window.h"
 
 #include "ui_main_window.h"
 
-#include "estimation/estimation_window.h"
-#include "formulas/formula_window.h"
-#include "setup/setup_persistence.h"
-#include "setup/setup_window.h"
-#include "shell/about_box.h"
-#include "shell/guide_window.h"
-#include "shell/help_window.h"
-#include "shell/project_commands.h"
-#include "shell/settings_problem.h"
-#include "shell/web_page.h"
-#include "shell/welcome_window.h"
-#include "state/startup_settings.h"
+#include "core/setup/setup_persistence.h"
+#include "core/state/startup_settings.h"
+#include "ui/estimation/estimation_window.h"
+#include "ui/formulas/formula_window.h"
+#include "ui/setup/setup_window.h"
+#include "ui/shell/about_box.h"
+#include "ui/shell/guide_window.h"
+#include "ui/shell/help_window.h"
+#include "ui/shell/project_commands.h"
+#include "ui/shell/settings_problem.h"
+#include "ui/shell/web_page.h"
+#include "ui/shell/welcome_window.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

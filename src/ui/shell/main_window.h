@@ -2,8 +2,8 @@
 // The main window: menus, toolbar, picture, link label and status bar. Its commands start
 // everything else; it owns the program-wide state through the application context.
 
-#include "formulas/formula_inputs.h"
-#include "shell/app_context.h"
+#include "core/formulas/formula_inputs.h"
+#include "ui/shell/app_context.h"
 
 #include <QMainWindow>
 #include <QTimer>

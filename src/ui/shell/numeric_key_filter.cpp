@@ -1,6 +1,6 @@
-#include "shell/numeric_key_filter.h"
+#include "ui/shell/numeric_key_filter.h"
 
-#include "numbers/number_format.h"
+#include "core/numbers/number_format.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>

@@ -1,4 +1,4 @@
-#include "shell/parameter_controls.h"
+#include "ui/shell/parameter_controls.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

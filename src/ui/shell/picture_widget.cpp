@@ -1,6 +1,6 @@
-#include "shell/picture_widget.h"
+#include "ui/shell/picture_widget.h"
 
-#include "pictures/svg_picture.h"
+#include "render/pictures/svg_picture.h"
 
 #include <QPainter>
 

@@ -1,10 +1,10 @@
-#include "shell/project_commands.h"
+#include "ui/shell/project_commands.h"
 
-#include "estimation/estimation_window.h"
-#include "setup/setup_persistence.h"
-#include "setup/setup_window.h"
-#include "shell/application_choice.h"
-#include "shell/settings_problem.h"
+#include "core/setup/setup_persistence.h"
+#include "ui/estimation/estimation_window.h"
+#include "ui/setup/setup_window.h"
+#include "ui/shell/application_choice.h"
+#include "ui/shell/settings_problem.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

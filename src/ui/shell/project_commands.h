@@ -4,9 +4,9 @@
 // is open at a time; it is shown and edited in the estimation window, which each command opens
 // modally and which returns to the command when it is closed.
 
-#include "project/project_file.h"
-#include "shell/app_context.h"
-#include "state/recent_files.h"
+#include "core/project/project_file.h"
+#include "core/state/recent_files.h"
+#include "ui/shell/app_context.h"
 
 #include <QObject>
 

@@ -1,4 +1,4 @@
-#include "shell/settings_problem.h"
+#include "ui/shell/settings_problem.h"
 
 #include <QCoreApplication>
 

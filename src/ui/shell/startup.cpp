@@ -1,8 +1,8 @@
-#include "shell/startup.h"
+#include "ui/shell/startup.h"
 
-#include "shell/loading_window.h"
-#include "shell/main_window.h"
-#include "shell/unhandled_error.h"
+#include "ui/shell/loading_window.h"
+#include "ui/shell/main_window.h"
+#include "ui/shell/unhandled_error.h"
 
 #include <QCoreApplication>
 

@@ -2,8 +2,8 @@
 // Start-up: the loading window, the windows created once in their fixed order, then the main
 // window on the screen.
 
-#include "shell/app_context.h"
-#include "state/command_line.h"
+#include "core/state/command_line.h"
+#include "ui/shell/app_context.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
-#include "shell/unhandled_error.h"
+#include "ui/shell/unhandled_error.h"
 
-#include "services/messages.h"
-#include "services/program_exit.h"
+#include "ui/services/messages.h"
+#include "ui/services/program_exit.h"
 
 #include <QCoreApplication>
 

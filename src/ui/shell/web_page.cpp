@@ -1,4 +1,4 @@
-#include "shell/web_page.h"
+#include "ui/shell/web_page.h"
 
 #include <QCoreApplication>
 #include <QUrl>

@@ -1,8 +1,8 @@
-#include "shell/welcome_window.h"
+#include "ui/shell/welcome_window.h"
 
-#include "setup/program_setup.h"
-#include "shell/picture_widget.h"
-#include "shell/settings_problem.h"
+#include "core/setup/program_setup.h"
+#include "ui/shell/picture_widget.h"
+#include "ui/shell/settings_problem.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
