@@ -74,7 +74,7 @@ struct Program
     {
         if (context.parameters.RegisterAllParameters())
             qFatal("built-in parameter list rejected");
-        Load_OPT2(settings, context.setup, context.setupForm, context.parameters.working);
+        loadSetupAtStartup(settings, context.setup, context.setupForm, context.parameters.working);
     }
 
     SilentMessages messages;

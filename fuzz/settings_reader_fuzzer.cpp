@@ -75,7 +75,7 @@ void start(SettingsStore &store, Start &run)
     ParameterTable parameters = registeredParameters().working;
     SettingsSession session(store);
     run.startup = readStartupSettings(store, run.state);
-    run.setupProblem = Load_OPT2(store, run.setup, run.form, parameters);
+    run.setupProblem = loadSetupAtStartup(store, run.setup, run.form, parameters);
     run.closing = session.close();
 
     for (const auto &curve : run.setup.curves)

@@ -119,7 +119,7 @@ ProjectEstimator::ProjectEstimator(const ProgramSetup &setup)
     MemorySettingsStore noSettings;
     ProgramSetup startupSetup;
     SetupForm startupForm;
-    Load_OPT2(noSettings, startupSetup, startupForm, m_parameters->working);
+    loadSetupAtStartup(noSettings, startupSetup, startupForm, m_parameters->working);
     m_startingTable = m_parameters->working;
 }
 

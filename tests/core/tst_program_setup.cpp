@@ -36,7 +36,7 @@ struct Run
 
     std::optional<SettingsProblem> start(SettingsStore &store)
     {
-        return Load_OPT2(store, setup, form, parameters->working);
+        return loadSetupAtStartup(store, setup, form, parameters->working);
     }
 
     ProgramSetup setup;
@@ -255,7 +255,7 @@ void TestProgramSetup::storedCurveValuesOutOfRange()
     // is no number.
     MemorySettingsStore later;
     later.setValue(QStringLiteral("EFF"), name, storedText);
-    QVERIFY(!Load_OPT(later, run.setup, run.form, run.parameters->working));
+    QVERIFY(!loadSetupForOpenProject(later, run.setup, run.form, run.parameters->working));
     const ParsedNumber<double> written = parsePlainNumber(stored(later, "EFF", name));
     QVERIFY(written.ok);
     COMPARE_EXACT(written.value, outOfRange ? curveDefault(curve, point) : inEffect);
@@ -323,8 +323,8 @@ void TestProgramSetup::storedCurrency()
     store.setValue(QStringLiteral("PROGRAM"), QStringLiteral("CS"), cs);
     store.setValue(QStringLiteral("PROGRAM"), QStringLiteral("CC"), cc);
     Run run;
-    // Load_OPT reads without writing the whole setup back: what it leaves shows its own repair.
-    QVERIFY(!Load_OPT(store, run.setup, run.form, run.parameters->working));
+    // loadSetupForOpenProject reads without writing the whole setup back: what it leaves shows its own repair.
+    QVERIFY(!loadSetupForOpenProject(store, run.setup, run.form, run.parameters->working));
     QCOMPARE(stored(store, "PROGRAM", QStringLiteral("CS")), csAfterLoad);
     QCOMPARE(run.setup.currencySymbol, symbol);
     QCOMPARE(run.setup.currencySubUnit, subUnit);
@@ -375,7 +375,7 @@ void TestProgramSetup::curveTypedWithTheUsersSeparatorsSurvivesARestart()
         QCOMPARE(run.form.curveText(Curve::Damper, 1), QStringLiteral("0,768"));
         run.form.curveText(Curve::Damper, 1) = QStringLiteral("0,85");
         run.form.curveText(Curve::Custom2, 4) = QString(); // left empty
-        QVERIFY(!Save_Opt(store, run.setup, run.form, run.parameters->working));
+        QVERIFY(!saveSetup(store, run.setup, run.form, run.parameters->working));
         QCOMPARE(stored(store, "EFF", QStringLiteral("DE90")), QStringLiteral("0.850"));
         QCOMPARE(stored(store, "EFF", QStringLiteral("C2E60")), QString());
         COMPARE_EXACT(run.setup.curve(Curve::Damper, 1), 0.85);
@@ -399,7 +399,7 @@ void TestProgramSetup::resetShowsThreeDecimalsAndKeepsTheDefaultTexts()
     run.form.customListIndex = {1, 1};
     run.form.customTitles = {QStringLiteral("Bypass"), QStringLiteral("Two speed")};
 
-    SET_DEFAULT(run.setup, run.form);
+    resetSetupToDefaults(run.setup, run.form);
 
     QCOMPARE(run.form.curveText(Curve::Vfd, 0), QStringLiteral("0.970"));
     QCOMPARE(run.form.curveText(Curve::Damper, 1), QStringLiteral("0.768"));
@@ -413,7 +413,7 @@ void TestProgramSetup::resetShowsThreeDecimalsAndKeepsTheDefaultTexts()
     // Neither the store nor the parameter table heard of it.
     QCOMPARE(stored(store, "EFF", QStringLiteral("CUSTOM1TITLE")), QStringLiteral("Custom Control 1"));
 
-    Save_Opt(store, run.setup, run.form, run.parameters->working);
+    saveSetup(store, run.setup, run.form, run.parameters->working);
     COMPARE_EXACT(run.setup.curve(Curve::Damper, 1), 0.768);
     COMPARE_EXACT(run.setup.curve(Curve::InletVane, 9), 0.01);
 }
@@ -424,8 +424,8 @@ void TestProgramSetup::resetThenSaveLeavesUntitledCustomMethods()
     {
         Run run;
         run.start(store);
-        SET_DEFAULT(run.setup, run.form);
-        Save_Opt(store, run.setup, run.form, run.parameters->working);
+        resetSetupToDefaults(run.setup, run.form);
+        saveSetup(store, run.setup, run.form, run.parameters->working);
     }
     QCOMPARE(stored(store, "EFF", QStringLiteral("CUSTOM1TITLE")), QString());
     QCOMPARE(stored(store, "EFF", QStringLiteral("CUSTOM2TITLE")), QString());
@@ -447,7 +447,7 @@ void TestProgramSetup::projectCurvesAndSelectionsTakePrecedence()
     table.setValue(curveTag(Curve::Custom2, 9), 0.3f);
     table.setValue(CustomSelectionTags[0], 1.0f);
 
-    QVERIFY(!Load_OPT(store, run.setup, run.form, table));
+    QVERIFY(!loadSetupForOpenProject(store, run.setup, run.form, table));
     for (int point = 0; point < FlowPointCount; ++point)
         COMPARE_EXACT(run.setup.curve(Curve::Vfd, point), double(0.95f));
     COMPARE_EXACT(run.setup.curve(Curve::Damper, 5), double(0.2f));
@@ -460,11 +460,11 @@ void TestProgramSetup::projectCurvesAndSelectionsTakePrecedence()
     QCOMPARE(stored(store, "EFF", QStringLiteral("DE50")), QStringLiteral("0.177"));
 
     // The form mirrors the table back and forth.
-    Set_Fields(run.form, table, 0);
+    showParametersInForm(run.form, table);
     QCOMPARE(run.form.curveText(Curve::Damper, 5), QStringLiteral("0.200"));
     QCOMPARE(run.form.customListIndex[0], 1);
     run.form.curveText(Curve::Valve, 2) = QStringLiteral("0.4");
-    Set_Fields(run.form, table, 1);
+    storeFormInParameters(run.form, table);
     COMPARE_EXACT(table.value(curveTag(Curve::Valve, 2)), 0.4f);
 }
 
@@ -499,7 +499,7 @@ void TestProgramSetup::savedCurrency()
     run.form.checkCurrency(mode);
     run.form.customCurrency = custom;
     run.form.kwChecked = false;
-    Save_Opt(store, run.setup, run.form, run.parameters->working);
+    saveSetup(store, run.setup, run.form, run.parameters->working);
 
     QCOMPARE(run.setup.currencyMode, mode);
     QCOMPARE(run.setup.currencySymbol, symbol);
@@ -523,7 +523,7 @@ void TestProgramSetup::memosKeepTheirLines()
     run.start(store);
     run.form.companyInfo = QStringLiteral("Quenvar GmbH\nIndustriestr. 5\n\n70565 Stuttgart");
     run.form.preparedBy = QStringLiteral("A. Engineer");
-    Save_Opt(store, run.setup, run.form, run.parameters->working);
+    saveSetup(store, run.setup, run.form, run.parameters->working);
     QCOMPARE(stored(store, "USER", QStringLiteral("CPINFO")),
              QStringLiteral("Quenvar GmbH\r\nIndustriestr. 5\r\n\r\n70565 Stuttgart"));
 
@@ -547,7 +547,7 @@ void TestProgramSetup::storeThatCannotBeWrittenKeepsTheValuesInMemory()
     QCOMPARE(run.start(store), std::optional<SettingsProblem>(SettingsProblem::CannotWrite));
     COMPARE_EXACT(run.setup.curve(Curve::Damper, 9), 0.003);
     run.form.curveText(Curve::Damper, 0) = QStringLiteral("0.9");
-    QCOMPARE(Save_Opt(store, run.setup, run.form, run.parameters->working),
+    QCOMPARE(saveSetup(store, run.setup, run.form, run.parameters->working),
              std::optional<SettingsProblem>(SettingsProblem::CannotWrite));
     COMPARE_EXACT(run.setup.curve(Curve::Damper, 0), 0.9);
 }

@@ -107,7 +107,7 @@ struct ProgramFixture
     {
         if (test.context.parameters.RegisterAllParameters())
             qFatal("built-in parameter list rejected");
-        Load_OPT2(test.settings, test.context.setup, test.context.setupForm, test.context.parameters.working);
+        loadSetupAtStartup(test.settings, test.context.setup, test.context.setupForm, test.context.parameters.working);
     }
     ProgramFixture(const ProgramFixture &) = delete;
     ProgramFixture &operator=(const ProgramFixture &) = delete;

@@ -115,7 +115,7 @@ void SetupForm::showCurves(const CurveTable &curves)
             curveTexts[curve][point] = FormatNumber(3, curves[curve][point]);
 }
 
-void SET_DEFAULT(ProgramSetup &setup, SetupForm &form)
+void resetSetupToDefaults(ProgramSetup &setup, SetupForm &form)
 {
     setup.curves = defaultCurves();
     form.showCurves(setup.curves);
@@ -125,9 +125,10 @@ void SET_DEFAULT(ProgramSetup &setup, SetupForm &form)
     form.customTitles = {QString(), QString()};
 }
 
-void Set_Fields(SetupForm &form, ParameterTable &parameters, int mode)
+namespace {
+
+void exchangeWithParameters(SetupForm &form, ParameterTable &parameters, bool show)
 {
-    const bool show = mode == 0;
     for (Curve curve : AllCurves) {
         for (int point = 0; point < FlowPointCount; ++point) {
             ParameterRecord *record = parameters.find(curveTag(curve, point));
@@ -148,6 +149,18 @@ void Set_Fields(SetupForm &form, ParameterTable &parameters, int mode)
         else
             record->value = static_cast<float>(form.customListIndex[custom]);
     }
+}
+
+} // namespace
+
+void showParametersInForm(SetupForm &form, ParameterTable &parameters)
+{
+    exchangeWithParameters(form, parameters, true);
+}
+
+void storeFormInParameters(SetupForm &form, ParameterTable &parameters)
+{
+    exchangeWithParameters(form, parameters, false);
 }
 
 void takeCurvesFromParameters(ProgramSetup &setup, const ParameterTable &parameters)

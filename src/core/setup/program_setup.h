@@ -140,11 +140,12 @@ struct SetupForm
 
 // The setup window's "&Reset": the default curves in memory and in the boxes, both custom methods
 // deselected and untitled. Neither the store nor the parameter table is written.
-void SET_DEFAULT(ProgramSetup &setup, SetupForm &form);
+void resetSetupToDefaults(ProgramSetup &setup, SetupForm &form);
 
-// Mode 0 shows the parameter table's curves and custom selections in the form's boxes and lists;
-// mode 1 stores the boxes and lists into the table (tags 20 to 72).
-void Set_Fields(SetupForm &form, ParameterTable &parameters, int mode);
+// The parameter table's curves and custom selections shown in the form's boxes and lists, and the
+// boxes and lists stored back into the table (tags 20 to 72).
+void showParametersInForm(SetupForm &form, ParameterTable &parameters);
+void storeFormInParameters(SetupForm &form, ParameterTable &parameters);
 
 // The curves and custom selections of the open project (held in the parameter table) made the
 // ones in effect. The drive's ten values all follow its 100 % entry.

@@ -133,10 +133,10 @@ double readStoredNumber(SettingsStore &store, const QString &section, const QStr
     return parsePlainNumber(defaultText).value;
 }
 
-std::optional<SettingsProblem> Load_OPT2(SettingsStore &store, ProgramSetup &setup, SetupForm &form,
-                                         ParameterTable &parameters)
+std::optional<SettingsProblem> loadSetupAtStartup(SettingsStore &store, ProgramSetup &setup, SetupForm &form,
+                                                  ParameterTable &parameters)
 {
-    Set_Fields(form, parameters, 0);
+    showParametersInForm(form, parameters);
 
     SettingsSession session(store);
     readCurves(store, setup);
@@ -159,13 +159,13 @@ std::optional<SettingsProblem> Load_OPT2(SettingsStore &store, ProgramSetup &set
     const auto readProblem = session.close();
 
     form.showCurves(setup.curves);
-    const auto saveProblem = Save_Opt(store, setup, form, parameters);
-    Set_Fields(form, parameters, 1);
+    const auto saveProblem = saveSetup(store, setup, form, parameters);
+    storeFormInParameters(form, parameters);
     return firstOf(readProblem, saveProblem);
 }
 
-std::optional<SettingsProblem> Load_OPT(SettingsStore &store, ProgramSetup &setup, SetupForm &form,
-                                        const ParameterTable &parameters)
+std::optional<SettingsProblem> loadSetupForOpenProject(SettingsStore &store, ProgramSetup &setup, SetupForm &form,
+                                                       const ParameterTable &parameters)
 {
     SettingsSession session(store);
     readCurves(store, setup);
@@ -181,8 +181,8 @@ std::optional<SettingsProblem> Load_OPT(SettingsStore &store, ProgramSetup &setu
     return session.close();
 }
 
-std::optional<SettingsProblem> Save_Opt(SettingsStore &store, ProgramSetup &setup, SetupForm &form,
-                                        ParameterTable &parameters)
+std::optional<SettingsProblem> saveSetup(SettingsStore &store, ProgramSetup &setup, SetupForm &form,
+                                         ParameterTable &parameters)
 {
     SettingsSession session(store);
     for (Curve curve : AllCurves) {

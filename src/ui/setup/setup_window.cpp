@@ -411,7 +411,7 @@ void SetupWindow::changeEvent(QEvent *event)
 void SetupWindow::deactivated()
 {
     takeForm();
-    Set_Fields(m_context.setupForm, m_context.parameters.working, 1);
+    storeFormInParameters(m_context.setupForm, m_context.parameters.working);
 }
 
 void SetupWindow::SelectBtnClick()
@@ -421,7 +421,7 @@ void SetupWindow::SelectBtnClick()
         m_parameterControls.CheckRange(edit);
     takeForm();
     reportSettingsProblem(
-        m_context, Save_Opt(m_context.settings, m_context.setup, m_context.setupForm, m_context.parameters.working));
+        m_context, saveSetup(m_context.settings, m_context.setup, m_context.setupForm, m_context.parameters.working));
     showForm();
     accept();
 }
@@ -448,7 +448,7 @@ void SetupWindow::PageControl1Change()
 void SetupWindow::BitBtn20Click()
 {
     takeForm();
-    SET_DEFAULT(m_context.setup, m_context.setupForm);
+    resetSetupToDefaults(m_context.setup, m_context.setupForm);
     showForm();
 }
 

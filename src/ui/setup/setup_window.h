@@ -38,7 +38,7 @@ public:
     ~SetupWindow() override;
 
     // Shows the window modally, on `page` when one is given and otherwise on the page shown last.
-    // The main window and the welcome window load the setup (Load_OPT) before.
+    // The main window and the welcome window load the setup (loadSetupForOpenProject) before.
     void showModal(std::optional<Page> page = std::nullopt);
 
     // False when the curve boxes could not be bound to the parameter table (the user was told and

@@ -184,7 +184,7 @@ void MainWindow::FormShow()
         reportSettingsProblem(m_context, readStartupSettings(m_context.settings, state));
         reportSettingsProblem(
             m_context,
-            Load_OPT2(m_context.settings, m_context.setup, m_context.setupForm, m_context.parameters.working));
+            loadSetupAtStartup(m_context.settings, m_context.setup, m_context.setupForm, m_context.parameters.working));
         reportSettingsProblem(m_context, session.close());
     }
 
@@ -257,8 +257,9 @@ SetupWindow &MainWindow::setupWindow()
 
 void MainWindow::PropertiesLargeButton1Click()
 {
-    reportSettingsProblem(
-        m_context, Load_OPT(m_context.settings, m_context.setup, m_context.setupForm, m_context.parameters.working));
+    reportSettingsProblem(m_context,
+                          loadSetupForOpenProject(m_context.settings, m_context.setup, m_context.setupForm,
+                                                  m_context.parameters.working));
     setupWindow().showModal();
 }
 

@@ -193,8 +193,9 @@ bool ProjectCommands::openProject(const QString &fileName, bool check)
     state.ProjectModified = false;
     state.ProjectActive = true;
     setCaption(QStringLiteral("Quenvar Wattmark: ") + QFileInfo(fileName).fileName());
-    reportSettingsProblem(
-        m_context, Load_OPT(m_context.settings, m_context.setup, m_context.setupForm, m_context.parameters.working));
+    reportSettingsProblem(m_context,
+                          loadSetupForOpenProject(m_context.settings, m_context.setup, m_context.setupForm,
+                                                  m_context.parameters.working));
     if (read.document.applicationType == 1 || read.document.applicationType == 2) {
         state.ApplicationType = static_cast<ApplicationKind>(read.document.applicationType);
         m_host.refreshStatus();
