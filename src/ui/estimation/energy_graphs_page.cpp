@@ -156,14 +156,14 @@ EnergyGraphsPage::EnergyGraphsPage(AppContext &context, const EstimateResults &r
     layout->addWidget(panel, 1);
     layout->addLayout(view);
 
-    connect(SelectionGraphType, &QComboBox::activated, this, &EnergyGraphsPage::SelectionGraphTypeChange);
-    connect(BitBtn9, &QPushButton::clicked, this, &EnergyGraphsPage::BitBtn9Click);
-    connect(CheckBox1, &QCheckBox::toggled, this, &EnergyGraphsPage::CheckBox1Click);
-    connect(Bar3D, &QScrollBar::valueChanged, this, &EnergyGraphsPage::Bar3DChange);
-    connect(ScrollBar3, &QScrollBar::valueChanged, this, &EnergyGraphsPage::ScrollBar3Change);
-    connect(BitBtn16, &QPushButton::clicked, this, &EnergyGraphsPage::ResetGraphClick);
-    connect(BitBtn17, &QPushButton::clicked, this, &EnergyGraphsPage::PrintGraphClick);
-    connect(BW, &QCheckBox::toggled, this, &EnergyGraphsPage::BWClick);
+    connect(SelectionGraphType, &QComboBox::activated, this, &EnergyGraphsPage::showChosenGraph);
+    connect(BitBtn9, &QPushButton::clicked, this, &EnergyGraphsPage::chooseGraphType);
+    connect(CheckBox1, &QCheckBox::toggled, this, &EnergyGraphsPage::toggleThreeDimensional);
+    connect(Bar3D, &QScrollBar::valueChanged, this, &EnergyGraphsPage::changeDepth);
+    connect(ScrollBar3, &QScrollBar::valueChanged, this, &EnergyGraphsPage::changeRotation);
+    connect(BitBtn16, &QPushButton::clicked, this, &EnergyGraphsPage::resetGraphView);
+    connect(BitBtn17, &QPushButton::clicked, this, &EnergyGraphsPage::printGraph);
+    connect(BW, &QCheckBox::toggled, this, &EnergyGraphsPage::togglePatterns);
 }
 
 EnergyGraphsPage::~EnergyGraphsPage() = default;
@@ -240,7 +240,7 @@ GraphTypeDialog &EnergyGraphsPage::graphTypeDialog()
 
 // --- handlers -------------------------------------------------------------------------------
 
-void EnergyGraphsPage::BitBtn9Click()
+void EnergyGraphsPage::chooseGraphType()
 {
     GraphTypeDialog &dialog = graphTypeDialog();
     dialog.setChartType(m_chartType);
@@ -249,7 +249,7 @@ void EnergyGraphsPage::BitBtn9Click()
     showChartKind();
 }
 
-void EnergyGraphsPage::CheckBox1Click()
+void EnergyGraphsPage::toggleThreeDimensional()
 {
     const bool on = CheckBox1->isChecked();
     changeViews([on](ChartView &view) { view.view3D = on; });
@@ -258,14 +258,14 @@ void EnergyGraphsPage::CheckBox1Click()
     ScrollBar3->setEnabled(view3D);
 }
 
-void EnergyGraphsPage::Bar3DChange()
+void EnergyGraphsPage::changeDepth()
 {
     const int depth = Bar3D->value();
     changeViews([depth](ChartView &view) { view.depthPercent = depth; });
     setDepthLabel(depth);
 }
 
-void EnergyGraphsPage::ScrollBar3Change()
+void EnergyGraphsPage::changeRotation()
 {
     // A rotation bar that is switched off turns nothing, even when it is moved.
     if (!ScrollBar3->isEnabledTo(this))
@@ -277,13 +277,13 @@ void EnergyGraphsPage::ScrollBar3Change()
     });
 }
 
-void EnergyGraphsPage::ResetGraphClick()
+void EnergyGraphsPage::resetGraphView()
 {
     // The bars and the depth label keep what they show.
     changeViews([](ChartView &view) { view.resetPosition(); });
 }
 
-void EnergyGraphsPage::PrintGraphClick()
+void EnergyGraphsPage::printGraph()
 {
     if (!m_printer)
         m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
@@ -293,14 +293,14 @@ void EnergyGraphsPage::PrintGraphClick()
         printChart(*m_printer, chart->model(), chart->view());
 }
 
-void EnergyGraphsPage::BWClick()
+void EnergyGraphsPage::togglePatterns()
 {
     // The fast lines have no fill to pattern.
     const bool on = BW->isChecked();
     changeViews([on](ChartView &view) { view.setBlackAndWhitePatterns(on); }, false);
 }
 
-void EnergyGraphsPage::SelectionGraphTypeChange()
+void EnergyGraphsPage::showChosenGraph()
 {
     buildSelectedGraph();
 }

@@ -65,14 +65,14 @@ public:
     GraphTypeDialog &graphTypeDialog();
 
     // Handlers.
-    void BitBtn9Click(); // "Graph &Type"
-    void CheckBox1Click();
-    void Bar3DChange();
-    void ScrollBar3Change();
-    void ResetGraphClick();
-    void PrintGraphClick();
-    void BWClick();
-    void SelectionGraphTypeChange();
+    void chooseGraphType(); // "Graph &Type"
+    void toggleThreeDimensional();
+    void changeDepth();
+    void changeRotation();
+    void resetGraphView();
+    void printGraph();
+    void togglePatterns();
+    void showChosenGraph();
 
 private:
     // Hides all six charts, then shows the one of the chart kind.

@@ -90,8 +90,8 @@ FormulaWindow::FormulaWindow(FormulaInputs &inputs, const Services &services, QW
     QPushButton *NextButton = makeButton(text(m_texts.nextPage), "NextButton");
     QPushButton *BitBtn1 = makeButton(text(m_texts.help), "BitBtn1");
     QPushButton *close_button = makeButton(text(m_texts.close), "close_button");
-    connect(GoBack_button, &QPushButton::clicked, this, &FormulaWindow::GoBack_buttonClick);
-    connect(NextButton, &QPushButton::clicked, this, &FormulaWindow::NextButtonClick);
+    connect(GoBack_button, &QPushButton::clicked, this, &FormulaWindow::goToPreviousPage);
+    connect(NextButton, &QPushButton::clicked, this, &FormulaWindow::goToNextPage);
     connect(BitBtn1, &QPushButton::clicked, this, [this] { emit helpRequested(QStringLiteral("FORMULAS")); });
     connect(close_button, &QPushButton::clicked, this, &QDialog::close);
 
@@ -329,13 +329,13 @@ void FormulaWindow::applyThreePhaseSelection()
     edit(FormulaInput::EFF5)->setEnabled(enabled.efficiency);
 }
 
-void FormulaWindow::NextButtonClick()
+void FormulaWindow::goToNextPage()
 {
     if (FMBOOK->currentIndex() < FMBOOK->count() - 1)
         FMBOOK->setCurrentIndex(FMBOOK->currentIndex() + 1);
 }
 
-void FormulaWindow::GoBack_buttonClick()
+void FormulaWindow::goToPreviousPage()
 {
     if (FMBOOK->currentIndex() > 0)
         FMBOOK->setCurrentIndex(FMBOOK->currentIndex() - 1);

@@ -58,8 +58,8 @@ private:
     void leaveInput(FormulaInput input);
     void refreshInputs();
     void applyThreePhaseSelection();
-    void NextButtonClick();
-    void GoBack_buttonClick();
+    void goToNextPage();
+    void goToPreviousPage();
 
     FormulaEdit *edit(FormulaInput input) const { return m_edits[std::size_t(input)]; }
     QLabel *result(FormulaGroup group) const { return m_results[std::size_t(group)]; }

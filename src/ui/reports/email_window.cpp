@@ -78,7 +78,7 @@ EmailReportWindow::EmailReportWindow(AppContext &context, QWidget *parent)
     GoBack2 = new QPushButton(TEMAILREPORT::tr("&Go back"), this);
     GoBack2->setObjectName(QStringLiteral("GoBack2"));
     GoBack2->setAutoDefault(false);
-    connect(CreateMail, &QPushButton::clicked, this, &EmailReportWindow::CreateMailClick);
+    connect(CreateMail, &QPushButton::clicked, this, &EmailReportWindow::createMail);
     connect(GoBack2, &QPushButton::clicked, this, &EmailReportWindow::reject);
 
     auto *buttons = new QHBoxLayout;
@@ -143,7 +143,7 @@ bool EmailReportWindow::refuseAddress(const QString &address)
     return true;
 }
 
-void EmailReportWindow::CreateMailClick()
+void EmailReportWindow::createMail()
 {
     if (m_busy || refuseAddress(Addr->text()))
         return;

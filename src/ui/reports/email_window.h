@@ -40,7 +40,7 @@ public:
     void setProject(const QString &customerEmail, PdfExport exportPdf);
 
     // "Create &E-Mail".
-    void CreateMailClick();
+    void createMail();
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -54,9 +54,9 @@ LogoWindow::LogoWindow(AppContext &context, QWidget *parent)
     QToolButton *ok = makeButton(this, "SpeedButton1", TCLG::tr("&Ok"), TCLG::tr("Accept"));
     QToolButton *cancel = makeButton(this, "SpeedButton2", TCLG::tr("&Cancel"), TCLG::tr("Press here to cancel"));
     QToolButton *select = makeButton(this, "SpeedButton3", TCLG::tr("&Select File"), TCLG::tr("Select graphics file"));
-    connect(ok, &QToolButton::clicked, this, &LogoWindow::SpeedButton1Click);
-    connect(cancel, &QToolButton::clicked, this, &LogoWindow::SpeedButton2Click);
-    connect(select, &QToolButton::clicked, this, &LogoWindow::SpeedButton3Click);
+    connect(ok, &QToolButton::clicked, this, &LogoWindow::acceptLogo);
+    connect(cancel, &QToolButton::clicked, this, &LogoWindow::cancelLogo);
+    connect(select, &QToolButton::clicked, this, &LogoWindow::selectLogoFile);
 
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(select);
@@ -100,14 +100,14 @@ bool LogoWindow::loadPreview(const QString &fileName)
     return true;
 }
 
-void LogoWindow::SpeedButton1Click()
+void LogoWindow::acceptLogo()
 {
     if (m_loaded)
         m_confirmed = true;
     accept();
 }
 
-void LogoWindow::SpeedButton2Click()
+void LogoWindow::cancelLogo()
 {
     reject();
 }
@@ -119,7 +119,7 @@ void LogoWindow::reject()
     QDialog::reject();
 }
 
-void LogoWindow::SpeedButton3Click()
+void LogoWindow::selectLogoFile()
 {
     QStringList filters;
     const QStringList patterns = pictureFilePatterns();

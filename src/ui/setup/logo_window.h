@@ -32,9 +32,9 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    void SpeedButton1Click(); // "&Ok"
-    void SpeedButton2Click(); // "&Cancel"
-    void SpeedButton3Click(); // "&Select File"
+    void acceptLogo(); // "&Ok"
+    void cancelLogo(); // "&Cancel"
+    void selectLogoFile(); // "&Select File"
     bool loadPreview(const QString &fileName);
 
     AppContext &m_context;

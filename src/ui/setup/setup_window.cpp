@@ -120,11 +120,11 @@ SetupWindow::SetupWindow(AppContext &context, QWidget *parent)
     layout->addLayout(buttonBar);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(ok, &QPushButton::clicked, this, &SetupWindow::SelectBtnClick);
+    connect(ok, &QPushButton::clicked, this, &SetupWindow::acceptSetup);
     connect(cancel, &QPushButton::clicked, this, &SetupWindow::reject);
-    connect(GoBack_button, &QPushButton::clicked, this, &SetupWindow::GoBack_buttonClick);
-    connect(NextButton, &QPushButton::clicked, this, &SetupWindow::NextButtonClick);
-    connect(PageControl1, &QTabWidget::currentChanged, this, &SetupWindow::PageControl1Change);
+    connect(GoBack_button, &QPushButton::clicked, this, &SetupWindow::goToPreviousPage);
+    connect(NextButton, &QPushButton::clicked, this, &SetupWindow::goToNextPage);
+    connect(PageControl1, &QTabWidget::currentChanged, this, &SetupWindow::onPageChanged);
 
     // The curve boxes carry the tag numbers of their parameters; leaving one checks its range.
     m_bound = m_parameterControls.BindParameterControls({this});
@@ -133,7 +133,7 @@ SetupWindow::SetupWindow(AppContext &context, QWidget *parent)
             m_parameterControls.installRangeCheck(edit);
 
     PageControl1->setCurrentIndex(Preferences);
-    PageControl1Change();
+    onPageChanged();
     showForm();
 }
 
@@ -248,7 +248,7 @@ void SetupWindow::buildEfficiencyPage(QWidget *page)
     reset->setObjectName(QStringLiteral("BitBtn20"));
     reset->setToolTip(TMULTIP::tr("Reset efficiency values to default."));
     reset->setAutoDefault(false);
-    connect(reset, &QPushButton::clicked, this, &SetupWindow::BitBtn20Click);
+    connect(reset, &QPushButton::clicked, this, &SetupWindow::resetCurves);
 
     auto *bottom = new QHBoxLayout;
     bottom->addStretch(1);
@@ -335,7 +335,7 @@ void SetupWindow::buildReportLayoutPage(QWidget *page)
     auto *viewLogo = new QPushButton(TMULTIP::tr("&View/Select Company Logo"), page);
     viewLogo->setObjectName(QStringLiteral("VIEWLOGO"));
     viewLogo->setAutoDefault(false);
-    connect(viewLogo, &QPushButton::clicked, this, &SetupWindow::VIEWLOGOClick);
+    connect(viewLogo, &QPushButton::clicked, this, &SetupWindow::chooseLogo);
 
     auto *logoRow = new QHBoxLayout;
     logoRow->addWidget(LOGOFILEN, 1);
@@ -392,7 +392,7 @@ void SetupWindow::showEvent(QShowEvent *event)
     fillFormForShowing(m_context.setup, m_context.setupForm);
     reportSettingsProblem(m_context, readMemos(m_context.settings, m_context.setupForm));
     showForm();
-    PageControl1Change();
+    onPageChanged();
 }
 
 void SetupWindow::hideEvent(QHideEvent *event)
@@ -414,7 +414,7 @@ void SetupWindow::deactivated()
     storeFormInParameters(m_context.setupForm, m_context.parameters.working);
 }
 
-void SetupWindow::SelectBtnClick()
+void SetupWindow::acceptSetup()
 {
     // A curve box still being edited is left now, so that what is saved is in range.
     if (auto *edit = qobject_cast<QLineEdit *>(focusWidget()); edit && controlTag(edit) != 0)
@@ -426,33 +426,33 @@ void SetupWindow::SelectBtnClick()
     accept();
 }
 
-void SetupWindow::GoBack_buttonClick()
+void SetupWindow::goToPreviousPage()
 {
     if (PageControl1->currentIndex() > 0)
         PageControl1->setCurrentIndex(PageControl1->currentIndex() - 1);
 }
 
-void SetupWindow::NextButtonClick()
+void SetupWindow::goToNextPage()
 {
     if (PageControl1->currentIndex() < PageControl1->count() - 1)
         PageControl1->setCurrentIndex(PageControl1->currentIndex() + 1);
 }
 
-void SetupWindow::PageControl1Change()
+void SetupWindow::onPageChanged()
 {
     const int page = PageControl1->currentIndex();
     GoBack_button->setVisible(page > 0);
     NextButton->setVisible(page < PageControl1->count() - 1);
 }
 
-void SetupWindow::BitBtn20Click()
+void SetupWindow::resetCurves()
 {
     takeForm();
     resetSetupToDefaults(m_context.setup, m_context.setupForm);
     showForm();
 }
 
-void SetupWindow::VIEWLOGOClick()
+void SetupWindow::chooseLogo()
 {
     m_context.setup.logoFileName = LOGOFILEN->text();
     if (!m_logoWindow)

@@ -57,12 +57,12 @@ private:
     void buildReportLayoutPage(QWidget *page);
     QLineEdit *makeCurveEdit(Curve curve, int flowIndex, QWidget *parent);
 
-    void SelectBtnClick(); // "&Ok"
-    void GoBack_buttonClick();
-    void NextButtonClick();
-    void BitBtn20Click(); // "&Reset"
-    void VIEWLOGOClick();
-    void PageControl1Change();
+    void acceptSetup(); // "&Ok"
+    void goToPreviousPage();
+    void goToNextPage();
+    void resetCurves(); // "&Reset"
+    void chooseLogo();
+    void onPageChanged();
 
     // The window's controls into the form, and the form into the controls.
     void takeForm();

@@ -103,7 +103,7 @@ GuideWindow::GuideWindow(QWidget *parent)
         = makeButton("NextButton", TGuideIt::tr("&Continue"), TGuideIt::tr("Start Estimation"), this);
     NextButton->setDefault(true);
     GoBack_button->setAutoDefault(false);
-    connect(NextButton, &QPushButton::clicked, this, &GuideWindow::NextButtonClick);
+    connect(NextButton, &QPushButton::clicked, this, &GuideWindow::startEstimation);
     // Go Back and Escape close the guide with the result as it was set on show.
     connect(GoBack_button, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -146,13 +146,13 @@ bool GuideWindow::eventFilter(QObject *watched, QEvent *event)
     // A click on a step label acts like "&Continue".
     if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton
         && std::find(m_steps.begin(), m_steps.end(), watched) != m_steps.end()) {
-        NextButtonClick();
+        startEstimation();
         return true;
     }
     return QDialog::eventFilter(watched, event);
 }
 
-void GuideWindow::NextButtonClick()
+void GuideWindow::startEstimation()
 {
     m_result = true;
     accept();

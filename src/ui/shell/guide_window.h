@@ -30,7 +30,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void NextButtonClick(); // "&Continue"
+    void startEstimation(); // "&Continue"
 
     std::array<QLabel *, StepCount> m_steps {};
     bool m_result {false};

@@ -68,28 +68,28 @@ MainWindow::MainWindow(AppContext &context, QWidget *parent)
     };
     m_projectCommands = std::make_unique<ProjectCommands>(m_context, std::move(host));
     ProjectCommands *commands = m_projectCommands.get();
-    connect(m_ui->NewProject, &QAction::triggered, commands, &ProjectCommands::NewProjectClick);
-    connect(m_ui->FanApplication, &QAction::triggered, commands, &ProjectCommands::FAN_ANALYSISClick);
-    connect(m_ui->PumpApplication, &QAction::triggered, commands, &ProjectCommands::PUMP_ANALYSISClick);
-    connect(m_ui->OpenProject, &QAction::triggered, commands, &ProjectCommands::OpenfilebuttonClick);
-    connect(m_ui->SaveLargeButton, &QAction::triggered, commands, &ProjectCommands::SavefilebuttonClick);
-    connect(m_ui->SaveAsLargeButton1, &QAction::triggered, commands, &ProjectCommands::SaveAsLargeButton1Click);
-    connect(m_ui->dxBarButton1, &QAction::triggered, commands, &ProjectCommands::CloseProjectClick);
-    connect(m_ui->ActiveLargeButton1, &QAction::triggered, commands, &ProjectCommands::ActiveLargeButton1Click);
+    connect(m_ui->NewProject, &QAction::triggered, commands, &ProjectCommands::newProject);
+    connect(m_ui->FanApplication, &QAction::triggered, commands, &ProjectCommands::startFanApplication);
+    connect(m_ui->PumpApplication, &QAction::triggered, commands, &ProjectCommands::startPumpApplication);
+    connect(m_ui->OpenProject, &QAction::triggered, commands, &ProjectCommands::openProjectFromDialog);
+    connect(m_ui->SaveLargeButton, &QAction::triggered, commands, &ProjectCommands::saveProject);
+    connect(m_ui->SaveAsLargeButton1, &QAction::triggered, commands, &ProjectCommands::saveProjectAs);
+    connect(m_ui->dxBarButton1, &QAction::triggered, commands, &ProjectCommands::closeProject);
+    connect(m_ui->ActiveLargeButton1, &QAction::triggered, commands, &ProjectCommands::showActiveProject);
     const std::array<QAction *, RecentFileCount> recentItems {m_ui->HIS1, m_ui->HIS2, m_ui->HIS3, m_ui->HIS4};
     for (int entry = 0; entry < RecentFileCount; ++entry)
         connect(recentItems[entry], &QAction::triggered, commands,
                 [commands, entry] { commands->openRecentFile(entry + 1); });
 
-    connect(m_ui->dxBarButton7, &QAction::triggered, this, &MainWindow::QuitClick);
-    connect(m_ui->PropertiesLargeButton1, &QAction::triggered, this, &MainWindow::PropertiesLargeButton1Click);
-    connect(m_ui->Formulas, &QAction::triggered, this, &MainWindow::FormulasClick);
-    connect(m_ui->formulas2, &QAction::triggered, this, &MainWindow::formulas2Click);
-    connect(m_ui->BtnCalc, &QAction::triggered, this, &MainWindow::BtnCalcClick);
-    connect(m_ui->btnHomePage, &QAction::triggered, this, &MainWindow::btnHomePageClick);
-    connect(m_ui->URL, &QLabel::linkActivated, this, &MainWindow::btnHomePageClick);
-    connect(m_ui->HelpLargeButton1, &QAction::triggered, this, &MainWindow::HelpLargeButton1Click);
-    connect(m_ui->btnAboutUs, &QAction::triggered, this, &MainWindow::About1Click);
+    connect(m_ui->dxBarButton7, &QAction::triggered, this, &MainWindow::quit);
+    connect(m_ui->PropertiesLargeButton1, &QAction::triggered, this, &MainWindow::openProgramSetup);
+    connect(m_ui->Formulas, &QAction::triggered, this, &MainWindow::openEnglishFormulas);
+    connect(m_ui->formulas2, &QAction::triggered, this, &MainWindow::openMetricFormulas);
+    connect(m_ui->BtnCalc, &QAction::triggered, this, &MainWindow::startCalculator);
+    connect(m_ui->btnHomePage, &QAction::triggered, this, &MainWindow::openMakersWebPage);
+    connect(m_ui->URL, &QLabel::linkActivated, this, &MainWindow::openMakersWebPage);
+    connect(m_ui->HelpLargeButton1, &QAction::triggered, this, &MainWindow::showHelpContents);
+    connect(m_ui->btnAboutUs, &QAction::triggered, this, &MainWindow::showAboutBox);
 
     // A client area of 773 by 498 below the menu bar, toolbar included, centred on the screen.
     resize(773, 498 + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
@@ -99,7 +99,7 @@ MainWindow::MainWindow(AppContext &context, QWidget *parent)
     Timer1.setObjectName(QStringLiteral("Timer1"));
     Timer1.setSingleShot(true);
     Timer1.setInterval(10);
-    connect(&Timer1, &QTimer::timeout, this, &MainWindow::Timer1Timer);
+    connect(&Timer1, &QTimer::timeout, this, &MainWindow::showWelcomeScreen);
 
     FormCreate();
 }
@@ -124,8 +124,7 @@ EstimationWindow &MainWindow::estimationWindow()
         window->setSetupWindowOpener([this](SetupWindow::Page page) { setupWindow().showModal(page); });
         connect(window, &EstimationWindow::customerTextChanged, this, &MainWindow::RefreshStatus);
         connect(window, &EstimationWindow::helpRequested, this, &MainWindow::GetHelp);
-        connect(window, &EstimationWindow::saveRequested, m_projectCommands.get(),
-                &ProjectCommands::SavefilebuttonClick);
+        connect(window, &EstimationWindow::saveRequested, m_projectCommands.get(), &ProjectCommands::saveProject);
         setProjectNameSource([window] { return window->projectName(); });
     }
     return *m_estimationWindow;
@@ -133,7 +132,7 @@ EstimationWindow &MainWindow::estimationWindow()
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    if (m_projectCommands->FormCloseQuery())
+    if (m_projectCommands->mayCloseProgram())
         event->accept();
     else
         event->ignore();
@@ -191,16 +190,16 @@ void MainWindow::FormShow()
     state.CommandLineFileFound = isExistingFile(state.CommandLineFile);
     if (state.CommandLineFileFound && !m_quitWhenShown) {
         // Opened once the main window is on the screen, so that it owns the estimation window.
-        QTimer::singleShot(0, this, [this] { m_projectCommands->OpenProjectFile(m_context.state.CommandLineFile); });
+        QTimer::singleShot(0, this, [this] { m_projectCommands->openProjectFile(m_context.state.CommandLineFile); });
     } else if ((state.ShowWelcomeAtStart || state.ShowIntroPanel) && !m_quitWhenShown) {
         Timer1.start();
     }
 
-    m_projectCommands->RefreshRecentMenu();
+    m_projectCommands->refreshRecentMenu();
     RefreshStatus();
 }
 
-void MainWindow::Timer1Timer()
+void MainWindow::showWelcomeScreen()
 {
     Timer1.stop();
     emit welcomeDue();
@@ -208,20 +207,20 @@ void MainWindow::Timer1Timer()
         m_welcomeWindow = std::make_unique<WelcomeWindow>(m_context, this);
     switch (m_welcomeWindow->run()) {
     case WelcomeChoice::NewProject:
-        m_projectCommands->NewProjectClick();
+        m_projectCommands->newProject();
         break;
     case WelcomeChoice::OpenProject:
-        m_projectCommands->OpenfilebuttonClick();
+        m_projectCommands->openProjectFromDialog();
         break;
     case WelcomeChoice::ProgramSetup:
-        PropertiesLargeButton1Click();
+        openProgramSetup();
         break;
     case WelcomeChoice::Nothing:
         break;
     }
 }
 
-void MainWindow::QuitClick()
+void MainWindow::quit()
 {
     close();
 }
@@ -238,12 +237,12 @@ FormulaWindow &MainWindow::formulaWindow(UnitSystem units)
     return *window;
 }
 
-void MainWindow::FormulasClick()
+void MainWindow::openEnglishFormulas()
 {
     formulaWindow(UnitSystem::English).execOnFirstPage();
 }
 
-void MainWindow::formulas2Click()
+void MainWindow::openMetricFormulas()
 {
     formulaWindow(UnitSystem::Metric).execOnFirstPage();
 }
@@ -255,7 +254,7 @@ SetupWindow &MainWindow::setupWindow()
     return *m_setupWindow;
 }
 
-void MainWindow::PropertiesLargeButton1Click()
+void MainWindow::openProgramSetup()
 {
     reportSettingsProblem(m_context,
                           loadSetupForOpenProject(m_context.settings, m_context.setup, m_context.setupForm,
@@ -263,7 +262,7 @@ void MainWindow::PropertiesLargeButton1Click()
     setupWindow().showModal();
 }
 
-void MainWindow::BtnCalcClick()
+void MainWindow::startCalculator()
 {
     const LaunchResult result = m_context.services.launcher.startCalculator();
     if (result.started())
@@ -279,7 +278,7 @@ void MainWindow::BtnCalcClick()
             + QCoreApplication::translate("TForm1", " could not be started.", "calculator failed"));
 }
 
-void MainWindow::btnHomePageClick()
+void MainWindow::openMakersWebPage()
 {
     openMakerWebPage(m_context);
 }
@@ -291,14 +290,14 @@ GuideWindow &MainWindow::guideWindow()
     return *m_guideWindow;
 }
 
-void MainWindow::About1Click()
+void MainWindow::showAboutBox()
 {
     if (!m_aboutBox)
         m_aboutBox = std::make_unique<AboutBox>(m_context, this);
     m_aboutBox->exec();
 }
 
-void MainWindow::HelpLargeButton1Click()
+void MainWindow::showHelpContents()
 {
     GetHelp(ContentsTopic);
 }

@@ -79,15 +79,15 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private slots:
-    void QuitClick();
-    void PropertiesLargeButton1Click();
-    void FormulasClick();
-    void formulas2Click();
-    void BtnCalcClick();
-    void btnHomePageClick();
-    void HelpLargeButton1Click();
-    void About1Click();
-    void Timer1Timer();
+    void quit();
+    void openProgramSetup();
+    void openEnglishFormulas();
+    void openMetricFormulas();
+    void startCalculator();
+    void openMakersWebPage();
+    void showHelpContents();
+    void showAboutBox();
+    void showWelcomeScreen();
 
 private:
     void FormCreate();

@@ -72,7 +72,7 @@ ProjectCommands::ProjectCommands(AppContext &context, ProjectCommandHost host, Q
     , m_host(std::move(host))
 { }
 
-SaveAnswer ProjectCommands::ShowSaveDialog(const QString &text)
+SaveAnswer ProjectCommands::askToSave(const QString &text)
 {
     switch (m_context.services.messages.show(MessageIcon::Information, text, MessageButtons::YesNoCancel)) {
     case MessageAnswer::Yes:
@@ -84,19 +84,19 @@ SaveAnswer ProjectCommands::ShowSaveDialog(const QString &text)
     }
 }
 
-bool ProjectCommands::CloseCurrentProject()
+bool ProjectCommands::closeCurrentProject()
 {
     ProgramState &state = m_context.state;
     if (!state.ProjectActive)
         return true;
     if (state.ProjectModified) {
-        switch (ShowSaveDialog(TForm1::tr("Save active project?", "IDS_4"))) {
+        switch (askToSave(TForm1::tr("Save active project?", "IDS_4"))) {
         case SaveCancel:
             return false;
         case SaveYes:
             // Chosen to save, but not saved (the name was not given, the file could not be
             // written): the project stays open with its changes.
-            if (!SavefilebuttonClick())
+            if (!saveProject())
                 return false;
             break;
         case SaveNo:
@@ -113,9 +113,9 @@ void ProjectCommands::setCaption(const QString &caption)
         m_host.window->setWindowTitle(caption);
 }
 
-void ProjectCommands::NewProjectClick()
+void ProjectCommands::newProject()
 {
-    if (!CloseCurrentProject())
+    if (!closeCurrentProject())
         return;
     setCaption(ProductTitle);
     m_context.state.ProjectFileName.clear();
@@ -204,9 +204,9 @@ bool ProjectCommands::openProject(const QString &fileName, bool check)
     return true;
 }
 
-void ProjectCommands::OpenfilebuttonClick()
+void ProjectCommands::openProjectFromDialog()
 {
-    if (!CloseCurrentProject())
+    if (!closeCurrentProject())
         return;
     const QString fileName = m_context.services.fileDialogs.openFileName(
         m_host.window, TForm1::tr("Open ", "IDS_9") + ProductTitle + TForm1::tr(" File", "IDS_10"), QString(),
@@ -219,12 +219,12 @@ void ProjectCommands::OpenfilebuttonClick()
 void ProjectCommands::openRecentFile(int entry)
 {
     if (entry >= 1 && entry <= RecentFileCount)
-        OpenProjectFile(m_context.state.RecentFiles[entry - 1]);
+        openProjectFile(m_context.state.RecentFiles[entry - 1]);
 }
 
-void ProjectCommands::OpenProjectFile(const QString &fileName)
+void ProjectCommands::openProjectFile(const QString &fileName)
 {
-    if (!CloseCurrentProject())
+    if (!closeCurrentProject())
         return;
     if (!isExistingFile(fileName)) {
         m_context.services.messages.error(TForm1::tr("File does not exist!", "IDS_5"));
@@ -265,7 +265,7 @@ bool ProjectCommands::writeProject(const QString &fileName)
     return true;
 }
 
-bool ProjectCommands::SavefilebuttonClick()
+bool ProjectCommands::saveProject()
 {
     ProgramState &state = m_context.state;
     if (!state.ProjectActive) {
@@ -273,14 +273,14 @@ bool ProjectCommands::SavefilebuttonClick()
         return false;
     }
     if (state.ProjectFileName.isEmpty())
-        return SaveAsLargeButton1Click();
+        return saveProjectAs();
     if (!writeProject(state.ProjectFileName))
         return false;
     state.ProjectModified = false;
     return true;
 }
 
-bool ProjectCommands::SaveAsLargeButton1Click()
+bool ProjectCommands::saveProjectAs()
 {
     ProgramState &state = m_context.state;
     if (!state.ProjectActive) {
@@ -317,20 +317,20 @@ bool ProjectCommands::SaveAsLargeButton1Click()
     return written;
 }
 
-void ProjectCommands::CloseProjectClick()
+void ProjectCommands::closeProject()
 {
     if (!m_context.state.ProjectActive) {
         m_context.services.messages.information(noActiveProject());
         return;
     }
-    if (!CloseCurrentProject())
+    if (!closeCurrentProject())
         return;
     setCaption(ProductTitle);
     m_context.state.ProjectFileName.clear();
     m_host.refreshStatus();
 }
 
-void ProjectCommands::ActiveLargeButton1Click()
+void ProjectCommands::showActiveProject()
 {
     if (!m_context.state.ProjectActive) {
         m_context.services.messages.information(noActiveProject());
@@ -340,9 +340,9 @@ void ProjectCommands::ActiveLargeButton1Click()
     m_host.refreshStatus();
 }
 
-bool ProjectCommands::FormCloseQuery()
+bool ProjectCommands::mayCloseProgram()
 {
-    if (!CloseCurrentProject())
+    if (!closeCurrentProject())
         return false;
     m_context.state.ProjectActive = false;
     return true;
@@ -351,10 +351,10 @@ bool ProjectCommands::FormCloseQuery()
 void ProjectCommands::addRecentFile(const QString &fileName)
 {
     reportSettingsProblem(m_context, AddRecentFile(m_context.state.RecentFiles, fileName, m_context.settings));
-    RefreshRecentMenu();
+    refreshRecentMenu();
 }
 
-void ProjectCommands::RefreshRecentMenu()
+void ProjectCommands::refreshRecentMenu()
 {
     const auto shown = wattmark::RefreshRecentMenu(m_context.state.RecentFiles);
     if (m_host.showRecentFiles)

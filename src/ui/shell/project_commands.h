@@ -42,31 +42,31 @@ class ProjectCommands final : public QObject
 public:
     ProjectCommands(AppContext &context, ProjectCommandHost host, QObject *parent = nullptr);
 
-    void NewProjectClick();
-    void FAN_ANALYSISClick() { startApplication(ApplicationKind::Fan); }
-    void PUMP_ANALYSISClick() { startApplication(ApplicationKind::Pump); }
-    void OpenfilebuttonClick();
+    void newProject();
+    void startFanApplication() { startApplication(ApplicationKind::Fan); }
+    void startPumpApplication() { startApplication(ApplicationKind::Pump); }
+    void openProjectFromDialog();
     // Opens a recent file (1..4).
     void openRecentFile(int entry);
     // Opens a project by name, without the checking pass (recent files, the command line).
-    void OpenProjectFile(const QString &fileName);
+    void openProjectFile(const QString &fileName);
     // Save Project and Save As: true when the project was written.
-    bool SavefilebuttonClick();
-    bool SaveAsLargeButton1Click();
-    void CloseProjectClick();
-    void ActiveLargeButton1Click();
+    bool saveProject();
+    bool saveProjectAs();
+    void closeProject();
+    void showActiveProject();
     // Whether the program may close: asks to save a changed project first.
-    bool FormCloseQuery();
+    bool mayCloseProgram();
 
     // The save prompt: "Save active project?" with Yes, No and Cancel.
-    SaveAnswer ShowSaveDialog(const QString &text);
+    SaveAnswer askToSave(const QString &text);
     // The recent files in memory, as the menu shows them.
-    void RefreshRecentMenu();
+    void refreshRecentMenu();
 
 private:
     // Closes the open project, asking to save it when it has changes. False when the command is
     // to stop: the user cancelled, or chose to save and the project was not written.
-    bool CloseCurrentProject();
+    bool closeCurrentProject();
     void startApplication(ApplicationKind kind);
     // Reads a project file into the working table (and, with `check`, first into the check table)
     // and shows it; true when it was opened.

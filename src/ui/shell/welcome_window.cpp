@@ -104,7 +104,7 @@ QWidget *WelcomeWindow::buildIntroduction()
     QPushButton *BitBtn5 = makeButton("BitBtn5", TWelc::tr("&Continue"), TWelc::tr("Continue..."), panel);
     BitBtn5->setDefault(true);
     BitBtn5->setMinimumWidth(110);
-    connect(BitBtn5, &QPushButton::clicked, this, &WelcomeWindow::BitBtn5Click);
+    connect(BitBtn5, &QPushButton::clicked, this, &WelcomeWindow::showNavigation);
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
@@ -215,7 +215,7 @@ void WelcomeWindow::FormShow()
     WelcBox->setChecked(true);
 }
 
-void WelcomeWindow::BitBtn5Click()
+void WelcomeWindow::showNavigation()
 {
     m_panels->setCurrentWidget(Panel5);
 }

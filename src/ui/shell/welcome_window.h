@@ -35,7 +35,7 @@ private:
     QWidget *buildIntroduction();
     QWidget *buildNavigation();
     void FormShow();
-    void BitBtn5Click(); // "&Continue"
+    void showNavigation(); // "&Continue"
     void choose(WelcomeChoice choice);
 
     AppContext &m_context;
