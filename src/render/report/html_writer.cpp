@@ -13,8 +13,6 @@ namespace wattmark {
 
 namespace {
 
-constexpr int LayoutDotsPerInch = 1200;
-
 // C0 (tab and line feed included), DEL and C1.
 bool isControlCharacter(char16_t unit)
 {
@@ -131,9 +129,7 @@ QString htmlEscaped(const QString &text)
 
 QByteArray writeReportHtml(const FilledReport &report, const QString &creator)
 {
-    QImage metricsDevice(1, 1, QImage::Format_RGB32);
-    metricsDevice.setDotsPerMeterX(std::lround(LayoutDotsPerInch / 0.0254));
-    metricsDevice.setDotsPerMeterY(std::lround(LayoutDotsPerInch / 0.0254));
+    const QImage metricsDevice = documentMetricsDevice();
 
     const QSizeF page = report.layout->pageSize;
     QString html = QStringLiteral("<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\" />\n");

@@ -81,6 +81,15 @@ QRectF toDevice(const QRectF &millimetres, double xScale, double yScale)
 
 } // namespace
 
+QImage documentMetricsDevice()
+{
+    constexpr int DotsPerInch = 1200;
+    QImage device(1, 1, QImage::Format_RGB32);
+    device.setDotsPerMeterX(std::lround(DotsPerInch / 0.0254));
+    device.setDotsPerMeterY(std::lround(DotsPerInch / 0.0254));
+    return device;
+}
+
 std::vector<PlacedReportObject> layoutReportPage(const FilledReport &report, int page, const QPaintDevice *device)
 {
     std::vector<PlacedReportObject> placed;

@@ -36,6 +36,10 @@ struct PlacedReportObject
 // of `device`.
 std::vector<PlacedReportObject> layoutReportPage(const FilledReport &report, int page, const QPaintDevice *device);
 
+// The device the document formats (RTF, HTML) measure their texts on: fine enough that a text is
+// fitted as on any printer.
+QImage documentMetricsDevice();
+
 // Draws page `page` with the page's top left corner at the device's origin, millimetres converted
 // with the device's resolution.
 void paintReportPage(QPainter &painter, const FilledReport &report, int page);

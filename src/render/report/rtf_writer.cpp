@@ -14,7 +14,6 @@ namespace {
 
 constexpr double TwipsPerMillimetre = 1440 / 25.4;
 constexpr int PictureDotsPerInch = 200; // drawings are embedded as pictures of this resolution
-constexpr int LayoutDotsPerInch = 1200;
 
 QByteArray twips(double millimetres)
 {
@@ -117,9 +116,7 @@ QByteArray rtfText(const QString &text)
 
 QByteArray writeReportRtf(const FilledReport &report, const QString &creator)
 {
-    QImage metricsDevice(1, 1, QImage::Format_RGB32);
-    metricsDevice.setDotsPerMeterX(std::lround(LayoutDotsPerInch / 0.0254));
-    metricsDevice.setDotsPerMeterY(std::lround(LayoutDotsPerInch / 0.0254));
+    const QImage metricsDevice = documentMetricsDevice();
 
     const QSizeF page = report.layout->pageSize;
     QByteArray rtf = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1\n";
