@@ -14,7 +14,7 @@ using namespace wattmark;
 std::unique_ptr<ProjectParameters> registered()
 {
     auto parameters = std::make_unique<ProjectParameters>();
-    static_cast<void>(parameters->RegisterAllParameters());
+    static_cast<void>(parameters->registerAllParameters());
     return parameters;
 }
 

@@ -26,6 +26,10 @@
         <source>the file already there cannot be moved aside</source>
         <translation>die schon vorhandene Datei kann nicht beiseitegelegt werden</translation>
     </message>
+    <message>
+        <source>the PDF document could not be made</source>
+        <translation>das PDF-Dokument konnte nicht erstellt werden</translation>
+    </message>
 </context>
 <context>
     <name>TAPPSEL2</name>

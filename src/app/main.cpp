@@ -51,7 +51,7 @@ int main(int argc, char *argv[])
 
     AppContext context {settings, Services {messages, beep, fileDialogs, launcher, clock, exit, exportOptions, mail},
                         commandLine.language};
-    context.state.ProgramFolder = programFolderOf(QCoreApplication::applicationFilePath());
+    context.state.programFolder = programFolderOf(QCoreApplication::applicationFilePath());
 
     Shell shell(context);
     if (!shell.start(commandLine))

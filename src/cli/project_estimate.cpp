@@ -110,7 +110,7 @@ ProjectEstimator::ProjectEstimator(const ProgramSetup &setup)
     : m_setup(setup)
     , m_parameters(std::make_unique<ProjectParameters>())
 {
-    m_registered = !m_parameters->RegisterAllParameters();
+    m_registered = !m_parameters->registerAllParameters();
     if (!m_registered)
         return;
     // The program's start-up on an empty store: the setup's defaults go into the table with the

@@ -131,8 +131,8 @@ int runReport(const QStringList &arguments, Streams &streams)
     data.graphPictures = *pictures;
     ProgramSetup reportSetup = estimate->setup;
     const FilledReport report = prepareReport(data, reportSetup);
-    if (const std::optional<QString> failed = exportReport(report, request.format, request.output)) {
-        streams.err << "wattmark-cli report: " << *failed << '\n';
+    if (QString failed; !exportReport(report, request.format, request.output, {}, &failed)) {
+        streams.err << "wattmark-cli report: " << failed << '\n';
         return ExitFailure;
     }
     return ExitOk;

@@ -24,12 +24,14 @@ QString fixture(const char *name)
     return wattmark::testing::fixturePath(name);
 }
 
-// The tool as a user runs it, with its configuration folder in `configHome`.
-Run report(const QStringList &arguments, const QString &configHome)
+// The tool as a user runs it, with its configuration folder in `configHome` and `variables` set.
+Run report(const QStringList &arguments, const QString &configHome, const QStringList &variables = {})
 {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome);
+    for (const QString &variable : variables)
+        environment.insert(variable.section(u'=', 0, 0), variable.section(u'=', 1));
     process.setProcessEnvironment(environment);
     process.start(QStringLiteral(WATTMARK_CLI_PATH), QStringList {QStringLiteral("report")} + arguments);
     Run run;
@@ -69,6 +71,7 @@ private slots:
     void reportWithTheUsersSettings();
     void exitCodes_data();
     void exitCodes();
+    void noReportWithoutItsGraphs();
     void germanLocale_data();
     void germanLocale();
 };
@@ -151,6 +154,27 @@ void TestCliReport::exitCodes()
     QVERIFY2(run.err.contains(message), qPrintable(run.err));
     QCOMPARE(filesBelow(output.path()).size(), exitCode == 0 ? 1 : 0);
     QVERIFY(filesBelow(config.path()).isEmpty());
+}
+
+// Where no private folder for the graph pictures can be made, the report is not written without
+// its graphs: the tool says so and ends with 1.
+void TestCliReport::noReportWithoutItsGraphs()
+{
+    QTemporaryDir config, output;
+    QFile notAFolder(output.filePath(QStringLiteral("not a folder")));
+    QVERIFY(notAFolder.open(QIODevice::WriteOnly));
+    notAFolder.close();
+    const QString pdf = output.filePath(QStringLiteral("r.pdf"));
+    const Run run = report(
+        {fixture("default_fan.QVX"), QStringLiteral("-o"), pdf, QStringLiteral("--language"), QStringLiteral("en")},
+        config.path(),
+        {QStringLiteral("XDG_RUNTIME_DIR=") + notAFolder.fileName(),
+         QStringLiteral("TMPDIR=") + notAFolder.fileName()});
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.err.endsWith(
+                 QStringLiteral("wattmark-cli report: An error occurred building the graph estimation report !\n")),
+             qPrintable(run.err));
+    QVERIFY(!QFile::exists(pdf));
 }
 
 void TestCliReport::germanLocale_data()

@@ -24,7 +24,7 @@ namespace {
 std::unique_ptr<ProjectParameters> registeredParameters()
 {
     auto parameters = std::make_unique<ProjectParameters>();
-    const auto error = parameters->RegisterAllParameters();
+    const auto error = parameters->registerAllParameters();
     if (error)
         qFatal("built-in list rejected: %s", qPrintable(error->message));
     return parameters;
@@ -247,7 +247,7 @@ void TestParameterTable::registrationFailure()
 
     auto parameters = std::make_unique<ProjectParameters>();
     const auto error
-        = parameters->RegisterParameter(definition(tag, defaultValue, minimum, maximum, resolution, editType));
+        = parameters->registerParameter(definition(tag, defaultValue, minimum, maximum, resolution, editType));
     QVERIFY(error);
     QCOMPARE(error->message, message);
 }
@@ -278,7 +278,7 @@ void TestParameterTable::registrationAcceptsLimits()
 
     auto parameters = std::make_unique<ProjectParameters>();
     const auto error
-        = parameters->RegisterParameter(definition(100, defaultValue, minimum, maximum, resolution, editType));
+        = parameters->registerParameter(definition(100, defaultValue, minimum, maximum, resolution, editType));
     QVERIFY2(!error, error ? qPrintable(error->message) : "");
     QCOMPARE(parameters->count(), 1);
     const ParameterRecord *record = parameters->working.find(100);
@@ -292,13 +292,13 @@ void TestParameterTable::registration301Fails()
 {
     auto parameters = registeredParameters();
     for (int tag = 73; tag <= 300; ++tag) {
-        const auto error = parameters->RegisterParameter(definition(tag, 0.0f, 0.0f, 1.0f, 1.0f));
+        const auto error = parameters->registerParameter(definition(tag, 0.0f, 0.0f, 1.0f, 1.0f));
         QVERIFY2(!error, qPrintable(QString::number(tag)));
     }
     QCOMPARE(parameters->count(), 300);
     QVERIFY(parameters->working.find(300));
 
-    const auto error = parameters->RegisterParameter(definition(1, 24.0f, 1.0f, 24.0f, 1.0f));
+    const auto error = parameters->registerParameter(definition(1, 24.0f, 1.0f, 24.0f, 1.0f));
     QVERIFY(error);
     QCOMPARE(error->message, QStringLiteral("Maximum number of parameters exceeded !"));
 }
@@ -308,7 +308,7 @@ void TestParameterTable::registrationOutsideTheSlots()
     // A tag number without a slot is refused instead of being written past the table.
     for (const int tag : {0, 301, 65535}) {
         auto parameters = std::make_unique<ProjectParameters>();
-        QVERIFY2(parameters->RegisterParameter(definition(tag, 0.0f, 0.0f, 1.0f, 1.0f)),
+        QVERIFY2(parameters->registerParameter(definition(tag, 0.0f, 0.0f, 1.0f, 1.0f)),
                  qPrintable(QString::number(tag)));
         QVERIFY(!parameters->working.find(tag));
     }
@@ -320,7 +320,7 @@ void TestParameterTable::registrationCutsTexts()
     ParameterDefinition longTexts = definition(42, 0.5f, 0.0f, 1.0f, 1000.0f);
     longTexts.description = QStringLiteral("Outlet damper efficiency at ninety percent flow");
     longTexts.unit = QStringLiteral("per unit of full power");
-    QVERIFY(!parameters->RegisterParameter(longTexts));
+    QVERIFY(!parameters->registerParameter(longTexts));
 
     for (const ParameterTable *table : {&parameters->working, &parameters->check}) {
         const ParameterRecord *record = table->find(42);

@@ -30,7 +30,7 @@ struct Run
     Run()
         : parameters(std::make_unique<ProjectParameters>())
     {
-        if (parameters->RegisterAllParameters())
+        if (parameters->registerAllParameters())
             qFatal("built-in parameter list rejected");
     }
 

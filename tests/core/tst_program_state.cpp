@@ -121,22 +121,22 @@ void TestProgramState::startupSettings()
     store.setValue(QStringLiteral("FHIS"), QStringLiteral("H3"), QStringLiteral("/p/three.QVX"));
 
     ProgramState state;
-    state.ShowIntroPanel = !introPanel;
-    state.ShowWelcomeAtStart = !welcome;
+    state.showIntroPanel = !introPanel;
+    state.showWelcomeAtStart = !welcome;
     QCOMPARE(readStartupSettings(store, state), std::nullopt);
-    QCOMPARE(state.ShowIntroPanel, introPanel);
-    QCOMPARE(state.ShowWelcomeAtStart, welcome);
-    QCOMPARE(state.RecentFiles[0], QStringLiteral("/p/one.QVX"));
-    QCOMPARE(state.RecentFiles[1], QString());
-    QCOMPARE(state.RecentFiles[2], QStringLiteral("/p/three.QVX"));
-    QCOMPARE(state.RecentFiles[3], QString());
+    QCOMPARE(state.showIntroPanel, introPanel);
+    QCOMPARE(state.showWelcomeAtStart, welcome);
+    QCOMPARE(state.recentFiles[0], QStringLiteral("/p/one.QVX"));
+    QCOMPARE(state.recentFiles[1], QString());
+    QCOMPARE(state.recentFiles[2], QStringLiteral("/p/three.QVX"));
+    QCOMPARE(state.recentFiles[3], QString());
 }
 
 void TestProgramState::startupSettingsWritePathAndVersion()
 {
     MemorySettingsStore store;
     ProgramState state;
-    state.ProgramFolder = QStringLiteral("/opt/wattmark/bin");
+    state.programFolder = QStringLiteral("/opt/wattmark/bin");
     readStartupSettings(store, state);
     QCOMPARE(store.value(QStringLiteral("PRG"), QStringLiteral("PROGRAMPATH")), QStringLiteral("/opt/wattmark/bin"));
     QCOMPARE(store.value(QStringLiteral("PRG"), QStringLiteral("PROGRAMVERSION")), QStringLiteral("1.01.03"));
@@ -235,7 +235,7 @@ void TestProgramState::iniStoreWithGarbageKeepsWorking()
     ProgramState state;
     QCOMPARE(readStartupSettings(store, state), std::optional<SettingsProblem>(SettingsProblem::Malformed));
     // What could be read is used; the file as it was is kept beside it.
-    QCOMPARE(state.ShowIntroPanel, false);
+    QCOMPARE(state.showIntroPanel, false);
     QFile backup(store.backupLocation());
     QVERIFY(backup.open(QIODevice::ReadOnly));
     QCOMPARE(backup.readAll(), garbage);
@@ -244,7 +244,7 @@ void TestProgramState::iniStoreWithGarbageKeepsWorking()
     // The store was written in good form: the next start reads it without complaint.
     IniSettingsStore again(path);
     QCOMPARE(readStartupSettings(again, state), std::nullopt);
-    QCOMPARE(state.ShowIntroPanel, false);
+    QCOMPARE(state.showIntroPanel, false);
 }
 
 void TestProgramState::iniStoreInUnwritablePlace()
@@ -259,8 +259,8 @@ void TestProgramState::iniStoreInUnwritablePlace()
     IniSettingsStore store(folder.filePath(QStringLiteral("Quenvar/QVE_DE/SETUP")));
     ProgramState state;
     QCOMPARE(readStartupSettings(store, state), std::optional<SettingsProblem>(SettingsProblem::CannotWrite));
-    QCOMPARE(state.ShowWelcomeAtStart, true);
-    QCOMPARE(state.ShowIntroPanel, true);
+    QCOMPARE(state.showWelcomeAtStart, true);
+    QCOMPARE(state.showIntroPanel, true);
 }
 
 QTEST_GUILESS_MAIN(TestProgramState)

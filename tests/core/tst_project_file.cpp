@@ -30,7 +30,7 @@ namespace {
 std::unique_ptr<ProjectParameters> registered()
 {
     auto parameters = std::make_unique<ProjectParameters>();
-    if (parameters->RegisterAllParameters())
+    if (parameters->registerAllParameters())
         qFatal("built-in parameter list rejected");
     return parameters;
 }

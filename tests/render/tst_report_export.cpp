@@ -173,8 +173,8 @@ void TestReportExport::formatsOpenInTheirReaders()
     Report source;
     const FilledReport report = source.prepare();
     const QString path = folder.filePath(file);
-    const std::optional<QString> problem = exportReport(report, format, path, {100, 80});
-    QVERIFY2(!problem, qPrintable(problem.value_or(QString())));
+    QString problem;
+    QVERIFY2(exportReport(report, format, path, {100, 80}, &problem), qPrintable(problem));
     QCOMPARE(filesIn(folder.path()), written);
 
     QFile output(path);
@@ -355,7 +355,9 @@ void TestReportExport::failedExportLeavesNothing()
         QVERIFY(QDir(folder.path()).mkdir(blocker));
     const QStringList before = filesIn(folder.path());
     Report source;
-    QVERIFY(exportReport(source.prepare(), format, folder.filePath(file), {50, 50}).has_value());
+    QString problem;
+    QVERIFY(!exportReport(source.prepare(), format, folder.filePath(file), {50, 50}, &problem));
+    QVERIFY(!problem.isEmpty());
     QCOMPARE(filesIn(folder.path()), before);
 }
 
@@ -392,9 +394,9 @@ void TestReportExport::failedExportKeepsTheEarlierFiles()
     const QStringList before = allFilesIn(folder.path());
 
     Report source;
-    const std::optional<QString> problem = exportReport(source.prepare(), format, folder.filePath(file), {50, 50});
-    QVERIFY(problem.has_value());
-    QVERIFY2(problem->startsWith(folder.filePath(blocker) + QStringLiteral(": ")), qPrintable(*problem));
+    QString problem;
+    QVERIFY(!exportReport(source.prepare(), format, folder.filePath(file), {50, 50}, &problem));
+    QVERIFY2(problem.startsWith(folder.filePath(blocker) + QStringLiteral(": ")), qPrintable(problem));
     QCOMPARE(allFilesIn(folder.path()), before);
     QCOMPARE(fileBytes(folder.filePath(earlier)), earlierBytes);
 }
@@ -435,11 +437,11 @@ void TestReportExport::failedMoveIntoPlaceKeepsTheEarlierFiles()
         // A folder appears where page 2 goes.
         QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("out_2.gif")));
     };
-    const std::optional<QString> problem = writeFilesTogether(
-        {{first, QByteArray("GIF89a new page 1")}, {second, QByteArray("GIF89a new page 2")}}, spoil);
+    QString problem;
+    QVERIFY(!writeFilesTogether({{first, QByteArray("GIF89a new page 1")}, {second, QByteArray("GIF89a new page 2")}},
+                                &problem, spoil));
     QCOMPARE(moves, (QStringList {"0", "1"}));
-    QVERIFY(problem.has_value());
-    QVERIFY2(problem->startsWith(second + QStringLiteral(": ")), qPrintable(*problem));
+    QVERIFY2(problem.startsWith(second + QStringLiteral(": ")), qPrintable(problem));
     QCOMPARE(fileBytes(first), earlierFirst);
     QCOMPARE(allFilesIn(folder.path()), (QStringList {"out.gif", "out_2.gif"}));
     QVERIFY(QFileInfo(second).isDir());
@@ -464,18 +466,17 @@ void TestReportExport::earlierFileThatCannotGoBackIsKept()
         QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("b.bmp")));
         QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("c.bmp")));
     };
-    const std::optional<QString> problem
-        = writeFilesTogether({{a, QByteArray("new a")}, {b, QByteArray("new b")}, {c, QByteArray("new c")}}, spoil);
-    QVERIFY(problem.has_value());
+    QString problem;
+    QVERIFY(!writeFilesTogether({{a, QByteArray("new a")}, {b, QByteArray("new b")}, {c, QByteArray("new c")}},
+                                &problem, spoil));
     QCOMPARE(fileBytes(a), QByteArray("earlier a"));
     const QStringList left = allFilesIn(folder.path());
     QCOMPARE(left.size(), 4);
     QCOMPARE(left.mid(1), (QStringList {"a.bmp", "b.bmp", "c.bmp"}));
     const QString kept = folder.filePath(left.first());
     QCOMPARE(fileBytes(kept), QByteArray("earlier b"));
-    QVERIFY2(problem->startsWith(c + QStringLiteral(": ")), qPrintable(*problem));
-    QVERIFY2(problem->endsWith(QStringLiteral("; the earlier file %1 is kept as %2").arg(b, kept)),
-             qPrintable(*problem));
+    QVERIFY2(problem.startsWith(c + QStringLiteral(": ")), qPrintable(problem));
+    QVERIFY2(problem.endsWith(QStringLiteral("; the earlier file %1 is kept as %2").arg(b, kept)), qPrintable(problem));
 }
 
 void TestReportExport::exportReplacesTheEarlierFiles()
@@ -487,8 +488,8 @@ void TestReportExport::exportReplacesTheEarlierFiles()
     QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
 
     Report source;
-    const std::optional<QString> problem = exportReport(source.prepare(), ReportFormat::Gif, path, {50, 50});
-    QVERIFY2(!problem, qPrintable(problem.value_or(QString())));
+    QString problem;
+    QVERIFY2(exportReport(source.prepare(), ReportFormat::Gif, path, {50, 50}, &problem), qPrintable(problem));
     QCOMPARE(allFilesIn(folder.path()), (QStringList {"out.gif", "out_2.gif"}));
     QVERIFY(fileBytes(path).startsWith("GIF8"));
     QVERIFY(fileBytes(folder.filePath(QStringLiteral("out_2.gif"))).startsWith("GIF8"));

@@ -20,7 +20,7 @@ struct ReportPageFixture : WindowFixture<EstimationWindow>
                                std::array<bool, 2> customs = {false, false})
         : WindowFixture(NumberSeparators::english())
     {
-        test.context.state.ApplicationType = kind;
+        test.context.state.applicationKind = kind;
         test.context.setup.customSelected = customs;
         openWindow();
         window->reportOutputs().setPictureFolder(pictures.path());

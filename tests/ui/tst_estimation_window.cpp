@@ -39,7 +39,7 @@ struct Fixture : WindowFixture<EstimationWindow>
     explicit Fixture(ApplicationKind kind = ApplicationKind::Fan, std::array<bool, 2> customs = {false, false})
         : WindowFixture(NumberSeparators::english())
     {
-        test.context.state.ApplicationType = kind;
+        test.context.state.applicationKind = kind;
         test.context.setup.customSelected = customs;
         openWindow();
     }
@@ -315,7 +315,7 @@ void TestEstimationWindow::rowVisibility()
     fixture.show();
     QCOMPARE(fixture.text("VALCUSTOM2").isEmpty(), false);
     fixture.window->hide();
-    fixture.test.context.state.ApplicationType = kind;
+    fixture.test.context.state.applicationKind = kind;
     fixture.test.context.setup.customSelected = {custom1, custom2};
     fixture.test.context.setup.customTitles = {QStringLiteral("Bypass"), QStringLiteral("Two & speed")};
     for (Curve curve : {Curve::Custom1, Curve::Custom2})
@@ -552,8 +552,8 @@ void TestEstimationWindow::overview()
 
     QVERIFY(opened);
     QCOMPARE(shown, expected);
-    QCOMPARE(opened->OverviewApplicationType, kind);
-    QCOMPARE(opened->OverviewMethod, methodNumber);
+    QCOMPARE(opened->applicationKind(), kind);
+    QCOMPARE(opened->methodNumber(), methodNumber);
     QVERIFY(!opened->isVisible());
     QCOMPARE(help.size(), 1);
     QCOMPARE(help[0][0].toString(), QStringLiteral("STEP4"));
@@ -566,20 +566,20 @@ void TestEstimationWindow::customerReset()
     QSignalSpy changed(fixture.window.get(), &EstimationWindow::customerTextChanged);
     QTest::keyClicks(fixture.edit("PROJECTNAME"), QStringLiteral("Cooling tower"));
     QCOMPARE(fixture.window->projectName(), QStringLiteral("Cooling tower"));
-    QVERIFY(fixture.test.context.state.ProjectModified);
+    QVERIFY(fixture.test.context.state.projectModified);
     QCOMPARE(changed.size(), 13);
 
     fixture.edit("EmailFor")->setText(QStringLiteral("a@b.example"));
     fixture.goToPage(EstimationWindow::SystemDataPage);
     fixture.edit("A101")->setText(QStringLiteral("12"));
     fixture.click(QStringLiteral("ESCCANCEL"));
-    fixture.test.context.state.ProjectModified = false;
+    fixture.test.context.state.projectModified = false;
     changed.clear();
 
     fixture.click(QStringLiteral("BitBtn20"));
     // Only the edits that had text report the change.
     QCOMPARE(changed.size(), 2);
-    QVERIFY(fixture.test.context.state.ProjectModified);
+    QVERIFY(fixture.test.context.state.projectModified);
     for (const char *name : CustomerFieldNames)
         QCOMPARE(fixture.edit(QLatin1String(name))->text(), QString());
     QCOMPARE(fixture.edit("A101")->text(), QStringLiteral("12"));
@@ -607,7 +607,7 @@ void TestEstimationWindow::newProject()
     CustomerTexts customer;
     customer.fill(QStringLiteral("x"));
     fixture.window->setCustomerTexts(customer);
-    fixture.test.context.state.ProjectModified = false;
+    fixture.test.context.state.projectModified = false;
 
     fixture.window->resetToNewProjectValues();
     const std::array<float, 19> defaults {24, 7, 52, 10, 150, 95, 97, 0, 12000, 1, 2, 9, 17, 24, 17, 13, 11, 6, 0};
@@ -615,7 +615,7 @@ void TestEstimationWindow::newProject()
         QCOMPARE(table.value(parameter), defaults[parameter - 1]);
     QCOMPARE(table.value(20), 0.5f);
     QVERIFY(fixture.window->customerTexts() == CustomerTexts {});
-    QVERIFY(fixture.test.context.state.ProjectModified);
+    QVERIFY(fixture.test.context.state.projectModified);
 
     QStringList shown;
     whenModalOpens([&](QWidget *modal) {

@@ -36,7 +36,7 @@ struct Fixture : WindowFixture<EstimationWindow>
     explicit Fixture(ApplicationKind kind = ApplicationKind::Fan)
         : WindowFixture(NumberSeparators::english())
     {
-        test.context.state.ApplicationType = kind;
+        test.context.state.applicationKind = kind;
         openWindow();
     }
 

@@ -154,7 +154,7 @@ void TestMainWindow::menusAndToolbar()
 void TestMainWindow::firstShow()
 {
     TestContext test;
-    test.context.state.ProgramFolder = QStringLiteral("/opt/wattmark/bin");
+    test.context.state.programFolder = QStringLiteral("/opt/wattmark/bin");
     test.settings.setValue(QStringLiteral("FHIS"), QStringLiteral("H2"), QStringLiteral("/p/pump.QVX"));
     MainWindow window(test.context);
     QSignalSpy shown(&window, &MainWindow::formShown);
@@ -167,7 +167,7 @@ void TestMainWindow::firstShow()
     QCOMPARE(test.settings.value(QStringLiteral("PRG"), QStringLiteral("PROGRAMPATH")),
              QStringLiteral("/opt/wattmark/bin"));
     QCOMPARE(test.settings.value(QStringLiteral("PRG"), QStringLiteral("PROGRAMVERSION")), QStringLiteral("1.01.03"));
-    QCOMPARE(test.context.state.RecentFiles[1], QStringLiteral("/p/pump.QVX"));
+    QCOMPARE(test.context.state.recentFiles[1], QStringLiteral("/p/pump.QVX"));
 
     // A second show runs none of it again.
     window.hide();
@@ -215,7 +215,7 @@ void TestMainWindow::welcomeTimer()
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.close();
-        test.context.state.CommandLineFile = path;
+        test.context.state.commandLineFile = path;
     }
 
     MainWindow window(test.context);
@@ -234,7 +234,7 @@ void TestMainWindow::welcomeTimer()
     QCOMPARE(window.welcomeTimer().isActive(), welcomeDue);
     QCOMPARE(window.welcomeTimer().interval(), 10);
     QVERIFY(window.welcomeTimer().isSingleShot());
-    QCOMPARE(test.context.state.CommandLineFileFound, fileOnCommandLine);
+    QCOMPARE(test.context.state.commandLineFileFound, fileOnCommandLine);
     if (welcomeDue) {
         QVERIFY(due.wait(2000));
         QCOMPARE(due.count(), 1);
@@ -253,16 +253,16 @@ void TestMainWindow::statusBar()
 
     QString projectName = QStringLiteral("Cooling water pump 3");
     window.setProjectNameSource([&projectName] { return projectName; });
-    test.context.state.ProjectActive = true;
-    window.RefreshStatus();
+    test.context.state.projectActive = true;
+    window.refreshStatusBar();
     QCOMPARE(statusText(window, "StatusPanel3"), QStringLiteral("Active"));
     QCOMPARE(statusText(window, "StatusPanel1"), QStringLiteral("Project Name: Cooling water pump 3"));
     QVERIFY(
         window.findChild<QLabel *>(QStringLiteral("StatusPanel3"))->styleSheet().contains(QStringLiteral("#c00000")));
 
     projectName.clear();
-    test.context.state.ProjectActive = false;
-    window.RefreshStatus();
+    test.context.state.projectActive = false;
+    window.refreshStatusBar();
     QCOMPARE(statusText(window, "StatusPanel1"), QStringLiteral("Project Name: <No Name>"));
     QCOMPARE(statusText(window, "StatusPanel3"), QStringLiteral("Not Active"));
 }
@@ -377,7 +377,7 @@ void TestMainWindow::unwritableSettingsAreReported()
     QVERIFY(test.messages.shown[0].text.startsWith(QStringLiteral("The program settings cannot be saved in ")
                                                    + unwritable.location()));
     // The program goes on with the defaults.
-    QVERIFY(context.state.ShowWelcomeAtStart);
+    QVERIFY(context.state.showWelcomeAtStart);
     QCOMPARE(statusText(window, "StatusPanel3"), QStringLiteral("Not Active"));
 }
 

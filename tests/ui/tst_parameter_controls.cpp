@@ -70,14 +70,14 @@ private:
 void TestParameterControls::init()
 {
     m_test = std::make_unique<TestContext>();
-    QCOMPARE(m_test->context.parameters.RegisterAllParameters(), std::nullopt);
+    QCOMPARE(m_test->context.parameters.registerAllParameters(), std::nullopt);
 }
 
 void TestParameterControls::bindingWritesTags()
 {
     FixtureWindows windows;
     ParameterControls controls(m_test->context);
-    QVERIFY(controls.BindParameterControls({&windows.estimation, &windows.setup}));
+    QVERIFY(controls.bindControls({&windows.estimation, &windows.setup}));
     QCOMPARE(controlTag(windows.edit("A101")), 1);
     QCOMPARE(controlTag(windows.edit("A119")), 19);
     QCOMPARE(controlTag(windows.edit("VFDE100")), 20);
@@ -86,7 +86,7 @@ void TestParameterControls::bindingWritesTags()
     QCOMPARE(controlTag(windows.edit("C2E100")), 61);
     QCOMPARE(controlTag(windows.combo("CST02")), 72);
     // Binding again writes the same tags.
-    QVERIFY(controls.BindParameterControls({&windows.estimation, &windows.setup}));
+    QVERIFY(controls.bindControls({&windows.estimation, &windows.setup}));
     QCOMPARE(controlTag(windows.edit("DE90")), 22);
     QVERIFY(m_test->messages.shown.isEmpty());
 }
@@ -95,19 +95,19 @@ void TestParameterControls::bindingSkipsWindowsNotGiven()
 {
     FixtureWindows windows;
     ParameterControls controls(m_test->context);
-    QVERIFY(controls.BindParameterControls({&windows.setup}));
+    QVERIFY(controls.bindControls({&windows.setup}));
     QCOMPARE(controlTag(windows.edit("A101")), 0);
     QCOMPARE(controlTag(windows.edit("DE100")), 21);
 }
 
 void TestParameterControls::unboundListNumberEndsTheProgram()
 {
-    QCOMPARE(m_test->context.parameters.RegisterParameter(
+    QCOMPARE(m_test->context.parameters.registerParameter(
                  {73, 'A', '1', 73, QString(), QString(), 0.0f, 0.0f, 1.0f, 1.0f, 0}),
              std::nullopt);
     FixtureWindows windows;
     ParameterControls controls(m_test->context);
-    QVERIFY(!controls.BindParameterControls({&windows.estimation, &windows.setup}));
+    QVERIFY(!controls.bindControls({&windows.estimation, &windows.setup}));
     QCOMPARE(m_test->messages.shown.size(), 1);
     QCOMPARE(m_test->messages.shown[0].text, QStringLiteral("TAG NUMBER A1 NOT FOUND!"));
     QCOMPARE(m_test->messages.shown[0].icon, MessageIcon::Error);
@@ -156,16 +156,16 @@ void TestParameterControls::showAndStore()
     ScopedNumberSeparators separators(german ? NumberSeparators::german() : NumberSeparators::english());
     FixtureWindows windows;
     ParameterControls controls(m_test->context);
-    QVERIFY(controls.BindParameterControls({&windows.estimation, &windows.setup}));
+    QVERIFY(controls.bindControls({&windows.estimation, &windows.setup}));
     QLineEdit *edit = windows.edit(qPrintable(control));
     edit->setEnabled(false);
 
-    QVERIFY(controls.INITIALIZE_EDIT(edit, ShowValue));
+    QVERIFY(controls.transferEdit(edit, ShowValue));
     QCOMPARE(edit->text(), shown);
     QVERIFY(edit->isEnabled());
 
     edit->setText(typed);
-    QVERIFY(controls.INITIALIZE_EDIT(edit, StoreValue));
+    QVERIFY(controls.transferEdit(edit, StoreValue));
     QCOMPARE(m_test->context.parameters.working.value(controlTag(edit)), stored);
     // The check table keeps the registered default.
     QCOMPARE(m_test->context.parameters.check.value(controlTag(edit)),
@@ -176,20 +176,20 @@ void TestParameterControls::combos()
 {
     FixtureWindows windows;
     ParameterControls controls(m_test->context);
-    QVERIFY(controls.BindParameterControls({&windows.estimation, &windows.setup}));
+    QVERIFY(controls.bindControls({&windows.estimation, &windows.setup}));
     QComboBox *combo = windows.combo("CST01");
     combo->setCurrentIndex(1);
     combo->setEnabled(false);
-    QVERIFY(controls.INITIALIZE_COMBO(combo, ShowValue));
+    QVERIFY(controls.transferCombo(combo, ShowValue));
     QCOMPARE(combo->currentIndex(), 0);
     QVERIFY(combo->isEnabled());
 
     combo->setCurrentIndex(1);
-    QVERIFY(controls.INITIALIZE_COMBO(combo, StoreValue));
+    QVERIFY(controls.transferCombo(combo, StoreValue));
     QCOMPARE(m_test->context.parameters.working.value(71), 1.0f);
     m_test->context.parameters.working.setValue(71, 0.6f); // shown rounded to the nearest index
     combo->setCurrentIndex(0);
-    QVERIFY(controls.INITIALIZE_COMBO(combo, ShowValue));
+    QVERIFY(controls.transferCombo(combo, ShowValue));
     QCOMPARE(combo->currentIndex(), 1);
     QVERIFY(m_test->messages.shown.isEmpty());
 }
@@ -199,8 +199,8 @@ void TestParameterControls::zeroTagEndsTheProgram()
     ParameterControls controls(m_test->context);
     QLineEdit unbound;
     QComboBox unboundList;
-    QVERIFY(!controls.INITIALIZE_EDIT(&unbound, ShowValue));
-    QVERIFY(!controls.INITIALIZE_COMBO(&unboundList, StoreValue));
+    QVERIFY(!controls.transferEdit(&unbound, ShowValue));
+    QVERIFY(!controls.transferCombo(&unboundList, StoreValue));
     QCOMPARE(m_test->messages.shown.size(), 2);
     QCOMPARE(m_test->messages.shown[0].text, QStringLiteral("LIST TAG NUMBER = 0"));
     QCOMPARE(m_test->messages.shown[0].icon, MessageIcon::Warning);
@@ -214,7 +214,7 @@ void TestParameterControls::comboOnNumericEntryEndsTheProgram()
     ParameterControls controls(m_test->context);
     QComboBox combo;
     combo.setProperty(TagProperty, 5);
-    QVERIFY(!controls.INITIALIZE_COMBO(&combo, ShowValue));
+    QVERIFY(!controls.transferCombo(&combo, ShowValue));
     QCOMPARE(m_test->messages.shown.size(), 1);
     QCOMPARE(m_test->messages.shown[0].text, QStringLiteral("Parameter not of List Type ! = NO : 5 TAG NO : 5"));
     QCOMPARE(m_test->exit.codes, QList<int> {1});
@@ -270,7 +270,7 @@ void TestParameterControls::rangeCheckOnLeaving()
     ScopedNumberSeparators separators(german ? NumberSeparators::german() : NumberSeparators::english());
     FixtureWindows windows;
     ParameterControls controls(m_test->context);
-    QVERIFY(controls.BindParameterControls({&windows.estimation, &windows.setup}));
+    QVERIFY(controls.bindControls({&windows.estimation, &windows.setup}));
     QLineEdit *edit = windows.edit(qPrintable(control));
     controls.installRangeCheck(edit);
     const float before = m_test->context.parameters.working.value(controlTag(edit));
@@ -279,7 +279,7 @@ void TestParameterControls::rangeCheckOnLeaving()
     leaveBox(edit);
     QCOMPARE(edit->text(), shown);
     QCOMPARE(m_test->beep.count, beeps);
-    QCOMPARE(m_test->context.state.ProjectModified, modified);
+    QCOMPARE(m_test->context.state.projectModified, modified);
     // Only the text changes; the entry changes when the window stores its controls.
     QCOMPARE(m_test->context.parameters.working.value(controlTag(edit)), before);
 }

@@ -57,7 +57,7 @@ struct Fixture
     void startChangedProject()
     {
         trigger("FanApplication");
-        test.context.state.ProjectModified = true;
+        test.context.state.projectModified = true;
     }
 
     TestContext test;
@@ -124,16 +124,16 @@ void TestProjectCommands::saveAsNames()
     expected << "Estimation Saved!";
     QCOMPARE(fixture.test.messages.texts(), expected);
     const AppContext &context = fixture.test.context;
-    QCOMPARE(context.state.ProjectFileName, path);
-    QVERIFY(!context.state.ProjectModified);
-    QCOMPARE(context.state.RecentFiles[0], path);
+    QCOMPARE(context.state.projectFileName, path);
+    QVERIFY(!context.state.projectModified);
+    QCOMPARE(context.state.recentFiles[0], path);
     QCOMPARE(fixture.test.settings.value(QStringLiteral("FHIS"), QStringLiteral("H1")), std::optional<QString>(path));
     QCOMPARE(fixture.test.fileDialogs.filters.value(0), QStringLiteral("Quenvar Wattmark Files (*.QVX *.qvx *.Qvx)"));
     QCOMPARE(fixture.test.fileDialogs.captions.value(0), QStringLiteral("Save Quenvar Wattmark File"));
 
     // The file reads back as the project it was.
     auto parameters = std::make_unique<ProjectParameters>();
-    QVERIFY(!parameters->RegisterAllParameters());
+    QVERIFY(!parameters->registerAllParameters());
     const ProjectReadResult read = readProjectFile(path, parameters->working, RegisteredParameterCount, ReadMode::Load,
                                                    [](const ReaderMessage &) { return false; });
     QVERIFY(read.accepted);
@@ -157,8 +157,8 @@ void TestProjectCommands::replacingAnExistingFileIsAskedAgain()
     QCOMPARE(fixture.test.messages.texts(), QStringList {existing + " already exists!\nDo you want to replace it"});
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("keep me"));
-    QVERIFY(fixture.test.context.state.ProjectModified);
-    QVERIFY(fixture.test.context.state.ProjectFileName.isEmpty());
+    QVERIFY(fixture.test.context.state.projectModified);
+    QVERIFY(fixture.test.context.state.projectFileName.isEmpty());
 }
 
 void TestProjectCommands::savePromptOnClose_data()
@@ -190,9 +190,9 @@ void TestProjectCommands::savePromptOnClose()
     QCOMPARE(fixture.test.messages.shown.value(0).text, QStringLiteral("Save active project?"));
     QCOMPARE(fixture.test.messages.shown.value(0).buttons, MessageButtons::YesNoCancel);
     const ProgramState &state = fixture.test.context.state;
-    QCOMPARE(state.ProjectActive, stillOpen);
+    QCOMPARE(state.projectActive, stillOpen);
     if (stillOpen)
-        QVERIFY(state.ProjectModified); // nothing of the changes is lost
+        QVERIFY(state.projectModified); // nothing of the changes is lost
     QCOMPARE(QFile::exists(fixture.folder.filePath(QStringLiteral("p.QVX"))), written);
     QCOMPARE(fixture.window->windowTitle(), QStringLiteral("Quenvar Wattmark"));
 }
@@ -229,7 +229,7 @@ void TestProjectCommands::exit()
 
     QCOMPARE(fixture.test.messages.shown.size(), questions);
     QCOMPARE(fixture.window->isVisible(), !closes);
-    QCOMPARE(fixture.test.context.state.ProjectActive, !closes);
+    QCOMPARE(fixture.test.context.state.projectActive, !closes);
 }
 
 void TestProjectCommands::openAndReopen()
@@ -247,10 +247,10 @@ void TestProjectCommands::openAndReopen()
     }
     QVERIFY(fixture.test.messages.shown.isEmpty());
     const ProgramState &state = fixture.test.context.state;
-    QVERIFY(state.ProjectActive);
-    QVERIFY(!state.ProjectModified);
-    QCOMPARE(state.ProjectFileName, b);
-    QCOMPARE(state.ApplicationType, ApplicationKind::Pump);
+    QVERIFY(state.projectActive);
+    QVERIFY(!state.projectModified);
+    QCOMPARE(state.projectFileName, b);
+    QCOMPARE(state.applicationKind, ApplicationKind::Pump);
     QCOMPARE(fixture.window->windowTitle(), QStringLiteral("Quenvar Wattmark: B.QVX"));
     // The file's units and currency are the program's now.
     QCOMPARE(fixture.test.context.setup.currencySymbol, QStringLiteral("kr"));
@@ -269,7 +269,7 @@ void TestProjectCommands::openAndReopen()
 
     // Reopening from the list leaves the list as it is.
     item("HIS4")->trigger();
-    QCOMPARE(state.ProjectFileName, c);
+    QCOMPARE(state.projectFileName, c);
     QVERIFY(item("HIS4")->isVisible() && item("HIS4")->text() == c);
 }
 
@@ -328,18 +328,18 @@ void TestProjectCommands::openingAFileThatFailsLeavesNoProject()
     QCOMPARE(fixture.test.messages.texts(),
              (QStringList {"Save active project?", "Power Mode Information is Missing! Unable to load this file.",
                            "Currency Mode Information is Missing! Unable to load this file."}));
-    QVERIFY(!fixture.test.context.state.ProjectActive);
+    QVERIFY(!fixture.test.context.state.projectActive);
     QVERIFY(!fixture.window->findChild<QAction *>(QStringLiteral("HIS1"))->isVisible());
 }
 
 void TestProjectCommands::recentFileThatVanished()
 {
     Fixture fixture;
-    fixture.test.context.state.RecentFiles[0] = fixture.folder.filePath(QStringLiteral("gone.QVX"));
+    fixture.test.context.state.recentFiles[0] = fixture.folder.filePath(QStringLiteral("gone.QVX"));
     fixture.window->projectCommands().openRecentFile(1);
     QCOMPARE(fixture.test.messages.texts(), QStringList {"File does not exist!"});
     QCOMPARE(fixture.test.messages.shown[0].icon, MessageIcon::Error);
-    QVERIFY(!fixture.test.context.state.ProjectActive);
+    QVERIFY(!fixture.test.context.state.projectActive);
 }
 
 void TestProjectCommands::commandsWithoutAProject_data()
@@ -367,27 +367,27 @@ void TestProjectCommands::fanApplicationWhileAProjectIsOpen()
 {
     Fixture fixture;
     fixture.trigger("PumpApplication");
-    QCOMPARE(fixture.test.context.state.ApplicationType, ApplicationKind::Pump);
+    QCOMPARE(fixture.test.context.state.applicationKind, ApplicationKind::Pump);
     fixture.trigger("FanApplication");
     QCOMPARE(fixture.test.messages.shown.size(), 1);
     QVERIFY(fixture.test.messages.shown[0].text.startsWith(QStringLiteral("A projecy is already active.")));
-    QCOMPARE(fixture.test.context.state.ApplicationType, ApplicationKind::Pump);
+    QCOMPARE(fixture.test.context.state.applicationKind, ApplicationKind::Pump);
 }
 
 void TestProjectCommands::commandLineFileOpensAtStart()
 {
     TestContext test;
-    test.context.state.CommandLineFile = QStringLiteral(WATTMARK_FIXTURES_DIR "/default_fan.QVX");
+    test.context.state.commandLineFile = QStringLiteral(WATTMARK_FIXTURES_DIR "/default_fan.QVX");
     test.settings.setValue(QStringLiteral("PROGRAM"), QStringLiteral("L6"), QStringLiteral("0"));
     test.settings.setValue(QStringLiteral("PRG"), QStringLiteral("RS"), QStringLiteral("0"));
     MainWindow window(test.context);
     closeModalsWhenShown(&window);
     window.show();
-    QTRY_VERIFY(test.context.state.ProjectActive);
+    QTRY_VERIFY(test.context.state.projectActive);
     QCOMPARE(window.windowTitle(), QStringLiteral("Quenvar Wattmark: default_fan.QVX"));
     QVERIFY(test.messages.shown.isEmpty());
     // Opened by name, the file does not enter the recent list.
-    QVERIFY(test.context.state.RecentFiles[0].isEmpty());
+    QVERIFY(test.context.state.recentFiles[0].isEmpty());
 }
 
 QTEST_MAIN(TestProjectCommands)

@@ -236,8 +236,14 @@ void TestReportPage::exportFailure()
     QFile notAFolder(target.filePath(QStringLiteral("file")));
     QVERIFY(notAFolder.open(QIODevice::WriteOnly));
     notAFolder.close();
-    fixture.exportAs(format, notAFolder.fileName() + QStringLiteral("/report.") + reportFormatSuffix(format));
-    QCOMPARE(fixture.messages(), QStringList {ExportError});
+    const QString path = notAFolder.fileName() + QStringLiteral("/report.") + reportFormatSuffix(format);
+    fixture.exportAs(format, path);
+    // The program's message, then the file it could not write and why.
+    const QStringList messages = fixture.messages();
+    QCOMPARE(messages.size(), 1);
+    QVERIFY2(messages[0].startsWith(ExportError + QStringLiteral("\n\n") + path + QStringLiteral(": ")),
+             qPrintable(messages[0]));
+    QVERIFY(messages[0].size() > ExportError.size() + 2 + path.size() + 2);
     QCOMPARE(fixture.test.messages.shown[0].icon, MessageIcon::Error);
     QCOMPARE(filesIn(target.path()), QStringList {"file"});
     QVERIFY(fixture.test.launcher.openedFiles.isEmpty());

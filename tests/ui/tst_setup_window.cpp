@@ -252,7 +252,7 @@ void TestSetupWindow::leavingACurveBox()
     QCOMPARE(edit->text(), shown);
     QCOMPARE(fixture.test.beep.count, beeps);
     // Leaving a box that holds a value counts as a change to the project, whatever the value.
-    QCOMPARE(fixture.test.context.state.ProjectModified, !text.isEmpty() && reason != Qt::ActiveWindowFocusReason);
+    QCOMPARE(fixture.test.context.state.projectModified, !text.isEmpty() && reason != Qt::ActiveWindowFocusReason);
     QVERIFY(fixture.test.messages.shown.isEmpty());
 }
 
@@ -402,7 +402,7 @@ void TestSetupWindow::unitsAndCurrencyWhileAProjectIsOpen()
 
     Fixture fixture;
     AppContext &context = fixture.test.context;
-    context.state.ProjectActive = projectActive;
+    context.state.projectActive = projectActive;
     // The project that was read set its own unit and currency.
     context.setup.powerInKw = false;
     context.setup.setCurrency(2, QString());

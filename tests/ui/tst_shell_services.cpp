@@ -96,10 +96,10 @@ void TestShellServices::unhandledErrorInGerman()
 void TestShellServices::systemErrorIsShownAsWarning()
 {
     RecordingMessages messages;
-    QVERIFY(!ShowSystemError(messages, SystemError::fromErrno(0)));
+    QVERIFY(!showSystemError(messages, SystemError::fromErrno(0)));
     QVERIFY(messages.shown.isEmpty());
 
-    QVERIFY(ShowSystemError(messages, SystemError::fromErrno(ENOSPC)));
+    QVERIFY(showSystemError(messages, SystemError::fromErrno(ENOSPC)));
     QCOMPARE(messages.shown.size(), 1);
     QCOMPARE(messages.shown[0].icon, MessageIcon::Warning);
     QCOMPARE(messages.shown[0].buttons, MessageButtons::Ok);

@@ -244,7 +244,7 @@ void TestWelcomeGuideAboutHelp::welcomeScreen()
     QCOMPARE(test.context.state.welcomeChoice, choice);
     // The setup window's "Welcome message" is the same setting.
     QCOMPARE(test.context.setup.option(WelcomeMessage), l6After == u"1");
-    QCOMPARE(test.context.state.ShowWelcomeAtStart, l6After == u"1");
+    QCOMPARE(test.context.state.showWelcomeAtStart, l6After == u"1");
     QVERIFY(test.messages.shown.isEmpty());
 }
 
@@ -443,7 +443,7 @@ void TestWelcomeGuideAboutHelp::guideComesBeforeANewEstimation()
     // Through the real main window: the menu command, the guide, then the estimation window.
     TestContext test;
     MainWindow window(test.context);
-    test.context.state.ApplicationType = ApplicationKind::None;
+    test.context.state.applicationKind = ApplicationKind::None;
     bool activeWhileEstimating = false;
     ModalDriver driver({[&](QWidget *guide) {
                             if (answer == u"escape")
@@ -454,15 +454,15 @@ void TestWelcomeGuideAboutHelp::guideComesBeforeANewEstimation()
                                 QTest::mouseClick(findControl<QLabel>(guide, answer), Qt::LeftButton);
                         },
                         [&](QWidget *estimation) {
-                            activeWhileEstimating = test.context.state.ProjectActive;
+                            activeWhileEstimating = test.context.state.projectActive;
                             estimation->close();
                         }});
     window.findChild<QAction *>(command)->trigger();
     QCOMPARE(driver.seen, windows);
     QCOMPARE(activeWhileEstimating, windows.size() == 2);
-    QCOMPARE(static_cast<int>(test.context.state.ApplicationType), applicationType);
+    QCOMPARE(static_cast<int>(test.context.state.applicationKind), applicationType);
     if (windows.size() == 1)
-        QVERIFY(!test.context.state.ProjectActive);
+        QVERIFY(!test.context.state.projectActive);
 }
 
 void TestWelcomeGuideAboutHelp::aboutBox_data()
@@ -612,7 +612,7 @@ void TestWelcomeGuideAboutHelp::helpPages()
 
 void TestWelcomeGuideAboutHelp::helpRequests_data()
 {
-    QTest::addColumn<QString>("request"); // the F1 command, a calculator's "&Help", or a topic for GetHelp
+    QTest::addColumn<QString>("request"); // the F1 command, a calculator's "&Help", or a topic for showHelp
     QTest::addColumn<Language>("language");
     QTest::addColumn<QString>("page");
     QTest::addColumn<QString>("heading");
@@ -657,7 +657,7 @@ void TestWelcomeGuideAboutHelp::helpRequests()
     else if (request == u"F1")
         window.findChild<QAction *>(QStringLiteral("HelpLargeButton1"))->trigger();
     else
-        window.GetHelp(request);
+        window.showHelp(request);
 
     auto *help = window.findChild<HelpWindow *>();
     QVERIFY(help);

@@ -138,7 +138,7 @@ void ParameterTable::resetToDefaults()
     }
 }
 
-std::optional<ParameterListError> ProjectParameters::RegisterParameter(const ParameterDefinition &d)
+std::optional<ParameterListError> ProjectParameters::registerParameter(const ParameterDefinition &d)
 {
     ++m_count;
     if (m_count > MaxParameters || d.tag < 1 || d.tag > MaxParameters)
@@ -173,10 +173,10 @@ std::optional<ParameterListError> ProjectParameters::RegisterParameter(const Par
     return std::nullopt;
 }
 
-std::optional<ParameterListError> ProjectParameters::RegisterAllParameters()
+std::optional<ParameterListError> ProjectParameters::registerAllParameters()
 {
     for (const ParameterDefinition &definition : builtInParameters()) {
-        if (auto error = RegisterParameter(definition))
+        if (auto error = registerParameter(definition))
             return error;
     }
     return std::nullopt;

@@ -53,7 +53,7 @@ inline constexpr std::array<const char *, FlowPointCount> DefaultInletVaneCurveT
 // Decimals of a resolution: 0 up to 1, 1 up to 10, 2 up to 100, 3 up to 1000, otherwise 4.
 int decimalsForResolution(float resolution);
 
-// One entry of the built-in list, as passed to RegisterParameter.
+// One entry of the built-in list, as passed to registerParameter.
 struct ParameterDefinition
 {
     std::uint16_t tag;
@@ -105,9 +105,9 @@ class ProjectParameters
 public:
     // Adds one entry to both tables, after the checks of the built-in list. The first failing
     // check gives the error; the caller shows it and ends the program.
-    std::optional<ParameterListError> RegisterParameter(const ParameterDefinition &definition);
+    std::optional<ParameterListError> registerParameter(const ParameterDefinition &definition);
     // Registers the 72 built-in entries in tag order.
-    std::optional<ParameterListError> RegisterAllParameters();
+    std::optional<ParameterListError> registerAllParameters();
 
     int count() const { return m_count; }
 

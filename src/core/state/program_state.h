@@ -26,22 +26,22 @@ inline constexpr int RecentFileCount = 4;
 
 struct ProgramState
 {
-    QString ProgramFolder;
-    bool ProjectActive {false};
-    bool ProjectModified {false};
-    QString ProjectFileName;
-    ApplicationKind ApplicationType {ApplicationKind::None};
-    QString CommandLineFile;
-    bool CommandLineFileFound {false};
-    bool ShowWelcomeAtStart {true};
-    bool ShowIntroPanel {true};
+    QString programFolder;
+    bool projectActive {false};
+    bool projectModified {false};
+    QString projectFileName;
+    ApplicationKind applicationKind {ApplicationKind::None};
+    QString commandLineFile;
+    bool commandLineFileFound {false};
+    bool showWelcomeAtStart {true};
+    bool showIntroPanel {true};
     WelcomeChoice welcomeChoice {WelcomeChoice::Nothing};
-    std::array<QString, RecentFileCount> RecentFiles;
+    std::array<QString, RecentFileCount> recentFiles;
 
     // The kind the project is estimated as: a project that is neither fan nor pump counts as a fan.
     ApplicationKind estimatedKind() const
     {
-        return ApplicationType == ApplicationKind::Pump ? ApplicationKind::Pump : ApplicationKind::Fan;
+        return applicationKind == ApplicationKind::Pump ? ApplicationKind::Pump : ApplicationKind::Fan;
     }
 };
 

@@ -6,12 +6,12 @@ std::optional<SettingsProblem> readStartupSettings(SettingsStore &store, Program
 {
     const QString prg = QStringLiteral("PRG");
     SettingsSession session(store);
-    state.ShowIntroPanel = readFlag(store, prg, QStringLiteral("RS"), true);
-    store.setValue(prg, QStringLiteral("PROGRAMPATH"), state.ProgramFolder);
+    state.showIntroPanel = readFlag(store, prg, QStringLiteral("RS"), true);
+    store.setValue(prg, QStringLiteral("PROGRAMPATH"), state.programFolder);
     store.setValue(prg, QStringLiteral("PROGRAMVERSION"), ProgramVersion);
     for (int i = 0; i < RecentFileCount; ++i)
-        state.RecentFiles[i] = readText(store, QStringLiteral("FHIS"), QStringLiteral("H%1").arg(i + 1));
-    state.ShowWelcomeAtStart = readFlag(store, QStringLiteral("PROGRAM"), QStringLiteral("L6"), true);
+        state.recentFiles[i] = readText(store, QStringLiteral("FHIS"), QStringLiteral("H%1").arg(i + 1));
+    state.showWelcomeAtStart = readFlag(store, QStringLiteral("PROGRAM"), QStringLiteral("L6"), true);
     return session.close();
 }
 

@@ -84,14 +84,19 @@ QString takeBack(std::vector<PendingFile> &pending, QString problem)
 
 } // namespace
 
-std::optional<QString> writeFilesTogether(const std::vector<ExportFile> &files,
-                                          const std::function<void(int)> &beforeMove)
+bool writeFilesTogether(const std::vector<ExportFile> &files, QString *error,
+                        const std::function<void(int)> &beforeMove)
 {
+    const auto fail = [error](const QString &reason) {
+        if (error)
+            *error = reason;
+        return false;
+    };
     std::vector<PendingFile> pending;
     for (const ExportFile &file : files) {
         auto save = std::make_unique<QSaveFile>(file.path);
         if (!save->open(QIODevice::WriteOnly) || save->write(file.bytes) != file.bytes.size())
-            return file.path + QStringLiteral(": ") + save->errorString();
+            return fail(file.path + QStringLiteral(": ") + save->errorString());
         pending.push_back({std::move(save), replacedFile(file.path), {}, false});
     }
     for (std::size_t index = 0; index < pending.size(); ++index) {
@@ -102,22 +107,22 @@ std::optional<QString> writeFilesTogether(const std::vector<ExportFile> &files,
         if (!last && QFileInfo(file.target).isFile()) {
             const std::optional<QString> aside = moveAside(file.target);
             if (!aside)
-                return takeBack(
+                return fail(takeBack(
                     pending,
                     file.save->fileName() + QStringLiteral(": ")
-                        + QCoreApplication::translate("ReportExport", "the file already there cannot be moved aside"));
+                        + QCoreApplication::translate("ReportExport", "the file already there cannot be moved aside")));
             file.earlier = *aside;
         }
         if (beforeMove)
             beforeMove(static_cast<int>(index));
         if (!file.save->commit())
-            return takeBack(pending, file.save->fileName() + QStringLiteral(": ") + file.save->errorString());
+            return fail(takeBack(pending, file.save->fileName() + QStringLiteral(": ") + file.save->errorString()));
         file.moved = true;
     }
     for (const PendingFile &file : pending)
         if (!file.earlier.isEmpty())
             QFile::remove(file.earlier);
-    return std::nullopt;
+    return true;
 }
 
 namespace {
@@ -233,17 +238,21 @@ QByteArray writeReportPdf(const FilledReport &report)
     return bytes;
 }
 
-std::optional<QString> exportReport(const FilledReport &report, ReportFormat format, const QString &path,
-                                    const ReportExportOptions &options)
+bool exportReport(const FilledReport &report, ReportFormat format, const QString &path,
+                  const ReportExportOptions &options, QString *error)
 {
     const QStringList paths = reportExportFiles(report, format, path);
     std::vector<ExportFile> files;
-    QString error;
+    QString reason;
     switch (format) {
     case ReportFormat::Pdf:
         files.push_back({path, writeReportPdf(report)});
-        if (files.back().bytes.isEmpty())
-            return QStringLiteral("the PDF document could not be made");
+        if (files.back().bytes.isEmpty()) {
+            if (error)
+                *error = path + QStringLiteral(": ")
+                    + QCoreApplication::translate("ReportExport", "the PDF document could not be made");
+            return false;
+        }
         break;
     case ReportFormat::Rtf:
         files.push_back({path, writeReportRtf(report, reportCreator())});
@@ -255,7 +264,7 @@ std::optional<QString> exportReport(const FilledReport &report, ReportFormat for
         QList<QImage> pages;
         for (int page = 0; page < report.pageCount(); ++page)
             pages << renderReportPage(report, page, options.dotsPerInch);
-        files.push_back({path, encodeTiff(pages, &error)});
+        files.push_back({path, encodeTiff(pages, &reason)});
         break;
     }
     case ReportFormat::Gif:
@@ -263,17 +272,21 @@ std::optional<QString> exportReport(const FilledReport &report, ReportFormat for
     case ReportFormat::Jpeg:
         for (int page = 0; page < paths.size(); ++page) {
             const QImage image = renderReportPage(report, page, options.dotsPerInch);
-            QByteArray bytes = format == ReportFormat::Gif ? encodeGif(image, &error)
-                : format == ReportFormat::Bmp              ? encodeImage(image, "bmp", -1, &error)
-                                                           : encodeImage(image, "jpeg", options.jpegQuality, &error);
+            QByteArray bytes = format == ReportFormat::Gif ? encodeGif(image, &reason)
+                : format == ReportFormat::Bmp              ? encodeImage(image, "bmp", -1, &reason)
+                                                           : encodeImage(image, "jpeg", options.jpegQuality, &reason);
             files.push_back({paths[page], std::move(bytes)});
         }
         break;
     }
-    for (const ExportFile &file : files)
-        if (file.bytes.isEmpty())
-            return error.isEmpty() ? file.path : file.path + QStringLiteral(": ") + error;
-    return writeFilesTogether(files);
+    for (const ExportFile &file : files) {
+        if (file.bytes.isEmpty()) {
+            if (error)
+                *error = reason.isEmpty() ? file.path : file.path + QStringLiteral(": ") + reason;
+            return false;
+        }
+    }
+    return writeFilesTogether(files, error);
 }
 
 } // namespace wattmark

@@ -57,14 +57,14 @@ struct ExportFile
 // its place first; then, one after the other, each is moved into its place. The file there before is
 // moved aside first (and removed once all new ones are in place), except for the last file, which
 // replaces it in one step. When a file cannot be moved into place, those already moved are taken
-// back and the earlier files put back, so the folder is as it was before. The reason when it failed.
-// `beforeMove`, when given, is called with a file's index just before it is moved into place (the
-// tests make a move fail there).
-std::optional<QString> writeFilesTogether(const std::vector<ExportFile> &files,
-                                          const std::function<void(int)> &beforeMove = {});
+// back and the earlier files put back, so the folder is as it was before. On failure, false and the
+// reason (translated, naming the file) in `error`. `beforeMove`, when given, is called with a file's
+// index just before it is moved into place (the tests make a move fail there).
+bool writeFilesTogether(const std::vector<ExportFile> &files, QString *error = nullptr,
+                        const std::function<void(int)> &beforeMove = {});
 
-// Writes the report in `format` to `path`; the reason when it could not.
-std::optional<QString> exportReport(const FilledReport &report, ReportFormat format, const QString &path,
-                                    const ReportExportOptions &options = {});
+// Writes the report in `format` to `path`. On failure, false and the reason in `error`.
+bool exportReport(const FilledReport &report, ReportFormat format, const QString &path,
+                  const ReportExportOptions &options = {}, QString *error = nullptr);
 
 } // namespace wattmark

@@ -116,8 +116,8 @@ CalculationOverview::CalculationOverview(AppContext &context, const EstimateResu
     const Qt::Alignment right = Qt::AlignRight;
 
     // Header: the medium, then two lines of column captions.
-    FLOWM = makeLabel(QStringLiteral("FLOWM"), QString(), this, Qt::AlignLeft, true);
-    grid->addWidget(FLOWM, 0, FlowColumn, 1, 2);
+    m_mediumLabel = makeLabel(QStringLiteral("FLOWM"), QString(), this, Qt::AlignLeft, true);
+    grid->addWidget(m_mediumLabel, 0, FlowColumn, 1, 2);
     grid->addWidget(makeLabel(QStringLiteral("Label1"), TCALCREP::tr("Flow"), this, centre, true), 1, FlowColumn);
     grid->addWidget(makeLabel(QStringLiteral("Label2"), TCALCREP::tr("Annual Operating Time"), this, centre, true), 1,
                     PercentColumn, 1, 2);
@@ -130,8 +130,8 @@ CalculationOverview::CalculationOverview(AppContext &context, const EstimateResu
     grid->addWidget(makeLabel(QStringLiteral("Label6"), QStringLiteral("%"), this, centre, true), 2, FlowColumn);
     grid->addWidget(makeLabel(QString(), QStringLiteral("%"), this, right, true), 2, PercentColumn);
     grid->addWidget(makeLabel(QStringLiteral("Label7"), TCALCREP::tr("hrs/year"), this, right, true), 2, HoursColumn);
-    POWER_LABEL = makeLabel(QStringLiteral("POWER_LABEL"), QString(), this, right, true);
-    grid->addWidget(POWER_LABEL, 2, PowerColumn);
+    m_powerLabel = makeLabel(QStringLiteral("POWER_LABEL"), QString(), this, right, true);
+    grid->addWidget(m_powerLabel, 2, PowerColumn);
     grid->addWidget(makeLabel(QStringLiteral("MULT1"), QStringLiteral("x1"), this, right, true), 2, HourlyCostColumn);
     grid->addWidget(makeLabel(QStringLiteral("MULT2"), QStringLiteral("x1"), this, right, true), 2, PointCostColumn);
     grid->addWidget(separator(this), 3, 0, 1, 6);
@@ -162,10 +162,10 @@ CalculationOverview::CalculationOverview(AppContext &context, const EstimateResu
                     FlowColumn);
     grid->addWidget(makeLabel(QStringLiteral("Label23"), QStringLiteral("100"), this, right, true), footer + 1,
                     PercentColumn);
-    TOTHOUR = makeLabel(QStringLiteral("TOTHOUR"), QString(), this, right, true);
-    TOTALCOST = makeLabel(QStringLiteral("TOTALCOST"), QString(), this, right, true);
-    grid->addWidget(TOTHOUR, footer + 1, HoursColumn);
-    grid->addWidget(TOTALCOST, footer + 1, PointCostColumn);
+    m_totalHoursLabel = makeLabel(QStringLiteral("TOTHOUR"), QString(), this, right, true);
+    m_totalCostLabel = makeLabel(QStringLiteral("TOTALCOST"), QString(), this, right, true);
+    grid->addWidget(m_totalHoursLabel, footer + 1, HoursColumn);
+    grid->addWidget(m_totalCostLabel, footer + 1, PointCostColumn);
 
     auto *help = new QPushButton(TCALCREP::tr("&Help"), this);
     help->setObjectName(QStringLiteral("Help"));
@@ -194,30 +194,31 @@ CalculationOverview::~CalculationOverview() = default;
 
 void CalculationOverview::showModal(ApplicationKind applicationType, int methodNumber)
 {
-    OverviewApplicationType = applicationType;
-    OverviewMethod = methodNumber;
+    m_applicationKind = applicationType;
+    m_methodNumber = methodNumber;
     exec();
 }
 
 void CalculationOverview::showEvent(QShowEvent *event)
 {
-    FormShow();
+    showFigures();
     // The texts just set decide the column widths: the window takes its size from them now, not
     // after it is already on the screen.
     layout()->activate();
     QDialog::showEvent(event);
 }
 
-void CalculationOverview::FormShow()
+void CalculationOverview::showFigures()
 {
-    POWER_LABEL->setText(TCALCREP::tr("Shaft ", "IDS_10") + (m_powerUnitText ? m_powerUnitText() : QString()));
+    m_powerLabel->setText(TCALCREP::tr("Shaft ", "IDS_10") + (m_powerUnitText ? m_powerUnitText() : QString()));
 
     const ApplicationKind type
-        = OverviewApplicationType == ApplicationKind::Pump ? ApplicationKind::Pump : ApplicationKind::Fan;
-    FLOWM->setText(type == ApplicationKind::Fan ? TCALCREP::tr("AIR", "IDS_0") : TCALCREP::tr("LIQUID", "IDS_5"));
+        = m_applicationKind == ApplicationKind::Pump ? ApplicationKind::Pump : ApplicationKind::Fan;
+    m_mediumLabel->setText(type == ApplicationKind::Fan ? TCALCREP::tr("AIR", "IDS_0")
+                                                        : TCALCREP::tr("LIQUID", "IDS_5"));
 
     const DutyResult &duty = m_results.dutyOf(type);
-    const std::optional<Method> method = overviewMethodOf(type, OverviewMethod);
+    const std::optional<Method> method = overviewMethodOf(type, m_methodNumber);
     // A method whose figures could not be computed shows "n/a" instead of numbers that mean nothing.
     const bool computable = method && m_results.isComputable(*method, type);
     const QString &symbol = m_context.setup.currencySymbol;
@@ -239,8 +240,9 @@ void CalculationOverview::FormShow()
             m_pointCost[point]->clear();
         }
     }
-    TOTALCOST->setText(method ? figure(overviewAmountText(symbol, 0, m_results.annualCost(*method, type))) : QString());
-    TOTHOUR->setText(FormatNumber(2, duty.totalFlowHours));
+    m_totalCostLabel->setText(method ? figure(overviewAmountText(symbol, 0, m_results.annualCost(*method, type)))
+                                     : QString());
+    m_totalHoursLabel->setText(FormatNumber(2, duty.totalFlowHours));
 }
 
 } // namespace wattmark

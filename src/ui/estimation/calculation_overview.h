@@ -40,8 +40,9 @@ public:
     // Shows the overview of one method modally.
     void showModal(ApplicationKind applicationType, int methodNumber);
 
-    ApplicationKind OverviewApplicationType {ApplicationKind::Fan};
-    int OverviewMethod {1};
+    // The kind and method the overview shows (the last given to showModal).
+    ApplicationKind applicationKind() const { return m_applicationKind; }
+    int methodNumber() const { return m_methodNumber; }
 
 signals:
     void helpRequested(const QString &topic);
@@ -50,22 +51,24 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    void FormShow();
+    void showFigures();
 
     AppContext &m_context;
     const EstimateResults &m_results;
     const DutyStrings &m_dutyStrings;
     std::function<QString()> m_powerUnitText;
+    ApplicationKind m_applicationKind {ApplicationKind::Fan};
+    int m_methodNumber {1};
 
-    QLabel *FLOWM {nullptr};
-    QLabel *POWER_LABEL {nullptr};
+    QLabel *m_mediumLabel {nullptr};
+    QLabel *m_powerLabel {nullptr};
     std::array<QLabel *, FlowPointCount> m_percent {}; // Ap10 .. Ap100
     std::array<QLabel *, FlowPointCount> m_hours {}; // HRY10 .. HRY100
     std::array<QLabel *, FlowPointCount> m_power {}; // SHP10 .. SHP100
     std::array<QLabel *, FlowPointCount> m_hourlyCost {}; // CPH10 .. CPH100
     std::array<QLabel *, FlowPointCount> m_pointCost {}; // OC10 .. OC100
-    QLabel *TOTHOUR {nullptr};
-    QLabel *TOTALCOST {nullptr};
+    QLabel *m_totalHoursLabel {nullptr};
+    QLabel *m_totalCostLabel {nullptr};
 };
 
 } // namespace wattmark

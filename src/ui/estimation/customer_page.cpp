@@ -195,7 +195,7 @@ void CustomerPage::setSetupWindowOpener(std::function<void(SetupWindow::Page)> o
 
 void CustomerPage::markProjectModified()
 {
-    m_context.state.ProjectModified = true;
+    m_context.state.projectModified = true;
     emit customerTextChanged();
 }
 

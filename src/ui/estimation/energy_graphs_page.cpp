@@ -75,21 +75,21 @@ EnergyGraphsPage::EnergyGraphsPage(AppContext &context, const EstimateResults &r
     // The graph of the list, and the graph type dialog.
     auto *graphCaption = new QLabel(TFANFORM::tr("Select Energy Graph:"), this);
     graphCaption->setObjectName(QStringLiteral("SelectionGraphTypeLabel"));
-    SelectionGraphType = new QComboBox(this);
-    SelectionGraphType->setObjectName(QStringLiteral("SelectionGraphType"));
-    SelectionGraphType->setToolTip(TFANFORM::tr("Select Energy Estimation Graph"));
-    SelectionGraphType->addItems({TFANFORM::tr("%Flow versus Cost Estimation Graph"),
-                                  TFANFORM::tr("%Flow versus Annual Hours Graph"),
-                                  TFANFORM::tr("%Flow versus %Time Graph")});
-    SelectionGraphType->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    graphCaption->setBuddy(SelectionGraphType);
-    BitBtn9 = makeButton(QStringLiteral("BitBtn9"), TFANFORM::tr("Graph &Type"),
-                         TFANFORM::tr("Select graph (Area, Bar, etc..)"), this);
+    m_graphTypeList = new QComboBox(this);
+    m_graphTypeList->setObjectName(QStringLiteral("SelectionGraphType"));
+    m_graphTypeList->setToolTip(TFANFORM::tr("Select Energy Estimation Graph"));
+    m_graphTypeList->addItems({TFANFORM::tr("%Flow versus Cost Estimation Graph"),
+                               TFANFORM::tr("%Flow versus Annual Hours Graph"),
+                               TFANFORM::tr("%Flow versus %Time Graph")});
+    m_graphTypeList->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    graphCaption->setBuddy(m_graphTypeList);
+    m_graphTypeButton = makeButton(QStringLiteral("BitBtn9"), TFANFORM::tr("Graph &Type"),
+                                   TFANFORM::tr("Select graph (Area, Bar, etc..)"), this);
     auto *top = new QHBoxLayout;
     top->addWidget(graphCaption);
-    top->addWidget(SelectionGraphType);
+    top->addWidget(m_graphTypeList);
     top->addStretch(1);
-    top->addWidget(BitBtn9);
+    top->addWidget(m_graphTypeButton);
 
     // The six charts in one place; one at a time is visible.
     auto *panel = new QFrame(this);
@@ -109,46 +109,47 @@ EnergyGraphsPage::EnergyGraphsPage(AppContext &context, const EstimateResults &r
     }
 
     // The view: 3-D with depth and rotation, reset, patterns, printing.
-    CheckBox1 = new QCheckBox(TFANFORM::tr("3&D:"), this);
-    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
-    CheckBox1->setToolTip(TFANFORM::tr("Switch between 2D and 3D view"));
-    CheckBox1->setLayoutDirection(Qt::RightToLeft); // the caption before the box
-    CheckBox1->setChecked(true);
-    Label6A = new QLabel(TFANFORM::tr("3D View (%):"), this);
-    Label6A->setObjectName(QStringLiteral("Label6A"));
-    Label6A->setTextFormat(Qt::PlainText);
-    const QFontMetrics metrics(Label6A->font());
-    Label6A->setMinimumWidth(
-        std::max(metrics.horizontalAdvance(Label6A->text()),
+    m_threeDimensionalBox = new QCheckBox(TFANFORM::tr("3&D:"), this);
+    m_threeDimensionalBox->setObjectName(QStringLiteral("CheckBox1"));
+    m_threeDimensionalBox->setToolTip(TFANFORM::tr("Switch between 2D and 3D view"));
+    m_threeDimensionalBox->setLayoutDirection(Qt::RightToLeft); // the caption before the box
+    m_threeDimensionalBox->setChecked(true);
+    m_depthLabel = new QLabel(TFANFORM::tr("3D View (%):"), this);
+    m_depthLabel->setObjectName(QStringLiteral("Label6A"));
+    m_depthLabel->setTextFormat(Qt::PlainText);
+    const QFontMetrics metrics(m_depthLabel->font());
+    m_depthLabel->setMinimumWidth(
+        std::max(metrics.horizontalAdvance(m_depthLabel->text()),
                  metrics.horizontalAdvance(TFANFORM::tr("3D View ", "IDS_238") + QStringLiteral(" 100%")))
         + 4);
-    Bar3D = makeScrollBar(QStringLiteral("Bar3D"), MinDepthPercent, MaxDepthPercent, MinDepthPercent,
-                          TFANFORM::tr("Change 3D Perspective"), this);
-    Label60 = new QLabel(TFANFORM::tr("R&otation:"), this);
-    Label60->setObjectName(QStringLiteral("Label60"));
-    ScrollBar3 = makeScrollBar(QStringLiteral("ScrollBar3"), MinRotation, MaxRotation, DefaultRotation,
-                               TFANFORM::tr("Rotate Graph"), this);
-    Label60->setBuddy(ScrollBar3);
-    BitBtn16 = makeButton(QStringLiteral("BitBtn16"), TFANFORM::tr("&Reset Graph"),
-                          TFANFORM::tr("Reset graph position"), this);
-    BW = new QCheckBox(TFANFORM::tr("Pattern"), this);
-    BW->setObjectName(QStringLiteral("BW"));
-    BW->setToolTip(TFANFORM::tr("Check here to use fill pattern for use with B/W printer"));
-    BitBtn17 = makeButton(QStringLiteral("BitBtn17"), TFANFORM::tr("&Print Graph"), TFANFORM::tr("Print Graph"), this);
+    m_depthBar = makeScrollBar(QStringLiteral("Bar3D"), MinDepthPercent, MaxDepthPercent, MinDepthPercent,
+                               TFANFORM::tr("Change 3D Perspective"), this);
+    m_rotationLabel = new QLabel(TFANFORM::tr("R&otation:"), this);
+    m_rotationLabel->setObjectName(QStringLiteral("Label60"));
+    m_rotationBar = makeScrollBar(QStringLiteral("ScrollBar3"), MinRotation, MaxRotation, DefaultRotation,
+                                  TFANFORM::tr("Rotate Graph"), this);
+    m_rotationLabel->setBuddy(m_rotationBar);
+    m_resetGraphButton = makeButton(QStringLiteral("BitBtn16"), TFANFORM::tr("&Reset Graph"),
+                                    TFANFORM::tr("Reset graph position"), this);
+    m_blackAndWhiteBox = new QCheckBox(TFANFORM::tr("Pattern"), this);
+    m_blackAndWhiteBox->setObjectName(QStringLiteral("BW"));
+    m_blackAndWhiteBox->setToolTip(TFANFORM::tr("Check here to use fill pattern for use with B/W printer"));
+    m_printGraphButton
+        = makeButton(QStringLiteral("BitBtn17"), TFANFORM::tr("&Print Graph"), TFANFORM::tr("Print Graph"), this);
     auto *view = new QHBoxLayout;
-    view->addWidget(CheckBox1);
+    view->addWidget(m_threeDimensionalBox);
     view->addSpacing(12);
-    view->addWidget(Label6A);
-    view->addWidget(Bar3D);
+    view->addWidget(m_depthLabel);
+    view->addWidget(m_depthBar);
     view->addSpacing(12);
-    view->addWidget(Label60);
-    view->addWidget(ScrollBar3);
+    view->addWidget(m_rotationLabel);
+    view->addWidget(m_rotationBar);
     view->addSpacing(12);
-    view->addWidget(BitBtn16);
+    view->addWidget(m_resetGraphButton);
     view->addStretch(1);
-    view->addWidget(BW);
+    view->addWidget(m_blackAndWhiteBox);
     view->addSpacing(12);
-    view->addWidget(BitBtn17);
+    view->addWidget(m_printGraphButton);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -156,14 +157,14 @@ EnergyGraphsPage::EnergyGraphsPage(AppContext &context, const EstimateResults &r
     layout->addWidget(panel, 1);
     layout->addLayout(view);
 
-    connect(SelectionGraphType, &QComboBox::activated, this, &EnergyGraphsPage::showChosenGraph);
-    connect(BitBtn9, &QPushButton::clicked, this, &EnergyGraphsPage::chooseGraphType);
-    connect(CheckBox1, &QCheckBox::toggled, this, &EnergyGraphsPage::toggleThreeDimensional);
-    connect(Bar3D, &QScrollBar::valueChanged, this, &EnergyGraphsPage::changeDepth);
-    connect(ScrollBar3, &QScrollBar::valueChanged, this, &EnergyGraphsPage::changeRotation);
-    connect(BitBtn16, &QPushButton::clicked, this, &EnergyGraphsPage::resetGraphView);
-    connect(BitBtn17, &QPushButton::clicked, this, &EnergyGraphsPage::printGraph);
-    connect(BW, &QCheckBox::toggled, this, &EnergyGraphsPage::togglePatterns);
+    connect(m_graphTypeList, &QComboBox::activated, this, &EnergyGraphsPage::showChosenGraph);
+    connect(m_graphTypeButton, &QPushButton::clicked, this, &EnergyGraphsPage::chooseGraphType);
+    connect(m_threeDimensionalBox, &QCheckBox::toggled, this, &EnergyGraphsPage::toggleThreeDimensional);
+    connect(m_depthBar, &QScrollBar::valueChanged, this, &EnergyGraphsPage::changeDepth);
+    connect(m_rotationBar, &QScrollBar::valueChanged, this, &EnergyGraphsPage::changeRotation);
+    connect(m_resetGraphButton, &QPushButton::clicked, this, &EnergyGraphsPage::resetGraphView);
+    connect(m_printGraphButton, &QPushButton::clicked, this, &EnergyGraphsPage::printGraph);
+    connect(m_blackAndWhiteBox, &QCheckBox::toggled, this, &EnergyGraphsPage::togglePatterns);
 }
 
 EnergyGraphsPage::~EnergyGraphsPage() = default;
@@ -177,8 +178,8 @@ void EnergyGraphsPage::prepareOnCreate()
 {
     m_chartType = static_cast<int>(ChartKind::VerticalBars);
     changeViews([](ChartView &view) { view.view3D = true; });
-    Bar3D->setEnabled(true);
-    ScrollBar3->setEnabled(true);
+    m_depthBar->setEnabled(true);
+    m_rotationBar->setEnabled(true);
 }
 
 void EnergyGraphsPage::hideChartHints()
@@ -189,11 +190,11 @@ void EnergyGraphsPage::hideChartHints()
 
 void EnergyGraphsPage::prepareOnShow()
 {
-    SelectionGraphType->setCurrentIndex(0);
+    m_graphTypeList->setCurrentIndex(0);
     showChartKind();
     // The depth bar follows the charts; moving it sets the depth of all six and the label.
-    Bar3D->setValue(m_charts[0]->view().depthPercent);
-    setDepthLabel(Bar3D->value());
+    m_depthBar->setValue(m_charts[0]->view().depthPercent);
+    setDepthLabel(m_depthBar->value());
     buildGraph(ResultGraph::Cost);
     // The charts cannot be zoomed or scrolled, so there is nothing to undo; the view turns back to
     // the front.
@@ -207,7 +208,7 @@ void EnergyGraphsPage::buildSelectedGraph()
 {
     const ApplicationKind kind = m_context.state.estimatedKind();
     std::optional<ChartModel> model
-        = wattmark::buildSelectedGraph(SelectionGraphType->currentIndex(), m_results, kind, m_context.setup);
+        = wattmark::buildSelectedGraph(m_graphTypeList->currentIndex(), m_results, kind, m_context.setup);
     if (!model)
         return;
     for (ChartWidget *chart : m_charts)
@@ -251,16 +252,16 @@ void EnergyGraphsPage::chooseGraphType()
 
 void EnergyGraphsPage::toggleThreeDimensional()
 {
-    const bool on = CheckBox1->isChecked();
+    const bool on = m_threeDimensionalBox->isChecked();
     changeViews([on](ChartView &view) { view.view3D = on; });
     const bool view3D = m_charts[0]->view().view3D;
-    Bar3D->setEnabled(view3D);
-    ScrollBar3->setEnabled(view3D);
+    m_depthBar->setEnabled(view3D);
+    m_rotationBar->setEnabled(view3D);
 }
 
 void EnergyGraphsPage::changeDepth()
 {
-    const int depth = Bar3D->value();
+    const int depth = m_depthBar->value();
     changeViews([depth](ChartView &view) { view.depthPercent = depth; });
     setDepthLabel(depth);
 }
@@ -268,9 +269,9 @@ void EnergyGraphsPage::changeDepth()
 void EnergyGraphsPage::changeRotation()
 {
     // A rotation bar that is switched off turns nothing, even when it is moved.
-    if (!ScrollBar3->isEnabledTo(this))
+    if (!m_rotationBar->isEnabledTo(this))
         return;
-    const int rotation = ScrollBar3->value();
+    const int rotation = m_rotationBar->value();
     changeViews([rotation](ChartView &view) {
         view.orthogonal = false;
         view.rotation = rotation;
@@ -296,7 +297,7 @@ void EnergyGraphsPage::printGraph()
 void EnergyGraphsPage::togglePatterns()
 {
     // The fast lines have no fill to pattern.
-    const bool on = BW->isChecked();
+    const bool on = m_blackAndWhiteBox->isChecked();
     changeViews([on](ChartView &view) { view.setBlackAndWhitePatterns(on); }, false);
 }
 
@@ -328,7 +329,7 @@ void EnergyGraphsPage::changeViews(const std::function<void(ChartView &)> &chang
 
 void EnergyGraphsPage::setDepthLabel(int depth)
 {
-    Label6A->setText(TFANFORM::tr("3D View ", "IDS_238") + u' ' + QString::number(depth) + u'%');
+    m_depthLabel->setText(TFANFORM::tr("3D View ", "IDS_238") + u' ' + QString::number(depth) + u'%');
 }
 
 } // namespace wattmark

@@ -88,16 +88,16 @@ private:
     int m_chartType {static_cast<int>(ChartKind::VerticalBars)};
 
     std::array<ChartWidget *, ChartKindCount> m_charts {}; // Chart1..Chart6
-    QComboBox *SelectionGraphType {nullptr};
-    QPushButton *BitBtn9 {nullptr};
-    QCheckBox *CheckBox1 {nullptr};
-    QLabel *Label6A {nullptr};
-    QScrollBar *Bar3D {nullptr};
-    QLabel *Label60 {nullptr};
-    QScrollBar *ScrollBar3 {nullptr};
-    QPushButton *BitBtn16 {nullptr};
-    QPushButton *BitBtn17 {nullptr};
-    QCheckBox *BW {nullptr};
+    QComboBox *m_graphTypeList {nullptr};
+    QPushButton *m_graphTypeButton {nullptr};
+    QCheckBox *m_threeDimensionalBox {nullptr};
+    QLabel *m_depthLabel {nullptr};
+    QScrollBar *m_depthBar {nullptr};
+    QLabel *m_rotationLabel {nullptr};
+    QScrollBar *m_rotationBar {nullptr};
+    QPushButton *m_resetGraphButton {nullptr};
+    QPushButton *m_printGraphButton {nullptr};
+    QCheckBox *m_blackAndWhiteBox {nullptr};
 };
 
 } // namespace wattmark

@@ -104,7 +104,7 @@ EstimationWindow::EstimationWindow(AppContext &context, QWidget *parent)
     // FormCreate: the first page, the edits bound to their parameters, then the created flag; the
     // charts in 3-D, the vertical bars chosen.
     showPage(CustomerPage);
-    m_parameterControls.BindParameterControls({this});
+    m_parameterControls.bindControls({this});
     m_created = true;
     m_graphsPage->prepareOnCreate();
 }
@@ -260,7 +260,7 @@ void EstimationWindow::changeEvent(QEvent *event)
     if (event->type() != QEvent::ActivationChange || !isVisible())
         return;
     if (isActiveWindow())
-        m_parameterControls.BindParameterControls({this});
+        m_parameterControls.bindControls({this});
     else
         m_systemDataPage->storeEditsInParameters();
 }

@@ -206,8 +206,10 @@ void ReportOutputs::exportReport(int formatIndex)
             return;
     }
 
-    if (wattmark::exportReport(report, format, path, options)) {
-        services.messages.error(TFANFORM::tr("An error occurred during export of the report !", "IDS_313"));
+    if (QString reason; !wattmark::exportReport(report, format, path, options, &reason)) {
+        // The program's message first, then why: the file and the system's reason.
+        services.messages.error(TFANFORM::tr("An error occurred during export of the report !", "IDS_313")
+                                + QStringLiteral("\n\n") + reason);
         return;
     }
     if (format == ReportFormat::Rtf)
@@ -224,8 +226,8 @@ void ReportOutputs::mailReport(const QString &customerEmail)
     m_emailWindow->showForProject(
         customerEmail, [this, &pictures](const QString &pdfPath) -> std::optional<SystemError> {
             const FilledReport report = prepareEnergyReport(*pictures);
-            if (const std::optional<QString> failed = wattmark::exportReport(report, ReportFormat::Pdf, pdfPath))
-                return SystemError {1, *failed};
+            if (QString failed; !wattmark::exportReport(report, ReportFormat::Pdf, pdfPath, {}, &failed))
+                return SystemError {1, failed};
             return std::nullopt;
         });
     emit mailReportRequested();

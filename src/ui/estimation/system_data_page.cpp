@@ -217,14 +217,14 @@ void SystemDataPage::resetToNewProjectValues()
 void SystemDataPage::showParametersInEdits()
 {
     for (QLineEdit *edit : m_numberEdits)
-        if (!m_parameterControls.INITIALIZE_EDIT(edit, ShowValue))
+        if (!m_parameterControls.transferEdit(edit, ShowValue))
             return;
 }
 
 void SystemDataPage::storeEditsInParameters()
 {
     for (QLineEdit *edit : m_numberEdits)
-        if (!m_parameterControls.INITIALIZE_EDIT(edit, StoreValue))
+        if (!m_parameterControls.transferEdit(edit, StoreValue))
             return;
 }
 
@@ -314,12 +314,12 @@ void SystemDataPage::leaveFocusedEdit(bool onlyToCorrect)
     if (isDutyParameter(parameter))
         leaveDutyBox(edit);
     else
-        m_parameterControls.CheckRange(edit);
+        m_parameterControls.checkRange(edit);
 }
 
 void SystemDataPage::leaveDutyBox(QLineEdit *edit)
 {
-    m_parameterControls.CheckRange(edit);
+    m_parameterControls.checkRange(edit);
     refreshDutyDisplay();
 }
 

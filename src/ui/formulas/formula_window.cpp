@@ -73,8 +73,8 @@ FormulaWindow::FormulaWindow(FormulaInputs &inputs, const Services &services, QW
     setObjectName(QString::fromLatin1(m_texts.context));
     setWindowTitle(text(m_texts.title));
 
-    FMBOOK = new QTabWidget(this);
-    FMBOOK->setObjectName(QStringLiteral("FMBOOK"));
+    m_pages = new QTabWidget(this);
+    m_pages->setObjectName(QStringLiteral("FMBOOK"));
     using G = FormulaGroup;
     const std::array<QWidget *, FormulaPageCount> pages {
         buildPage({G::Fan, G::Pump, G::RotatingObjects, G::LinearMotion}),
@@ -84,7 +84,7 @@ FormulaWindow::FormulaWindow(FormulaInputs &inputs, const Services &services, QW
         buildPage({G::ThreePhase}),
     };
     for (std::size_t page = 0; page < pages.size(); ++page)
-        FMBOOK->addTab(pages[page], text(m_texts.pages[page]));
+        m_pages->addTab(pages[page], text(m_texts.pages[page]));
 
     QPushButton *GoBack_button = makeButton(text(m_texts.goBack), "GoBack_button");
     QPushButton *NextButton = makeButton(text(m_texts.nextPage), "NextButton");
@@ -101,14 +101,14 @@ FormulaWindow::FormulaWindow(FormulaInputs &inputs, const Services &services, QW
         buttonBar->addWidget(button);
 
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(FMBOOK);
+    layout->addWidget(m_pages);
     layout->addLayout(buttonBar);
     // The window takes the size its texts need, in either language, and keeps it.
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(PRESSURE1, &QComboBox::currentIndexChanged, this, [this] { calculate(FormulaGroup::Fan); });
-    connect(PRESSURE2, &QComboBox::currentIndexChanged, this, [this] { calculate(FormulaGroup::Pump); });
-    connect(SELAC, &QComboBox::currentIndexChanged, this, &FormulaWindow::applyThreePhaseSelection);
+    connect(m_fanPressureUnit, &QComboBox::currentIndexChanged, this, [this] { calculate(FormulaGroup::Fan); });
+    connect(m_pumpPressureUnit, &QComboBox::currentIndexChanged, this, [this] { calculate(FormulaGroup::Pump); });
+    connect(m_threePhaseSelection, &QComboBox::currentIndexChanged, this, &FormulaWindow::applyThreePhaseSelection);
 }
 
 FormulaWindow::~FormulaWindow()
@@ -156,14 +156,14 @@ QGroupBox *FormulaWindow::buildGroup(FormulaGroup group, QList<QLabel *> &captio
     int row = 0;
 
     if (group == FormulaGroup::ThreePhase) {
-        SELAC = new QComboBox;
-        SELAC->setObjectName(QStringLiteral("SELAC"));
-        SELAC->addItems(formulaThreePhaseItems(units()));
+        m_threePhaseSelection = new QComboBox;
+        m_threePhaseSelection->setObjectName(QStringLiteral("SELAC"));
+        m_threePhaseSelection->addItems(formulaThreePhaseItems(units()));
         auto *caption = new QLabel(text(m_texts.selectCalculation));
-        caption->setBuddy(SELAC);
+        caption->setBuddy(m_threePhaseSelection);
         captions << caption;
         grid->addWidget(caption, row, 0);
-        grid->addWidget(SELAC, row, 1, 1, 2, Qt::AlignLeft);
+        grid->addWidget(m_threePhaseSelection, row, 1, 1, 2, Qt::AlignLeft);
         ++row;
     }
 
@@ -188,7 +188,7 @@ QGroupBox *FormulaWindow::buildGroup(FormulaGroup group, QList<QLabel *> &captio
             const bool fan = input == FormulaInput::FANPRESS;
             list->setObjectName(fan ? QStringLiteral("PRESSURE1") : QStringLiteral("PRESSURE2"));
             list->addItems(fan ? formulaFanPressureUnits(units()) : formulaPumpPressureUnits(units()));
-            (fan ? PRESSURE1 : PRESSURE2) = list;
+            (fan ? m_fanPressureUnit : m_pumpPressureUnit) = list;
             grid->addWidget(list, row, 2, Qt::AlignLeft);
         } else if (const char *unit = m_texts.unitLabels[i]) {
             auto *label = new QLabel(text(unit));
@@ -230,7 +230,7 @@ QGroupBox *FormulaWindow::buildGroup(FormulaGroup group, QList<QLabel *> &captio
 
 void FormulaWindow::selectFirstPage()
 {
-    FMBOOK->setCurrentIndex(0);
+    m_pages->setCurrentIndex(0);
 }
 
 int FormulaWindow::execOnFirstPage()
@@ -243,16 +243,16 @@ void FormulaWindow::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     if (!event->spontaneous())
-        FormShow();
+        showInputsAndResults();
 }
 
-void FormulaWindow::FormShow()
+void FormulaWindow::showInputsAndResults()
 {
     {
-        const QSignalBlocker fanBlocker(PRESSURE1);
-        const QSignalBlocker pumpBlocker(PRESSURE2);
-        PRESSURE1->setCurrentIndex(std::clamp(m_inputs.fanPressureUnit, 0, PRESSURE1->count() - 1));
-        PRESSURE2->setCurrentIndex(std::clamp(m_inputs.pumpPressureUnit, 0, PRESSURE2->count() - 1));
+        const QSignalBlocker fanBlocker(m_fanPressureUnit);
+        const QSignalBlocker pumpBlocker(m_pumpPressureUnit);
+        m_fanPressureUnit->setCurrentIndex(std::clamp(m_inputs.fanPressureUnit, 0, m_fanPressureUnit->count() - 1));
+        m_pumpPressureUnit->setCurrentIndex(std::clamp(m_inputs.pumpPressureUnit, 0, m_pumpPressureUnit->count() - 1));
     }
     refreshInputs();
     for (int group = 0; group < FormulaGroupCount; ++group)
@@ -295,11 +295,11 @@ void FormulaWindow::calculate(FormulaGroup group)
     for (const FormulaInput input : formulaGroupInputs(group))
         m_inputs[input] = parseLocaleNumber(edit(input)->text()).value;
     if (group == FormulaGroup::Fan)
-        m_inputs.fanPressureUnit = PRESSURE1->currentIndex();
+        m_inputs.fanPressureUnit = m_fanPressureUnit->currentIndex();
     if (group == FormulaGroup::Pump)
-        m_inputs.pumpPressureUnit = PRESSURE2->currentIndex();
+        m_inputs.pumpPressureUnit = m_pumpPressureUnit->currentIndex();
 
-    const auto item = ThreePhaseItem(SELAC->currentIndex());
+    const auto item = ThreePhaseItem(m_threePhaseSelection->currentIndex());
     const FormulaOutcome outcome = calculateFormula(group, m_inputs, item);
     if (outcome.error == FormulaError::FullLoadAboveSynchronous)
         m_services.messages.warning(formulaSlipWarning(units()));
@@ -321,7 +321,7 @@ void FormulaWindow::refreshInputs()
 
 void FormulaWindow::applyThreePhaseSelection()
 {
-    const ThreePhaseInputs enabled = threePhaseInputsEnabled(ThreePhaseItem(SELAC->currentIndex()));
+    const ThreePhaseInputs enabled = threePhaseInputsEnabled(ThreePhaseItem(m_threePhaseSelection->currentIndex()));
     edit(FormulaInput::VOLT5)->setEnabled(true);
     edit(FormulaInput::CURR5)->setEnabled(enabled.current);
     edit(FormulaInput::HP5)->setEnabled(enabled.power);
@@ -331,14 +331,14 @@ void FormulaWindow::applyThreePhaseSelection()
 
 void FormulaWindow::goToNextPage()
 {
-    if (FMBOOK->currentIndex() < FMBOOK->count() - 1)
-        FMBOOK->setCurrentIndex(FMBOOK->currentIndex() + 1);
+    if (m_pages->currentIndex() < m_pages->count() - 1)
+        m_pages->setCurrentIndex(m_pages->currentIndex() + 1);
 }
 
 void FormulaWindow::goToPreviousPage()
 {
-    if (FMBOOK->currentIndex() > 0)
-        FMBOOK->setCurrentIndex(FMBOOK->currentIndex() - 1);
+    if (m_pages->currentIndex() > 0)
+        m_pages->setCurrentIndex(m_pages->currentIndex() - 1);
 }
 
 } // namespace wattmark

@@ -53,7 +53,7 @@ private:
     QGroupBox *buildGroup(FormulaGroup group, QList<QLabel *> &captions);
     QWidget *buildPage(std::initializer_list<FormulaGroup> groups);
 
-    void FormShow();
+    void showInputsAndResults();
     void calculate(FormulaGroup group);
     void leaveInput(FormulaInput input);
     void refreshInputs();
@@ -68,10 +68,10 @@ private:
     Services m_services;
     const FormulaWindowTexts &m_texts;
 
-    QTabWidget *FMBOOK {nullptr};
-    QComboBox *PRESSURE1 {nullptr};
-    QComboBox *PRESSURE2 {nullptr};
-    QComboBox *SELAC {nullptr};
+    QTabWidget *m_pages {nullptr};
+    QComboBox *m_fanPressureUnit {nullptr};
+    QComboBox *m_pumpPressureUnit {nullptr};
+    QComboBox *m_threePhaseSelection {nullptr};
     std::array<FormulaEdit *, FormulaInputCount> m_edits {};
     std::array<QLabel *, FormulaGroupCount> m_results {};
 };

@@ -52,39 +52,39 @@ EmailReportWindow::EmailReportWindow(AppContext &context, QWidget *parent)
     setObjectName(QStringLiteral("TEMAILREPORT"));
     setWindowTitle(TEMAILREPORT::tr("E-Mail Report"));
 
-    Addr = new QLineEdit(this);
-    Addr->setObjectName(QStringLiteral("Addr"));
-    SUBJECT = new QLineEdit(this);
-    SUBJECT->setObjectName(QStringLiteral("SUBJECT"));
-    Memo1 = new QPlainTextEdit(this);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setTabChangesFocus(true);
-    Memo1->setFixedSize(420, 160);
+    m_addressEdit = new QLineEdit(this);
+    m_addressEdit->setObjectName(QStringLiteral("Addr"));
+    m_subjectEdit = new QLineEdit(this);
+    m_subjectEdit->setObjectName(QStringLiteral("SUBJECT"));
+    m_messageMemo = new QPlainTextEdit(this);
+    m_messageMemo->setObjectName(QStringLiteral("Memo1"));
+    m_messageMemo->setTabChangesFocus(true);
+    m_messageMemo->setFixedSize(420, 160);
     auto *Label2 = new QLabel(TEMAILREPORT::tr("Status:"), this);
     Label2->setObjectName(QStringLiteral("Label2"));
-    MAILSTAT = new QLabel(this);
-    MAILSTAT->setObjectName(QStringLiteral("MAILSTAT"));
+    m_mailStatusLabel = new QLabel(this);
+    m_mailStatusLabel->setObjectName(QStringLiteral("MAILSTAT"));
 
     auto *fields = new QFormLayout;
     fields->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    fields->addRow(TEMAILREPORT::tr("To:"), Addr);
-    fields->addRow(TEMAILREPORT::tr("Subject:"), SUBJECT);
-    fields->addRow(TEMAILREPORT::tr("Message:"), Memo1);
-    fields->addRow(Label2, MAILSTAT);
+    fields->addRow(TEMAILREPORT::tr("To:"), m_addressEdit);
+    fields->addRow(TEMAILREPORT::tr("Subject:"), m_subjectEdit);
+    fields->addRow(TEMAILREPORT::tr("Message:"), m_messageMemo);
+    fields->addRow(Label2, m_mailStatusLabel);
 
-    CreateMail = new QPushButton(TEMAILREPORT::tr("Create &E-Mail"), this);
-    CreateMail->setObjectName(QStringLiteral("CreateMail"));
-    CreateMail->setAutoDefault(false);
-    GoBack2 = new QPushButton(TEMAILREPORT::tr("&Go back"), this);
-    GoBack2->setObjectName(QStringLiteral("GoBack2"));
-    GoBack2->setAutoDefault(false);
-    connect(CreateMail, &QPushButton::clicked, this, &EmailReportWindow::createMail);
-    connect(GoBack2, &QPushButton::clicked, this, &EmailReportWindow::reject);
+    m_createMailButton = new QPushButton(TEMAILREPORT::tr("Create &E-Mail"), this);
+    m_createMailButton->setObjectName(QStringLiteral("CreateMail"));
+    m_createMailButton->setAutoDefault(false);
+    m_goBackButton = new QPushButton(TEMAILREPORT::tr("&Go back"), this);
+    m_goBackButton->setObjectName(QStringLiteral("GoBack2"));
+    m_goBackButton->setAutoDefault(false);
+    connect(m_createMailButton, &QPushButton::clicked, this, &EmailReportWindow::createMail);
+    connect(m_goBackButton, &QPushButton::clicked, this, &EmailReportWindow::reject);
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    buttons->addWidget(CreateMail);
-    buttons->addWidget(GoBack2);
+    buttons->addWidget(m_createMailButton);
+    buttons->addWidget(m_goBackButton);
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(fields);
@@ -110,13 +110,13 @@ void EmailReportWindow::showForProject(const QString &customerEmail, PdfExport e
 void EmailReportWindow::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    FormShow();
+    showAddress();
 }
 
-void EmailReportWindow::FormShow()
+void EmailReportWindow::showAddress()
 {
-    MAILSTAT->clear();
-    Addr->setText(m_customerEmail);
+    m_mailStatusLabel->clear();
+    m_addressEdit->setText(m_customerEmail);
 }
 
 void EmailReportWindow::reject()
@@ -128,8 +128,8 @@ void EmailReportWindow::reject()
 
 void EmailReportWindow::setStatus(const QString &text)
 {
-    MAILSTAT->setText(text);
-    MAILSTAT->repaint();
+    m_mailStatusLabel->setText(text);
+    m_mailStatusLabel->repaint();
 }
 
 bool EmailReportWindow::refuseAddress(const QString &address)
@@ -138,18 +138,18 @@ bool EmailReportWindow::refuseAddress(const QString &address)
     if (problem == MailAddressProblem::None)
         return false;
     m_context.services.messages.warning(addressProblemText(problem, address.trimmed()));
-    Addr->setFocus();
-    Addr->selectAll();
+    m_addressEdit->setFocus();
+    m_addressEdit->selectAll();
     return true;
 }
 
 void EmailReportWindow::createMail()
 {
-    if (m_busy || refuseAddress(Addr->text()))
+    if (m_busy || refuseAddress(m_addressEdit->text()))
         return;
 
     m_busy = true;
-    CreateMail->setEnabled(false);
+    m_createMailButton->setEnabled(false);
     setStatus(TEMAILREPORT::tr("Preparing Attachement...", "IDS_0"));
 
     const QString attachmentPath = m_context.privateFolder.filePath(TEMAILREPORT::tr("report.pdf", "IDS_6"));
@@ -171,8 +171,8 @@ void EmailReportWindow::createMail()
     }
 
     setStatus(TEMAILREPORT::tr("Opening email program...", "IDS_4"));
-    const MailResult result
-        = m_context.services.mail.send(reportMail(Addr->text(), SUBJECT->text(), Memo1->toPlainText(), attachmentPath));
+    const MailResult result = m_context.services.mail.send(
+        reportMail(m_addressEdit->text(), m_subjectEdit->text(), m_messageMemo->toPlainText(), attachmentPath));
     tellResult(result, attachmentPath);
     finish();
 }
@@ -205,7 +205,7 @@ void EmailReportWindow::tellResult(const MailResult &result, const QString &atta
 void EmailReportWindow::finish()
 {
     m_busy = false;
-    CreateMail->setEnabled(true);
+    m_createMailButton->setEnabled(true);
     accept();
 }
 

@@ -47,7 +47,7 @@ protected:
     void reject() override;
 
 private:
-    void FormShow();
+    void showAddress();
     void setStatus(const QString &text);
     bool refuseAddress(const QString &address);
     void tellResult(const MailResult &result, const QString &attachmentPath);
@@ -58,12 +58,12 @@ private:
     PdfExport m_exportPdf;
     bool m_busy {false}; // a mail is being prepared: the dialog stays open
 
-    QLineEdit *Addr {nullptr};
-    QLineEdit *SUBJECT {nullptr};
-    QPlainTextEdit *Memo1 {nullptr};
-    QLabel *MAILSTAT {nullptr};
-    QPushButton *CreateMail {nullptr};
-    QPushButton *GoBack2 {nullptr};
+    QLineEdit *m_addressEdit {nullptr};
+    QLineEdit *m_subjectEdit {nullptr};
+    QPlainTextEdit *m_messageMemo {nullptr};
+    QLabel *m_mailStatusLabel {nullptr};
+    QPushButton *m_createMailButton {nullptr};
+    QPushButton *m_goBackButton {nullptr};
 };
 
 } // namespace wattmark

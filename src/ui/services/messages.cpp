@@ -21,7 +21,7 @@ QString messageCaption(MessageIcon icon)
     return {};
 }
 
-bool ShowSystemError(Messages &messages, const SystemError &error)
+bool showSystemError(Messages &messages, const SystemError &error)
 {
     if (!error.isError())
         return false;

@@ -32,6 +32,6 @@ QString messageCaption(MessageIcon icon);
 
 // A failed file operation: the system's text for the error as a warning with an OK button. True
 // when there was an error to show.
-bool ShowSystemError(Messages &messages, const SystemError &error);
+bool showSystemError(Messages &messages, const SystemError &error);
 
 } // namespace wattmark

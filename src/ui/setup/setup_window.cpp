@@ -81,58 +81,58 @@ SetupWindow::SetupWindow(AppContext &context, QWidget *parent)
     setObjectName(QStringLiteral("TMULTIP"));
     setWindowTitle(TMULTIP::tr("Program Setup"));
 
-    PageControl1 = new QTabWidget(this);
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    m_pages = new QTabWidget(this);
+    m_pages->setObjectName(QStringLiteral("PageControl1"));
     const std::array<QString, 4> pageCaptions {TMULTIP::tr("Preferences"), TMULTIP::tr("Efficiency Setup"),
                                                TMULTIP::tr("Custom Efficiency"), TMULTIP::tr("Report Layout")};
     for (int index = 0; index < 4; ++index) {
-        auto *page = new QWidget(PageControl1);
+        auto *page = new QWidget(m_pages);
         page->setObjectName(QStringLiteral("cxTabSheet%1").arg(index + 1));
-        PageControl1->addTab(page, pageCaptions[index]);
+        m_pages->addTab(page, pageCaptions[index]);
     }
-    buildPreferencesPage(PageControl1->widget(Preferences));
-    buildEfficiencyPage(PageControl1->widget(EfficiencySetup));
-    buildCustomPage(PageControl1->widget(CustomEfficiency));
-    buildReportLayoutPage(PageControl1->widget(ReportLayout));
+    buildPreferencesPage(m_pages->widget(Preferences));
+    buildEfficiencyPage(m_pages->widget(EfficiencySetup));
+    buildCustomPage(m_pages->widget(CustomEfficiency));
+    buildReportLayoutPage(m_pages->widget(ReportLayout));
 
-    GoBack_button = new QPushButton(TMULTIP::tr("&Go Back"), this);
-    GoBack_button->setObjectName(QStringLiteral("GoBack_button"));
-    GoBack_button->setToolTip(TMULTIP::tr("Go back one page"));
-    NextButton = new QPushButton(TMULTIP::tr("&Next Page"), this);
-    NextButton->setObjectName(QStringLiteral("NextButton"));
-    NextButton->setToolTip(TMULTIP::tr("Go to next page"));
+    m_goBackButton = new QPushButton(TMULTIP::tr("&Go Back"), this);
+    m_goBackButton->setObjectName(QStringLiteral("GoBack_button"));
+    m_goBackButton->setToolTip(TMULTIP::tr("Go back one page"));
+    m_nextButton = new QPushButton(TMULTIP::tr("&Next Page"), this);
+    m_nextButton->setObjectName(QStringLiteral("NextButton"));
+    m_nextButton->setToolTip(TMULTIP::tr("Go to next page"));
     auto *cancel = new QPushButton(TMULTIP::tr("&Cancel"), this);
     cancel->setObjectName(QStringLiteral("cancel_button"));
     auto *ok = new QPushButton(TMULTIP::tr("&Ok"), this);
     ok->setObjectName(QStringLiteral("SelectBtn"));
-    for (QPushButton *button : {GoBack_button, NextButton, cancel, ok})
+    for (QPushButton *button : {m_goBackButton, m_nextButton, cancel, ok})
         button->setAutoDefault(false);
 
     auto *buttonBar = new QHBoxLayout;
-    buttonBar->addWidget(GoBack_button);
-    buttonBar->addWidget(NextButton);
+    buttonBar->addWidget(m_goBackButton);
+    buttonBar->addWidget(m_nextButton);
     buttonBar->addStretch(1);
     buttonBar->addWidget(ok);
     buttonBar->addWidget(cancel);
 
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(PageControl1);
+    layout->addWidget(m_pages);
     layout->addLayout(buttonBar);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(ok, &QPushButton::clicked, this, &SetupWindow::acceptSetup);
     connect(cancel, &QPushButton::clicked, this, &SetupWindow::reject);
-    connect(GoBack_button, &QPushButton::clicked, this, &SetupWindow::goToPreviousPage);
-    connect(NextButton, &QPushButton::clicked, this, &SetupWindow::goToNextPage);
-    connect(PageControl1, &QTabWidget::currentChanged, this, &SetupWindow::onPageChanged);
+    connect(m_goBackButton, &QPushButton::clicked, this, &SetupWindow::goToPreviousPage);
+    connect(m_nextButton, &QPushButton::clicked, this, &SetupWindow::goToNextPage);
+    connect(m_pages, &QTabWidget::currentChanged, this, &SetupWindow::onPageChanged);
 
     // The curve boxes carry the tag numbers of their parameters; leaving one checks its range.
-    m_bound = m_parameterControls.BindParameterControls({this});
+    m_bound = m_parameterControls.bindControls({this});
     for (const auto &row : m_curveEdits)
         for (QLineEdit *edit : row)
             m_parameterControls.installRangeCheck(edit);
 
-    PageControl1->setCurrentIndex(Preferences);
+    m_pages->setCurrentIndex(Preferences);
     onPageChanged();
     showForm();
 }
@@ -152,47 +152,47 @@ void SetupWindow::buildPreferencesPage(QWidget *page)
         layout->addWidget(m_reportOptions[option]);
     for (int option : {RoundPrices, QuoteFollowUp, PreprintedLetterhead})
         m_reportOptions[option]->setVisible(false);
-    OutlookActive
+    m_outlookActiveBox
         = new QCheckBox(TMULTIP::tr("Microsoft Outlook Installed, use Outlook to e-mail energy estimations"), page);
-    OutlookActive->setObjectName(QStringLiteral("OutlookActive"));
-    OutlookActive->setVisible(false);
-    layout->addWidget(OutlookActive);
+    m_outlookActiveBox->setObjectName(QStringLiteral("OutlookActive"));
+    m_outlookActiveBox->setVisible(false);
+    layout->addWidget(m_outlookActiveBox);
     layout->addSpacing(8);
 
-    Units = new QGroupBox(TMULTIP::tr(" Power Units "), page);
-    Units->setObjectName(QStringLiteral("Units"));
-    KW = new QRadioButton(TMULTIP::tr("kW"), Units);
-    KW->setObjectName(QStringLiteral("KW"));
-    HP = new QRadioButton(TMULTIP::tr("HP"), Units);
-    HP->setObjectName(QStringLiteral("HP"));
-    auto *unitsLayout = new QVBoxLayout(Units);
-    unitsLayout->addWidget(KW);
-    unitsLayout->addWidget(HP);
+    m_unitsGroup = new QGroupBox(TMULTIP::tr(" Power Units "), page);
+    m_unitsGroup->setObjectName(QStringLiteral("Units"));
+    m_kilowattButton = new QRadioButton(TMULTIP::tr("kW"), m_unitsGroup);
+    m_kilowattButton->setObjectName(QStringLiteral("KW"));
+    m_horsepowerButton = new QRadioButton(TMULTIP::tr("HP"), m_unitsGroup);
+    m_horsepowerButton->setObjectName(QStringLiteral("HP"));
+    auto *unitsLayout = new QVBoxLayout(m_unitsGroup);
+    unitsLayout->addWidget(m_kilowattButton);
+    unitsLayout->addWidget(m_horsepowerButton);
     unitsLayout->addStretch(1);
 
-    Currency = new QGroupBox(TMULTIP::tr(" Currency "), page);
-    Currency->setObjectName(QStringLiteral("Currency"));
+    m_currencyGroup = new QGroupBox(TMULTIP::tr(" Currency "), page);
+    m_currencyGroup->setObjectName(QStringLiteral("Currency"));
     const std::array<QString, CurrencyModeCount> currencyCaptions {TMULTIP::tr("€, Euro"), TMULTIP::tr("$, Dollar"),
                                                                    TMULTIP::tr("£, Pound Sterling"),
                                                                    TMULTIP::tr("User defined currency")};
-    auto *currencyLayout = new QGridLayout(Currency);
+    auto *currencyLayout = new QGridLayout(m_currencyGroup);
     for (int mode = 0; mode < CurrencyModeCount; ++mode) {
-        auto *button = new QRadioButton(currencyCaptions[mode], Currency);
+        auto *button = new QRadioButton(currencyCaptions[mode], m_currencyGroup);
         button->setObjectName(QLatin1String(CurrencyButtonNames[mode]));
         m_currencyButtons[mode] = button;
         currencyLayout->addWidget(button, mode, 0);
     }
-    auto *customCurrency = new LimitedLineEdit(Currency);
+    auto *customCurrency = new LimitedLineEdit(m_currencyGroup);
     customCurrency->setTypingLimit(CustomCurrencyTyped);
-    CURRCUSTOM = customCurrency;
-    CURRCUSTOM->setObjectName(QStringLiteral("CURRCUSTOM"));
-    CURRCUSTOM->setFixedWidth(CurveEditWidth);
-    currencyLayout->addWidget(CURRCUSTOM, 3, 1);
+    m_customCurrencyEdit = customCurrency;
+    m_customCurrencyEdit->setObjectName(QStringLiteral("CURRCUSTOM"));
+    m_customCurrencyEdit->setFixedWidth(CurveEditWidth);
+    currencyLayout->addWidget(m_customCurrencyEdit, 3, 1);
     currencyLayout->setColumnStretch(2, 1);
 
     auto *groups = new QHBoxLayout;
-    groups->addWidget(Units, 1);
-    groups->addWidget(Currency, 2);
+    groups->addWidget(m_unitsGroup, 1);
+    groups->addWidget(m_currencyGroup, 2);
     layout->addLayout(groups);
 
     auto *note
@@ -205,7 +205,7 @@ void SetupWindow::buildPreferencesPage(QWidget *page)
         QStringLiteral("<a href=\"#logo\">%1</a>").arg(TMULTIP::tr("Click here to setup your logo.")), page);
     logoNote->setObjectName(QStringLiteral("NOTE3"));
     logoNote->setVisible(false);
-    connect(logoNote, &QLabel::linkActivated, this, [this] { PageControl1->setCurrentIndex(ReportLayout); });
+    connect(logoNote, &QLabel::linkActivated, this, [this] { m_pages->setCurrentIndex(ReportLayout); });
     layout->addWidget(logoNote);
     layout->addStretch(1);
 }
@@ -318,10 +318,10 @@ void SetupWindow::buildReportLayoutPage(QWidget *page)
     const QString hint = TMULTIP::tr("Information that will be shown on the energy estimation report");
     auto *companyInfo = new LimitedMemo(page);
     auto *preparedBy = new LimitedMemo(page);
-    CompanyInfo = companyInfo;
-    CompanyInfo->setObjectName(QStringLiteral("CompanyInfo"));
-    PRBY = preparedBy;
-    PRBY->setObjectName(QStringLiteral("PRBY"));
+    m_companyInfoMemo = companyInfo;
+    m_companyInfoMemo->setObjectName(QStringLiteral("CompanyInfo"));
+    m_preparedByMemo = preparedBy;
+    m_preparedByMemo->setObjectName(QStringLiteral("PRBY"));
     for (LimitedMemo *memo : {companyInfo, preparedBy}) {
         memo->setTypingLimit(MemoTyped);
         memo->setToolTip(hint);
@@ -329,16 +329,16 @@ void SetupWindow::buildReportLayoutPage(QWidget *page)
         memo->setFixedHeight(86);
     }
 
-    LOGOFILEN = new QLineEdit(page);
-    LOGOFILEN->setObjectName(QStringLiteral("LOGOFILEN"));
-    LOGOFILEN->setToolTip(TMULTIP::tr("Custom logo file selected"));
+    m_logoFileEdit = new QLineEdit(page);
+    m_logoFileEdit->setObjectName(QStringLiteral("LOGOFILEN"));
+    m_logoFileEdit->setToolTip(TMULTIP::tr("Custom logo file selected"));
     auto *viewLogo = new QPushButton(TMULTIP::tr("&View/Select Company Logo"), page);
     viewLogo->setObjectName(QStringLiteral("VIEWLOGO"));
     viewLogo->setAutoDefault(false);
     connect(viewLogo, &QPushButton::clicked, this, &SetupWindow::chooseLogo);
 
     auto *logoRow = new QHBoxLayout;
-    logoRow->addWidget(LOGOFILEN, 1);
+    logoRow->addWidget(m_logoFileEdit, 1);
     logoRow->addWidget(viewLogo);
 
     for (int line = 0; line < 2; ++line) {
@@ -351,9 +351,9 @@ void SetupWindow::buildReportLayoutPage(QWidget *page)
 
     auto *form = new QVBoxLayout;
     form->addWidget(new QLabel(TMULTIP::tr("Company Address Information"), page));
-    form->addWidget(CompanyInfo);
+    form->addWidget(m_companyInfoMemo);
     form->addWidget(new QLabel(TMULTIP::tr("Prepared by"), page));
-    form->addWidget(PRBY);
+    form->addWidget(m_preparedByMemo);
     form->addWidget(new QLabel(TMULTIP::tr("Custom Logo Filename:"), page));
     form->addLayout(logoRow);
     form->addWidget(m_reportOptions[ShowTitle]);
@@ -374,17 +374,17 @@ void SetupWindow::buildReportLayoutPage(QWidget *page)
 void SetupWindow::showModal(std::optional<Page> page)
 {
     if (page)
-        PageControl1->setCurrentIndex(*page);
+        m_pages->setCurrentIndex(*page);
     exec();
 }
 
 void SetupWindow::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    const bool unitsEditable = !m_context.state.ProjectActive;
-    for (QWidget *control :
-         {static_cast<QWidget *>(Units), static_cast<QWidget *>(Currency), static_cast<QWidget *>(KW),
-          static_cast<QWidget *>(HP), static_cast<QWidget *>(CURRCUSTOM)})
+    const bool unitsEditable = !m_context.state.projectActive;
+    for (QWidget *control : {static_cast<QWidget *>(m_unitsGroup), static_cast<QWidget *>(m_currencyGroup),
+                             static_cast<QWidget *>(m_kilowattButton), static_cast<QWidget *>(m_horsepowerButton),
+                             static_cast<QWidget *>(m_customCurrencyEdit)})
         control->setEnabled(unitsEditable);
     for (QRadioButton *button : m_currencyButtons)
         button->setEnabled(unitsEditable);
@@ -418,7 +418,7 @@ void SetupWindow::acceptSetup()
 {
     // A curve box still being edited is left now, so that what is saved is in range.
     if (auto *edit = qobject_cast<QLineEdit *>(focusWidget()); edit && controlTag(edit) != 0)
-        m_parameterControls.CheckRange(edit);
+        m_parameterControls.checkRange(edit);
     takeForm();
     reportSettingsProblem(
         m_context, saveSetup(m_context.settings, m_context.setup, m_context.setupForm, m_context.parameters.working));
@@ -428,21 +428,21 @@ void SetupWindow::acceptSetup()
 
 void SetupWindow::goToPreviousPage()
 {
-    if (PageControl1->currentIndex() > 0)
-        PageControl1->setCurrentIndex(PageControl1->currentIndex() - 1);
+    if (m_pages->currentIndex() > 0)
+        m_pages->setCurrentIndex(m_pages->currentIndex() - 1);
 }
 
 void SetupWindow::goToNextPage()
 {
-    if (PageControl1->currentIndex() < PageControl1->count() - 1)
-        PageControl1->setCurrentIndex(PageControl1->currentIndex() + 1);
+    if (m_pages->currentIndex() < m_pages->count() - 1)
+        m_pages->setCurrentIndex(m_pages->currentIndex() + 1);
 }
 
 void SetupWindow::onPageChanged()
 {
-    const int page = PageControl1->currentIndex();
-    GoBack_button->setVisible(page > 0);
-    NextButton->setVisible(page < PageControl1->count() - 1);
+    const int page = m_pages->currentIndex();
+    m_goBackButton->setVisible(page > 0);
+    m_nextButton->setVisible(page < m_pages->count() - 1);
 }
 
 void SetupWindow::resetCurves()
@@ -454,12 +454,12 @@ void SetupWindow::resetCurves()
 
 void SetupWindow::chooseLogo()
 {
-    m_context.setup.logoFileName = LOGOFILEN->text();
+    m_context.setup.logoFileName = m_logoFileEdit->text();
     if (!m_logoWindow)
         m_logoWindow = std::make_unique<LogoWindow>(m_context, this);
     if (m_logoWindow->choose())
-        LOGOFILEN->setText(m_context.setup.logoFileName);
-    LOGOFILEN->setToolTip(m_context.setup.logoFileName);
+        m_logoFileEdit->setText(m_context.setup.logoFileName);
+    m_logoFileEdit->setToolTip(m_context.setup.logoFileName);
 }
 
 void SetupWindow::takeForm()
@@ -478,14 +478,14 @@ void SetupWindow::takeForm()
         form.methodSelected[method] = m_methodSelections[method]->isChecked();
     for (int option = 0; option < ReportOptionCount; ++option)
         form.reportOptions[option] = m_reportOptions[option]->isChecked();
-    form.kwChecked = KW->isChecked();
+    form.kwChecked = m_kilowattButton->isChecked();
     for (int mode = 0; mode < CurrencyModeCount; ++mode)
         form.currencyChecked[mode] = m_currencyButtons[mode]->isChecked();
-    form.customCurrency = CURRCUSTOM->text();
-    form.logoFileName = LOGOFILEN->text();
-    form.logoHint = LOGOFILEN->toolTip();
-    form.companyInfo = CompanyInfo->toPlainText();
-    form.preparedBy = PRBY->toPlainText();
+    form.customCurrency = m_customCurrencyEdit->text();
+    form.logoFileName = m_logoFileEdit->text();
+    form.logoHint = m_logoFileEdit->toolTip();
+    form.companyInfo = m_companyInfoMemo->toPlainText();
+    form.preparedBy = m_preparedByMemo->toPlainText();
 }
 
 void SetupWindow::showForm()
@@ -504,17 +504,17 @@ void SetupWindow::showForm()
         m_methodSelections[method]->setChecked(form.methodSelected[method]);
     for (int option = 0; option < ReportOptionCount; ++option)
         m_reportOptions[option]->setChecked(form.reportOptions[option]);
-    KW->setChecked(form.kwChecked);
-    HP->setChecked(!form.kwChecked);
+    m_kilowattButton->setChecked(form.kwChecked);
+    m_horsepowerButton->setChecked(!form.kwChecked);
     // Radio buttons of one group uncheck each other; the currency mode checks exactly one.
     m_currencyButtons[form.checkedCurrencyMode()]->setChecked(true);
-    CURRCUSTOM->setText(form.customCurrency);
-    LOGOFILEN->setText(form.logoFileName);
-    LOGOFILEN->setToolTip(form.logoHint.isEmpty() ? TMULTIP::tr("Custom logo file selected") : form.logoHint);
-    if (CompanyInfo->toPlainText() != form.companyInfo)
-        CompanyInfo->setPlainText(form.companyInfo);
-    if (PRBY->toPlainText() != form.preparedBy)
-        PRBY->setPlainText(form.preparedBy);
+    m_customCurrencyEdit->setText(form.customCurrency);
+    m_logoFileEdit->setText(form.logoFileName);
+    m_logoFileEdit->setToolTip(form.logoHint.isEmpty() ? TMULTIP::tr("Custom logo file selected") : form.logoHint);
+    if (m_companyInfoMemo->toPlainText() != form.companyInfo)
+        m_companyInfoMemo->setPlainText(form.companyInfo);
+    if (m_preparedByMemo->toPlainText() != form.preparedBy)
+        m_preparedByMemo->setPlainText(form.preparedBy);
 }
 
 } // namespace wattmark

@@ -75,26 +75,26 @@ private:
     bool m_bound {false};
     std::unique_ptr<LogoWindow> m_logoWindow;
 
-    QTabWidget *PageControl1 {nullptr};
+    QTabWidget *m_pages {nullptr};
     std::array<std::array<QLineEdit *, FlowPointCount>, CurveCount> m_curveEdits {};
     std::array<QCheckBox *, ReportOptionCount> m_reportOptions {};
-    QCheckBox *OutlookActive {nullptr};
-    QGroupBox *Units {nullptr};
-    QRadioButton *KW {nullptr};
-    QRadioButton *HP {nullptr};
-    QGroupBox *Currency {nullptr};
+    QCheckBox *m_outlookActiveBox {nullptr};
+    QGroupBox *m_unitsGroup {nullptr};
+    QRadioButton *m_kilowattButton {nullptr};
+    QRadioButton *m_horsepowerButton {nullptr};
+    QGroupBox *m_currencyGroup {nullptr};
     std::array<QRadioButton *, CurrencyModeCount> m_currencyButtons {};
-    QLineEdit *CURRCUSTOM {nullptr};
+    QLineEdit *m_customCurrencyEdit {nullptr};
     std::array<QCheckBox *, 3> m_methodSelections {};
     std::array<QCheckBox *, 2> m_customSelections {};
     std::array<QLineEdit *, 2> m_customTitles {};
     std::array<QComboBox *, 2> m_customLists {};
-    QPlainTextEdit *CompanyInfo {nullptr};
-    QPlainTextEdit *PRBY {nullptr};
-    QLineEdit *LOGOFILEN {nullptr};
+    QPlainTextEdit *m_companyInfoMemo {nullptr};
+    QPlainTextEdit *m_preparedByMemo {nullptr};
+    QLineEdit *m_logoFileEdit {nullptr};
     std::array<QLineEdit *, 2> m_closingLines {};
-    QPushButton *GoBack_button {nullptr};
-    QPushButton *NextButton {nullptr};
+    QPushButton *m_goBackButton {nullptr};
+    QPushButton *m_nextButton {nullptr};
 };
 
 } // namespace wattmark

@@ -36,20 +36,20 @@ AboutBox::AboutBox(AppContext &context, QWidget *parent)
     picture->setPicture(QStringLiteral(":/images/about.svg"));
     picture->setFixedSize(PictureSize);
 
-    Version = new QLabel(picture);
-    Version->setObjectName(QStringLiteral("Version"));
-    QFont versionFont = Version->font();
+    m_versionLabel = new QLabel(picture);
+    m_versionLabel->setObjectName(QStringLiteral("Version"));
+    QFont versionFont = m_versionLabel->font();
     versionFont.setPointSizeF(versionFont.pointSizeF() * 1.15);
     versionFont.setBold(true);
-    Version->setFont(versionFont);
-    Version->setStyleSheet(QStringLiteral("color: #0E3F6B;"));
+    m_versionLabel->setFont(versionFont);
+    m_versionLabel->setStyleSheet(QStringLiteral("color: #0E3F6B;"));
 
-    URL = new QLabel(picture);
-    URL->setObjectName(QStringLiteral("URL"));
-    URL->setTextFormat(Qt::RichText);
-    URL->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
-    URL->setCursor(Qt::PointingHandCursor);
-    connect(URL, &QLabel::linkActivated, this, [this] { openMakerWebPage(m_context); });
+    m_webAddressLabel = new QLabel(picture);
+    m_webAddressLabel->setObjectName(QStringLiteral("URL"));
+    m_webAddressLabel->setTextFormat(Qt::RichText);
+    m_webAddressLabel->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+    m_webAddressLabel->setCursor(Qt::PointingHandCursor);
+    connect(m_webAddressLabel, &QLabel::linkActivated, this, [this] { openMakerWebPage(m_context); });
 
     auto *BitBtn15 = new QPushButton(TAboutBox::tr("&Close"), picture);
     BitBtn15->setObjectName(QStringLiteral("BitBtn15"));
@@ -58,14 +58,14 @@ AboutBox::AboutBox(AppContext &context, QWidget *parent)
     connect(BitBtn15, &QPushButton::clicked, this, &QDialog::reject);
 
     auto *bottom = new QHBoxLayout;
-    bottom->addWidget(URL);
+    bottom->addWidget(m_webAddressLabel);
     bottom->addStretch(1);
     bottom->addWidget(BitBtn15);
 
     auto *onPicture = new QVBoxLayout(picture);
     onPicture->setContentsMargins(24, PictureHeaderHeight + 22, 20, 18);
     onPicture->setSpacing(10);
-    onPicture->addWidget(Version);
+    onPicture->addWidget(m_versionLabel);
     onPicture->addStretch(1);
     onPicture->addLayout(bottom);
 
@@ -79,15 +79,15 @@ void AboutBox::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     if (!event->spontaneous())
-        FormShow();
+        showVersionAndAddress();
 }
 
-void AboutBox::FormShow()
+void AboutBox::showVersionAndAddress()
 {
     setWindowTitle(TAboutBox::tr("About ", "IDS_1") + ProductTitle);
-    Version->setText(TAboutBox::tr("Version: ", "IDS_0") + ProgramVersion);
-    URL->setText(QStringLiteral("<a href=\"%1\">%1</a>").arg(MakerWebAddress));
-    URL->setToolTip(MakerWebAddress);
+    m_versionLabel->setText(TAboutBox::tr("Version: ", "IDS_0") + ProgramVersion);
+    m_webAddressLabel->setText(QStringLiteral("<a href=\"%1\">%1</a>").arg(MakerWebAddress));
+    m_webAddressLabel->setToolTip(MakerWebAddress);
 }
 
 } // namespace wattmark

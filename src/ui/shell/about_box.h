@@ -21,11 +21,11 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    void FormShow();
+    void showVersionAndAddress();
 
     AppContext &m_context;
-    QLabel *Version {nullptr};
-    QLabel *URL {nullptr};
+    QLabel *m_versionLabel {nullptr};
+    QLabel *m_webAddressLabel {nullptr};
 };
 
 } // namespace wattmark

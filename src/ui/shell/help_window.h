@@ -1,7 +1,7 @@
 #pragma once
 // The help: pages of HTML that ship in the program's resources, one per topic and language
 // (":/help/en/STEP1.htm", ":/help/de/STEP1.htm", ...), shown in a window with Back, Forward and
-// Contents. The main window's GetHelp routes every help request here.
+// Contents. The main window's showHelp routes every help request here.
 
 #include "ui/shell/app_context.h"
 

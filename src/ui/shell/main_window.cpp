@@ -33,12 +33,12 @@ MainWindow::MainWindow(AppContext &context, QWidget *parent)
     m_ui->setupUi(this);
     m_ui->Image1->setPicture(QStringLiteral(":/images/backdrop.svg"));
 
-    StatusPanel1 = new QLabel(QStringLiteral(" Project: Drive System 0001"), this);
-    StatusPanel1->setObjectName(QStringLiteral("StatusPanel1"));
-    StatusPanel3 = new QLabel(this);
-    StatusPanel3->setObjectName(QStringLiteral("StatusPanel3"));
-    statusBar()->addWidget(StatusPanel1, 1);
-    statusBar()->addPermanentWidget(StatusPanel3);
+    m_projectNamePanel = new QLabel(QStringLiteral(" Project: Drive System 0001"), this);
+    m_projectNamePanel->setObjectName(QStringLiteral("StatusPanel1"));
+    m_projectStatePanel = new QLabel(this);
+    m_projectStatePanel->setObjectName(QStringLiteral("StatusPanel3"));
+    statusBar()->addWidget(m_projectNamePanel, 1);
+    statusBar()->addPermanentWidget(m_projectStatePanel);
 
     // The recent-file entries stay hidden until there is a recent-file list to show.
     for (QAction *recent : {m_ui->HIS1, m_ui->HIS2, m_ui->HIS3, m_ui->HIS4})
@@ -53,7 +53,7 @@ MainWindow::MainWindow(AppContext &context, QWidget *parent)
         return setupWindow();
     };
     host.refreshStatus = [this] {
-        RefreshStatus();
+        refreshStatusBar();
     };
     host.runGuide = [this] {
         return guideWindow().run();
@@ -96,19 +96,19 @@ MainWindow::MainWindow(AppContext &context, QWidget *parent)
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 
-    Timer1.setObjectName(QStringLiteral("Timer1"));
-    Timer1.setSingleShot(true);
-    Timer1.setInterval(10);
-    connect(&Timer1, &QTimer::timeout, this, &MainWindow::showWelcomeScreen);
+    m_welcomeTimer.setObjectName(QStringLiteral("Timer1"));
+    m_welcomeTimer.setSingleShot(true);
+    m_welcomeTimer.setInterval(10);
+    connect(&m_welcomeTimer, &QTimer::timeout, this, &MainWindow::showWelcomeScreen);
 
-    FormCreate();
+    registerParameters();
 }
 
 MainWindow::~MainWindow() = default;
 
-void MainWindow::FormCreate()
+void MainWindow::registerParameters()
 {
-    if (const auto error = m_context.parameters.RegisterAllParameters()) {
+    if (const auto error = m_context.parameters.registerAllParameters()) {
         m_registrationFailed = true;
         m_context.services.messages.error(error->message);
         m_context.services.exit.exit(1);
@@ -122,8 +122,8 @@ EstimationWindow &MainWindow::estimationWindow()
         EstimationWindow *window = m_estimationWindow.get();
         // Opened from the estimation window, the setup window shows the setup in effect as it is.
         window->setSetupWindowOpener([this](SetupWindow::Page page) { setupWindow().showModal(page); });
-        connect(window, &EstimationWindow::customerTextChanged, this, &MainWindow::RefreshStatus);
-        connect(window, &EstimationWindow::helpRequested, this, &MainWindow::GetHelp);
+        connect(window, &EstimationWindow::customerTextChanged, this, &MainWindow::refreshStatusBar);
+        connect(window, &EstimationWindow::helpRequested, this, &MainWindow::showHelp);
         connect(window, &EstimationWindow::saveRequested, m_projectCommands.get(), &ProjectCommands::saveProject);
         setProjectNameSource([window] { return window->projectName(); });
     }
@@ -143,20 +143,20 @@ void MainWindow::setProjectNameSource(std::function<QString()> source)
     m_projectName = std::move(source);
 }
 
-void MainWindow::RefreshStatus()
+void MainWindow::refreshStatusBar()
 {
-    if (m_context.state.ProjectActive) {
-        StatusPanel3->setText(QCoreApplication::translate("TForm1", "Active", "IDS_0"));
-        StatusPanel3->setStyleSheet(QStringLiteral("color: #c00000;"));
+    if (m_context.state.projectActive) {
+        m_projectStatePanel->setText(QCoreApplication::translate("TForm1", "Active", "IDS_0"));
+        m_projectStatePanel->setStyleSheet(QStringLiteral("color: #c00000;"));
     } else {
-        StatusPanel3->setText(QCoreApplication::translate("TForm1", "Not Active", "IDS_1"));
-        StatusPanel3->setStyleSheet(QStringLiteral("color: black;"));
+        m_projectStatePanel->setText(QCoreApplication::translate("TForm1", "Not Active", "IDS_1"));
+        m_projectStatePanel->setStyleSheet(QStringLiteral("color: black;"));
     }
     const QString name = m_projectName ? m_projectName() : QString();
     if (!name.isEmpty())
-        StatusPanel1->setText(QCoreApplication::translate("TForm1", "Project Name: ", "IDS_2") + name);
+        m_projectNamePanel->setText(QCoreApplication::translate("TForm1", "Project Name: ", "IDS_2") + name);
     else
-        StatusPanel1->setText(QCoreApplication::translate("TForm1", "Project Name: <No Name>", "IDS_3"));
+        m_projectNamePanel->setText(QCoreApplication::translate("TForm1", "Project Name: <No Name>", "IDS_3"));
 }
 
 void MainWindow::showEvent(QShowEvent *event)
@@ -165,13 +165,13 @@ void MainWindow::showEvent(QShowEvent *event)
     if (m_shown)
         return;
     m_shown = true;
-    FormShow();
+    startUp();
     emit formShown();
     if (m_quitWhenShown)
         QTimer::singleShot(0, qApp, &QCoreApplication::quit);
 }
 
-void MainWindow::FormShow()
+void MainWindow::startUp()
 {
     ProgramState &state = m_context.state;
     setWindowTitle(ProductTitle);
@@ -187,21 +187,21 @@ void MainWindow::FormShow()
         reportSettingsProblem(m_context, session.close());
     }
 
-    state.CommandLineFileFound = isExistingFile(state.CommandLineFile);
-    if (state.CommandLineFileFound && !m_quitWhenShown) {
+    state.commandLineFileFound = isExistingFile(state.commandLineFile);
+    if (state.commandLineFileFound && !m_quitWhenShown) {
         // Opened once the main window is on the screen, so that it owns the estimation window.
-        QTimer::singleShot(0, this, [this] { m_projectCommands->openProjectFile(m_context.state.CommandLineFile); });
-    } else if ((state.ShowWelcomeAtStart || state.ShowIntroPanel) && !m_quitWhenShown) {
-        Timer1.start();
+        QTimer::singleShot(0, this, [this] { m_projectCommands->openProjectFile(m_context.state.commandLineFile); });
+    } else if ((state.showWelcomeAtStart || state.showIntroPanel) && !m_quitWhenShown) {
+        m_welcomeTimer.start();
     }
 
     m_projectCommands->refreshRecentMenu();
-    RefreshStatus();
+    refreshStatusBar();
 }
 
 void MainWindow::showWelcomeScreen()
 {
-    Timer1.stop();
+    m_welcomeTimer.stop();
     emit welcomeDue();
     if (!m_welcomeWindow)
         m_welcomeWindow = std::make_unique<WelcomeWindow>(m_context, this);
@@ -232,7 +232,7 @@ FormulaWindow &MainWindow::formulaWindow(UnitSystem units)
     if (!window) {
         window = std::make_unique<FormulaWindow>(english ? m_englishFormulaInputs : m_metricFormulaInputs,
                                                  m_context.services, this);
-        connect(window.get(), &FormulaWindow::helpRequested, this, &MainWindow::GetHelp);
+        connect(window.get(), &FormulaWindow::helpRequested, this, &MainWindow::showHelp);
     }
     return *window;
 }
@@ -299,10 +299,10 @@ void MainWindow::showAboutBox()
 
 void MainWindow::showHelpContents()
 {
-    GetHelp(ContentsTopic);
+    showHelp(ContentsTopic);
 }
 
-void MainWindow::GetHelp(const QString &topic)
+void MainWindow::showHelp(const QString &topic)
 {
     if (!m_helpWindow)
         m_helpWindow = std::make_unique<HelpWindow>(m_context, this);

@@ -41,7 +41,7 @@ public:
     bool registrationFailed() const { return m_registrationFailed; }
 
     // Status bar: the project's active state and its name.
-    void RefreshStatus();
+    void refreshStatusBar();
     // The source of the project name shown in the status bar (the estimation window's field).
     void setProjectNameSource(std::function<QString()> source);
 
@@ -61,12 +61,12 @@ public:
     GuideWindow &guideWindow();
 
     // The one-shot timer that shows the welcome screen once the main window is on the screen.
-    QTimer &welcomeTimer() { return Timer1; }
+    QTimer &welcomeTimer() { return m_welcomeTimer; }
 
 public slots:
     // Shows the help page of `topic` ("HLP_CONTENTS", "STEP1", "FORMULAS", ...); a topic without a
     // page shows the contents. Every window's help button ends here.
-    void GetHelp(const QString &topic);
+    void showHelp(const QString &topic);
 
 signals:
     // Emitted once, after the first show has run its start-up steps.
@@ -90,15 +90,15 @@ private slots:
     void showWelcomeScreen();
 
 private:
-    void FormCreate();
-    void FormShow();
+    void registerParameters();
+    void startUp();
     // What the welcome screen's choices run.
 
     AppContext &m_context;
     std::unique_ptr<Ui::TForm1> m_ui;
-    QLabel *StatusPanel1 {nullptr};
-    QLabel *StatusPanel3 {nullptr};
-    QTimer Timer1;
+    QLabel *m_projectNamePanel {nullptr};
+    QLabel *m_projectStatePanel {nullptr};
+    QTimer m_welcomeTimer;
     std::unique_ptr<SetupWindow> m_setupWindow;
     std::unique_ptr<EstimationWindow> m_estimationWindow;
     std::unique_ptr<ProjectCommands> m_projectCommands;

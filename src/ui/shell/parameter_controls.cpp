@@ -46,7 +46,7 @@ void ParameterControls::fatal(MessageIcon icon, const QString &text, MessageButt
     m_context.services.exit.exit(1);
 }
 
-bool ParameterControls::BindParameterControls(const QList<QWidget *> &windows)
+bool ParameterControls::bindControls(const QList<QWidget *> &windows)
 {
     for (int tag = 1; tag <= MaxParameters; ++tag) {
         const ParameterRecord *record = m_context.parameters.working.find(tag);
@@ -78,7 +78,7 @@ bool ParameterControls::BindParameterControls(const QList<QWidget *> &windows)
     return true;
 }
 
-bool ParameterControls::INITIALIZE_EDIT(QLineEdit *edit, int mode)
+bool ParameterControls::transferEdit(QLineEdit *edit, ControlMode mode)
 {
     const int tag = controlTag(edit);
     ParameterRecord *record = m_context.parameters.working.find(tag);
@@ -96,7 +96,7 @@ bool ParameterControls::INITIALIZE_EDIT(QLineEdit *edit, int mode)
     return true;
 }
 
-bool ParameterControls::INITIALIZE_COMBO(QComboBox *combo, int mode)
+bool ParameterControls::transferCombo(QComboBox *combo, ControlMode mode)
 {
     const int tag = controlTag(combo);
     ParameterRecord *record = m_context.parameters.working.find(tag);
@@ -120,7 +120,7 @@ bool ParameterControls::INITIALIZE_COMBO(QComboBox *combo, int mode)
     return true;
 }
 
-void ParameterControls::CheckRange(QLineEdit *edit)
+void ParameterControls::checkRange(QLineEdit *edit)
 {
     const ParameterRecord *record = m_context.parameters.working.find(controlTag(edit));
     if (!record)
@@ -131,12 +131,12 @@ void ParameterControls::CheckRange(QLineEdit *edit)
     if (checked->beep)
         m_context.services.beep.beep();
     edit->setText(checked->text);
-    m_context.state.ProjectModified = true;
+    m_context.state.projectModified = true;
 }
 
 void ParameterControls::installRangeCheck(QLineEdit *edit)
 {
-    edit->installEventFilter(new FocusOutFilter(edit, [this](QLineEdit *left) { CheckRange(left); }));
+    edit->installEventFilter(new FocusOutFilter(edit, [this](QLineEdit *left) { checkRange(left); }));
 }
 
 } // namespace wattmark

@@ -29,19 +29,19 @@ public:
     // found by object name in the window of that name among `windows` (entries of a window that
     // is not given are skipped). A list number that selects no control shows "TAG NUMBER A1 NOT
     // FOUND!" and ends the program; the result is then false.
-    bool BindParameterControls(const QList<QWidget *> &windows);
+    bool bindControls(const QList<QWidget *> &windows);
 
-    // Mode 0 shows the entry's value in the edit (and enables it); mode 1 stores the edit's text
-    // into the entry. False after a fatal binding message.
-    bool INITIALIZE_EDIT(QLineEdit *edit, int mode);
-    // Mode 0 selects the entry's value as index (and enables the list); mode 1 stores the index.
-    bool INITIALIZE_COMBO(QComboBox *combo, int mode);
+    // ShowValue shows the entry's value in the edit (and enables it); StoreValue stores the edit's
+    // text into the entry. False after a fatal binding message.
+    bool transferEdit(QLineEdit *edit, ControlMode mode);
+    // ShowValue selects the entry's value as index (and enables the list); StoreValue stores the index.
+    bool transferCombo(QComboBox *combo, ControlMode mode);
 
     // The range check when the user leaves a bound edit: an empty text stays; otherwise the value
     // is clamped to the entry's range (with a beep when it had to be) and shown again with the
     // entry's decimals, and the project counts as modified.
-    void CheckRange(QLineEdit *edit);
-    // Runs CheckRange whenever `edit` loses the keyboard focus.
+    void checkRange(QLineEdit *edit);
+    // Runs checkRange whenever `edit` loses the keyboard focus.
     void installRangeCheck(QLineEdit *edit);
 
 private:

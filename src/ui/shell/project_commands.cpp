@@ -87,9 +87,9 @@ SaveAnswer ProjectCommands::askToSave(const QString &text)
 bool ProjectCommands::closeCurrentProject()
 {
     ProgramState &state = m_context.state;
-    if (!state.ProjectActive)
+    if (!state.projectActive)
         return true;
-    if (state.ProjectModified) {
+    if (state.projectModified) {
         switch (askToSave(TForm1::tr("Save active project?", "IDS_4"))) {
         case SaveCancel:
             return false;
@@ -103,7 +103,7 @@ bool ProjectCommands::closeCurrentProject()
             break;
         }
     }
-    state.ProjectActive = false;
+    state.projectActive = false;
     return true;
 }
 
@@ -118,7 +118,7 @@ void ProjectCommands::newProject()
     if (!closeCurrentProject())
         return;
     setCaption(ProductTitle);
-    m_context.state.ProjectFileName.clear();
+    m_context.state.projectFileName.clear();
     ApplicationChoice choice(m_host.window);
     const ApplicationKind kind = choice.choose();
     if (kind != ApplicationKind::None)
@@ -129,7 +129,7 @@ void ProjectCommands::newProject()
 void ProjectCommands::startApplication(ApplicationKind kind)
 {
     ProgramState &state = m_context.state;
-    if (state.ProjectActive) {
+    if (state.projectActive) {
         m_context.services.messages.information(
             TForm1::tr("A projecy is already active. To start a new project click on the \"New Project\" button "
                        "otherwise click on \"Active Project\".",
@@ -138,9 +138,9 @@ void ProjectCommands::startApplication(ApplicationKind kind)
     }
     if (m_host.runGuide && !m_host.runGuide())
         return;
-    state.ApplicationType = kind == ApplicationKind::Pump ? ApplicationKind::Pump : ApplicationKind::Fan;
-    state.ProjectActive = true;
-    state.ProjectFileName.clear();
+    state.applicationKind = kind == ApplicationKind::Pump ? ApplicationKind::Pump : ApplicationKind::Fan;
+    state.projectActive = true;
+    state.projectFileName.clear();
     setCaption(ProductTitle);
     EstimationWindow &estimation = m_host.estimationWindow();
     estimation.resetToNewProjectValues();
@@ -170,7 +170,7 @@ bool ProjectCommands::readPass(const QString &fileName, ParameterTable &table, R
                 != MessageAnswer::Cancel;
         });
     if (result.systemError)
-        ShowSystemError(services.messages, *result.systemError);
+        showSystemError(services.messages, *result.systemError);
     return result.accepted;
 }
 
@@ -189,15 +189,15 @@ bool ProjectCommands::openProject(const QString &fileName, bool check)
     estimation.setCustomerTexts(customer);
     reportSettingsProblem(m_context, applyProjectFile(read, m_context.setup, m_context.setupForm, &m_context.settings));
 
-    state.ProjectFileName = fileName;
-    state.ProjectModified = false;
-    state.ProjectActive = true;
+    state.projectFileName = fileName;
+    state.projectModified = false;
+    state.projectActive = true;
     setCaption(QStringLiteral("Quenvar Wattmark: ") + QFileInfo(fileName).fileName());
     reportSettingsProblem(m_context,
                           loadSetupForOpenProject(m_context.settings, m_context.setup, m_context.setupForm,
                                                   m_context.parameters.working));
     if (read.document.applicationType == 1 || read.document.applicationType == 2) {
-        state.ApplicationType = static_cast<ApplicationKind>(read.document.applicationType);
+        state.applicationKind = static_cast<ApplicationKind>(read.document.applicationType);
         m_host.refreshStatus();
         estimation.showModal();
     }
@@ -219,7 +219,7 @@ void ProjectCommands::openProjectFromDialog()
 void ProjectCommands::openRecentFile(int entry)
 {
     if (entry >= 1 && entry <= RecentFileCount)
-        openProjectFile(m_context.state.RecentFiles[entry - 1]);
+        openProjectFile(m_context.state.recentFiles[entry - 1]);
 }
 
 void ProjectCommands::openProjectFile(const QString &fileName)
@@ -249,7 +249,7 @@ bool ProjectCommands::writeProject(const QString &fileName)
     const EncodedProjectFile file = encodeProjectFile(document, m_context.parameters.working,
                                                       m_context.parameters.count(), m_context.services.clock.today());
     if (const auto error = saveFileAtomically(fileName, file.bytes)) {
-        ShowSystemError(m_context.services.messages, *error);
+        showSystemError(m_context.services.messages, *error);
         return false;
     }
     if (!file.lossyFields.isEmpty()) {
@@ -268,27 +268,27 @@ bool ProjectCommands::writeProject(const QString &fileName)
 bool ProjectCommands::saveProject()
 {
     ProgramState &state = m_context.state;
-    if (!state.ProjectActive) {
+    if (!state.projectActive) {
         m_context.services.messages.information(noActiveProject());
         return false;
     }
-    if (state.ProjectFileName.isEmpty())
+    if (state.projectFileName.isEmpty())
         return saveProjectAs();
-    if (!writeProject(state.ProjectFileName))
+    if (!writeProject(state.projectFileName))
         return false;
-    state.ProjectModified = false;
+    state.projectModified = false;
     return true;
 }
 
 bool ProjectCommands::saveProjectAs()
 {
     ProgramState &state = m_context.state;
-    if (!state.ProjectActive) {
+    if (!state.projectActive) {
         m_context.services.messages.information(noActiveProject());
         return false;
     }
     const QString proposed
-        = state.ProjectFileName.isEmpty() ? QStringLiteral("KORVS_Projekt.QVX") : state.ProjectFileName;
+        = state.projectFileName.isEmpty() ? QStringLiteral("KORVS_Projekt.QVX") : state.projectFileName;
     const QString chosen = m_context.services.fileDialogs.saveFileName(
         m_host.window, TForm1::tr("Save ", "IDS_69") + ProductTitle + TForm1::tr(" File", "IDS_10"), proposed,
         fileFilter());
@@ -308,8 +308,8 @@ bool ProjectCommands::saveProjectAs()
                 == MessageAnswer::Yes;
         if (replace && writeProject(name.path)) {
             addRecentFile(name.path);
-            state.ProjectFileName = name.path;
-            state.ProjectModified = false;
+            state.projectFileName = name.path;
+            state.projectModified = false;
             written = true;
         }
     }
@@ -319,20 +319,20 @@ bool ProjectCommands::saveProjectAs()
 
 void ProjectCommands::closeProject()
 {
-    if (!m_context.state.ProjectActive) {
+    if (!m_context.state.projectActive) {
         m_context.services.messages.information(noActiveProject());
         return;
     }
     if (!closeCurrentProject())
         return;
     setCaption(ProductTitle);
-    m_context.state.ProjectFileName.clear();
+    m_context.state.projectFileName.clear();
     m_host.refreshStatus();
 }
 
 void ProjectCommands::showActiveProject()
 {
-    if (!m_context.state.ProjectActive) {
+    if (!m_context.state.projectActive) {
         m_context.services.messages.information(noActiveProject());
         return;
     }
@@ -344,21 +344,21 @@ bool ProjectCommands::mayCloseProgram()
 {
     if (!closeCurrentProject())
         return false;
-    m_context.state.ProjectActive = false;
+    m_context.state.projectActive = false;
     return true;
 }
 
 void ProjectCommands::addRecentFile(const QString &fileName)
 {
-    reportSettingsProblem(m_context, AddRecentFile(m_context.state.RecentFiles, fileName, m_context.settings));
+    reportSettingsProblem(m_context, AddRecentFile(m_context.state.recentFiles, fileName, m_context.settings));
     refreshRecentMenu();
 }
 
 void ProjectCommands::refreshRecentMenu()
 {
-    const auto shown = wattmark::RefreshRecentMenu(m_context.state.RecentFiles);
+    const auto shown = wattmark::RefreshRecentMenu(m_context.state.recentFiles);
     if (m_host.showRecentFiles)
-        m_host.showRecentFiles(m_context.state.RecentFiles, shown);
+        m_host.showRecentFiles(m_context.state.recentFiles, shown);
 }
 
 } // namespace wattmark

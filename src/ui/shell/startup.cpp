@@ -19,8 +19,8 @@ bool Shell::start(const GuiCommandLine &commandLine)
     auto loading = std::make_unique<LoadingWindow>();
     loading->showNow();
 
-    m_context.state.CommandLineFile = commandLineFileFromArguments(commandLine.fileArguments);
-    m_context.state.CommandLineFileFound = isExistingFile(m_context.state.CommandLineFile);
+    m_context.state.commandLineFile = commandLineFileFromArguments(commandLine.fileArguments);
+    m_context.state.commandLineFileFound = isExistingFile(m_context.state.commandLineFile);
 
     if (!createWindows())
         return false;

@@ -72,10 +72,10 @@ WelcomeWindow::WelcomeWindow(AppContext &context, QWidget *parent)
     picture->setFixedSize(ContentWidth, 110);
 
     m_panels = new QStackedWidget(this);
-    Panel4 = buildIntroduction();
-    Panel5 = buildNavigation();
-    m_panels->addWidget(Panel4);
-    m_panels->addWidget(Panel5);
+    m_introductionPanel = buildIntroduction();
+    m_navigationPanel = buildNavigation();
+    m_panels->addWidget(m_introductionPanel);
+    m_panels->addWidget(m_navigationPanel);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -163,16 +163,16 @@ QWidget *WelcomeWindow::buildNavigation()
     }
     grid->setColumnStretch(1, 1);
 
-    WelcBox = new QCheckBox(TWelc::tr("Show welcome screen"), panel);
-    WelcBox->setObjectName(QStringLiteral("WelcBox"));
-    WelcBox->setToolTip(TWelc::tr("Uncheck to bypass welcome screen during startup of this program"));
+    m_showAtStartBox = new QCheckBox(TWelc::tr("Show welcome screen"), panel);
+    m_showAtStartBox->setObjectName(QStringLiteral("WelcBox"));
+    m_showAtStartBox->setToolTip(TWelc::tr("Uncheck to bypass welcome screen during startup of this program"));
     QPushButton *BitBtn1 = makeButton("BitBtn1", TWelc::tr("&Close"), TWelc::tr("Close Welcome Window"), panel);
     BitBtn1->setAutoDefault(false);
     BitBtn1->setMinimumWidth(110);
     connect(BitBtn1, &QPushButton::clicked, this, [this] { choose(WelcomeChoice::Nothing); });
 
     auto *bottom = new QHBoxLayout;
-    bottom->addWidget(WelcBox);
+    bottom->addWidget(m_showAtStartBox);
     bottom->addStretch(1);
     bottom->addWidget(BitBtn1);
 
@@ -196,10 +196,10 @@ void WelcomeWindow::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     if (!event->spontaneous())
-        FormShow();
+        prepareToShow();
 }
 
-void WelcomeWindow::FormShow()
+void WelcomeWindow::prepareToShow()
 {
     m_open = true;
     m_context.state.welcomeChoice = WelcomeChoice::Nothing;
@@ -208,16 +208,16 @@ void WelcomeWindow::FormShow()
     if (introduce) {
         // The introduction is shown once only.
         writeFlag(m_context.settings, IntroSection, IntroValue, false);
-        m_context.state.ShowIntroPanel = false;
+        m_context.state.showIntroPanel = false;
     }
     reportSettingsProblem(m_context, session.close());
-    m_panels->setCurrentWidget(introduce ? Panel4 : Panel5);
-    WelcBox->setChecked(true);
+    m_panels->setCurrentWidget(introduce ? m_introductionPanel : m_navigationPanel);
+    m_showAtStartBox->setChecked(true);
 }
 
 void WelcomeWindow::showNavigation()
 {
-    m_panels->setCurrentWidget(Panel5);
+    m_panels->setCurrentWidget(m_navigationPanel);
 }
 
 void WelcomeWindow::choose(WelcomeChoice choice)
@@ -230,12 +230,12 @@ void WelcomeWindow::done(int result)
 {
     if (m_open) {
         m_open = false;
-        const bool again = WelcBox->isChecked();
+        const bool again = m_showAtStartBox->isChecked();
         SettingsSession session(m_context.settings);
         writeFlag(m_context.settings, WelcomeSection, WelcomeValue, again);
         reportSettingsProblem(m_context, session.close());
         // The setup window's "Welcome message" is the same stored value.
-        m_context.state.ShowWelcomeAtStart = again;
+        m_context.state.showWelcomeAtStart = again;
         m_context.setup.reportOptions[WelcomeMessage] = again;
         m_context.setupForm.reportOptions[WelcomeMessage] = again;
     }

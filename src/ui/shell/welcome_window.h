@@ -34,15 +34,15 @@ protected:
 private:
     QWidget *buildIntroduction();
     QWidget *buildNavigation();
-    void FormShow();
+    void prepareToShow();
     void showNavigation(); // "&Continue"
     void choose(WelcomeChoice choice);
 
     AppContext &m_context;
     QStackedWidget *m_panels {nullptr};
-    QWidget *Panel4 {nullptr}; // introduction
-    QWidget *Panel5 {nullptr}; // navigation
-    QCheckBox *WelcBox {nullptr};
+    QWidget *m_introductionPanel {nullptr}; // introduction
+    QWidget *m_navigationPanel {nullptr}; // navigation
+    QCheckBox *m_showAtStartBox {nullptr};
     bool m_open {false};
 };
 
