@@ -30,6 +30,26 @@
         <source>the PDF document could not be made</source>
         <translation>das PDF-Dokument konnte nicht erstellt werden</translation>
     </message>
+    <message>
+        <source>the GIF picture could not be made (%1)</source>
+        <translation>das GIF-Bild konnte nicht erstellt werden (%1)</translation>
+    </message>
+    <message>
+        <source>no picture to write</source>
+        <translation>kein Bild zu schreiben</translation>
+    </message>
+    <message>
+        <source>no pages to write</source>
+        <translation>keine Seiten zu schreiben</translation>
+    </message>
+    <message>
+        <source>a page could not be drawn</source>
+        <translation>eine Seite konnte nicht gezeichnet werden</translation>
+    </message>
+    <message>
+        <source>the pages are too large for a TIFF file</source>
+        <translation>die Seiten sind zu groß für eine TIFF-Datei</translation>
+    </message>
 </context>
 <context>
     <name>TAPPSEL2</name>

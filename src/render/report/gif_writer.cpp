@@ -1,5 +1,6 @@
 #include "render/report/gif_writer.h"
 
+#include <QCoreApplication>
 #include <QHash>
 
 #include <gif_lib.h>
@@ -113,6 +114,13 @@ int writeToArray(GifFileType *file, const GifByteType *bytes, int length)
     return length;
 }
 
+// The GIF library's reason, after our own words for what failed.
+QString gifProblem(int status)
+{
+    return QCoreApplication::translate("ReportExport", "the GIF picture could not be made (%1)")
+        .arg(QString::fromLatin1(GifErrorString(status)));
+}
+
 } // namespace
 
 QByteArray encodeGif(const QImage &image, QString *error)
@@ -123,7 +131,7 @@ QByteArray encodeGif(const QImage &image, QString *error)
         return QByteArray();
     };
     if (image.isNull())
-        return fail(QStringLiteral("no picture to write"));
+        return fail(QCoreApplication::translate("ReportExport", "no picture to write"));
     const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
     const int width = rgb.width();
     const int height = rgb.height();
@@ -164,7 +172,7 @@ QByteArray encodeGif(const QImage &image, QString *error)
     int status = 0;
     GifFileType *file = EGifOpen(&bytes, writeToArray, &status);
     if (!file)
-        return fail(QString::fromLatin1(GifErrorString(status)));
+        return fail(gifProblem(status));
     ColorMapObject *map = GifMakeMapObject(mapSize, colours.data());
     bool written = map && EGifPutScreenDesc(file, width, height, 8, 0, map) == GIF_OK
         && EGifPutImageDesc(file, 0, 0, width, height, false, nullptr) == GIF_OK;
@@ -175,10 +183,10 @@ QByteArray encodeGif(const QImage &image, QString *error)
             line[x] = indexOf.value(pixels[x] | 0xff000000u);
         written = EGifPutLine(file, line.data(), width) == GIF_OK;
     }
-    const QString problem = written ? QString() : QString::fromLatin1(GifErrorString(file->Error));
+    const QString problem = written ? QString() : gifProblem(file->Error);
     GifFreeMapObject(map);
     if (EGifCloseFile(file, &status) != GIF_OK && written)
-        return fail(QString::fromLatin1(GifErrorString(status)));
+        return fail(gifProblem(status));
     if (!written)
         return fail(problem);
     return bytes;

@@ -1,5 +1,6 @@
 #include "render/report/tiff_writer.h"
 
+#include <QCoreApplication>
 #include <QtEndian>
 
 #include <cmath>
@@ -84,7 +85,7 @@ QByteArray encodeTiff(const QList<QImage> &pages, QString *error)
         return QByteArray();
     };
     if (pages.isEmpty())
-        return fail(QStringLiteral("no pages to write"));
+        return fail(QCoreApplication::translate("ReportExport", "no pages to write"));
 
     QByteArray file("II*\0", 4);
     const qsizetype firstDirectoryOffset = file.size();
@@ -93,7 +94,7 @@ QByteArray encodeTiff(const QList<QImage> &pages, QString *error)
 
     for (const QImage &page : pages) {
         if (page.isNull() || page.width() <= 0 || page.height() <= 0)
-            return fail(QStringLiteral("a page could not be drawn"));
+            return fail(QCoreApplication::translate("ReportExport", "a page could not be drawn"));
         const QImage rgb = page.convertToFormat(QImage::Format_RGB888);
         const auto width = static_cast<std::uint32_t>(rgb.width());
         const auto height = static_cast<std::uint32_t>(rgb.height());
@@ -150,7 +151,7 @@ QByteArray encodeTiff(const QList<QImage> &pages, QString *error)
         append32(file, 0); // the next page's directory, or none
     }
     if (file.size() > std::numeric_limits<std::uint32_t>::max())
-        return fail(QStringLiteral("the pages are too large for a TIFF file"));
+        return fail(QCoreApplication::translate("ReportExport", "the pages are too large for a TIFF file"));
     return file;
 }
 
