@@ -95,7 +95,7 @@ void BM_RecalculateAndRefresh(benchmark::State &state)
 {
     ScopedNumberSeparators separators(NumberSeparators::english());
     Program program;
-    program.context.state.ApplicationType = static_cast<ApplicationKind>(state.range(0));
+    program.context.state.applicationKind = static_cast<ApplicationKind>(state.range(0));
     program.context.setup.customSelected = {state.range(1) >= 1, state.range(1) >= 2};
     EstimationWindow window(program.context);
     window.set_default_values();

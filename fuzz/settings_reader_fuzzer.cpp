@@ -103,9 +103,9 @@ const char *setupDifference(const Start &a, const Start &b)
         return "report options, logo or closing lines";
     if (a.form.preparedBy != b.form.preparedBy || a.form.companyInfo != b.form.companyInfo)
         return "memos";
-    if (a.state.RecentFiles != b.state.RecentFiles)
+    if (a.state.recentFiles != b.state.recentFiles)
         return "recent files";
-    if (a.state.ShowIntroPanel != b.state.ShowIntroPanel || a.state.ShowWelcomeAtStart != b.state.ShowWelcomeAtStart)
+    if (a.state.showIntroPanel != b.state.showIntroPanel || a.state.showWelcomeAtStart != b.state.showWelcomeAtStart)
         return "start-up flags";
     return nullptr;
 }
