@@ -310,12 +310,13 @@ void SystemDataPage::leaveSystemCurveBox(QLineEdit *edit, const ParameterRecord 
 
 double SystemDataPage::staticHeadPercent() const
 {
-    return parseLocaleNumber(m_staticHeadEdit->text()).value;
+    // Within its range even when the box was never left, so that a saved file always reads back.
+    return clampedPercent(parseLocaleNumber(m_staticHeadEdit->text()).value, StaticHeadMaximumPercent);
 }
 
 double SystemDataPage::minimumSpeedPercent() const
 {
-    return parseLocaleNumber(m_minimumSpeedEdit->text()).value;
+    return clampedPercent(parseLocaleNumber(m_minimumSpeedEdit->text()).value, MinimumSpeedMaximumPercent);
 }
 
 void SystemDataPage::setSystemCurve(double staticHeadPercent, double minimumSpeedPercent)
