@@ -23,9 +23,16 @@ struct Project
     {
         setup.customSelected = {true, true};
         setup.customTitles = {QStringLiteral("Bypass"), QStringLiteral("Two speed")};
-        const InputTexts texts {QStringLiteral("24"), QStringLiteral("7"),    QStringLiteral("52"),
-                                QStringLiteral("10"), QStringLiteral("150"),  QStringLiteral("95"),
-                                QStringLiteral("0"),  QStringLiteral("12000")};
+        const InputTexts texts {QStringLiteral("24"),
+                                QStringLiteral("7"),
+                                QStringLiteral("52"),
+                                QStringLiteral("10"),
+                                QStringLiteral("150"),
+                                QStringLiteral("95"),
+                                QStringLiteral("0"),
+                                QStringLiteral("12000"),
+                                QString(),
+                                QString()};
         std::array<QString, FlowPointCount> duty;
         for (int point = 0; point < FlowPointCount; ++point)
             duty[point] = QString::number(DefaultDutyPercents[point]);

@@ -1131,6 +1131,66 @@ Sie können ihn selbst an eine E-Mail anhängen.</translation>
         <comment>IDS_313</comment>
         <translation>Beim Exportieren des Berichts ist ein Fehler aufgetreten !</translation>
     </message>
+    <message>
+        <source>The static head is above 70 %: a drive saves little on this system; the savings shown assume the figures entered.</source>
+        <comment>static head warning</comment>
+        <translation>Der statische Anteil liegt über 70 %: ein Frequenzumrichter spart an dieser Anlage wenig; die gezeigte Einsparung setzt die eingegebenen Werte voraus.</translation>
+    </message>
+    <message>
+        <source>At its minimum speed the drive delivers </source>
+        <comment>minimum speed warning 1</comment>
+        <translation>Bei seiner Mindestdrehzahl fördert der Umrichter </translation>
+    </message>
+    <message>
+        <source> flow: at the flow points below it the drive runs at its minimum speed and delivers more flow than asked. These points are counted at minimum speed: </source>
+        <comment>minimum speed warning 2</comment>
+        <translation> Volumenstrom: in den Punkten darunter läuft er mit Mindestdrehzahl und fördert mehr als verlangt. Diese Punkte werden mit Mindestdrehzahl gerechnet: </translation>
+    </message>
+    <message>
+        <source>Static head </source>
+        <comment>report note static head</comment>
+        <translation>Stat. Anteil </translation>
+    </message>
+    <message>
+        <source>, min. speed </source>
+        <comment>report note minimum speed</comment>
+        <translation>, min. Drehzahl </translation>
+    </message>
+    <message>
+        <source>little saving</source>
+        <comment>report note static head warning</comment>
+        <translation>geringe Einsparung</translation>
+    </message>
+    <message>
+        <source>min. speed up to </source>
+        <comment>report note minimum speed warning</comment>
+        <translation>min. Drehzahl bis </translation>
+    </message>
+    <message>
+        <source> flow</source>
+        <comment>report note flow</comment>
+        <translation> Fluss</translation>
+    </message>
+    <message>
+        <source>System Curve (Drive):</source>
+        <translation>Anlagenkennlinie (FU):</translation>
+    </message>
+    <message>
+        <source>Static part of the total head or pressure at design flow, 0 to 95 % (0 for the cube law)</source>
+        <translation>Statischer Anteil der Förderhöhe oder des Drucks im Auslegungspunkt, 0 bis 95 % (0 für das kubische Gesetz)</translation>
+    </message>
+    <message>
+        <source>Static Head :</source>
+        <translation>Statischer Anteil :</translation>
+    </message>
+    <message>
+        <source>Lowest speed the drive may run at, 0 to 100 % of full speed</source>
+        <translation>Kleinste zulässige Drehzahl des Umrichters, 0 bis 100 % der vollen Drehzahl</translation>
+    </message>
+    <message>
+        <source>Minimum Speed :</source>
+        <translation>Mindestdrehzahl :</translation>
+    </message>
 </context>
 <context>
     <name>TFM</name>
@@ -3063,6 +3123,34 @@ Sie können ihn selbst an eine E-Mail anhängen.</translation>
     <message>
         <source>the program that draws charts and reports cannot be started: %1: %2</source>
         <translation>das Programm, das Diagramme und Berichte zeichnet, kann nicht gestartet werden: %1: %2</translation>
+    </message>
+    <message>
+        <source>System curve of the drive: static head </source>
+        <translation>Anlagenkennlinie des Umrichters: statischer Anteil </translation>
+    </message>
+    <message>
+        <source> %, minimum speed </source>
+        <translation> %, Mindestdrehzahl </translation>
+    </message>
+    <message>
+        <source>Warning: </source>
+        <translation>Warnung: </translation>
+    </message>
+    <message>
+        <source>Static head of the system in percent of the design head, 0 to 95, instead of the project&apos;s.</source>
+        <translation>Statischer Anteil der Anlage in Prozent der Auslegungsförderhöhe, 0 bis 95, statt des Werts im Projekt.</translation>
+    </message>
+    <message>
+        <source>Minimum speed of the drive in percent of full speed, 0 to 100, instead of the project&apos;s.</source>
+        <translation>Mindestdrehzahl des Umrichters in Prozent der vollen Drehzahl, 0 bis 100, statt des Werts im Projekt.</translation>
+    </message>
+    <message>
+        <source>--static-head takes a number from 0 to 95.</source>
+        <translation>--static-head verlangt eine Zahl von 0 bis 95.</translation>
+    </message>
+    <message>
+        <source>--min-speed takes a number from 0 to 100.</source>
+        <translation>--min-speed verlangt eine Zahl von 0 bis 100.</translation>
     </message>
 </context>
 </TS>

@@ -1,6 +1,7 @@
 #include "cli/chart_command.h"
 
 #include "cli/project_estimate.h"
+#include "cli/system_curve_options.h"
 #include "core/estimation/chart_model.h"
 #include "render/charts/chart_export.h"
 
@@ -91,6 +92,7 @@ int runChart(const QStringList &arguments, Streams &streams)
                                       QStringLiteral("language"));
     for (const QCommandLineOption &option : {graph, kind, flat, depth, rotation, pattern, size, output, language})
         parser.addOption(option);
+    const SystemCurveOptions systemCurveOptions(parser);
     parser.addPositionalArgument(QStringLiteral("file"),
                                  QCoreApplication::translate("wattmark-cli", "Project file (.QVX)."),
                                  QStringLiteral("FILE.QVX"));
@@ -131,6 +133,9 @@ int runChart(const QStringList &arguments, Streams &streams)
         problem = QCoreApplication::translate("wattmark-cli", "--rotation must be a number from 270 to 360.");
     else if (!pixels)
         problem = QCoreApplication::translate("wattmark-cli", "--size must be WIDTHxHEIGHT, each from 1 to 8000.");
+    SystemCurveOverride systemCurve;
+    if (problem.isEmpty())
+        systemCurveOptions.read(parser, systemCurve, problem);
     if (!problem.isEmpty()) {
         streams.err << "wattmark-cli chart: " << problem << "\n\n" << parser.helpText();
         return ExitUsage;
@@ -139,6 +144,7 @@ int runChart(const QStringList &arguments, Streams &streams)
     ProjectEstimator estimator;
     if (!estimator.registered())
         return ExitFailure;
+    estimator.setSystemCurveOverride(systemCurve);
     const QString file = parser.positionalArguments().constFirst();
     const std::optional<ProjectEstimate> estimate = estimator.estimate(file, streams.err);
     if (!estimate)

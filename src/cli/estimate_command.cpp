@@ -2,9 +2,11 @@
 
 #include "cli/json_writer.h"
 #include "cli/project_estimate.h"
+#include "cli/system_curve_options.h"
 
 #include "core/estimation/estimate.h"
 #include "core/estimation/results_ranking.h"
+#include "core/numbers/number_format.h"
 #include "core/project/project_file.h"
 
 #include <QCommandLineParser>
@@ -78,6 +80,21 @@ void writeRow(JsonWriter &json, Method method, const QString &name, const char *
     json.key("text");
     json.value(text);
     json.endObject();
+}
+
+// ---- the drive's system curve: its two inputs and its warnings, on every file's object.
+void writeSystemCurve(JsonWriter &json, double staticHeadPercent, double minimumSpeedPercent,
+                      const QStringList &warnings)
+{
+    json.key("static_head_percent");
+    json.value(staticHeadPercent);
+    json.key("min_speed_percent");
+    json.value(minimumSpeedPercent);
+    json.key("warnings");
+    json.beginArray();
+    for (const QString &warning : warnings)
+        json.value(warning);
+    json.endArray();
 }
 
 void writeJson(JsonWriter &json, const ProjectEstimate &estimate)
@@ -158,6 +175,8 @@ void writeJson(JsonWriter &json, const ProjectEstimate &estimate)
         writeRow(json, row.method, row.name, "years", row.computable ? row.years : std::nullopt,
                  row.computable ? paybackText(row.years) : notComputableText());
     json.endArray();
+    writeSystemCurve(json, estimate.inputs.staticHeadPercent, estimate.inputs.minimumSpeedPercent,
+                     estimate.systemCurveWarnings);
     json.endObject();
 }
 
@@ -183,6 +202,15 @@ void printSummary(QTextStream &out, const ProjectEstimate &estimate)
         << '\n';
     for (const PaybackRow &payback : estimate.summary.paybacks)
         row(payback.name, payback.computable ? paybackText(payback.years) : notComputableText());
+    // ---- the drive's system curve, when the project has one, and its warnings.
+    const EstimateInputs &inputs = estimate.inputs;
+    if (inputs.staticHeadPercent != 0 || inputs.minimumSpeedPercent != 0)
+        out << "  " << QCoreApplication::translate("wattmark-cli", "System curve of the drive: static head ")
+            << FormatNumber(1, inputs.staticHeadPercent)
+            << QCoreApplication::translate("wattmark-cli", " %, minimum speed ")
+            << FormatNumber(1, inputs.minimumSpeedPercent) << " %\n";
+    for (const QString &warning : estimate.systemCurveWarnings)
+        out << "  " << QCoreApplication::translate("wattmark-cli", "Warning: ") << warning << '\n';
 }
 
 // One file's result for standard output: its JSON object or summary. A file whose duty cycle
@@ -198,7 +226,8 @@ FileResult estimateOne(ProjectEstimator &estimator, const QString &file, bool as
 {
     FileResult result;
     QString dutyCycleError;
-    const std::optional<ProjectEstimate> estimate = estimator.estimate(file, tell, &dutyCycleError);
+    SystemCurveOverride systemCurve;
+    const std::optional<ProjectEstimate> estimate = estimator.estimate(file, tell, &dutyCycleError, &systemCurve);
     if (!estimate) {
         if (asJson && !dutyCycleError.isEmpty()) {
             JsonWriter json;
@@ -207,6 +236,8 @@ FileResult estimateOne(ProjectEstimator &estimator, const QString &file, bool as
             json.value(file);
             json.key("error");
             json.value(dutyCycleError);
+            writeSystemCurve(json, systemCurve.staticHeadPercent.value_or(0),
+                             systemCurve.minimumSpeedPercent.value_or(0), {});
             json.endObject();
             result.text = json.bytes();
         }
@@ -343,11 +374,12 @@ private:
 };
 
 // Estimates the files on every processor and prints them in their order.
-bool estimateInParallel(const QStringList &files, bool asJson, Streams &streams)
+bool estimateInParallel(const QStringList &files, bool asJson, const SystemCurveOverride &systemCurve, Streams &streams)
 {
     OrderedOutput output(streams, files.size(), asJson);
     const auto work = [&] {
         ProjectEstimator estimator;
+        estimator.setSystemCurveOverride(systemCurve);
         while (const std::optional<qsizetype> index = output.take()) {
             FileResult result;
             if (estimator.registered())
@@ -382,6 +414,7 @@ int runEstimate(const QStringList &arguments, Streams &streams)
                                       QStringLiteral("language"));
     parser.addOption(jsonOption);
     parser.addOption(language);
+    const SystemCurveOptions systemCurveOptions(parser);
     parser.addPositionalArgument(QStringLiteral("files"),
                                  QCoreApplication::translate("wattmark-cli", "Project files (.QVX)."),
                                  QStringLiteral("FILE.QVX..."));
@@ -392,11 +425,14 @@ int runEstimate(const QStringList &arguments, Streams &streams)
         streams.out << parser.helpText();
         return ExitOk;
     }
-    if (!parsed || parser.positionalArguments().isEmpty()) {
-        streams.err << "wattmark-cli estimate: "
-                    << (parsed ? QCoreApplication::translate("wattmark-cli", "no project file given.")
-                               : parser.errorText())
-                    << "\n\n"
+    SystemCurveOverride systemCurve;
+    QString problem;
+    if (parsed && parser.positionalArguments().isEmpty())
+        problem = QCoreApplication::translate("wattmark-cli", "no project file given.");
+    else if (parsed)
+        systemCurveOptions.read(parser, systemCurve, problem);
+    if (!parsed || !problem.isEmpty()) {
+        streams.err << "wattmark-cli estimate: " << (parsed ? problem : parser.errorText()) << "\n\n"
                     << parser.helpText();
         return ExitUsage;
     }
@@ -405,7 +441,7 @@ int runEstimate(const QStringList &arguments, Streams &streams)
     const bool asJson = parser.isSet(jsonOption);
     if (asJson)
         writeUtf8(streams.out, "[");
-    const bool allEstimated = estimateInParallel(files, asJson, streams);
+    const bool allEstimated = estimateInParallel(files, asJson, systemCurve, streams);
     if (asJson)
         writeUtf8(streams.out, "\n]\n");
     return allEstimated ? ExitOk : ExitFailure;

@@ -1,5 +1,7 @@
 #include "cli/project_estimate.h"
 
+#include "core/estimation/system_curve.h"
+#include "core/numbers/number_format.h"
 #include "core/parameters/parameter_table.h"
 #include "core/project/project_file.h"
 #include "core/setup/settings_store.h"
@@ -23,7 +25,7 @@ InputTexts inputTexts(const ParameterTable &table)
         const ParameterRecord *record = table.find(tag);
         return record ? parameterDisplayText(*record) : QString();
     };
-    return {text(1), text(2), text(3), text(4), text(5), text(6), text(8), text(9)};
+    return {text(1), text(2), text(3), text(4), text(5), text(6), text(8), text(9), QString(), QString()};
 }
 
 DutyStrings dutyTexts(const ParameterTable &table)
@@ -133,7 +135,7 @@ std::optional<ProjectEstimate> ProjectEstimator::estimate(const QString &fileNam
 }
 
 std::optional<ProjectEstimate> ProjectEstimator::estimate(const QString &fileName, const MessageLine &tell,
-                                                          QString *dutyCycleError)
+                                                          QString *dutyCycleError, SystemCurveOverride *systemCurve)
 {
     FileMessages messages(fileName, tell);
     const auto answer = [&messages](const ReaderMessage &message) {
@@ -185,6 +187,14 @@ std::optional<ProjectEstimate> ProjectEstimator::estimate(const QString &fileNam
         return std::nullopt;
     }
 
+    ProjectDocument document = loaded.document;
+    if (m_systemCurveOverride.staticHeadPercent)
+        document.staticHeadPercent = *m_systemCurveOverride.staticHeadPercent;
+    if (m_systemCurveOverride.minimumSpeedPercent)
+        document.minimumSpeedPercent = *m_systemCurveOverride.minimumSpeedPercent;
+    if (systemCurve)
+        *systemCurve = {document.staticHeadPercent, document.minimumSpeedPercent};
+
     const DutyStrings duty = dutyTexts(working);
     if (const std::optional<QString> problem = dutyCycleProblem(duty)) {
         messages.file(*problem);
@@ -195,15 +205,20 @@ std::optional<ProjectEstimate> ProjectEstimator::estimate(const QString &fileNam
 
     ProjectEstimate estimate;
     estimate.file = fileName;
-    estimate.document = loaded.document;
+    estimate.document = document;
     estimate.setup = m_setup;
     estimate.kind = loaded.document.applicationType == 2 ? ApplicationKind::Pump : ApplicationKind::Fan;
     SetupForm form;
     applyProjectFile(loaded, estimate.setup, form, nullptr);
     takeCurvesFromParameters(estimate.setup, working);
-    estimate.inputs = readInputs(inputTexts(working), duty, estimate.setup);
+    // The system curve as the System Data page would show it, with one decimal.
+    InputTexts texts = inputTexts(working);
+    texts.staticHead = FormatNumber(staticHeadRecord().decimals(), estimate.document.staticHeadPercent);
+    texts.minimumSpeed = FormatNumber(minimumSpeedRecord().decimals(), estimate.document.minimumSpeedPercent);
+    estimate.inputs = readInputs(texts, duty, estimate.setup);
     computeEstimate(estimate.inputs, estimate.setup.curves, estimate.kind, estimate.results);
     estimate.summary = summarizeEstimate(estimate.results, estimate.inputs, estimate.kind, estimate.setup);
+    estimate.systemCurveWarnings = systemCurveWarningTexts(estimate.inputs);
     return estimate;
 }
 

@@ -9,6 +9,7 @@
 #include "core/project/project_file.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -28,6 +29,14 @@ using MessageLine = std::function<void(const QString &line)>;
 // The messages about single lines of a file that are told; the rest are counted in one line.
 inline constexpr int LineMessagesShown = 100;
 
+// The drive's system curve of a what-if run (--static-head, --min-speed): a value given replaces
+// the project file's.
+struct SystemCurveOverride
+{
+    std::optional<double> staticHeadPercent;
+    std::optional<double> minimumSpeedPercent;
+};
+
 struct ProjectEstimate
 {
     QString file;
@@ -37,6 +46,7 @@ struct ProjectEstimate
     EstimateInputs inputs;
     EstimateResults results;
     EstimateSummary summary;
+    QStringList systemCurveWarnings; // the warnings of the drive's system curve, as sentences
 };
 
 class ProjectEstimator
@@ -57,14 +67,19 @@ public:
     // a file leaves out keeps these values, as it does when the program opens the file.
     const ParameterTable &startingTable() const { return m_startingTable; }
 
+    // The system curve every later estimate uses instead of the files' own, where given.
+    void setSystemCurveOverride(const SystemCurveOverride &values) { m_systemCurveOverride = values; }
+
     // The estimate of `fileName`; none when the file cannot be read, is refused, is not a fan or
     // pump project or its duty cycle does not total 100 (the estimation window computes nothing
     // then either). Every question of the reader is answered OK; the messages go to `tell` as
     // they come, line by line, each named after the file, at most LineMessagesShown of them
     // about single lines of the file. A duty cycle that does not total 100 also leaves the
-    // check's message in `dutyCycleError`, when given.
+    // check's message in `dutyCycleError`, when given. `systemCurve`, when given, receives the
+    // system curve of a file that was read, the override applied.
     std::optional<ProjectEstimate> estimate(const QString &fileName, const MessageLine &tell,
-                                            QString *dutyCycleError = nullptr);
+                                            QString *dutyCycleError = nullptr,
+                                            SystemCurveOverride *systemCurve = nullptr);
     // The same with the messages written to `err`.
     std::optional<ProjectEstimate> estimate(const QString &fileName, QTextStream &err,
                                             QString *dutyCycleError = nullptr);
@@ -74,6 +89,7 @@ private:
     std::unique_ptr<ProjectParameters> m_parameters;
     ParameterTable m_startingTable;
     bool m_registered {false};
+    SystemCurveOverride m_systemCurveOverride;
 };
 
 } // namespace wattmark::cli

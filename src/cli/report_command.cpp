@@ -1,6 +1,7 @@
 #include "cli/report_command.h"
 
 #include "cli/project_estimate.h"
+#include "cli/system_curve_options.h"
 
 #include "core/reports/report_fill.h"
 #include "core/setup/setup_persistence.h"
@@ -29,6 +30,7 @@ struct ReportRequest
     ReportFormat format {ReportFormat::Pdf};
     int chartKind {1}; // the kind the graph pictures are drawn in, 1 to 6 as on the graphs page
     Language language {DefaultLanguage};
+    SystemCurveOverride systemCurve; // --static-head, --min-speed
 };
 
 int runReport(const QStringList &arguments, Streams &streams)
@@ -54,6 +56,7 @@ int runReport(const QStringList &arguments, Streams &streams)
     parser.addOption(outputOption);
     parser.addOption(kindOption);
     parser.addOption(languageOption);
+    const SystemCurveOptions systemCurveOptions(parser);
     parser.addPositionalArgument(QStringLiteral("file"),
                                  QCoreApplication::translate("wattmark-cli", "The project file (.QVX)."),
                                  QStringLiteral("FILE.QVX"));
@@ -83,6 +86,8 @@ int runReport(const QStringList &arguments, Streams &streams)
             problem = QCoreApplication::translate("wattmark-cli", "the kind of the graphs is a number from 1 to 6.");
         if (format)
             request.format = *format;
+        if (problem.isEmpty())
+            systemCurveOptions.read(parser, request.systemCurve, problem);
     }
     if (!parsed || !problem.isEmpty()) {
         streams.err << "wattmark-cli report: " << (parsed ? problem : parser.errorText()) << "\n\n"
@@ -104,6 +109,7 @@ int runReport(const QStringList &arguments, Streams &streams)
     ProjectEstimator estimator(setup);
     if (!estimator.registered())
         return ExitFailure;
+    estimator.setSystemCurveOverride(request.systemCurve);
     const std::optional<ProjectEstimate> estimate = estimator.estimate(request.projectFile, streams.err);
     if (!estimate)
         return ExitFailure;

@@ -273,7 +273,9 @@ void TestCliEstimate::dutyCycleMustTotal100()
         const QJsonArray files = json(run);
         QCOMPARE(files.size(), 2);
         const QJsonObject refused = files[0].toObject();
-        QCOMPARE(refused.keys(), (QStringList {"error", "file"}));
+        // The system curve's keys are on every object, a refused file's too.
+        QCOMPARE(refused.keys(),
+                 (QStringList {"error", "file", "min_speed_percent", "static_head_percent", "warnings"}));
         QCOMPARE(refused["file"].toString(), path);
         QCOMPARE(refused["error"].toString(),
                  QStringLiteral("Total Duty Cycle Percentages should equal 100%\n"

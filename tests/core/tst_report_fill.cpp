@@ -38,8 +38,8 @@ struct Project
         setup.customTitles = {QStringLiteral("Bypass"), QStringLiteral("Two speed")};
         setup.currencySymbol = QStringLiteral("$");
         const InputTexts texts {
-            QStringLiteral("24"),  QStringLiteral("7"),  QStringLiteral("52"),  price,
-            QStringLiteral("150"), QStringLiteral("95"), QStringLiteral("2.5"), QStringLiteral("12,000")};
+            QStringLiteral("24"), QStringLiteral("7"),   QStringLiteral("52"),     price,     QStringLiteral("150"),
+            QStringLiteral("95"), QStringLiteral("2.5"), QStringLiteral("12,000"), QString(), QString()};
         data.kind = kind;
         data.inputs = readInputs(texts, dutyOf(DefaultDutyPercents), setup);
         computeEstimate(data.inputs, setup.curves, kind, results);

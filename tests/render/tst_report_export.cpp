@@ -47,9 +47,16 @@ struct Report
         setup.customSelected = {true, true};
         setup.customTitles
             = {QStringLiteral("Drehzahlstufen-Regelung zweist"), QStringLiteral("WWWWWWWWWWWWWWWWWWWWWWWWWWWWWW")};
-        const InputTexts texts {QStringLiteral("24"), QStringLiteral("7"),     QStringLiteral("52"),
-                                QStringLiteral("10"), QStringLiteral("150"),   QStringLiteral("95"),
-                                QStringLiteral("0"),  QStringLiteral("12,000")};
+        const InputTexts texts {QStringLiteral("24"),
+                                QStringLiteral("7"),
+                                QStringLiteral("52"),
+                                QStringLiteral("10"),
+                                QStringLiteral("150"),
+                                QStringLiteral("95"),
+                                QStringLiteral("0"),
+                                QStringLiteral("12,000"),
+                                QString(),
+                                QString()};
         data.inputs = readInputs(texts, defaultDuty(), setup);
         EstimateResults results;
         computeEstimate(data.inputs, setup.curves, ApplicationKind::Fan, results);

@@ -1,5 +1,6 @@
 #include "core/estimation/estimate.h"
 
+#include "core/estimation/system_curve.h"
 #include "core/numbers/locale_parse.h"
 
 #include <QCoreApplication>
@@ -95,6 +96,11 @@ EstimateInputs readInputs(const InputTexts &texts, const DutyStrings &duty, cons
     inputs.driveEfficiency = setup.curve(Curve::Vfd, 0);
     inputs.kwPerUnit = setup.powerInKw ? KwPerKw : KwPerHp;
     inputs.dutyPercent = dutyPercents(duty);
+    // Clamped as their edits clamp them: a text that was never range-checked cannot make the
+    // system curve meaningless.
+    inputs.staticHeadPercent = clampedPercent(parseLocaleNumber(texts.staticHead).value, StaticHeadMaximumPercent);
+    inputs.minimumSpeedPercent
+        = clampedPercent(parseLocaleNumber(texts.minimumSpeed).value, MinimumSpeedMaximumPercent);
     return inputs;
 }
 
@@ -168,6 +174,14 @@ void computeEstimate(const EstimateInputs &inputs, const CurveTable &curves, App
         const long double fraction = 0.1L * (10 - point);
         ideal[point] = fraction * fraction * fraction * inputs.motorPower;
     }
+    // The drive on a system with static head or a minimum speed follows its system curve; the
+    // mechanical methods run at full speed on their own curves and keep the cube law's figures.
+    std::array<long double, FlowPointCount> drivePower = ideal;
+    if (!followsCubeLaw(inputs.staticHeadPercent, inputs.minimumSpeedPercent))
+        for (int point = 0; point < FlowPointCount; ++point)
+            drivePower[point]
+                = drivePowerFraction(0.1L * (10 - point), inputs.staticHeadPercent, inputs.minimumSpeedPercent)
+                * inputs.motorPower;
 
     const long double noSpeedControl = static_cast<long double>(results.annualHours) * inputs.motorPower
         / inputs.motorEfficiency * inputs.kwPerUnit * inputs.energyPrice;
@@ -178,7 +192,7 @@ void computeEstimate(const EstimateInputs &inputs, const CurveTable &curves, App
     const auto curve = [&curves](Curve which) {
         return &curves[static_cast<int>(which)];
     };
-    computeMethod(results.drive[typeIndex(kind)], ideal, nullptr,
+    computeMethod(results.drive[typeIndex(kind)], drivePower, nullptr,
                   motorEfficiency * static_cast<long double>(inputs.driveEfficiency), inputs, duty);
     if (pump) {
         computeMethod(results.valve, ideal, curve(Curve::Valve), motorEfficiency, inputs, duty);

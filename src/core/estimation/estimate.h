@@ -47,6 +47,9 @@ struct InputTexts
     QString motorEfficiency; // A106, percent
     QString incentiveRate; // A108, currency per unit of motor power
     QString driveCost; // A109, currency
+    // The system curve of the drive (system_curve.h); empty reads as 0.
+    QString staticHead; // percent of the design head
+    QString minimumSpeed; // percent of full speed
 };
 
 // The input snapshot an estimate starts from.
@@ -63,6 +66,9 @@ struct EstimateInputs
     double driveEfficiency {0}; // fraction: the drive curve's 100 % value
     double kwPerUnit {KwPerKw};
     std::array<int, FlowPointCount> dutyPercent {};
+    // The system curve of the drive (system_curve.h): 0 and 0 is the plain cube law.
+    double staticHeadPercent {0}; // 0 to 95
+    double minimumSpeedPercent {0}; // 0 to 100
 };
 
 // The snapshot from the edits' texts (locale parse; the integer variant for the three hour

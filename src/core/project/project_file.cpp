@@ -1,5 +1,6 @@
 #include "core/project/project_file.h"
 
+#include "core/estimation/system_curve.h"
 #include "core/numbers/locale_parse.h"
 #include "core/numbers/number_format.h"
 #include "core/project/ansi_text.h"
@@ -14,6 +15,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <vector>
 
 namespace wattmark {
@@ -46,13 +48,28 @@ QString twoDigits(int number)
 
 // ---- reading
 
-enum class Section { None, DataEnergySaver, Application, FileInfo, Info, Power, CurrencyMode, CustomCurrency };
+enum class Section {
+    None,
+    DataEnergySaver,
+    Application,
+    FileInfo,
+    Info,
+    Power,
+    CurrencyMode,
+    CustomCurrency,
+    SystemCurve
+};
+
+// The section of the drive's system curve and its two keys.
+constexpr char SystemCurveHeader[] = "[SYSTEM CURVE]";
+constexpr char StaticHeadKey[] = "STATIC HEAD";
+constexpr char MinimumSpeedKey[] = "MINIMUM SPEED";
 
 // Only the first characters of a line can matter: a longer line is read up to here and the rest
 // passed over, so a file of one huge line needs no more memory than a short one.
 constexpr qsizetype MaxLineKept = 1024;
 
-Section headerSection(const QByteArray &key)
+Section headerSection(const QByteArray &key, FileRules rules)
 {
     static const std::array<std::pair<const char *, Section>, 7> headers {{
         {"[DATA ENERGY SAVER]", Section::DataEnergySaver},
@@ -68,6 +85,8 @@ Section headerSection(const QByteArray &key)
     for (const auto &[header, section] : headers)
         if (key == header)
             return section;
+    if (rules == FileRules::Ours && key == SystemCurveHeader)
+        return Section::SystemCurve;
     return Section::None;
 }
 
@@ -152,9 +171,10 @@ LineShape parseParameterLine(const QByteArray &key, ParameterLine &line)
 class Reader
 {
 public:
-    Reader(ParameterTable &table, int parameterCount, ReadMode mode, const ReaderQuestion &ask)
+    Reader(ParameterTable &table, int parameterCount, ReadMode mode, const ReaderQuestion &ask, FileRules rules)
         : m_parameterCount(parameterCount)
         , m_mode(mode)
+        , m_rules(rules)
         , m_ask(ask)
     {
         if (mode == ReadMode::Load)
@@ -169,7 +189,7 @@ public:
         ++m_lineNumber;
         lineKey(raw, m_key);
         const QByteArray &key = m_key;
-        if (const Section header = headerSection(key); header != Section::None) {
+        if (const Section header = headerSection(key, m_rules); header != Section::None) {
             m_section = header;
             return true;
         }
@@ -208,6 +228,8 @@ public:
                 ++m_result.infoLineCount;
             }
             break;
+        case Section::SystemCurve:
+            return systemCurve(key);
         case Section::FileInfo:
         case Section::None:
             break;
@@ -306,9 +328,40 @@ private:
         return true;
     }
 
+    // A line "KEY=value" of the system curve section. Unknown keys and lines without "=" are
+    // passed over; a value that is not a number is a line error; a value out of range is told in
+    // the load pass as for a parameter line and leaves the value at 0.
+    bool systemCurve(const QByteArray &key)
+    {
+        const qsizetype equals = key.indexOf('=');
+        if (equals < 0)
+            return true;
+        const QByteArray name = key.left(equals).trimmed();
+        const bool staticHead = name == StaticHeadKey;
+        if (!staticHead && name != MinimumSpeedKey)
+            return true;
+        const QByteArray valueText = key.mid(equals + 1).trimmed();
+        const ParsedNumber<double> value = parsePlainNumber(valueText);
+        if (!value.ok || valueText.isEmpty() || !std::isfinite(value.value))
+            return question(ReaderMessage::LineError,
+                            QCoreApplication::translate("TTranslationForm", "Error in line : ", "IDS_21")
+                                + QString::number(m_lineNumber) + QStringLiteral(" !"));
+        if (m_mode == ReadMode::Check)
+            return true;
+        const ParameterRecord &range = staticHead ? staticHeadRecord() : minimumSpeedRecord();
+        if (value.value < range.minimum || value.value > range.maximum)
+            return question(ReaderMessage::ValueOutOfRange,
+                            QCoreApplication::translate("TTranslationForm", "Parameter ", "IDS_12")
+                                + QString::fromLatin1(name)
+                                + QCoreApplication::translate("TTranslationForm", " out of range !", "IDS_13"));
+        (staticHead ? m_result.document.staticHeadPercent : m_result.document.minimumSpeedPercent) = value.value;
+        return true;
+    }
+
     std::vector<ParameterRecord *> m_records; // the registered entries, in tag order
     int m_parameterCount;
     ReadMode m_mode;
+    FileRules m_rules;
     const ReaderQuestion &m_ask;
     Section m_section {Section::None};
     bool m_applicationSeen {false};
@@ -379,9 +432,10 @@ private:
 };
 
 ProjectReadResult readWith(const std::function<std::optional<SystemError>(LineSplitter &, Reader &, bool &)> &source,
-                           ParameterTable &table, int parameterCount, ReadMode mode, const ReaderQuestion &ask)
+                           ParameterTable &table, int parameterCount, ReadMode mode, const ReaderQuestion &ask,
+                           FileRules rules)
 {
-    Reader reader(table, parameterCount, mode, ask);
+    Reader reader(table, parameterCount, mode, ask, rules);
     LineSplitter splitter;
     bool cancelled = false;
     if (const auto error = source(splitter, reader, cancelled)) {
@@ -453,6 +507,15 @@ EncodedProjectFile encodeProjectFile(const ProjectDocument &document, const Para
         if (lossy)
             file.lossyFields << QLatin1String(ProjectTextFields[text]);
     }
+    // A project without a system curve is written exactly as before the section existed.
+    if (document.staticHeadPercent != 0 || document.minimumSpeedPercent != 0) {
+        const QStringList systemCurve {
+            QLatin1String(SystemCurveHeader), QString(),
+            QLatin1String(StaticHeadKey) + u'=' + FormatPlainNumber(1, document.staticHeadPercent),
+            QLatin1String(MinimumSpeedKey) + u'=' + FormatPlainNumber(1, document.minimumSpeedPercent)};
+        for (const QString &line : systemCurve)
+            file.bytes += line.toLatin1() + "\r\n";
+    }
     return file;
 }
 
@@ -472,7 +535,7 @@ std::optional<SystemError> saveFileAtomically(const QString &path, const QByteAr
 }
 
 ProjectReadResult readProjectBytes(const QByteArray &bytes, ParameterTable &table, int parameterCount, ReadMode mode,
-                                   const ReaderQuestion &ask)
+                                   const ReaderQuestion &ask, FileRules rules)
 {
     return readWith(
         [&bytes](LineSplitter &splitter, Reader &reader, bool &cancelled) -> std::optional<SystemError> {
@@ -482,7 +545,7 @@ ProjectReadResult readProjectBytes(const QByteArray &bytes, ParameterTable &tabl
             cancelled = !splitter.feed(bytes.constData(), bytes.size(), onLine) || !splitter.finish(onLine);
             return std::nullopt;
         },
-        table, parameterCount, mode, ask);
+        table, parameterCount, mode, ask, rules);
 }
 
 namespace {
@@ -505,7 +568,7 @@ std::optional<SystemError> openRegularFile(const QString &path, QFile &file)
 } // namespace
 
 ProjectReadResult readProjectFile(const QString &path, ParameterTable &table, int parameterCount, ReadMode mode,
-                                  const ReaderQuestion &ask)
+                                  const ReaderQuestion &ask, FileRules rules)
 {
     return readWith(
         [&path](LineSplitter &splitter, Reader &reader, bool &cancelled) -> std::optional<SystemError> {
@@ -530,7 +593,7 @@ ProjectReadResult readProjectFile(const QString &path, ParameterTable &table, in
             cancelled = !splitter.finish(onLine);
             return std::nullopt;
         },
-        table, parameterCount, mode, ask);
+        table, parameterCount, mode, ask, rules);
 }
 
 SmallFile readSmallFile(const QString &path, qint64 maxSize)

@@ -38,6 +38,10 @@ struct ProjectDocument
     int currencyMode {0};
     QString customCurrency; // at most 5 characters
     std::array<QString, ProjectTextCount> texts;
+    // The drive's system curve (core/estimation/system_curve.h), in its own section "[SYSTEM
+    // CURVE]" after the [INFO] lines, written only when either is not 0.
+    double staticHeadPercent {0};
+    double minimumSpeedPercent {0};
 };
 
 // ---- writing
@@ -64,6 +68,11 @@ std::optional<SystemError> saveFileAtomically(const QString &path, const QByteAr
 
 enum class ReadMode { Check = 0, Load = 1 };
 
+// Which sections the reader knows: ours are the published seven and "[SYSTEM CURVE]"; a reader of
+// the published format knows the seven only and takes the lines of any other section for lines of
+// the section before it.
+enum class FileRules { Ours, Published };
+
 // A message the reader has for the user. Questions (offersCancel) continue with OK and stop the
 // reading with Cancel.
 struct ReaderMessage
@@ -89,10 +98,10 @@ struct ProjectReadResult
 // Reads `path`. Check mode only looks at the parameter lines' shape; load mode also stores their
 // values into `table`, which is changed only when the file is accepted.
 ProjectReadResult readProjectFile(const QString &path, ParameterTable &table, int parameterCount, ReadMode mode,
-                                  const ReaderQuestion &ask);
+                                  const ReaderQuestion &ask, FileRules rules = FileRules::Ours);
 // The same on bytes in memory (a file's contents; the fuzzer and the tests).
 ProjectReadResult readProjectBytes(const QByteArray &bytes, ParameterTable &table, int parameterCount, ReadMode mode,
-                                   const ReaderQuestion &ask);
+                                   const ReaderQuestion &ask, FileRules rules = FileRules::Ours);
 
 // A whole file of at most `maxSize` bytes, read at once; `tooLarge` when it is larger (read it with
 // readProjectFile then, which needs no more memory for a larger file).

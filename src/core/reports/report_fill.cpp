@@ -1,5 +1,6 @@
 #include "core/reports/report_fill.h"
 
+#include "core/estimation/system_curve.h"
 #include "core/numbers/number_format.h"
 #include "core/state/program_state.h"
 
@@ -144,6 +145,8 @@ ReportFill::ReportFill(const ReportData &data, ProgramSetup &setup, const Pictur
     setText(QStringLiteral("VFDEFF_FIELD"), FormatNumber(1, in.driveEfficiency * 100) + QStringLiteral(" %"));
     setText(QStringLiteral("INCENTIVE_FIELD"), FormatNumber(1, in.incentiveRate) + u' ' + currency + u'/' + powerUnit);
     setText(QStringLiteral("VFDCOST_FIELD"), currency + u' ' + FormatNumber(0, in.driveCost));
+    // The drive's system curve, in one line under the drive data; empty for the plain cube law.
+    setText(QStringLiteral("SYSTEMCURVENOTE"), systemCurveNote(in));
 
     // The duty cycle.
     for (int point = 0; point < FlowPointCount; ++point) {

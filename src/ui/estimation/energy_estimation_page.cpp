@@ -110,7 +110,14 @@ EnergyEstimationPage::EnergyEstimationPage(QWidget *parent)
     m_layout->addWidget(hint);
     m_layout->addSpacing(6);
     m_layout->addLayout(panels);
+    m_systemCurveWarning = systemCurveWarningLabel(QStringLiteral("SYSTEMCURVEWARNING"), this);
+    m_layout->addWidget(m_systemCurveWarning);
     m_layout->addStretch(1);
+}
+
+void EnergyEstimationPage::showSystemCurveWarnings(const QStringList &warnings)
+{
+    showWarningLines(m_systemCurveWarning, warnings);
 }
 
 void EnergyEstimationPage::addButtonBar(QHBoxLayout *buttons)

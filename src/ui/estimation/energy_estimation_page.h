@@ -34,6 +34,8 @@ public:
     void showResults(const EstimateSummary &summary, const QString &currencySymbol);
     // What the page shows, for the report.
     const ResultsPageRows &rows() const { return m_rows; }
+    // The warnings of the drive's system curve under the panels; hidden when there are none.
+    void showSystemCurveWarnings(const QStringList &warnings);
 
 signals:
     // A cost row's button was clicked: the method the row shows.
@@ -51,6 +53,7 @@ private:
     std::array<QLabel *, SavingsRowCount> m_savingsValues {}; // VALUE1 ..
     std::array<QLabel *, PaybackRowCount> m_paybackNames {}; // PAYBACK1 ..
     std::array<QLabel *, PaybackRowCount> m_paybackValues {}; // PAYBACKVALUE1 ..
+    QLabel *m_systemCurveWarning {nullptr}; // SYSTEMCURVEWARNING
 };
 
 } // namespace wattmark

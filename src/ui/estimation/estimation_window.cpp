@@ -1,5 +1,6 @@
 #include "ui/estimation/estimation_window.h"
 
+#include "core/estimation/system_curve.h"
 #include "core/reports/report_fill.h"
 #include "ui/estimation/calculation_overview.h"
 #include "ui/estimation/energy_estimation_page.h"
@@ -186,6 +187,16 @@ void EstimationWindow::setCustomerTexts(const CustomerTexts &texts)
     m_customerPage->setCustomerTexts(texts);
 }
 
+std::pair<double, double> EstimationWindow::systemCurve() const
+{
+    return {m_systemDataPage->staticHeadPercent(), m_systemDataPage->minimumSpeedPercent()};
+}
+
+void EstimationWindow::setSystemCurve(double staticHeadPercent, double minimumSpeedPercent)
+{
+    m_systemDataPage->setSystemCurve(staticHeadPercent, minimumSpeedPercent);
+}
+
 ApplicationKind EstimationWindow::applicationKind() const
 {
     return m_context.state.estimatedKind();
@@ -354,6 +365,7 @@ void EstimationWindow::runEstimate()
 void EstimationWindow::showResults()
 {
     m_estimationPage->showResults(m_summary, m_context.setup.currencySymbol);
+    m_estimationPage->showSystemCurveWarnings(systemCurveWarningTexts(m_inputs));
 }
 
 void EstimationWindow::showPage(int page)

@@ -17,6 +17,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <utility>
 
 class QHBoxLayout;
 class QPushButton;
@@ -59,6 +60,11 @@ public:
     CustomerTexts customerTexts() const;
     // Fills the customer edits (a changed text counts as a change to the project).
     void setCustomerTexts(const CustomerTexts &texts);
+
+    // The drive's system curve as the System Data page holds it: static head and minimum speed in
+    // percent. Setting it shows the values (it does not count as a change to the project).
+    std::pair<double, double> systemCurve() const;
+    void setSystemCurve(double staticHeadPercent, double minimumSpeedPercent);
 
     // The last estimate and what the results page shows of it.
     ApplicationKind applicationKind() const;

@@ -1,9 +1,11 @@
 #include "ui/estimation/page_widgets.h"
 
 #include <QColor>
+#include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <QStringList>
 
 namespace wattmark {
 
@@ -50,6 +52,68 @@ void setTextColour(QLabel *label, const QColor &colour)
     QPalette colours = label->palette();
     colours.setColor(QPalette::WindowText, colour);
     label->setPalette(colours);
+}
+
+namespace {
+
+// A word-wrapped label that asks its layout for the height of its lines at the width it was
+// given: a page inside a tab widget is laid out from size hints alone, which would cut the lines
+// of a long warning off.
+class WrappedLabel final : public QLabel
+{
+public:
+    using QLabel::QLabel;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override
+    {
+        QLabel::resizeEvent(event);
+        fitHeight();
+    }
+    void showEvent(QShowEvent *event) override
+    {
+        QLabel::showEvent(event);
+        fitHeight();
+    }
+    void changeEvent(QEvent *event) override
+    {
+        QLabel::changeEvent(event);
+        if (event->type() == QEvent::FontChange)
+            fitHeight();
+    }
+
+public:
+    // Only once the label is on screen does it have the width it is laid out with.
+    void fitHeight()
+    {
+        if (!isVisible())
+            return;
+        const int height = text().isEmpty() ? 0 : heightForWidth(width());
+        if (height > 0 && height != minimumHeight())
+            setMinimumHeight(height);
+    }
+};
+
+} // namespace
+
+QLabel *systemCurveWarningLabel(const QString &name, QWidget *parent)
+{
+    auto *label = new WrappedLabel(parent);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setWordWrap(true);
+    setTextColour(label, QColor(0x8b, 0, 0));
+    label->setVisible(false);
+    return label;
+}
+
+void showWarningLines(QLabel *label, const QStringList &warnings)
+{
+    label->setText(warnings.join(u'\n'));
+    label->setVisible(!warnings.isEmpty());
+    if (auto *wrapped = dynamic_cast<WrappedLabel *>(label))
+        wrapped->fitHeight();
 }
 
 } // namespace wattmark

@@ -3,6 +3,7 @@
 // hint, labels for figures, bold headings and sunken panels.
 
 #include <QString>
+#include <QStringList>
 #include <Qt>
 
 class QColor;
@@ -25,5 +26,10 @@ QLabel *boldLabel(const QString &name, const QString &text, QWidget *parent, dou
 QFrame *panel(QWidget *parent);
 
 void setTextColour(QLabel *label, const QColor &colour);
+
+// A word-wrapped label in dark red for warnings that do not stop anything; hidden until it has one.
+QLabel *systemCurveWarningLabel(const QString &name, QWidget *parent);
+// One warning per line; the label is hidden when there is none.
+void showWarningLines(QLabel *label, const QStringList &warnings);
 
 } // namespace wattmark

@@ -1,5 +1,7 @@
 #include "ui/estimation/system_data_page.h"
 
+#include "core/estimation/system_curve.h"
+#include "core/numbers/locale_parse.h"
 #include "core/numbers/number_format.h"
 #include "ui/estimation/duty_chart_widget.h"
 #include "ui/estimation/page_widgets.h"
@@ -143,8 +145,30 @@ SystemDataPage::SystemDataPage(AppContext &context, QWidget *parent)
     addRow(driveGrid, 0, 9, TFANFORM::tr("Variable Frequency Drive Cost :"), unitLabel(QString(), drive),
            m_currencySymbolLabel);
 
+    // The drive on a system with static head, and its minimum speed.
+    auto [systemCurve, systemCurveGrid]
+        = makeGroup(QStringLiteral("SystemCurveGroup"), TFANFORM::tr("System Curve (Drive):"));
+    const auto addSystemCurveRow = [&](int row, QLineEdit *edit, const QString &caption) {
+        auto *label = new QLabel(caption, systemCurve);
+        label->setBuddy(edit);
+        systemCurveGrid->addWidget(label, row, 0);
+        systemCurveGrid->addWidget(edit, row, 2);
+        systemCurveGrid->addWidget(unitLabel(QStringLiteral("%"), systemCurve), row, 3);
+    };
+    m_staticHeadEdit = makeSystemCurveEdit(
+        QStringLiteral("STATICHEAD"), staticHeadRecord(),
+        TFANFORM::tr("Static part of the total head or pressure at design flow, 0 to 95 % (0 for the cube law)"),
+        systemCurve);
+    addSystemCurveRow(0, m_staticHeadEdit, TFANFORM::tr("Static Head :"));
+    m_minimumSpeedEdit
+        = makeSystemCurveEdit(QStringLiteral("MINSPEED"), minimumSpeedRecord(),
+                              TFANFORM::tr("Lowest speed the drive may run at, 0 to 100 % of full speed"), systemCurve);
+    addSystemCurveRow(1, m_minimumSpeedEdit, TFANFORM::tr("Minimum Speed :"));
+    m_systemCurveWarning = systemCurveWarningLabel(QStringLiteral("SYSTEMCURVEINPUTWARNING"), systemCurve);
+    systemCurveGrid->addWidget(m_systemCurveWarning, 2, 0, 1, 4);
+
     auto *inputs = new QVBoxLayout;
-    for (QGroupBox *group : {operation, motor, incentive, drive})
+    for (QGroupBox *group : {operation, motor, incentive, drive, systemCurve})
         inputs->addWidget(group);
     inputs->addStretch(1);
 
@@ -179,6 +203,7 @@ SystemDataPage::SystemDataPage(AppContext &context, QWidget *parent)
 
     m_layout = new QVBoxLayout(this);
     m_layout->addLayout(content, 1);
+    setSystemCurve(0, 0);
 }
 
 void SystemDataPage::addButtonBar(QHBoxLayout *buttons)
@@ -208,6 +233,7 @@ QLineEdit *SystemDataPage::makeNumberEdit(int parameter, QWidget *parent)
 
 void SystemDataPage::resetToNewProjectValues()
 {
+    setSystemCurve(0, 0);
     // A new project starts from the registered defaults of its inputs; the curves stay.
     ParameterTable &table = m_context.parameters.working;
     for (int parameter = 1; parameter <= NumberEditCount; ++parameter)
@@ -249,7 +275,66 @@ InputTexts SystemDataPage::inputTexts() const
     const auto text = [this](int parameter) {
         return numberEdit(parameter)->text();
     };
-    return InputTexts {text(1), text(2), text(3), text(4), text(5), text(6), text(8), text(9)};
+    return InputTexts {text(1),
+                       text(2),
+                       text(3),
+                       text(4),
+                       text(5),
+                       text(6),
+                       text(8),
+                       text(9),
+                       m_staticHeadEdit->text(),
+                       m_minimumSpeedEdit->text()};
+}
+
+QLineEdit *SystemDataPage::makeSystemCurveEdit(const QString &name, const ParameterRecord &range, const QString &hint,
+                                               QWidget *parent)
+{
+    auto *edit = new LimitedLineEdit(parent);
+    edit->setObjectName(name);
+    edit->setAlignment(Qt::AlignRight);
+    edit->setTypingLimit(6);
+    const QFontMetrics metrics(edit->font());
+    edit->setFixedWidth(metrics.horizontalAdvance(QStringLiteral("0,000,000")) + 16);
+    edit->setToolTip(hint);
+    installNumericKeyFilter(edit);
+    edit->installEventFilter(new LeaveFilter(edit, [this, edit, &range] { leaveSystemCurveBox(edit, range); }));
+    return edit;
+}
+
+void SystemDataPage::leaveSystemCurveBox(QLineEdit *edit, const ParameterRecord &range)
+{
+    m_parameterControls.checkRange(edit, range);
+    refreshSystemCurveWarning();
+}
+
+double SystemDataPage::staticHeadPercent() const
+{
+    // Within its range even when the box was never left, so that a saved file always reads back.
+    return clampedPercent(parseLocaleNumber(m_staticHeadEdit->text()).value, StaticHeadMaximumPercent);
+}
+
+double SystemDataPage::minimumSpeedPercent() const
+{
+    return clampedPercent(parseLocaleNumber(m_minimumSpeedEdit->text()).value, MinimumSpeedMaximumPercent);
+}
+
+void SystemDataPage::setSystemCurve(double staticHeadPercent, double minimumSpeedPercent)
+{
+    m_staticHeadEdit->setText(
+        FormatNumber(staticHeadRecord().decimals(), clampedPercent(staticHeadPercent, StaticHeadMaximumPercent)));
+    m_minimumSpeedEdit->setText(
+        FormatNumber(minimumSpeedRecord().decimals(), clampedPercent(minimumSpeedPercent, MinimumSpeedMaximumPercent)));
+    refreshSystemCurveWarning();
+}
+
+void SystemDataPage::refreshSystemCurveWarning()
+{
+    std::array<QString, FlowPointCount> duty;
+    for (int point = 0; point < DutyEditCount; ++point)
+        duty[point] = numberEdit(FirstDutyParameter + point)->text();
+    const EstimateInputs inputs = readInputs(inputTexts(), dutyStringsFromTexts(duty), m_context.setup);
+    showWarningLines(m_systemCurveWarning, systemCurveWarningTexts(inputs));
 }
 
 std::int64_t SystemDataPage::refreshDutyStrings()
@@ -272,6 +357,7 @@ bool SystemDataPage::checkDutyCycle()
 
 void SystemDataPage::refreshDutyDisplay()
 {
+    refreshSystemCurveWarning();
     const std::int64_t total = refreshDutyStrings();
     const bool complete = total == 100;
     m_dutyChart->setSeriesColour(complete);
@@ -301,6 +387,13 @@ void SystemDataPage::resetDutyCycle()
 void SystemDataPage::leaveFocusedEdit(bool onlyToCorrect)
 {
     auto *edit = qobject_cast<QLineEdit *>(window()->focusWidget());
+    if (edit && (edit == m_staticHeadEdit || edit == m_minimumSpeedEdit)) {
+        const ParameterRecord &range = edit == m_staticHeadEdit ? staticHeadRecord() : minimumSpeedRecord();
+        const auto checked = rangeCheck(range, edit->text());
+        if (!onlyToCorrect || (checked && checked->text != edit->text()))
+            leaveSystemCurveBox(edit, range);
+        return;
+    }
     const auto found = std::find(m_numberEdits.begin(), m_numberEdits.end(), edit);
     if (!edit || found == m_numberEdits.end())
         return;

@@ -62,6 +62,14 @@ public:
     // "&Reset" of the duty cycle: the default percentages (was BitBtn19Click).
     void resetDutyCycle();
 
+    // The drive's system curve: static head and minimum speed in percent, as the two edits show
+    // them (empty reads 0); setting them shows them with one decimal and refreshes the warning.
+    double staticHeadPercent() const;
+    double minimumSpeedPercent() const;
+    void setSystemCurve(double staticHeadPercent, double minimumSpeedPercent);
+    // The warnings of the system curve beside its edits, for the edits' values and the duty cycle.
+    void refreshSystemCurveWarning();
+
     // The edit of this page that has the focus in the window is left as if the user had moved on:
     // its range check runs (only when it corrects the text, with `onlyToCorrect`).
     void leaveFocusedEdit(bool onlyToCorrect = false);
@@ -76,6 +84,10 @@ private:
     QLineEdit *numberEdit(int parameter) const { return m_numberEdits[parameter - 1]; }
     // Leaving one of the ten duty edits: its range check, then the duty display (was A110Exit).
     void leaveDutyBox(QLineEdit *edit);
+    QLineEdit *makeSystemCurveEdit(const QString &name, const ParameterRecord &range, const QString &hint,
+                                   QWidget *parent);
+    // Leaving the static head or minimum speed edit: the range check and the warning.
+    void leaveSystemCurveBox(QLineEdit *edit, const ParameterRecord &range);
 
     AppContext &m_context;
     ParameterControls m_parameterControls;
@@ -90,6 +102,9 @@ private:
     QLabel *m_driveEfficiencyLabel {nullptr}; // DRIVEEFF, hidden
     QLabel *m_dutyTotalLabel {nullptr}; // Label50
     DutyChartWidget *m_dutyChart {nullptr};
+    QLineEdit *m_staticHeadEdit {nullptr}; // STATICHEAD
+    QLineEdit *m_minimumSpeedEdit {nullptr}; // MINSPEED
+    QLabel *m_systemCurveWarning {nullptr}; // SYSTEMCURVEINPUTWARNING
 };
 
 } // namespace wattmark

@@ -122,10 +122,13 @@ bool ParameterControls::transferCombo(QComboBox *combo, ControlMode mode)
 
 void ParameterControls::checkRange(QLineEdit *edit)
 {
-    const ParameterRecord *record = m_context.parameters.working.find(controlTag(edit));
-    if (!record)
-        return;
-    const auto checked = rangeCheck(*record, edit->text());
+    if (const ParameterRecord *record = m_context.parameters.working.find(controlTag(edit)))
+        checkRange(edit, *record);
+}
+
+void ParameterControls::checkRange(QLineEdit *edit, const ParameterRecord &range)
+{
+    const auto checked = rangeCheck(range, edit->text());
     if (!checked)
         return;
     if (checked->beep)

@@ -41,6 +41,9 @@ public:
     // is clamped to the entry's range (with a beep when it had to be) and shown again with the
     // entry's decimals, and the project counts as modified.
     void checkRange(QLineEdit *edit);
+    // The same for an edit that is not bound to the table: clamped to `range`, shown with its
+    // decimals.
+    void checkRange(QLineEdit *edit, const ParameterRecord &range);
     // Runs checkRange whenever `edit` loses the keyboard focus.
     void installRangeCheck(QLineEdit *edit);
 

@@ -10,6 +10,8 @@
 #include <QFileInfo>
 #include <QWidget>
 
+#include <tuple>
+
 namespace wattmark {
 
 namespace {
@@ -187,6 +189,7 @@ bool ProjectCommands::openProject(const QString &fileName, bool check)
     CustomerTexts customer;
     std::copy_n(read.document.texts.begin(), CustomerFieldCount, customer.begin());
     estimation.setCustomerTexts(customer);
+    estimation.setSystemCurve(read.document.staticHeadPercent, read.document.minimumSpeedPercent);
     reportSettingsProblem(m_context, applyProjectFile(read, m_context.setup, m_context.setupForm, &m_context.settings));
 
     state.projectFileName = fileName;
@@ -245,6 +248,7 @@ bool ProjectCommands::writeProject(const QString &fileName)
     std::copy(customer.begin(), customer.end(), document.texts.begin());
     document.texts[10] = m_context.setupForm.customTitles[0];
     document.texts[11] = m_context.setupForm.customTitles[1];
+    std::tie(document.staticHeadPercent, document.minimumSpeedPercent) = m_host.estimationWindow().systemCurve();
 
     const EncodedProjectFile file = encodeProjectFile(document, m_context.parameters.working,
                                                       m_context.parameters.count(), m_context.services.clock.today());

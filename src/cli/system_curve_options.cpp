@@ -1,0 +1,62 @@
+#include "cli/system_curve_options.h"
+
+#include "core/estimation/system_curve.h"
+#include "core/numbers/locale_parse.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+
+#include <cmath>
+
+namespace wattmark::cli {
+
+namespace {
+
+// A percentage of the command line: a plain number from 0 to `maximum`.
+std::optional<double> percentOption(const QString &text, float maximum)
+{
+    const ParsedNumber<double> value = parsePlainNumber(text.trimmed());
+    if (!value.ok || text.trimmed().isEmpty() || !std::isfinite(value.value) || value.value < 0
+        || value.value > maximum)
+        return std::nullopt;
+    return value.value;
+}
+
+} // namespace
+
+SystemCurveOptions::SystemCurveOptions(QCommandLineParser &parser)
+    : m_staticHead(QStringLiteral("static-head"),
+                   QCoreApplication::translate("wattmark-cli",
+                                               "Static head of the system in percent of the design head, 0 to 95, "
+                                               "instead of the project's."),
+                   QStringLiteral("percent"))
+    , m_minimumSpeed(QStringLiteral("min-speed"),
+                     QCoreApplication::translate("wattmark-cli",
+                                                 "Minimum speed of the drive in percent of full speed, 0 to 100, "
+                                                 "instead of the project's."),
+                     QStringLiteral("percent"))
+{
+    parser.addOption(m_staticHead);
+    parser.addOption(m_minimumSpeed);
+}
+
+bool SystemCurveOptions::read(const QCommandLineParser &parser, SystemCurveOverride &values, QString &problem) const
+{
+    if (parser.isSet(m_staticHead)) {
+        values.staticHeadPercent = percentOption(parser.value(m_staticHead), StaticHeadMaximumPercent);
+        if (!values.staticHeadPercent) {
+            problem = QCoreApplication::translate("wattmark-cli", "--static-head takes a number from 0 to 95.");
+            return false;
+        }
+    }
+    if (parser.isSet(m_minimumSpeed)) {
+        values.minimumSpeedPercent = percentOption(parser.value(m_minimumSpeed), MinimumSpeedMaximumPercent);
+        if (!values.minimumSpeedPercent) {
+            problem = QCoreApplication::translate("wattmark-cli", "--min-speed takes a number from 0 to 100.");
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace wattmark::cli
