@@ -206,22 +206,26 @@ void ChartSeriesPainter::paintAreas()
                      side, Qt::SolidPattern, QBrush(side));
         }
     }
-    for (const PlotSeries *series : order) {
-        QPolygonF front;
-        front << at(worldX(series->points.front().flow), base, 0);
-        for (const ChartPoint &point : series->points)
-            front << at(worldX(point.flow), worldY(point.value), 0);
-        front << at(worldX(series->points.back().flow), base, 0);
-        fillFace(front, series->color, Qt::SolidPattern, QBrush(series->color));
-    }
-    // Areas cover each other: their upper edges are drawn again over all of them.
-    for (const PlotSeries *series : order) {
-        QPolygonF edge;
-        for (const ChartPoint &point : series->points)
-            edge << at(worldX(point.flow), worldY(point.value), 0);
-        m_painter.setPen(QPen(outlineOf(series->color), 1.5));
-        m_painter.setBrush(Qt::NoBrush);
-        m_painter.drawPolyline(edge);
+    // The fronts, and over them their upper edges again, where they cover each other: first the
+    // other series', then the drive's, so that nothing is drawn over the drive.
+    const auto drive = std::find_if(order.begin(), order.end(), [](const PlotSeries *each) { return isDrive(*each); });
+    for (const auto &[from, to] : {std::pair(order.begin(), drive), std::pair(drive, order.end())}) {
+        for (auto series = from; series != to; ++series) {
+            QPolygonF front;
+            front << at(worldX((*series)->points.front().flow), base, 0);
+            for (const ChartPoint &point : (*series)->points)
+                front << at(worldX(point.flow), worldY(point.value), 0);
+            front << at(worldX((*series)->points.back().flow), base, 0);
+            fillFace(front, (*series)->color, Qt::SolidPattern, QBrush((*series)->color));
+        }
+        for (auto series = from; series != to; ++series) {
+            QPolygonF edge;
+            for (const ChartPoint &point : (*series)->points)
+                edge << at(worldX(point.flow), worldY(point.value), 0);
+            m_painter.setPen(QPen(outlineOf((*series)->color), 1.5));
+            m_painter.setBrush(Qt::NoBrush);
+            m_painter.drawPolyline(edge);
+        }
     }
 }
 
