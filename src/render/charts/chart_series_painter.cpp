@@ -13,6 +13,7 @@ namespace wattmark {
 namespace {
 
 constexpr double BarWidthShare = 0.7; // of a category, for all bars of the category together
+constexpr double BarDepthPerWidth = 1.5;
 const QColor Black(0, 0, 0);
 
 QColor mixed(const QColor &color, const QColor &with, double share)
@@ -104,6 +105,10 @@ void ChartSeriesPainter::paintBars()
     const double category = flowAxis.map(flowAxis.minimum + spacing, flowLength);
     const double group = category * BarWidthShare;
     const double bar = group / static_cast<double>(std::max<size_t>(1, drawn.size()));
+    // In 3-D a bar stands on the front plane, where the axis reads it, and is no deeper than
+    // BarDepthPerWidth times its width: deeper, the tops and sides of the tall bars would bury
+    // their narrow neighbours.
+    const double barDepth = std::min(m_projection.depth(), snap(bar * BarDepthPerWidth));
     const double origin = valueAxis.map(std::clamp(0.0, valueAxis.minimum, valueAxis.maximum), valueLength);
 
     std::vector<Box> boxes;
@@ -118,7 +123,7 @@ void ChartSeriesPainter::paintBars()
             Box box {};
             box.series = series;
             box.z0 = 0;
-            box.z1 = m_projection.depth();
+            box.z1 = barDepth;
             if (horizontal) {
                 box.x0 = snap(base);
                 box.x1 = level;
