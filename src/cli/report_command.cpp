@@ -134,9 +134,10 @@ int runReport(const QStringList &arguments, Streams &streams)
                     << '\n';
         return ExitFailure;
     }
-    data.graphPictures = *pictures;
+    data.graphPictures = pictures->files;
     ProgramSetup reportSetup = estimate->setup;
-    const FilledReport report = prepareReport(data, reportSetup);
+    FilledReport report = prepareReport(data, reportSetup);
+    drawGraphsAsCharts(report, *pictures);
     if (QString failed; !exportReport(report, request.format, request.output, {}, &failed)) {
         streams.err << "wattmark-cli report: " << failed << '\n';
         return ExitFailure;

@@ -1,15 +1,19 @@
 // The report painter and the export formats: each file opens in the program people use for it
 // (PDF text read back with pdftotext, HTML parsed, pictures decoded at the page size), texts are
 // escaped, a failed export leaves nothing behind and earlier files as they were, texts fit their places on every
-// device, and the graph pictures and the logo are drawn or hidden.
+// device, and the graph pictures and the logo are drawn or hidden; the graphs are drawn for paper,
+// their texts text of a readable size.
 
 #include "core/estimation/estimate.h"
 #include "core/numbers/number_format.h"
+#include "render/charts/chart_painter.h"
 #include "render/report/filled_report.h"
 #include "render/report/html_writer.h"
 #include "render/report/report_export.h"
 #include "render/report/report_painter.h"
+#include "render/report/report_pictures.h"
 #include "render/report/rtf_writer.h"
+#include "support/recording_paint_device.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,6 +29,7 @@
 using namespace wattmark;
 
 Q_DECLARE_METATYPE(wattmark::ReportFormat)
+Q_DECLARE_METATYPE(wattmark::ChartView)
 
 namespace {
 
@@ -153,6 +158,8 @@ private slots:
     void textsFitTheirPlaces();
     void templateTextsDoNotOverlap();
     void picturesDrawnOrHidden();
+    void graphsAreTextOnPaper_data();
+    void graphsAreTextOnPaper();
 };
 
 void TestReportExport::formatsOpenInTheirReaders_data()
@@ -614,6 +621,71 @@ void TestReportExport::picturesDrawnOrHidden()
     source.setup.logoFileName = broken.fileName();
     report = source.prepare();
     QCOMPARE(colourAt(renderReportPage(report, 0, dpi), 13 + 30, 12 + 10, dpi), QColor(Qt::white));
+}
+
+void TestReportExport::graphsAreTextOnPaper_data()
+{
+    QTest::addColumn<ChartView>("view");
+    for (ChartKind kind : {ChartKind::VerticalBars, ChartKind::Area, ChartKind::HorizontalBars})
+        for (bool view3D : {true, false}) {
+            ChartView view;
+            view.kind = kind;
+            view.view3D = view3D;
+            QTest::newRow(
+                qPrintable(QStringLiteral("kind %1, %2").arg(static_cast<int>(kind)).arg(view3D ? "3-D" : "flat")))
+                << view;
+        }
+}
+
+void TestReportExport::graphsAreTextOnPaper()
+{
+    QFETCH(ChartView, view);
+
+    Report source;
+    EstimateResults results;
+    computeEstimate(source.data.inputs, source.setup.curves, ApplicationKind::Fan, results);
+    QTemporaryDir folder;
+    const std::optional<ReportGraphs> graphs
+        = writeReportGraphs(folder.path(), results, ApplicationKind::Fan, source.setup, view);
+    QVERIFY(graphs);
+    source.data.graphPictures = graphs->files;
+    const FilledReport withDrawings = source.prepare();
+    FilledReport report = source.prepare();
+    drawGraphsAsCharts(report, *graphs);
+
+    // In the frame on a 1200 dpi page every text of a graph is text of at least 7 pt.
+    const int dpi = 1200;
+    const QSizeF frame = StandardReportGraphFrame / 25.4 * dpi;
+    for (const auto &chart : graphs->charts) {
+        wattmark::test::RecordingPaintDevice device(frame.toSize(), dpi);
+        {
+            QPainter painter(&device);
+            paintChartOnPaper(painter, QRectF(QPointF(0, 0), frame), chart->model, chart->view);
+        }
+        QStringList texts;
+        for (const wattmark::test::RecordedText &text : device.texts()) {
+            texts << text.text;
+            QVERIFY2(text.pixelSize / dpi * 72 >= SmallestPaperPointSize - 1e-9,
+                     qPrintable(QStringLiteral("%1: %2 pt").arg(text.text).arg(text.pixelSize / dpi * 72)));
+        }
+        QVERIFY2(texts.contains(chart->model.title), qPrintable(texts.join(u'|')));
+        QVERIFY(texts.contains(chart->model.flowCaption));
+    }
+
+    // A PDF reader finds the graphs' texts, and the file is smaller than with the graphs drawn
+    // from their files, whose texts come out as outlines.
+    const QString charts = folder.filePath(QStringLiteral("charts.pdf"));
+    const QString drawings = folder.filePath(QStringLiteral("drawings.pdf"));
+    QVERIFY(exportReport(report, ReportFormat::Pdf, charts, {}));
+    QVERIFY(exportReport(withDrawings, ReportFormat::Pdf, drawings, {}));
+    const QString text
+        = run(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QStringLiteral("2"), charts, QStringLiteral("-")});
+    for (const auto &chart : graphs->charts)
+        QVERIFY2(text.contains(chart->model.title), qPrintable(text));
+    QVERIFY2(text.contains(graphs->charts[0]->model.series[0].title), qPrintable(text));
+    QVERIFY2(QFileInfo(charts).size() < QFileInfo(drawings).size(),
+             qPrintable(
+                 QStringLiteral("%1 against %2 bytes").arg(QFileInfo(charts).size()).arg(QFileInfo(drawings).size())));
 }
 
 QTEST_MAIN(TestReportExport)

@@ -281,7 +281,7 @@ void TestReportPage::reportCopiesTheWindow()
     fixture.test.context.setupForm.companyInfo = QStringLiteral("Our company");
     fixture.test.context.setup.reportOptions[PreprintedLetterhead] = true;
 
-    const std::optional<ReportPictureFiles> pictures = fixture.window->reportOutputs().makeReportPictures();
+    const std::optional<ReportGraphs> pictures = fixture.window->reportOutputs().makeReportPictures();
     QVERIFY(pictures);
     const FilledReport report = fixture.window->reportOutputs().prepareEnergyReport(*pictures);
     QHash<QString, ReportObjectContent> objects;

@@ -52,12 +52,12 @@ PlotAxis axisOf(const AxisScale &scale)
 class ChartLayouter
 {
 public:
-    ChartLayouter(const Plot &plot, const ChartView &view, const QSizeF &size)
+    ChartLayouter(const Plot &plot, const ChartView &view, const QSizeF &size, ChartMedium medium)
         : m_plot(plot)
         , m_view(view)
         , m_size(size)
     {
-        m_layout.style = chartStyleFor(size);
+        m_layout.style = chartStyleFor(size, medium);
         m_layout.texts = plot.texts && size.width() >= 160 && size.height() >= 110;
         m_layout.horizontalIsValue = plot.kind == ChartKind::HorizontalBars;
         m_layout.horizontalCaption = m_layout.horizontalIsValue ? plot.valueCaption : plot.flowCaption;
@@ -285,9 +285,9 @@ private:
 
 } // namespace
 
-std::optional<ChartLayout> layOutChart(const Plot &plot, const ChartView &view, const QSizeF &size)
+std::optional<ChartLayout> layOutChart(const Plot &plot, const ChartView &view, const QSizeF &size, ChartMedium medium)
 {
-    return ChartLayouter(plot, view, size).layOut();
+    return ChartLayouter(plot, view, size, medium).layOut();
 }
 
 } // namespace wattmark

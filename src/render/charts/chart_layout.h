@@ -65,6 +65,7 @@ struct ChartLayout
 };
 
 // The layout of `plot` in `view` on a chart of `size` pixels; none when the plot has no room left.
-std::optional<ChartLayout> layOutChart(const Plot &plot, const ChartView &view, const QSizeF &size);
+std::optional<ChartLayout> layOutChart(const Plot &plot, const ChartView &view, const QSizeF &size,
+                                       ChartMedium medium = ChartMedium::Screen);
 
 } // namespace wattmark

@@ -15,13 +15,12 @@ namespace wattmark {
 
 namespace {
 
-constexpr double ReferenceDpi = 96;
-
 // The plot on a chart of `size` at the painter's origin: the frame first, the series over it.
-void paintPlotAtOrigin(QPainter &painter, const Plot &plot, const ChartView &view, const QSizeF &size)
+void paintPlotAtOrigin(QPainter &painter, const Plot &plot, const ChartView &view, const QSizeF &size,
+                       ChartMedium medium)
 {
     painter.fillRect(QRectF(QPointF(0, 0), size), Qt::white);
-    const std::optional<ChartLayout> layout = layOutChart(plot, view, size);
+    const std::optional<ChartLayout> layout = layOutChart(plot, view, size, medium);
     if (!layout)
         return;
     ChartSeriesPainter series(painter, plot, *layout);
@@ -34,17 +33,18 @@ void paintPlotAtOrigin(QPainter &painter, const Plot &plot, const ChartView &vie
 }
 
 // Paints in pixels of a 96 dpi screen whatever the device's resolution, clipped to `rect`.
-void paintPlot(QPainter &painter, const QRectF &rect, const Plot &plot, const ChartView &view)
+void paintPlot(QPainter &painter, const QRectF &rect, const Plot &plot, const ChartView &view,
+               ChartMedium medium = ChartMedium::Screen)
 {
     if (!(rect.width() > 0) || !(rect.height() > 0))
         return;
     const QPaintDevice *device = painter.device();
-    const double dpiScale = device && device->logicalDpiX() > 0 ? device->logicalDpiX() / ReferenceDpi : 1.0;
+    const double dpiScale = device && device->logicalDpiX() > 0 ? device->logicalDpiX() / ChartReferenceDpi : 1.0;
     painter.save();
     painter.setClipRect(rect, painter.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
     painter.translate(rect.topLeft());
     painter.scale(dpiScale, dpiScale);
-    paintPlotAtOrigin(painter, plot, view, rect.size() / dpiScale);
+    paintPlotAtOrigin(painter, plot, view, rect.size() / dpiScale, medium);
     painter.restore();
 }
 
@@ -74,6 +74,11 @@ QColor seriesColor(int slot)
 void paintChart(QPainter &painter, const QRectF &rect, const ChartModel &model, const ChartView &view)
 {
     paintPlot(painter, rect, plotOf(model, view), view);
+}
+
+void paintChartOnPaper(QPainter &painter, const QRectF &rect, const ChartModel &model, const ChartView &view)
+{
+    paintPlot(painter, rect, plotOf(model, view), view, ChartMedium::Paper);
 }
 
 void paintDutyChart(QPainter &painter, const QRectF &rect, const DutyChartModel &model, const ChartView &view)

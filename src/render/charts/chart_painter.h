@@ -8,6 +8,7 @@
 // printer looks like the one on the screen, only sharper; texts grow a little with large charts.
 
 #include "core/estimation/chart_model.h"
+#include "render/charts/chart_style.h"
 #include "render/charts/chart_view.h"
 
 #include <QColor>
@@ -26,6 +27,11 @@ QColor seriesColor(int slot);
 // The graph of `model` in the view's chart kind into `rect` of the painter's device. Nothing is
 // drawn outside `rect`; the painter's state is left as it was.
 void paintChart(QPainter &painter, const QRectF &rect, const ChartModel &model, const ChartView &view);
+
+// The same for a printed page (the report): the chart laid out for the size `rect` has on paper, at
+// the device's resolution, its texts text of at least SmallestPaperPointSize points, its lines at
+// least a pixel of a 96 dpi screen wide, however fine the device.
+void paintChartOnPaper(QPainter &painter, const QRectF &rect, const ChartModel &model, const ChartView &view);
 
 // The duty chart as bars (the view's 3-D settings apply; its kind and patterns do not).
 void paintDutyChart(QPainter &painter, const QRectF &rect, const DutyChartModel &model, const ChartView &view);

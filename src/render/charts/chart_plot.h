@@ -13,6 +13,9 @@
 
 namespace wattmark {
 
+// The slot of the variable speed drive, the series the charts are about.
+inline constexpr int DriveSlot = 0;
+
 // A series as it is drawn.
 struct PlotSeries
 {

@@ -13,6 +13,7 @@ namespace wattmark {
 namespace {
 
 constexpr double BarWidthShare = 0.7; // of a category, for all bars of the category together
+constexpr double BarDepthPerWidth = 1.5;
 const QColor Black(0, 0, 0);
 
 QColor mixed(const QColor &color, const QColor &with, double share)
@@ -104,6 +105,10 @@ void ChartSeriesPainter::paintBars()
     const double category = flowAxis.map(flowAxis.minimum + spacing, flowLength);
     const double group = category * BarWidthShare;
     const double bar = group / static_cast<double>(std::max<size_t>(1, drawn.size()));
+    // In 3-D a bar stands on the front plane, where the axis reads it, and is no deeper than
+    // BarDepthPerWidth times its width: deeper, the tops and sides of the tall bars would bury
+    // their narrow neighbours.
+    const double barDepth = std::min(m_projection.depth(), snap(bar * BarDepthPerWidth));
     const double origin = valueAxis.map(std::clamp(0.0, valueAxis.minimum, valueAxis.maximum), valueLength);
 
     std::vector<Box> boxes;
@@ -118,7 +123,7 @@ void ChartSeriesPainter::paintBars()
             Box box {};
             box.series = series;
             box.z0 = 0;
-            box.z1 = m_projection.depth();
+            box.z1 = barDepth;
             if (horizontal) {
                 box.x0 = snap(base);
                 box.x1 = level;
@@ -176,56 +181,53 @@ void ChartSeriesPainter::paintBox(const Box &box, bool gradient)
 void ChartSeriesPainter::paintAreas()
 {
     m_painter.setRenderHint(QPainter::Antialiasing, true);
-    // The smaller areas in front, so that each stays in sight.
-    std::vector<const PlotSeries *> order = m_layout.drawn;
+    // The larger areas behind, so that each stays in sight; the drive in front of all.
     auto size = [](const PlotSeries *series) {
         double sum = 0;
         for (const ChartPoint &point : series->points)
             sum += point.value;
         return sum;
     };
-    std::stable_sort(order.begin(), order.end(),
-                     [&](const PlotSeries *a, const PlotSeries *b) { return size(a) < size(b); });
+    std::vector<const PlotSeries *> order = inPaintingOrder(m_layout.drawn);
+    std::stable_sort(order.begin(), order.end(), [&](const PlotSeries *a, const PlotSeries *b) {
+        if (isDrive(*a) != isDrive(*b))
+            return isDrive(*b);
+        return size(a) > size(b);
+    });
     const double base = worldY(std::clamp(0.0, m_layout.vertical.minimum, m_layout.vertical.maximum));
-    for (size_t index = order.size(); index-- > 0;) {
-        const PlotSeries &series = *order[index];
-        const auto [z0, z1] = slice(index, order.size());
-        std::vector<QPointF> points;
-        for (const ChartPoint &point : series.points)
-            points.push_back(worldOf(point));
-        if (points.empty())
-            continue;
-        const QColor top = mixed(series.color, Qt::white, 0.3);
-        const QColor side = mixed(series.color, Black, 0.3);
-        if (m_projection.hasDepth()) {
-            for (size_t i = 0; i + 1 < points.size(); ++i) {
-                const QPointF a = points[i], b = points[i + 1];
-                if (!m_projection.faces({a.y() - b.y(), b.x() - a.x(), 0}))
-                    continue;
-                fillFace(
-                    QPolygonF({at(a.x(), a.y(), z0), at(b.x(), b.y(), z0), at(b.x(), b.y(), z1), at(a.x(), a.y(), z1)}),
-                    top, Qt::SolidPattern, QBrush(top));
-            }
-            const QPointF last = points.back();
-            if (m_projection.faces({1, 0, 0}) && last.y() != base)
-                fillFace(QPolygonF({at(last.x(), base, z0), at(last.x(), last.y(), z0), at(last.x(), last.y(), z1),
-                                    at(last.x(), base, z1)}),
-                         side, Qt::SolidPattern, QBrush(side));
+    // Every area takes the box's whole depth, its front on the front plane as in the flat chart:
+    // the front edge reads against the axis, the back edge against the grid on the back wall. The
+    // tops and the right ends first; the fronts over them, as the flat chart draws its areas.
+    if (m_projection.hasDepth()) {
+        paintRibbons(order, true);
+        const double depth = m_projection.depth();
+        for (const PlotSeries *series : order) {
+            const QPointF last = worldOf(series->points.back());
+            if (!m_projection.faces({1, 0, 0}) || last.y() == base)
+                continue;
+            const QColor side = mixed(series->color, Black, 0.3);
+            fillFace(QPolygonF({at(last.x(), base, 0), at(last.x(), last.y(), 0), at(last.x(), last.y(), depth),
+                                at(last.x(), base, depth)}),
+                     side, Qt::SolidPattern, QBrush(side));
         }
-        QPolygonF front;
-        front << at(points.front().x(), base, z0);
-        for (const QPointF &point : points)
-            front << at(point.x(), point.y(), z0);
-        front << at(points.back().x(), base, z0);
-        fillFace(front, series.color, Qt::SolidPattern, QBrush(series.color));
     }
-    if (!m_projection.hasDepth()) {
-        // Flat areas cover each other: their upper edges are drawn again over all of them.
-        for (size_t index = order.size(); index-- > 0;) {
+    // The fronts, and over them their upper edges again, where they cover each other: first the
+    // other series', then the drive's, so that nothing is drawn over the drive.
+    const auto drive = std::find_if(order.begin(), order.end(), [](const PlotSeries *each) { return isDrive(*each); });
+    for (const auto &[from, to] : {std::pair(order.begin(), drive), std::pair(drive, order.end())}) {
+        for (auto series = from; series != to; ++series) {
+            QPolygonF front;
+            front << at(worldX((*series)->points.front().flow), base, 0);
+            for (const ChartPoint &point : (*series)->points)
+                front << at(worldX(point.flow), worldY(point.value), 0);
+            front << at(worldX((*series)->points.back().flow), base, 0);
+            fillFace(front, (*series)->color, Qt::SolidPattern, QBrush((*series)->color));
+        }
+        for (auto series = from; series != to; ++series) {
             QPolygonF edge;
-            for (const ChartPoint &point : order[index]->points)
+            for (const ChartPoint &point : (*series)->points)
                 edge << at(worldX(point.flow), worldY(point.value), 0);
-            m_painter.setPen(QPen(outlineOf(order[index]->color), 1.5));
+            m_painter.setPen(QPen(outlineOf((*series)->color), 1.5));
             m_painter.setBrush(Qt::NoBrush);
             m_painter.drawPolyline(edge);
         }
@@ -234,64 +236,88 @@ void ChartSeriesPainter::paintAreas()
 
 void ChartSeriesPainter::paintLines()
 {
-    const std::vector<const PlotSeries *> &drawn = m_layout.drawn;
+    const std::vector<const PlotSeries *> order = inPaintingOrder(m_layout.drawn);
     m_painter.setRenderHint(QPainter::Antialiasing, true);
     if (!m_projection.hasDepth()) {
-        for (size_t index = drawn.size(); index-- > 0;) {
+        for (const PlotSeries *series : order) {
             QPolygonF line;
-            for (const ChartPoint &point : drawn[index]->points)
+            for (const ChartPoint &point : series->points)
                 line << at(worldX(point.flow), worldY(point.value), 0);
-            strokeCased(line, drawn[index]->color);
+            strokeCased(line, series->color);
         }
         return;
     }
-    // Ribbons, one per depth slice, the furthest first; seen from below a ribbon is darker.
-    for (size_t index = drawn.size(); index-- > 0;) {
-        const PlotSeries &series = *drawn[index];
-        const auto [z0, z1] = slice(index, drawn.size());
-        const QColor under = mixed(series.color, Black, 0.35);
-        for (size_t i = 0; i + 1 < series.points.size(); ++i) {
-            const QPointF a = worldOf(series.points[i]), b = worldOf(series.points[i + 1]);
-            const bool seen = m_projection.faces({a.y() - b.y(), b.x() - a.x(), 0});
-            const QColor &color = seen ? series.color : under;
-            fillFace(
-                QPolygonF({at(a.x(), a.y(), z0), at(b.x(), b.y(), z0), at(b.x(), b.y(), z1), at(a.x(), a.y(), z1)}),
-                color, Qt::SolidPattern, QBrush(color));
-        }
+    // Ribbons through the box's whole depth: the front edge reads against the axis, the back edge
+    // against the grid.
+    paintRibbons(order, false);
+}
+
+// The ribbons of `order` from the front plane to the back wall, one piece per pair of points. The
+// viewer looks from the right (or straight on) and from above: of two pieces that overlap on the
+// page, the one further right is nearer, and of two over the same flows, the higher. The pieces
+// are drawn in that order, the drive's last of all on lines (the tops of areas lie behind every
+// front anyway). Seen from below a ribbon is darker; the tops of areas are lighter.
+void ChartSeriesPainter::paintRibbons(const std::vector<const PlotSeries *> &order, bool areaTops)
+{
+    struct Piece
+    {
+        QPointF a, b;
+        const PlotSeries *series;
+        bool inFront;
+    };
+    std::vector<Piece> pieces;
+    for (const PlotSeries *series : order)
+        for (size_t i = 0; i + 1 < series->points.size(); ++i)
+            pieces.push_back(
+                {worldOf(series->points[i]), worldOf(series->points[i + 1]), series, !areaTops && isDrive(*series)});
+    std::stable_sort(pieces.begin(), pieces.end(), [](const Piece &p, const Piece &q) {
+        if (p.inFront != q.inFront)
+            return q.inFront;
+        if (p.a.x() != q.a.x())
+            return p.a.x() < q.a.x();
+        return p.a.y() + p.b.y() < q.a.y() + q.b.y();
+    });
+    const double depth = m_projection.depth();
+    for (const Piece &piece : pieces) {
+        const QPointF a = piece.a, b = piece.b;
+        const bool seen = m_projection.faces({a.y() - b.y(), b.x() - a.x(), 0});
+        if (areaTops && !seen)
+            continue;
+        const QColor &color = piece.series->color;
+        const QColor face = areaTops ? mixed(color, Qt::white, 0.3) : seen ? color : mixed(color, Black, 0.35);
+        fillFace(
+            QPolygonF({at(a.x(), a.y(), 0), at(b.x(), b.y(), 0), at(b.x(), b.y(), depth), at(a.x(), a.y(), depth)}),
+            face, Qt::SolidPattern, QBrush(face));
     }
 }
 
+// In 3-D the markers stand with their fronts on the front plane, where the axis reads them.
 void ChartSeriesPainter::paintPoints()
 {
-    const std::vector<const PlotSeries *> &drawn = m_layout.drawn;
     m_painter.setRenderHint(QPainter::Antialiasing, !m_projection.snapsToPixels() || m_projection.hasDepth());
     const double side = std::max(3.0, std::round(px(9)));
     const double half = side / 2 * m_projection.worldPerPixel();
-    for (size_t index = drawn.size(); index-- > 0;) {
-        const PlotSeries &series = *drawn[index];
-        const auto [z0, z1] = slice(index, drawn.size());
-        const double middle = (z0 + z1) / 2;
-        const double thickness = std::min(half, (z1 - z0) / 2);
+    const double thickness = std::min(2 * half, m_projection.depth());
+    for (const PlotSeries *drawn : inPaintingOrder(m_layout.drawn)) {
+        const PlotSeries &series = *drawn;
         for (const ChartPoint &point : series.points) {
             const QPointF centre = worldOf(point);
             const double x = snap(centre.x() - half), y = snap(centre.y() - half);
-            Box box {x, x + 2 * half, y, y + 2 * half, middle - thickness, middle + thickness, &series};
+            Box box {x, x + 2 * half, y, y + 2 * half, 0, thickness, &series};
             paintBox(box, false);
         }
     }
 }
 
+// Plain strokes on the front plane, where the axis reads them.
 void ChartSeriesPainter::paintFastLines()
 {
-    const std::vector<const PlotSeries *> &drawn = m_layout.drawn;
     m_painter.setRenderHint(QPainter::Antialiasing, true);
-    for (size_t index = drawn.size(); index-- > 0;) {
-        const auto [z0, z1] = slice(index, drawn.size());
-        const double z = (z0 + z1) / 2;
+    for (const PlotSeries *series : inPaintingOrder(m_layout.drawn)) {
         QPolygonF line;
-        for (const ChartPoint &point : drawn[index]->points)
-            line << at(worldX(point.flow), worldY(point.value), z);
-        strokeFast(line, drawn[index]->color);
+        for (const ChartPoint &point : series->points)
+            line << at(worldX(point.flow), worldY(point.value), 0);
+        strokeFast(line, series->color);
     }
 }
 
@@ -347,10 +373,16 @@ QBrush ChartSeriesPainter::barGradient(const QColor &color, const QRectF &front)
     return QBrush(gradient);
 }
 
-std::pair<double, double> ChartSeriesPainter::slice(size_t index, size_t count) const
+bool ChartSeriesPainter::isDrive(const PlotSeries &series)
 {
-    const double share = m_projection.depth() / static_cast<double>(std::max<size_t>(1, count));
-    return {share * static_cast<double>(index), share * static_cast<double>(index + 1)};
+    return series.slot == DriveSlot;
+}
+
+std::vector<const PlotSeries *> ChartSeriesPainter::inPaintingOrder(std::vector<const PlotSeries *> series)
+{
+    std::reverse(series.begin(), series.end());
+    std::stable_partition(series.begin(), series.end(), [](const PlotSeries *each) { return !isDrive(*each); });
+    return series;
 }
 
 QPointF ChartSeriesPainter::worldOf(const ChartPoint &point) const

@@ -1,6 +1,6 @@
 #pragma once
 // The series of a chart in the plot's box: bars and point markers as boxes, areas and lines as
-// ribbons in their own depth slices in 3-D, fast lines as plain strokes; and the samples of the
+// ribbons through the box's depth in 3-D, fast lines as plain strokes; and the samples of the
 // legend, drawn the same way.
 
 #include "render/charts/chart_layout.h"
@@ -41,6 +41,7 @@ private:
     void paintLines();
     void paintPoints();
     void paintFastLines();
+    void paintRibbons(const std::vector<const PlotSeries *> &order, bool areaTops);
 
     void paintBox(const Box &box, bool gradient);
     void fillFace(const QPolygonF &face, const QColor &color, Qt::BrushStyle pattern, const QBrush &solid);
@@ -48,8 +49,10 @@ private:
     void strokeCased(const QPolygonF &line, const QColor &color);
     void strokeFast(const QPolygonF &line, const QColor &color);
 
-    // The depth slice of the n-th of `count` series, the first at the front.
-    std::pair<double, double> slice(size_t index, size_t count) const;
+    static bool isDrive(const PlotSeries &series);
+    // The series from the last slot to the first, the drive's last: drawn in this order, the
+    // drive, the series the charts are about, is in front of all.
+    static std::vector<const PlotSeries *> inPaintingOrder(std::vector<const PlotSeries *> series);
     QPointF worldOf(const ChartPoint &point) const;
     double worldX(double horizontalValue) const { return m_layout.worldX(horizontalValue); }
     double worldY(double verticalValue) const { return m_layout.worldY(verticalValue); }

@@ -9,6 +9,8 @@ namespace {
 
 constexpr double ReferenceWidth = 800;
 constexpr double ReferenceHeight = 500;
+constexpr double PointsPerInch = 72;
+constexpr double PaperUnit = 0.9; // a little tighter than the reference chart: the report's graphs are small
 
 QFont chartFont(double pixelSize, bool bold = false)
 {
@@ -21,9 +23,19 @@ QFont chartFont(double pixelSize, bool bold = false)
 
 } // namespace
 
-ChartStyle chartStyleFor(const QSizeF &size)
+ChartStyle chartStyleFor(const QSizeF &size, ChartMedium medium)
 {
     ChartStyle style;
+    if (medium == ChartMedium::Paper) {
+        // Whole pixels of 1/96 inch that are no smaller than the smallest size: 10 px, 7.5 pt.
+        const double smallest = std::ceil(SmallestPaperPointSize * ChartReferenceDpi / PointsPerInch);
+        style.unit = PaperUnit;
+        style.titleFont = chartFont(smallest + 2, true);
+        style.captionFont = chartFont(smallest, true);
+        style.labelFont = chartFont(smallest);
+        style.legendFont = chartFont(smallest);
+        return style;
+    }
     style.unit
         = std::clamp(std::sqrt(std::min(size.width() / ReferenceWidth, size.height() / ReferenceHeight)), 0.85, 2.0);
     style.titleFont = chartFont(style.px(15), true);

@@ -18,7 +18,17 @@ struct ChartStyle
     double px(double size) const { return size * unit; }
 };
 
+// Chart sizes are pixels of a screen of this resolution, whatever the device.
+inline constexpr double ChartReferenceDpi = 96;
+
+// Where a chart is read: on a screen, where it scales with its size, or on paper (the report),
+// where its texts have a size in points of their own, large enough to read.
+enum class ChartMedium { Screen, Paper };
+
+// The smallest text of a chart on paper, in points.
+inline constexpr double SmallestPaperPointSize = 7.0;
+
 // The style of a chart of `size` pixels of a 96 dpi screen.
-ChartStyle chartStyleFor(const QSizeF &size);
+ChartStyle chartStyleFor(const QSizeF &size, ChartMedium medium = ChartMedium::Screen);
 
 } // namespace wattmark

@@ -2,7 +2,9 @@
 // The energy report prepared for output: the template with what the fill step put into each
 // object, and the pictures read once for every output of this preparation.
 
+#include "core/estimation/chart_model.h"
 #include "core/reports/report_fill.h"
+#include "render/charts/chart_view.h"
 #include "render/report/report_template.h"
 
 #include <QHash>
@@ -17,15 +19,24 @@ class QSvgRenderer;
 
 namespace wattmark {
 
+// A graph of the report, drawn straight onto the page for the place it takes: vector, its texts
+// text (a PDF reader finds and copies them) at sizes for paper.
+struct ReportChart
+{
+    ChartModel model;
+    ChartView view;
+};
+
 // A picture of the report: an SVG file stays a drawing (sharp at any size, vector in a PDF); any
-// other picture is an image at its own size.
+// other picture is an image at its own size. A graph's picture file is drawn as its chart.
 struct ReportPicture
 {
     std::shared_ptr<QSvgRenderer> drawing;
     QImage image;
+    std::shared_ptr<const ReportChart> chart;
     QSizeF size; // its own size, in pixels
 
-    bool isNull() const { return !drawing && image.isNull(); }
+    bool isNull() const { return !chart && !drawing && image.isNull(); }
 };
 
 // The picture of a file or resource; a null picture when it cannot be read.

@@ -1,5 +1,7 @@
 #include "render/report/report_painter.h"
 
+#include "render/charts/chart_painter.h"
+
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -126,7 +128,9 @@ std::vector<PlacedReportObject> layoutReportPage(const FilledReport &report, int
             if (!item.picture)
                 continue;
             item.picturePath = object.content.picture.isEmpty() ? layout.picture : object.content.picture;
-            item.place = pictureArea(layout.place, item.picture->size, layout);
+            // A chart is laid out for its place and takes all of it.
+            if (!item.picture->chart)
+                item.place = pictureArea(layout.place, item.picture->size, layout);
             break;
         case ReportObjectKind::Frame:
         case ReportObjectKind::Fill:
@@ -157,7 +161,9 @@ void paintReportPage(QPainter &painter, const FilledReport &report, int page)
             break;
         }
         case ReportObjectKind::Picture:
-            if (object.picture->drawing)
+            if (object.picture->chart)
+                paintChartOnPaper(painter, place, object.picture->chart->model, object.picture->chart->view);
+            else if (object.picture->drawing)
                 object.picture->drawing->render(&painter, place);
             else
                 painter.drawImage(place, object.picture->image);
@@ -181,9 +187,17 @@ QImage reportPictureImage(const ReportPicture &picture, const QSize &size)
 {
     QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::white);
+    if (picture.chart && picture.size.width() > 0 && size.width() > 0) {
+        // The chart as on the page: its own size is that of its place, at 96 dots per inch.
+        const double dotsPerInch = ChartReferenceDpi * size.width() / picture.size.width();
+        image.setDotsPerMeterX(static_cast<int>(std::lround(dotsPerInch / 0.0254)));
+        image.setDotsPerMeterY(static_cast<int>(std::lround(dotsPerInch / 0.0254)));
+    }
     QPainter painter(&image);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
-    if (picture.drawing)
+    if (picture.chart)
+        paintChartOnPaper(painter, QRectF(QPointF(0, 0), size), picture.chart->model, picture.chart->view);
+    else if (picture.drawing)
         picture.drawing->render(&painter, QRectF(QPointF(0, 0), size));
     else
         painter.drawImage(QRectF(QPointF(0, 0), size), picture.image);

@@ -106,7 +106,7 @@ void ReportOutputs::setPictureFolder(const QString &folder)
     m_pictureFolder = folder;
 }
 
-std::optional<ReportPictureFiles> ReportOutputs::writeReportPictures(const QString &folder)
+std::optional<ReportGraphs> ReportOutputs::writeReportPictures(const QString &folder)
 {
     const ChartWidget *chart = m_graphs.currentChart();
     const auto files = writeReportGraphs(folder, m_results, m_context.state.estimatedKind(), m_context.setup,
@@ -115,10 +115,10 @@ std::optional<ReportPictureFiles> ReportOutputs::writeReportPictures(const QStri
     return files;
 }
 
-std::optional<ReportPictureFiles> ReportOutputs::makeReportPictures()
+std::optional<ReportGraphs> ReportOutputs::makeReportPictures()
 {
     const QString folder = m_pictureFolder.isEmpty() ? m_context.privateFolder.path() : m_pictureFolder;
-    std::optional<ReportPictureFiles> pictures;
+    std::optional<ReportGraphs> pictures;
     if (!folder.isEmpty())
         pictures = writeReportPictures(folder);
     if (!pictures)
@@ -127,16 +127,18 @@ std::optional<ReportPictureFiles> ReportOutputs::makeReportPictures()
     return pictures;
 }
 
-FilledReport ReportOutputs::prepareEnergyReport(const ReportPictureFiles &pictures)
+FilledReport ReportOutputs::prepareEnergyReport(const ReportGraphs &pictures)
 {
     ReportData data = m_content();
-    data.graphPictures = pictures;
-    return prepareReport(data, m_context.setup);
+    data.graphPictures = pictures.files;
+    FilledReport report = prepareReport(data, m_context.setup);
+    drawGraphsAsCharts(report, pictures);
+    return report;
 }
 
 std::optional<FilledReport> ReportOutputs::reportWithPictures()
 {
-    const std::optional<ReportPictureFiles> pictures = makeReportPictures();
+    const std::optional<ReportGraphs> pictures = makeReportPictures();
     if (!pictures)
         return std::nullopt;
     return prepareEnergyReport(*pictures);
@@ -218,7 +220,7 @@ void ReportOutputs::exportReport(int formatIndex)
 
 void ReportOutputs::mailReport(const QString &customerEmail)
 {
-    const std::optional<ReportPictureFiles> pictures = makeReportPictures();
+    const std::optional<ReportGraphs> pictures = makeReportPictures();
     if (!pictures)
         return;
     if (!m_emailWindow)

@@ -56,9 +56,9 @@ public:
 
     // The first stage of every output: the three graph pictures. Tells the user (IDS_256) and
     // returns nothing when one could not be written.
-    std::optional<ReportPictureFiles> makeReportPictures();
+    std::optional<ReportGraphs> makeReportPictures();
     // The report as the window holds it now, with `pictures` on its second page.
-    FilledReport prepareEnergyReport(const ReportPictureFiles &pictures);
+    FilledReport prepareEnergyReport(const ReportGraphs &pictures);
     // Both steps before every output; none when the pictures could not be drawn (the user was told).
     std::optional<FilledReport> reportWithPictures();
 
@@ -77,7 +77,7 @@ signals:
 private:
     // The three graphs drawn into `folder` in the kind and view of the graphs page, which shows the
     // cost graph afterwards.
-    std::optional<ReportPictureFiles> writeReportPictures(const QString &folder);
+    std::optional<ReportGraphs> writeReportPictures(const QString &folder);
 
     AppContext &m_context;
     EnergyGraphsPage &m_graphs;
