@@ -2554,6 +2554,22 @@ Sie können ihn selbst an eine E-Mail anhängen.</translation>
         <source>Custom Logo Filename:</source>
         <translation>Logodatei:</translation>
     </message>
+    <message>
+        <source>A4</source>
+        <translation>A4</translation>
+    </message>
+    <message>
+        <source>Letter</source>
+        <translation>Letter (US)</translation>
+    </message>
+    <message>
+        <source>The paper the energy estimation report is printed on</source>
+        <translation>Das Papier, auf dem der Energiebericht gedruckt wird</translation>
+    </message>
+    <message>
+        <source>Paper size:</source>
+        <translation>Papierformat:</translation>
+    </message>
 </context>
 <context>
     <name>TTranslationForm</name>
@@ -3025,10 +3041,6 @@ Sie können ihn selbst an eine E-Mail anhängen.</translation>
         <translation>Die Berichtsdatei; ihre Endung wählt das Format: pdf, rtf, html, gif, bmp, jpg, tif. GIF, BMP und JPEG schreiben die zweite Seite daneben, mit _2 vor der Endung.</translation>
     </message>
     <message>
-        <source>The kind of the graphs, 1 to 6 as on the graphs page (default 1).</source>
-        <translation>Die Art der Grafiken, 1 bis 6 wie auf der Grafikseite (Vorgabe 1).</translation>
-    </message>
-    <message>
         <source>The project file (.QVX).</source>
         <translation>Die Projektdatei (.QVX).</translation>
     </message>
@@ -3063,6 +3075,18 @@ Sie können ihn selbst an eine E-Mail anhängen.</translation>
     <message>
         <source>the program that draws charts and reports cannot be started: %1: %2</source>
         <translation>das Programm, das Diagramme und Berichte zeichnet, kann nicht gestartet werden: %1: %2</translation>
+    </message>
+    <message>
+        <source>The kind of the graphs, 1 to 6 as on the graphs page (default %1, as there).</source>
+        <translation>Die Art der Grafiken, 1 bis 6 wie auf der Grafikseite (Vorgabe %1, wie dort).</translation>
+    </message>
+    <message>
+        <source>The paper: a4 or letter (default: the paper chosen in the program setup).</source>
+        <translation>Das Papier: a4 oder letter (Vorgabe: das in den Programmeinstellungen gewählte Papier).</translation>
+    </message>
+    <message>
+        <source>the paper is a4 or letter, not &quot;%1&quot;.</source>
+        <translation>das Papier ist a4 oder letter, nicht „%1“.</translation>
     </message>
 </context>
 </TS>
