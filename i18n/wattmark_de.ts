@@ -118,7 +118,7 @@
     <name>TCALCREP</name>
     <message>
         <source>Wattmark Calculation Overview</source>
-        <translation>Wattmark Berechnungsübersicht</translation>
+        <translation>Wattmark-Berechnungsübersicht</translation>
     </message>
     <message>
         <source>Flow</source>
@@ -793,11 +793,6 @@ Sie können ihn selbst an eine E-Mail anhängen.</translation>
         <translation>Betriebszeit (%)</translation>
     </message>
     <message>
-        <source>Arbeitszyklus</source>
-        <comment>HDR04A</comment>
-        <translation>Arbeitszyklus</translation>
-    </message>
-    <message>
         <source>Select Energy Graph:</source>
         <translation>Energiediagramm wählen:</translation>
     </message>
@@ -913,39 +908,9 @@ Sie können ihn selbst an eine E-Mail anhängen.</translation>
         <translation>Kosten des Frequenzumrichters :</translation>
     </message>
     <message>
-        <source>Operation/AC-Motordaten/Umrichterdaten</source>
-        <comment>HDR01A</comment>
-        <translation>Operation/AC-Motordaten/Umrichterdaten</translation>
-    </message>
-    <message>
         <source>Annual Energy Cost</source>
         <comment>HDR02A</comment>
         <translation>Jährliche Energiekosten</translation>
-    </message>
-    <message>
-        <source>Jährliche Energieeinsparung</source>
-        <comment>HDR03A</comment>
-        <translation>Jährliche Energieeinsparung</translation>
-    </message>
-    <message>
-        <source>Fluss (%)</source>
-        <comment>HDR05A</comment>
-        <translation>Fluss (%)</translation>
-    </message>
-    <message>
-        <source>Zeit (Std)</source>
-        <comment>HDR06A</comment>
-        <translation>Zeit (Std)</translation>
-    </message>
-    <message>
-        <source>Zeit (%)</source>
-        <comment>HDR07A</comment>
-        <translation>Zeit (%)</translation>
-    </message>
-    <message>
-        <source>Armotisierungsdauer FU verglichen mit:</source>
-        <comment>HDR08A</comment>
-        <translation>Armotisierungsdauer FU verglichen mit:</translation>
     </message>
     <message>
         <source>(Includes Incentive)</source>
@@ -956,16 +921,6 @@ Sie können ihn selbst an eine E-Mail anhängen.</translation>
         <source>Project Name:</source>
         <comment>PROJECTNM01A</comment>
         <translation>Projektname:</translation>
-    </message>
-    <message>
-        <source>Jährlichen Betriebsstunden:</source>
-        <comment>LBLAH01A</comment>
-        <translation>Jährlichen Betriebsstunden:</translation>
-    </message>
-    <message>
-        <source>Seite:</source>
-        <comment>PAGELBL01A</comment>
-        <translation>Seite:</translation>
     </message>
     <message>
         <source>Tel: </source>
@@ -995,7 +950,7 @@ Sie können ihn selbst an eine E-Mail anhängen.</translation>
     <message>
         <source> Hrs</source>
         <comment>IDS_377</comment>
-        <translation> Std</translation>
+        <translation> Std.</translation>
     </message>
     <message>
         <source>PDF File (*.pdf)</source>
@@ -1130,6 +1085,66 @@ Sie können ihn selbst an eine E-Mail anhängen.</translation>
         <source>An error occurred during export of the report !</source>
         <comment>IDS_313</comment>
         <translation>Beim Exportieren des Berichts ist ein Fehler aufgetreten !</translation>
+    </message>
+    <message>
+        <source>Duty Cycle</source>
+        <comment>HDR04A</comment>
+        <translation>Arbeitszyklus</translation>
+    </message>
+    <message>
+        <source>Operation/AC Motor Data/Drive Data</source>
+        <comment>HDR01A</comment>
+        <translation>Betrieb/AC-Motordaten/Umrichterdaten</translation>
+    </message>
+    <message>
+        <source>Annual Energy Savings</source>
+        <comment>HDR03A</comment>
+        <translation>Jährliche Energieeinsparung</translation>
+    </message>
+    <message>
+        <source>Flow (%)</source>
+        <comment>HDR05A</comment>
+        <translation>Durchfluss (%)</translation>
+    </message>
+    <message>
+        <source>Time (Hrs)</source>
+        <comment>HDR06A</comment>
+        <translation>Zeit (Std.)</translation>
+    </message>
+    <message>
+        <source>Time (%)</source>
+        <comment>HDR07A</comment>
+        <translation>Zeit (%)</translation>
+    </message>
+    <message>
+        <source>Payback Time VFD versus:</source>
+        <comment>HDR08A</comment>
+        <translation>Amortisationsdauer FU verglichen mit:</translation>
+    </message>
+    <message>
+        <source>Annual Operating Hours:</source>
+        <comment>LBLAH01A</comment>
+        <translation>Jährliche Betriebsstunden:</translation>
+    </message>
+    <message>
+        <source>Page:</source>
+        <comment>PAGELBL01A</comment>
+        <translation>Seite:</translation>
+    </message>
+    <message>
+        <source>Customer:</source>
+        <comment>TO_FieldA</comment>
+        <translation>Kunde:</translation>
+    </message>
+    <message>
+        <source>Prepared by:</source>
+        <comment>PREPARED_BY_FIELDA</comment>
+        <translation>Erstellt von:</translation>
+    </message>
+    <message>
+        <source>Calculations are based on the data available. We accept no liability for the accuracy of the data provided or of the resulting report.</source>
+        <comment>Memo27A</comment>
+        <translation>Berechnungen basieren auf verfügbaren Daten. Wir übernehmen keine Verantw. f. d. Genauigkeit d. bereitgest. Daten o. d. result. Berichts.</translation>
     </message>
 </context>
 <context>
@@ -2212,7 +2227,7 @@ Sie können ihn selbst an eine E-Mail anhängen.</translation>
     </message>
     <message>
         <source>Wattmark Graph Type</source>
-        <translation>Wattmark Diagrammtyp</translation>
+        <translation>Wattmark-Diagrammtyp</translation>
     </message>
     <message>
         <source>Select Graph Type</source>
