@@ -2198,6 +2198,10 @@ Sie können ihn selbst an eine E-Mail anhängen.</translation>
         <comment>IDS_73</comment>
         <translation>Möchten Sie sie ersetzen?</translation>
     </message>
+    <message>
+        <source>Energy saving calculator for fan and pump applications with variable frequency drives</source>
+        <translation>Energiesparrechner für Lüfter- und Pumpenanwendungen mit Frequenzumrichter</translation>
+    </message>
 </context>
 <context>
     <name>TGRSEL</name>
