@@ -1006,7 +1006,7 @@ Sie können ihn selbst an eine E-Mail anhängen.</translation>
     </message>
     <message>
         <source>Export  Wattmark Report</source>
-        <translation>Wattmark-Bericht  exportieren</translation>
+        <translation>Wattmark-Bericht exportieren</translation>
     </message>
     <message>
         <source>This option will export the final Wattmark Report to the selected file format.</source>
