@@ -8,6 +8,7 @@
 #include "ui/estimation/report_outputs.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QPageLayout>
@@ -210,6 +211,8 @@ void TestReportOutputs::previewOpensLargeAndFitted()
     const auto *view = preview.findChild<QPrintPreviewWidget *>();
     QVERIFY(view);
     QCOMPARE(view->zoomMode(), QPrintPreviewWidget::FitToWidth);
+    const auto *fitWidth = preview.findChild<QAction *>(QStringLiteral("fitWidthAction"));
+    QVERIFY(fitWidth && fitWidth->isChecked());
     // A page's width across at a size to read it: most of the screen's height, at least 800 pixels wide.
     const QRect screen = preview.screen()->availableGeometry();
     QVERIFY2(preview.height() >= screen.height() * 8 / 10, qPrintable(QString::number(preview.height())));

@@ -5,6 +5,7 @@
 #include "ui/estimation/energy_graphs_page.h"
 #include "ui/reports/email_window.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -87,7 +88,10 @@ void setUpReportPreview(QPrintPreviewDialog &preview)
     const int height = available.height() * 9 / 10;
     const int width = std::min(available.width() * 9 / 10, std::max(height * 5 / 6, 800));
     preview.resize(width, height);
-    if (auto *view = preview.findChild<QPrintPreviewWidget *>())
+    // Through the dialog's own action, so its tool bar shows the mode too.
+    if (auto *fitWidth = preview.findChild<QAction *>(QStringLiteral("fitWidthAction")))
+        fitWidth->trigger();
+    else if (auto *view = preview.findChild<QPrintPreviewWidget *>())
         view->setZoomMode(QPrintPreviewWidget::FitToWidth);
 }
 
