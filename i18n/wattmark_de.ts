@@ -2341,6 +2341,15 @@ Sie können ihn selbst an eine E-Mail anhängen.</translation>
     </message>
 </context>
 <context>
+    <name>TLOADING</name>
+    <message>
+        <source>Energy saving calculator for fan and pump
+applications with variable frequency drives</source>
+        <translation>Energiesparrechner für Lüfter- und
+Pumpenanwendungen mit Frequenzumrichter</translation>
+    </message>
+</context>
+<context>
     <name>TMULTIP</name>
     <message>
         <source>Cents</source>

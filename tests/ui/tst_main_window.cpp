@@ -2,6 +2,7 @@
 // the user is told when the desktop cannot do what a command asks.
 
 #include "support/window_fixture.h"
+#include "ui/shell/loading_window.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/picture_widget.h"
 
@@ -36,6 +37,7 @@ private slots:
     void statusBar();
     void germanTexts();
     void backdropInTheUsersLanguage();
+    void loadingWindowInTheUsersLanguage();
     void calculator_data();
     void calculator();
     void webPage_data();
@@ -306,6 +308,21 @@ void TestMainWindow::backdropInTheUsersLanguage()
     QCoreApplication::removeTranslator(&german);
     QCOMPARE(window.findChild<PictureWidget *>(QStringLiteral("Image1"))->pictureTexts().value(subtitle),
              QStringLiteral("Energiesparrechner für Lüfter- und Pumpenanwendungen mit Frequenzumrichter"));
+}
+
+void TestMainWindow::loadingWindowInTheUsersLanguage()
+{
+    QCOMPARE(LoadingWindow::claimLines(),
+             (QStringList {QStringLiteral("Energy saving calculator for fan and pump"),
+                           QStringLiteral("applications with variable frequency drives")}));
+    QTranslator german;
+    QVERIFY(german.load(QStringLiteral(":/i18n/wattmark_de.qm")));
+    QCoreApplication::installTranslator(&german);
+    const QStringList lines = LoadingWindow::claimLines();
+    QCoreApplication::removeTranslator(&german);
+    QCOMPARE(lines,
+             (QStringList {QStringLiteral("Energiesparrechner für Lüfter- und"),
+                           QStringLiteral("Pumpenanwendungen mit Frequenzumrichter")}));
 }
 
 void TestMainWindow::calculator_data()
