@@ -98,7 +98,7 @@ void BM_RecalculateAndRefresh(benchmark::State &state)
     program.context.state.applicationKind = static_cast<ApplicationKind>(state.range(0));
     program.context.setup.customSelected = {state.range(1) >= 1, state.range(1) >= 2};
     EstimationWindow window(program.context);
-    window.set_default_values();
+    window.resetToNewProjectValues();
     window.show();
     // On the results page, so that the refreshed labels are laid out and painted as well.
     window.findChild<QTabWidget *>(QStringLiteral("PageControl1"))->setCurrentIndex(EstimationWindow::EstimationPage);

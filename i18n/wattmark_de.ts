@@ -118,7 +118,7 @@
     <name>TCALCREP</name>
     <message>
         <source>Wattmark Calculation Overview</source>
-        <translation>Wattmark Berechnungsübersicht</translation>
+        <translation>Wattmark-Berechnungsübersicht</translation>
     </message>
     <message>
         <source>Flow</source>
@@ -793,11 +793,6 @@ Sie können ihn selbst an eine E-Mail anhängen.</translation>
         <translation>Betriebszeit (%)</translation>
     </message>
     <message>
-        <source>Arbeitszyklus</source>
-        <comment>HDR04A</comment>
-        <translation>Arbeitszyklus</translation>
-    </message>
-    <message>
         <source>Select Energy Graph:</source>
         <translation>Energiediagramm wählen:</translation>
     </message>
@@ -913,39 +908,9 @@ Sie können ihn selbst an eine E-Mail anhängen.</translation>
         <translation>Kosten des Frequenzumrichters :</translation>
     </message>
     <message>
-        <source>Operation/AC-Motordaten/Umrichterdaten</source>
-        <comment>HDR01A</comment>
-        <translation>Operation/AC-Motordaten/Umrichterdaten</translation>
-    </message>
-    <message>
         <source>Annual Energy Cost</source>
         <comment>HDR02A</comment>
         <translation>Jährliche Energiekosten</translation>
-    </message>
-    <message>
-        <source>Jährliche Energieeinsparung</source>
-        <comment>HDR03A</comment>
-        <translation>Jährliche Energieeinsparung</translation>
-    </message>
-    <message>
-        <source>Fluss (%)</source>
-        <comment>HDR05A</comment>
-        <translation>Fluss (%)</translation>
-    </message>
-    <message>
-        <source>Zeit (Std)</source>
-        <comment>HDR06A</comment>
-        <translation>Zeit (Std)</translation>
-    </message>
-    <message>
-        <source>Zeit (%)</source>
-        <comment>HDR07A</comment>
-        <translation>Zeit (%)</translation>
-    </message>
-    <message>
-        <source>Armotisierungsdauer FU verglichen mit:</source>
-        <comment>HDR08A</comment>
-        <translation>Armotisierungsdauer FU verglichen mit:</translation>
     </message>
     <message>
         <source>(Includes Incentive)</source>
@@ -956,16 +921,6 @@ Sie können ihn selbst an eine E-Mail anhängen.</translation>
         <source>Project Name:</source>
         <comment>PROJECTNM01A</comment>
         <translation>Projektname:</translation>
-    </message>
-    <message>
-        <source>Jährlichen Betriebsstunden:</source>
-        <comment>LBLAH01A</comment>
-        <translation>Jährlichen Betriebsstunden:</translation>
-    </message>
-    <message>
-        <source>Seite:</source>
-        <comment>PAGELBL01A</comment>
-        <translation>Seite:</translation>
     </message>
     <message>
         <source>Tel: </source>
@@ -995,7 +950,7 @@ Sie können ihn selbst an eine E-Mail anhängen.</translation>
     <message>
         <source> Hrs</source>
         <comment>IDS_377</comment>
-        <translation> Std</translation>
+        <translation> Std.</translation>
     </message>
     <message>
         <source>PDF File (*.pdf)</source>
@@ -1051,7 +1006,7 @@ Sie können ihn selbst an eine E-Mail anhängen.</translation>
     </message>
     <message>
         <source>Export  Wattmark Report</source>
-        <translation>Wattmark-Bericht  exportieren</translation>
+        <translation>Wattmark-Bericht exportieren</translation>
     </message>
     <message>
         <source>This option will export the final Wattmark Report to the selected file format.</source>
@@ -1190,6 +1145,66 @@ Sie können ihn selbst an eine E-Mail anhängen.</translation>
     <message>
         <source>Minimum Speed :</source>
         <translation>Mindestdrehzahl :</translation>
+    </message>
+    <message>
+        <source>Duty Cycle</source>
+        <comment>HDR04A</comment>
+        <translation>Arbeitszyklus</translation>
+    </message>
+    <message>
+        <source>Operation/AC Motor Data/Drive Data</source>
+        <comment>HDR01A</comment>
+        <translation>Betrieb/AC-Motordaten/Umrichterdaten</translation>
+    </message>
+    <message>
+        <source>Annual Energy Savings</source>
+        <comment>HDR03A</comment>
+        <translation>Jährliche Energieeinsparung</translation>
+    </message>
+    <message>
+        <source>Flow (%)</source>
+        <comment>HDR05A</comment>
+        <translation>Durchfluss (%)</translation>
+    </message>
+    <message>
+        <source>Time (Hrs)</source>
+        <comment>HDR06A</comment>
+        <translation>Zeit (Std.)</translation>
+    </message>
+    <message>
+        <source>Time (%)</source>
+        <comment>HDR07A</comment>
+        <translation>Zeit (%)</translation>
+    </message>
+    <message>
+        <source>Payback Time VFD versus:</source>
+        <comment>HDR08A</comment>
+        <translation>Amortisationsdauer FU verglichen mit:</translation>
+    </message>
+    <message>
+        <source>Annual Operating Hours:</source>
+        <comment>LBLAH01A</comment>
+        <translation>Jährliche Betriebsstunden:</translation>
+    </message>
+    <message>
+        <source>Page:</source>
+        <comment>PAGELBL01A</comment>
+        <translation>Seite:</translation>
+    </message>
+    <message>
+        <source>Customer:</source>
+        <comment>TO_FieldA</comment>
+        <translation>Kunde:</translation>
+    </message>
+    <message>
+        <source>Prepared by:</source>
+        <comment>PREPARED_BY_FIELDA</comment>
+        <translation>Erstellt von:</translation>
+    </message>
+    <message>
+        <source>Calculations are based on the data available. We accept no liability for the accuracy of the data provided or of the resulting report.</source>
+        <comment>Memo27A</comment>
+        <translation>Berechnungen basieren auf verfügbaren Daten. Wir übernehmen keine Verantw. f. d. Genauigkeit d. bereitgest. Daten o. d. result. Berichts.</translation>
     </message>
 </context>
 <context>
@@ -2243,6 +2258,10 @@ Sie können ihn selbst an eine E-Mail anhängen.</translation>
         <comment>IDS_73</comment>
         <translation>Möchten Sie sie ersetzen?</translation>
     </message>
+    <message>
+        <source>Energy saving calculator for fan and pump applications with variable frequency drives</source>
+        <translation>Energiesparrechner für Lüfter- und Pumpenanwendungen mit Frequenzumrichter</translation>
+    </message>
 </context>
 <context>
     <name>TGRSEL</name>
@@ -2272,7 +2291,7 @@ Sie können ihn selbst an eine E-Mail anhängen.</translation>
     </message>
     <message>
         <source>Wattmark Graph Type</source>
-        <translation>Wattmark Diagrammtyp</translation>
+        <translation>Wattmark-Diagrammtyp</translation>
     </message>
     <message>
         <source>Select Graph Type</source>
@@ -2379,6 +2398,15 @@ Sie können ihn selbst an eine E-Mail anhängen.</translation>
     <message>
         <source>Close the help</source>
         <translation>Die Hilfe schließen</translation>
+    </message>
+</context>
+<context>
+    <name>TLOADING</name>
+    <message>
+        <source>Energy saving calculator for fan and pump
+applications with variable frequency drives</source>
+        <translation>Energiesparrechner für Lüfter- und
+Pumpenanwendungen mit Frequenzumrichter</translation>
     </message>
 </context>
 <context>
@@ -2613,6 +2641,22 @@ Sie können ihn selbst an eine E-Mail anhängen.</translation>
     <message>
         <source>Custom Logo Filename:</source>
         <translation>Logodatei:</translation>
+    </message>
+    <message>
+        <source>A4</source>
+        <translation>A4</translation>
+    </message>
+    <message>
+        <source>Letter</source>
+        <translation>Letter (US)</translation>
+    </message>
+    <message>
+        <source>The paper the energy estimation report is printed on</source>
+        <translation>Das Papier, auf dem der Energiebericht gedruckt wird</translation>
+    </message>
+    <message>
+        <source>Paper size:</source>
+        <translation>Papierformat:</translation>
     </message>
 </context>
 <context>
@@ -3085,10 +3129,6 @@ Sie können ihn selbst an eine E-Mail anhängen.</translation>
         <translation>Die Berichtsdatei; ihre Endung wählt das Format: pdf, rtf, html, gif, bmp, jpg, tif. GIF, BMP und JPEG schreiben die zweite Seite daneben, mit _2 vor der Endung.</translation>
     </message>
     <message>
-        <source>The kind of the graphs, 1 to 6 as on the graphs page (default 1).</source>
-        <translation>Die Art der Grafiken, 1 bis 6 wie auf der Grafikseite (Vorgabe 1).</translation>
-    </message>
-    <message>
         <source>The project file (.QVX).</source>
         <translation>Die Projektdatei (.QVX).</translation>
     </message>
@@ -3151,6 +3191,18 @@ Sie können ihn selbst an eine E-Mail anhängen.</translation>
     <message>
         <source>--min-speed takes a number from 0 to 100.</source>
         <translation>--min-speed verlangt eine Zahl von 0 bis 100.</translation>
+    </message>
+    <message>
+        <source>The kind of the graphs, 1 to 6 as on the graphs page (default %1, as there).</source>
+        <translation>Die Art der Grafiken, 1 bis 6 wie auf der Grafikseite (Vorgabe %1, wie dort).</translation>
+    </message>
+    <message>
+        <source>The paper: a4 or letter (default: the paper chosen in the program setup).</source>
+        <translation>Das Papier: a4 oder letter (Vorgabe: das in den Programmeinstellungen gewählte Papier).</translation>
+    </message>
+    <message>
+        <source>the paper is a4 or letter, not &quot;%1&quot;.</source>
+        <translation>das Papier ist a4 oder letter, nicht „%1“.</translation>
     </message>
 </context>
 </TS>

@@ -28,7 +28,10 @@ struct ReportRequest
     QString projectFile;
     QString output;
     ReportFormat format {ReportFormat::Pdf};
-    int chartKind {1}; // the kind the graph pictures are drawn in, 1 to 6 as on the graphs page
+    // The kind the graph pictures are drawn in, 1 to 6 as on the graphs page; by default the kind a
+    // new user of the window sees there.
+    int chartKind {static_cast<int>(ChartView {}.kind)};
+    std::optional<PaperSize> paper; // none: the user's setting
     Language language {DefaultLanguage};
     SystemCurveOverride systemCurve; // --static-head, --min-speed
 };
@@ -48,13 +51,20 @@ int runReport(const QStringList &arguments, Streams &streams)
     const QCommandLineOption kindOption(
         QStringLiteral("kind"),
         QCoreApplication::translate("wattmark-cli",
-                                    "The kind of the graphs, 1 to 6 as on the graphs page (default 1)."),
-        QStringLiteral("kind"), QStringLiteral("1"));
+                                    "The kind of the graphs, 1 to 6 as on the graphs page (default %1, as there).")
+            .arg(ReportRequest {}.chartKind),
+        QStringLiteral("kind"), QString::number(ReportRequest {}.chartKind));
+    const QCommandLineOption paperOption(
+        QStringLiteral("paper"),
+        QCoreApplication::translate("wattmark-cli",
+                                    "The paper: a4 or letter (default: the paper chosen in the program setup)."),
+        QStringLiteral("paper"));
     const QCommandLineOption languageOption(
         QStringLiteral("language"), QCoreApplication::translate("wattmark-cli", "Language: de (default) or en."),
         QStringLiteral("language"));
     parser.addOption(outputOption);
     parser.addOption(kindOption);
+    parser.addOption(paperOption);
     parser.addOption(languageOption);
     const SystemCurveOptions systemCurveOptions(parser);
     parser.addPositionalArgument(QStringLiteral("file"),
@@ -84,10 +94,15 @@ int runReport(const QStringList &arguments, Streams &streams)
                                                   "gif, bmp, jpg or tif.");
         else if (!kindOk || request.chartKind < 1 || request.chartKind > ChartKindCount)
             problem = QCoreApplication::translate("wattmark-cli", "the kind of the graphs is a number from 1 to 6.");
+        else if (parser.isSet(paperOption) && !paperSizeFromName(parser.value(paperOption)))
+            problem = QCoreApplication::translate("wattmark-cli", "the paper is a4 or letter, not \"%1\".")
+                          .arg(parser.value(paperOption));
         if (format)
             request.format = *format;
         if (problem.isEmpty())
             systemCurveOptions.read(parser, request.systemCurve, problem);
+        if (parser.isSet(paperOption))
+            request.paper = paperSizeFromName(parser.value(paperOption));
     }
     if (!parsed || !problem.isEmpty()) {
         streams.err << "wattmark-cli report: " << (parsed ? problem : parser.errorText()) << "\n\n"
@@ -105,6 +120,8 @@ int runReport(const QStringList &arguments, Streams &streams)
     ProgramSetup setup;
     SetupForm form;
     readReportSettings(IniSettingsStore(settingsFilePath(request.language)), setup, form);
+    if (request.paper)
+        setup.paperSize = *request.paper;
 
     ProjectEstimator estimator(setup);
     if (!estimator.registered())

@@ -2,6 +2,7 @@
 // the setup without writing it, and the exit codes of command lines and files it cannot use (a
 // duty cycle that does not total 100 among them).
 
+#include "render/charts/chart_view.h"
 #include "support/cli_run.h"
 #include "support/environment_override.h"
 
@@ -74,6 +75,9 @@ private slots:
     void noReportWithoutItsGraphs();
     void germanLocale_data();
     void germanLocale();
+    void paper_data();
+    void paper();
+    void defaultGraphsAreTheWindows();
 };
 
 void TestCliReport::reportWithTheUsersSettings()
@@ -128,6 +132,8 @@ void TestCliReport::exitCodes_data()
     QTest::newRow("no output") << QStringList {fan} << 2 << "no report file given";
     QTest::newRow("unknown extension") << QStringList {fan, "-o", "OUT/r.docx"} << 2 << "names no format";
     QTest::newRow("kind out of range") << QStringList {fan, "-o", "OUT/r.pdf", "--kind", "7"} << 2 << "1 to 6";
+    QTest::newRow("unknown paper") << QStringList {fan, "-o", "OUT/r.pdf", "--paper", "legal"} << 2
+                                   << "the paper is a4 or letter, not \"legal\"";
     QTest::newRow("two project files") << QStringList {fan, fan, "-o", "OUT/r.pdf"} << 2 << "one project file";
     QTest::newRow("missing project") << QStringList {"OUT/missing.QVX", "-o", "OUT/r.pdf"} << 1 << "missing.QVX";
     QTest::newRow("unwritable report") << QStringList {fan, "-o", "OUT/missing/r.gif"} << 1 << "r.gif";
@@ -219,6 +225,69 @@ void TestCliReport::germanLocale()
     // Without the texts and the graph pictures (drawn with their own axis labels) the pages match.
     static const QRegularExpression texts(QStringLiteral("<span>[^<]*</span>|src=\"data:[^\"]*\""));
     QCOMPARE(germanHtml.replace(texts, QString()), plainHtml.replace(texts, QString()));
+}
+
+void TestCliReport::paper_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<QString>("pageSize");
+
+    const QString letter = QStringLiteral("612 x 792 pts \\(letter\\)");
+    const QString a4 = QStringLiteral("595(\\.\\d+)? x 84[12](\\.\\d+)? pts \\(A4\\)");
+    QTest::newRow("--paper a4") << QStringList {"--paper", "a4"} << QByteArray() << a4;
+    QTest::newRow("--paper Letter over a stored A4") << QStringList {"--paper", "Letter"} << QByteArray("a4") << letter;
+    QTest::newRow("the setting: A4") << QStringList {} << QByteArray("a4") << a4;
+    QTest::newRow("the setting: letter") << QStringList {} << QByteArray("letter") << letter;
+    // None chosen: the locale's paper; the tests run on the US measurement system.
+    QTest::newRow("no setting") << QStringList {} << QByteArray() << letter;
+}
+
+void TestCliReport::paper()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, stored);
+    QFETCH(QString, pageSize);
+
+    QTemporaryDir config, output;
+    if (!stored.isEmpty()) {
+        QVERIFY(QDir(config.path()).mkpath(QStringLiteral("Quenvar/QVE")));
+        QFile settings(config.filePath(QStringLiteral("Quenvar/QVE/SETUP")));
+        QVERIFY(settings.open(QIODevice::WriteOnly));
+        settings.write("[CUSTOMREP]\nPAPER=" + stored + '\n');
+    }
+    const QString pdf = output.filePath(QStringLiteral("r.pdf"));
+    const Run run = report(QStringList {fixture("default_fan.QVX"), QStringLiteral("-o"), pdf,
+                                        QStringLiteral("--language"), QStringLiteral("en")}
+                               + arguments,
+                           config.path());
+    QCOMPARE(run.exitCode, 0);
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {pdf});
+    QVERIFY(info.waitForFinished(60000));
+    const QString text = QString::fromUtf8(info.readAllStandardOutput());
+    QVERIFY2(text.contains(QRegularExpression(QStringLiteral("Page size:\\s+") + pageSize)), qPrintable(text));
+    QVERIFY2(text.contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\n"))), qPrintable(text));
+}
+
+// Without --kind the graphs are drawn as a new user of the window sees them on the graphs page:
+// vertical bars in 3-D.
+void TestCliReport::defaultGraphsAreTheWindows()
+{
+    QTemporaryDir config, output;
+    const auto page2 = [&](const QStringList &kind) {
+        const QString file = output.filePath(QStringLiteral("r%1.bmp").arg(kind.join(QString())));
+        const Run run
+            = report(QStringList {fixture("default_fan.QVX"), QStringLiteral("-o"), file} + kind, config.path());
+        QFile second(file.chopped(4) + QStringLiteral("_2.bmp"));
+        return run.exitCode == 0 && second.open(QIODevice::ReadOnly) ? second.readAll() : QByteArray("<failed>");
+    };
+    const QByteArray byDefault = page2({});
+    QVERIFY(byDefault != "<failed>");
+    const int windows = static_cast<int>(wattmark::ChartView {}.kind);
+    QCOMPARE(windows, static_cast<int>(wattmark::ChartKind::VerticalBars));
+    QCOMPARE(byDefault, page2({QStringLiteral("--kind"), QString::number(windows)}));
+    QVERIFY(byDefault != page2({QStringLiteral("--kind"), QStringLiteral("1")}));
 }
 
 QTEST_GUILESS_MAIN(TestCliReport)

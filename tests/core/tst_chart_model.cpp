@@ -346,7 +346,7 @@ void TestChartModel::dutyChart()
 
     const DutyChartModel model = buildDutyChart(DefaultDutyPercents, typedTotal);
     QCOMPARE(model.barColor, color);
-    QCOMPARE(model.title, QStringLiteral("   Arbeitszyklus"));
+    QCOMPARE(model.title, QStringLiteral("   Duty Cycle"));
     QCOMPARE(model.flowCaption, QStringLiteral("Percentage Flow (%)"));
     QCOMPARE(model.valueCaption, QStringLiteral("Percentage Time (%) "));
     QCOMPARE(model.flowAxisMaximum, 105.0);

@@ -21,6 +21,7 @@
 using namespace wattmark;
 
 Q_DECLARE_METATYPE(wattmark::Curve)
+Q_DECLARE_METATYPE(wattmark::PaperSize)
 
 namespace {
 
@@ -71,6 +72,11 @@ private slots:
     void savedCurrency_data();
     void savedCurrency();
     void memosKeepTheirLines();
+    void paperSizeByLocale_data();
+    void paperSizeByLocale();
+    void storedPaperSize_data();
+    void storedPaperSize();
+    void paperSizeSurvivesARestart();
     void storeThatCannotBeWrittenKeepsTheValuesInMemory();
     void garbageSettingsFileGivesTheDefaults();
     void runOnLineKeepsTheOtherLines_data();
@@ -121,6 +127,7 @@ void TestProgramSetup::firstStartWritesTheWholeDefaultSetup()
                                                        {"PROGRAM/CS", "0"},
                                                        {"PROGRAM/CC", "-"},
                                                        {"CUSTOMREP/LOGOFN", ""},
+                                                       {"CUSTOMREP/PAPER", paperSizeName(defaultPaperSize())},
                                                        {"CUSTOMREP/CL1", ""},
                                                        {"CUSTOMREP/CL2", ""},
                                                        {"USER/PREP", ""},
@@ -514,6 +521,76 @@ void TestProgramSetup::savedCurrency()
     QCOMPARE(restarted.setup.currencySymbol, symbol);
     QCOMPARE(restarted.setup.currencySubUnit, subUnit);
     QVERIFY(!restarted.setup.powerInKw);
+}
+
+void TestProgramSetup::paperSizeByLocale_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<PaperSize>("paper");
+    QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany) << PaperSize::A4;
+    QTest::newRow("British") << QLocale(QLocale::English, QLocale::UnitedKingdom) << PaperSize::A4;
+    QTest::newRow("US") << QLocale(QLocale::English, QLocale::UnitedStates) << PaperSize::Letter;
+    QTest::newRow("Canadian French") << QLocale(QLocale::French, QLocale::Canada) << PaperSize::A4;
+}
+
+void TestProgramSetup::paperSizeByLocale()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(PaperSize, paper);
+    QCOMPARE(defaultPaperSize(locale), paper);
+}
+
+void TestProgramSetup::storedPaperSize_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<PaperSize>("paper");
+    QTest::newRow("a4") << "a4" << PaperSize::A4;
+    QTest::newRow("letter") << "letter" << PaperSize::Letter;
+    QTest::newRow("any case, blanks around") << " Letter " << PaperSize::Letter;
+    QTest::newRow("unknown: the locale's") << "legal" << defaultPaperSize();
+    QTest::newRow("empty: the locale's") << "" << defaultPaperSize();
+}
+
+void TestProgramSetup::storedPaperSize()
+{
+    QFETCH(QString, text);
+    QFETCH(PaperSize, paper);
+    MemorySettingsStore store;
+    store.setValue(QStringLiteral("CUSTOMREP"), QStringLiteral("PAPER"), text);
+
+    Run run;
+    run.start(store);
+    QCOMPARE(run.setup.paperSize, paper);
+    QCOMPARE(run.form.paperSize, paper);
+    QCOMPARE(stored(store, "CUSTOMREP", QStringLiteral("PAPER")), paperSizeName(paper));
+
+    // The report's share of the setup, as the command line reads it.
+    ProgramSetup reportSetup;
+    SetupForm reportForm;
+    store.setValue(QStringLiteral("CUSTOMREP"), QStringLiteral("PAPER"), text);
+    readReportSettings(store, reportSetup, reportForm);
+    QCOMPARE(reportSetup.paperSize, paper);
+}
+
+void TestProgramSetup::paperSizeSurvivesARestart()
+{
+    MemorySettingsStore store;
+    for (const PaperSize paper : {PaperSize::A4, PaperSize::Letter}) {
+        Run first;
+        first.start(store);
+        first.form.paperSize = paper;
+        QVERIFY(!saveSetup(store, first.setup, first.form, first.parameters->working));
+        QCOMPARE(first.setup.paperSize, paper);
+
+        Run second;
+        second.start(store);
+        QCOMPARE(second.setup.paperSize, paper);
+        ProgramSetup shown;
+        shown.paperSize = paper;
+        SetupForm form;
+        fillFormForShowing(shown, form);
+        QCOMPARE(form.paperSize, paper);
+    }
 }
 
 void TestProgramSetup::memosKeepTheirLines()

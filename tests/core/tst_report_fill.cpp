@@ -187,12 +187,27 @@ void TestReportFill::operatingData_data()
     QTest::newRow("caption") << fan << true << "10"
                              << "FLD06"
                              << "Variable Frequency Drive Cost :";
-    QTest::newRow("caption German in both languages") << fan << true << "10"
-                                                      << "HDR04"
-                                                      << "Arbeitszyklus";
+    // Headings and fixed labels that were German in both languages are English in English.
+    QTest::newRow("duty cycle heading") << fan << true << "10"
+                                        << "HDR04"
+                                        << "Duty Cycle";
+    QTest::newRow("savings heading") << fan << true << "10"
+                                     << "HDR03"
+                                     << "Annual Energy Savings";
+    QTest::newRow("operating hours") << fan << true << "10"
+                                     << "LBLAH01"
+                                     << "Annual Operating Hours:";
+    QTest::newRow("customer label") << fan << true << "10"
+                                    << "TO_Field"
+                                    << "Customer:";
+    QTest::newRow("closing line of the second page")
+        << fan << true << "10"
+        << "Memo30"
+        << "Calculations are based on the data available. We accept no liability for the accuracy of the data "
+           "provided or of the resulting report.";
     QTest::newRow("page label") << fan << true << "10"
                                 << "PAGELBL02"
-                                << "Seite:";
+                                << "Page:";
     QTest::newRow("title of the second page") << fan << true << "10"
                                               << "PRINT_TITLE_FIELD2"
                                               << "Quenvar Wattmark";
@@ -340,7 +355,9 @@ void TestReportFill::comparisonTablesCopyResultsPage()
 void TestReportFill::otherObjectsKeepTemplateContent()
 {
     Project project;
-    for (const char *name : {"Memo17", "Memo29", "Memo27", "Shape1", "PREPARED_BY_FIELD", "FLD01A", "fld01", ""}) {
+    // The fixed labels and closing lines are translated (see operatingData); frames, flow texts and
+    // page numbers keep what the template holds.
+    for (const char *name : {"Memo17", "Memo29", "Shape1", "FLD01A", "fld01", ""}) {
         const ReportObjectContent object = project.fill(QLatin1String(name));
         QVERIFY2(!project.touched, name);
         QCOMPARE(object.text, QStringLiteral("placeholder"));

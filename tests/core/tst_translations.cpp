@@ -144,6 +144,26 @@ void TestTranslations::germanTableIsInEffect_data()
                                                  << "Project Name: "
                                                  << "IDS_2"
                                                  << "Projektname: ";
+    // The report's headings, English in English and spelt right in German.
+    QTest::newRow("report payback heading") << "TFANFORM"
+                                            << "Payback Time VFD versus:"
+                                            << "HDR08A"
+                                            << "Amortisationsdauer FU verglichen mit:";
+    QTest::newRow("report operating hours") << "TFANFORM"
+                                            << "Annual Operating Hours:"
+                                            << "LBLAH01A"
+                                            << "Jährliche Betriebsstunden:";
+    QTest::newRow("report savings heading") << "TFANFORM"
+                                            << "Annual Energy Savings"
+                                            << "HDR03A"
+                                            << "Jährliche Energieeinsparung";
+    QTest::newRow("report closing line")
+        << "TFANFORM"
+        << "Calculations are based on the data available. We accept no liability for the accuracy of the data "
+           "provided or of the resulting report."
+        << "Memo27A"
+        << "Berechnungen basieren auf verfügbaren Daten. Wir übernehmen keine Verantw. f. d. Genauigkeit d. "
+           "bereitgest. Daten o. d. result. Berichts.";
 }
 
 void TestTranslations::germanTableIsInEffect()

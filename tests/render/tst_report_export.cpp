@@ -30,6 +30,7 @@ using namespace wattmark;
 
 Q_DECLARE_METATYPE(wattmark::ReportFormat)
 Q_DECLARE_METATYPE(wattmark::ChartView)
+Q_DECLARE_METATYPE(wattmark::PaperSize)
 
 namespace {
 
@@ -157,6 +158,10 @@ private slots:
     void textsFitTheirPlaces_data();
     void textsFitTheirPlaces();
     void templateTextsDoNotOverlap();
+    void templateOnEveryPaper_data();
+    void templateOnEveryPaper();
+    void objectsAddedLaterFollowThePaper();
+    void reportOnA4();
     void picturesDrawnOrHidden();
     void graphsAreTextOnPaper_data();
     void graphsAreTextOnPaper();
@@ -581,6 +586,130 @@ void TestReportExport::templateTextsDoNotOverlap()
     QVERIFY2(overlaps.isEmpty(), qPrintable(overlaps.join(u'\n')));
 }
 
+void TestReportExport::templateOnEveryPaper_data()
+{
+    QTest::addColumn<PaperSize>("paper");
+    QTest::newRow("A4") << PaperSize::A4;
+    QTest::newRow("Letter") << PaperSize::Letter;
+}
+
+void TestReportExport::templateOnEveryPaper()
+{
+    QFETCH(PaperSize, paper);
+    const ReportTemplate &letter = ReportTemplate::standard();
+    const ReportTemplate &layout = ReportTemplate::standard(paper);
+    const QSizeF sheet = paperSheetSize(paper);
+    QCOMPARE(layout.pageSize, sheet);
+    QCOMPARE(layout.pages.size(), letter.pages.size());
+    const QRectF inside(10, 10, sheet.width() - 20, sheet.height() - 20);
+    const double added = sheet.height() - letter.pageSize.height();
+    QStringList faults;
+    for (size_t number = 0; number < layout.pages.size(); ++number) {
+        const auto &objects = layout.pages[number].objects;
+        const auto &onLetter = letter.pages[number].objects;
+        QCOMPARE(objects.size(), onLetter.size());
+        for (size_t i = 0; i < objects.size(); ++i) {
+            const QRectF place = objects[i].place;
+            if (!inside.contains(place))
+                faults << objects[i].name + QStringLiteral(" leaves the margins");
+            // Objects side by side or one above the other on Letter stay so.
+            for (size_t j = i + 1; j < objects.size(); ++j)
+                if (objects[i].kind != ReportObjectKind::Fill && objects[j].kind != ReportObjectKind::Fill
+                    && !onLetter[i].place.intersects(onLetter[j].place) && place.intersects(objects[j].place))
+                    faults << objects[i].name + QStringLiteral(" / ") + objects[j].name;
+            // The footer keeps its distance to the bottom of the sheet.
+            if (onLetter[i].place.top() >= letter.footerTop)
+                QCOMPARE(place.top(), onLetter[i].place.top() + added);
+        }
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+
+    // The graphs of page 2 take the height the paper adds, and the frame the graphs are drawn for
+    // is theirs.
+    const QSizeF frame = reportGraphFrameSize(paper);
+    for (const ReportTemplateObject &object : layout.pages[1].objects)
+        if (object.name.startsWith(QStringLiteral("ENERGY_PICTURE")))
+            QCOMPARE(object.place.size(), frame);
+    if (paper == PaperSize::Letter) {
+        QCOMPARE(frame, QSizeF(181, 60));
+    } else {
+        // The body above the footer stretches: each graph takes its share of the added 17.6 mm.
+        QVERIFY2(frame.height() > 60 + added / 4, qPrintable(QString::number(frame.height())));
+        QVERIFY(frame.width() < 181);
+    }
+}
+
+void TestReportExport::objectsAddedLaterFollowThePaper()
+{
+    // A template with a block at the right edge of page 1, one in its footer and a full-width note
+    // between them: laid out on A4, each stays inside the margins and the footer goes down.
+    const ReportTemplate letter = ReportTemplate::fromJson(R"({
+        "page": {"width": 215.9, "height": 279.4, "margin": 10, "bandTop": 5, "footer": 222},
+        "font": {"family": "Liberation Sans", "size": 10},
+        "pages": [[
+            {"name": "RIGHT", "type": "text", "x": 150, "y": 100, "w": 45.9, "h": 5, "text": "x"},
+            {"name": "NOTE", "type": "text", "x": 0, "y": 150, "w": 195.9, "h": 4, "text": "x"},
+            {"name": "FOOT", "type": "frame", "x": 100, "y": 240, "w": 95.9, "h": 7}
+        ]]})");
+    QCOMPARE(letter.pages.size(), size_t(1));
+    const ReportTemplate a4 = letter.laidOutFor(paperSheetSize(PaperSize::A4));
+    const QRectF inside(10, 10, 190, 277);
+    for (const ReportTemplateObject &object : a4.pages[0].objects)
+        QVERIFY2(inside.contains(object.place), qPrintable(object.name));
+    const auto &objects = a4.pages[0].objects;
+    QCOMPARE(objects[0].place.right(), 200.0);
+    QCOMPARE(objects[0].place.top(), letter.pages[0].objects[0].place.top());
+    QCOMPARE(objects[1].place.width(), 190.0);
+    QCOMPARE(objects[2].place.bottom(), 297.0 - 10 - (279.4 - 10 - letter.pages[0].objects[2].place.bottom()));
+    // On its own paper the template stays as it is.
+    const ReportTemplate same = letter.laidOutFor(paperSheetSize(PaperSize::Letter));
+    for (size_t i = 0; i < objects.size(); ++i)
+        QCOMPARE(same.pages[0].objects[i].place, letter.pages[0].objects[i].place);
+}
+
+void TestReportExport::reportOnA4()
+{
+    QTemporaryDir folder;
+    QFile graph(folder.filePath(QStringLiteral("graph.svg")));
+    QVERIFY(graph.open(QIODevice::WriteOnly));
+    graph.write(
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="300" height="100"><rect width="300" height="100" fill="#ff0000"/></svg>)");
+    graph.close();
+    Report source;
+    source.data.graphPictures = {graph.fileName(), graph.fileName(), graph.fileName()};
+    source.setup.paperSize = PaperSize::A4;
+    const FilledReport report = source.prepare();
+    QCOMPARE(report.layout->pageSize, QSizeF(210, 297));
+
+    // Drawn: nothing outside the margins on either page, and the graphs take page 2's extra height.
+    const int dpi = 50;
+    for (int page = 0; page < report.pageCount(); ++page) {
+        const QImage image = renderReportPage(report, page, dpi);
+        QCOMPARE(image.size(), QSize(413, 585));
+        const QRect inside(qFloor(10 / 25.4 * dpi), qFloor(10 / 25.4 * dpi), qCeil(190 / 25.4 * dpi),
+                           qCeil(277 / 25.4 * dpi));
+        int outside = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (!inside.contains(x, y) && image.pixel(x, y) != qRgb(255, 255, 255))
+                    ++outside;
+        QCOMPARE(outside, 0);
+    }
+    const QImage second = renderReportPage(report, 1, dpi);
+    // The third graph reaches below where it ends on Letter (207 mm from the sheet's top).
+    QCOMPARE(colourAt(second, 105, 214, dpi), QColor(Qt::red));
+
+    const QString path = folder.filePath(QStringLiteral("a4.pdf"));
+    QString problem;
+    QVERIFY2(exportReport(report, ReportFormat::Pdf, path, {}, &problem), qPrintable(problem));
+    const QString info = run(QStringLiteral("pdfinfo"), {path});
+    QVERIFY2(info.contains(
+                 QRegularExpression(QStringLiteral("Page size:\\s+595(\\.\\d+)? x 84[12](\\.\\d+)? pts \\(A4\\)"))),
+             qPrintable(info));
+    const QString html = QString::fromUtf8(writeReportHtml(report, reportCreator()));
+    QVERIFY(html.contains(QStringLiteral("size: 210.00mm 297.00mm")));
+}
+
 void TestReportExport::picturesDrawnOrHidden()
 {
     QTemporaryDir folder;
@@ -626,22 +755,26 @@ void TestReportExport::picturesDrawnOrHidden()
 void TestReportExport::graphsAreTextOnPaper_data()
 {
     QTest::addColumn<ChartView>("view");
+    QTest::addColumn<PaperSize>("paper");
     for (ChartKind kind : {ChartKind::VerticalBars, ChartKind::Area, ChartKind::HorizontalBars})
         for (bool view3D : {true, false}) {
             ChartView view;
             view.kind = kind;
             view.view3D = view3D;
-            QTest::newRow(
-                qPrintable(QStringLiteral("kind %1, %2").arg(static_cast<int>(kind)).arg(view3D ? "3-D" : "flat")))
-                << view;
+            const QString name = QStringLiteral("kind %1, %2").arg(static_cast<int>(kind)).arg(view3D ? "3-D" : "flat");
+            QTest::newRow(qPrintable(name + QStringLiteral(", Letter"))) << view << PaperSize::Letter;
+            if (kind == ChartKind::VerticalBars)
+                QTest::newRow(qPrintable(name + QStringLiteral(", A4"))) << view << PaperSize::A4;
         }
 }
 
 void TestReportExport::graphsAreTextOnPaper()
 {
     QFETCH(ChartView, view);
+    QFETCH(PaperSize, paper);
 
     Report source;
+    source.setup.paperSize = paper;
     EstimateResults results;
     computeEstimate(source.data.inputs, source.setup.curves, ApplicationKind::Fan, results);
     QTemporaryDir folder;
@@ -655,7 +788,7 @@ void TestReportExport::graphsAreTextOnPaper()
 
     // In the frame on a 1200 dpi page every text of a graph is text of at least 7 pt.
     const int dpi = 1200;
-    const QSizeF frame = StandardReportGraphFrame / 25.4 * dpi;
+    const QSizeF frame = reportGraphFrameSize(source.setup.paperSize) / 25.4 * dpi;
     for (const auto &chart : graphs->charts) {
         wattmark::test::RecordingPaintDevice device(frame.toSize(), dpi);
         {

@@ -17,6 +17,7 @@ private slots:
     void resourcePicturesDraw();
     void coverKeepsProportions();
     void missingPicture();
+    void textsInTheUsersLanguage();
 };
 
 void TestSvgPicture::resourcePicturesDraw_data()
@@ -59,6 +60,23 @@ void TestSvgPicture::missingPicture()
 {
     QVERIFY(renderSvgPicture(QStringLiteral(":/images/no-such-picture.svg"), QSize(10, 10)).isNull());
     QVERIFY(renderSvgPicture(QStringLiteral(":/images/loading.svg"), QSize()).isNull());
+}
+
+void TestSvgPicture::textsInTheUsersLanguage()
+{
+    // The backdrop's subtitle replaced by its translation, escaped; the title keeps its words.
+    const QString backdrop = QStringLiteral(":/images/backdrop.svg");
+    const QString shown = QStringLiteral("Rechner für Lüfter & <Pumpen>");
+    const QByteArray svg = svgWithTexts(backdrop, {{QStringLiteral("subtitle"), shown}});
+    const QString text = QString::fromUtf8(svg);
+    QVERIFY(text.contains(QStringLiteral(">Rechner für Lüfter &amp; &lt;Pumpen&gt;</text>")));
+    QVERIFY(!text.contains(QStringLiteral("Energy saving calculator")));
+    QVERIFY(text.contains(QStringLiteral(">Wattmark</tspan>")));
+    QCOMPARE(renderSvgPicture(svg, QSize(64, 48)).size(), QSize(64, 48));
+    // Without a text of its id, the picture is as it is; an unreadable file gives nothing.
+    QVERIFY(QString::fromUtf8(svgWithTexts(backdrop, {{QStringLiteral("other"), shown}}))
+                .contains(QStringLiteral(">Energy saving calculator for fan and pump applications")));
+    QVERIFY(svgWithTexts(QStringLiteral(":/images/no-such-picture.svg"), {}).isEmpty());
 }
 
 QTEST_MAIN(TestSvgPicture)

@@ -58,7 +58,7 @@ inline CliRun runProgram(const QStringList &arguments,
 inline CliRun runCliWithLocale(const QStringList &arguments, const char *variable, const QString &locale)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char *name : {"LANG", "LANGUAGE", "LC_ALL", "LC_NUMERIC", "LC_MESSAGES", "LC_CTYPE"})
+    for (const char *name : {"LANG", "LANGUAGE", "LC_ALL", "LC_NUMERIC", "LC_MESSAGES", "LC_CTYPE", "LC_MEASUREMENT"})
         environment.remove(QLatin1String(name));
     environment.insert(QLatin1String(variable), locale);
     return runProgram(arguments, environment);

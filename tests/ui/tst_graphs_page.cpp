@@ -486,7 +486,7 @@ void TestGraphsPage::dutyChart()
     const auto *chart = fixture.control<DutyChartWidget>("DutyChart");
     fixture.showGraphs();
     // The default duty cycle: 100 % flow holds 1 %, 10 % flow 0 %.
-    QCOMPARE(chart->model().title, QStringLiteral("   Arbeitszyklus"));
+    QCOMPARE(chart->model().title, QStringLiteral("   Duty Cycle"));
     QCOMPARE(chart->model().flowCaption, QStringLiteral("Percentage Flow (%)"));
     QCOMPARE(chart->model().valueCaption, QStringLiteral("Percentage Time (%) "));
     QCOMPARE(chart->model().flowAxisMaximum, 105.0);

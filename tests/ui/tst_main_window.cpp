@@ -2,7 +2,9 @@
 // the user is told when the desktop cannot do what a command asks.
 
 #include "support/window_fixture.h"
+#include "ui/shell/loading_window.h"
 #include "ui/shell/main_window.h"
+#include "ui/shell/picture_widget.h"
 
 #include "ui/formulas/formula_window.h"
 #include <QAction>
@@ -34,6 +36,8 @@ private slots:
     void welcomeTimer();
     void statusBar();
     void germanTexts();
+    void backdropInTheUsersLanguage();
+    void loadingWindowInTheUsersLanguage();
     void calculator_data();
     void calculator();
     void webPage_data();
@@ -282,6 +286,43 @@ void TestMainWindow::germanTexts()
     QCOMPARE(window.findChild<QAction *>(QStringLiteral("FanApplication"))->text(), QStringLiteral("Lüfteranwendung"));
     QCOMPARE(statusText(window, "StatusPanel3"), QStringLiteral("Nicht aktiv"));
     QCOMPARE(statusText(window, "StatusPanel1"), QStringLiteral("Projektname: <Kein Name>"));
+}
+
+void TestMainWindow::backdropInTheUsersLanguage()
+{
+    const QString subtitle = QStringLiteral("subtitle");
+    {
+        TestContext test;
+        MainWindow window(test.context);
+        const auto *backdrop = window.findChild<PictureWidget *>(QStringLiteral("Image1"));
+        QVERIFY(backdrop);
+        QCOMPARE(
+            backdrop->pictureTexts().value(subtitle),
+            QStringLiteral("Energy saving calculator for fan and pump applications with variable frequency drives"));
+    }
+    QTranslator german;
+    QVERIFY(german.load(QStringLiteral(":/i18n/wattmark_de.qm")));
+    QCoreApplication::installTranslator(&german);
+    TestContext test;
+    MainWindow window(test.context);
+    QCoreApplication::removeTranslator(&german);
+    QCOMPARE(window.findChild<PictureWidget *>(QStringLiteral("Image1"))->pictureTexts().value(subtitle),
+             QStringLiteral("Energiesparrechner für Lüfter- und Pumpenanwendungen mit Frequenzumrichter"));
+}
+
+void TestMainWindow::loadingWindowInTheUsersLanguage()
+{
+    QCOMPARE(LoadingWindow::claimLines(),
+             (QStringList {QStringLiteral("Energy saving calculator for fan and pump"),
+                           QStringLiteral("applications with variable frequency drives")}));
+    QTranslator german;
+    QVERIFY(german.load(QStringLiteral(":/i18n/wattmark_de.qm")));
+    QCoreApplication::installTranslator(&german);
+    const QStringList lines = LoadingWindow::claimLines();
+    QCoreApplication::removeTranslator(&german);
+    QCOMPARE(lines,
+             (QStringList {QStringLiteral("Energiesparrechner für Lüfter- und"),
+                           QStringLiteral("Pumpenanwendungen mit Frequenzumrichter")}));
 }
 
 void TestMainWindow::calculator_data()

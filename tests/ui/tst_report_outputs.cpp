@@ -8,13 +8,17 @@
 #include "ui/estimation/report_outputs.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -70,6 +74,8 @@ private slots:
     void print_data();
     void print();
     void noDialogWithoutTheGraphPictures();
+    void outputsFollowThePaperOfTheSetup();
+    void previewOpensLargeAndFitted();
 };
 
 void TestReportOutputs::previewPaintsBothPagesAsOftenAsAsked()
@@ -165,6 +171,54 @@ void TestReportOutputs::noDialogWithoutTheGraphPictures()
     fixture.press("BitBtn25");
     QCOMPARE(dialogs, 0);
     QCOMPARE(fixture.messages(), (QStringList {PictureError, PictureError}));
+}
+
+void TestReportOutputs::outputsFollowThePaperOfTheSetup()
+{
+    Fixture fixture;
+    fixture.test.context.setup.paperSize = PaperSize::A4;
+    QList<QPageSize::PageSizeId> papers;
+    fixture.outputs().setPreviewDialog([&](QPrinter &printer, const ReportOutputs::PaintReport &paint, QWidget *) {
+        papers << printer.pageLayout().pageSize().id();
+        printToFile(printer, fixture.output.filePath(QStringLiteral("preview.pdf")));
+        QVERIFY(paint(printer));
+    });
+    fixture.outputs().setPrintDialog([&](QPrinter &printer, int, QWidget *) {
+        papers << printer.pageLayout().pageSize().id();
+        printToFile(printer, fixture.output.filePath(QStringLiteral("printed.pdf")));
+        return true;
+    });
+
+    fixture.press("BitBtn28");
+    fixture.press("BitBtn25");
+    QCOMPARE(papers, (QList<QPageSize::PageSizeId> {QPageSize::A4, QPageSize::A4}));
+    for (const char *file : {"preview.pdf", "printed.pdf"}) {
+        const QString info = pdfInfo(fixture.output.filePath(QLatin1String(file)));
+        QVERIFY2(info.contains(
+                     QRegularExpression(QStringLiteral("Page size:\\s+595(\\.\\d+)? x 84[12](\\.\\d+)? pts \\(A4\\)"))),
+                 qPrintable(info));
+    }
+    QVERIFY(fixture.messages().isEmpty());
+}
+
+void TestReportOutputs::previewOpensLargeAndFitted()
+{
+    QWidget window;
+    window.resize(400, 300);
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintPreviewDialog preview(&printer, &window);
+    setUpReportPreview(preview);
+    const auto *view = preview.findChild<QPrintPreviewWidget *>();
+    QVERIFY(view);
+    QCOMPARE(view->zoomMode(), QPrintPreviewWidget::FitToWidth);
+    const auto *fitWidth = preview.findChild<QAction *>(QStringLiteral("fitWidthAction"));
+    QVERIFY(fitWidth && fitWidth->isChecked());
+    // A page's width across at a size to read it: most of the screen's height, at least 800 pixels wide.
+    const QRect screen = preview.screen()->availableGeometry();
+    QVERIFY2(preview.height() >= screen.height() * 8 / 10, qPrintable(QString::number(preview.height())));
+    QVERIFY2(preview.width() >= std::min(800, screen.width() * 9 / 10), qPrintable(QString::number(preview.width())));
+    QVERIFY(preview.width() <= screen.width());
+    QCOMPARE(preview.objectName(), QStringLiteral("ReportPreview"));
 }
 
 QTEST_MAIN(TestReportOutputs)

@@ -177,6 +177,14 @@ void TestSetupWindow::germanTexts()
     // The defaults of the custom titles follow the language.
     QCOMPARE(fixture.edit("CustomTitle1")->text(), QStringLiteral("Benutzerregelung 1"));
     QCOMPARE(fixture.test.context.setup.currencySubUnit, QStringLiteral("Cent"));
+    QCOMPARE(fixture.control<QComboBox>("PAPERSIZE")->currentText(), QStringLiteral("Letter (US)"));
+    QCOMPARE(fixture.control<QComboBox>("PAPERSIZE")->itemText(0), QStringLiteral("A4"));
+    QLabel *paperLabel = nullptr;
+    for (QLabel *label : fixture.window->findChildren<QLabel *>())
+        if (label->buddy() == fixture.control<QComboBox>("PAPERSIZE"))
+            paperLabel = label;
+    QVERIFY(paperLabel);
+    QCOMPARE(paperLabel->text(), QStringLiteral("Papierformat:"));
 }
 
 void TestSetupWindow::curveBoxKeys_data()
@@ -269,6 +277,11 @@ void TestSetupWindow::okSavesTheSetup()
     fixture.control<QCheckBox>("L1")->setChecked(false);
     fixture.control<QPlainTextEdit>("PRBY")->setPlainText(QStringLiteral("A. Engineer\nSales"));
     fixture.edit("LOGOFILEN")->setText(QStringLiteral("/srv/logo.png"));
+    auto *paper = fixture.control<QComboBox>("PAPERSIZE");
+    // The report layout page shows the paper in effect (the tests' locale: Letter) and offers A4.
+    QCOMPARE(paper->currentText(), QStringLiteral("Letter"));
+    QCOMPARE(paper->parentWidget(), fixture.control<QTabWidget>("PageControl1")->widget(SetupWindow::ReportLayout));
+    paper->setCurrentIndex(paper->findText(QStringLiteral("A4")));
     fixture.click(QStringLiteral("SelectBtn"));
 
     QVERIFY(!fixture.window->isVisible());
@@ -287,6 +300,8 @@ void TestSetupWindow::okSavesTheSetup()
     QVERIFY(!context.setup.powerInKw);
     QVERIFY(!context.setup.option(ShowCustomerInformation));
     QCOMPARE(context.setup.logoFileName, QStringLiteral("/srv/logo.png"));
+    QCOMPARE(fixture.stored("CUSTOMREP", "PAPER"), QStringLiteral("a4"));
+    QCOMPARE(context.setup.paperSize, PaperSize::A4);
     // Leaving the window moved the boxes and the custom selections into the parameter table.
     QCOMPARE(context.parameters.working.value(curveTag(Curve::Damper, 5)), 0.5f);
     QCOMPARE(context.parameters.working.value(CustomSelectionTags[0]), 1.0f);

@@ -166,7 +166,7 @@ std::optional<ChartModel> buildSelectedGraph(int itemIndex, const EstimateResult
 DutyChartModel buildDutyChart(const std::array<int, FlowPointCount> &dutyPercent, std::int64_t typedTotal)
 {
     DutyChartModel model;
-    model.title = QStringLiteral("   ") + QCoreApplication::translate("TFANFORM", "Arbeitszyklus", "HDR04A");
+    model.title = QStringLiteral("   ") + QCoreApplication::translate("TFANFORM", "Duty Cycle", "HDR04A");
     model.valueCaption = QCoreApplication::translate("TFANFORM", "Percentage Time (%) ", "IDS_78");
     model.flowCaption = QCoreApplication::translate("TFANFORM", "Percentage Flow (%)", "IDS_7");
     model.points = flowPoints(dutyPercent);

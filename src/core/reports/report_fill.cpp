@@ -10,8 +10,7 @@ namespace wattmark {
 
 namespace {
 
-// The report's captions, keyed like the estimation window's hidden caption labels. Several are
-// German in both languages: the report was laid out with them.
+// The report's captions and fixed labels, keyed like the estimation window's hidden caption labels.
 struct Caption
 {
     const char *object;
@@ -28,19 +27,31 @@ constexpr Caption Captions[] = {
     {"FLD04", QT_TRANSLATE_NOOP3("TFANFORM", "Drive Efficiency :", "FLD04A")},
     {"FLD05", QT_TRANSLATE_NOOP3("TFANFORM", "Company Incentive :", "FLD05A")},
     {"FLD06", QT_TRANSLATE_NOOP3("TFANFORM", "Variable Frequency Drive Cost :", "FLD06A")},
-    {"HDR01", QT_TRANSLATE_NOOP3("TFANFORM", "Operation/AC-Motordaten/Umrichterdaten", "HDR01A")},
+    {"HDR01", QT_TRANSLATE_NOOP3("TFANFORM", "Operation/AC Motor Data/Drive Data", "HDR01A")},
     {"HDR02", QT_TRANSLATE_NOOP3("TFANFORM", "Annual Energy Cost", "HDR02A")},
-    {"HDR03", QT_TRANSLATE_NOOP3("TFANFORM", "Jährliche Energieeinsparung", "HDR03A")},
-    {"HDR04", QT_TRANSLATE_NOOP3("TFANFORM", "Arbeitszyklus", "HDR04A")},
-    {"HDR05", QT_TRANSLATE_NOOP3("TFANFORM", "Fluss (%)", "HDR05A")},
-    {"HDR06", QT_TRANSLATE_NOOP3("TFANFORM", "Zeit (Std)", "HDR06A")},
-    {"HDR07", QT_TRANSLATE_NOOP3("TFANFORM", "Zeit (%)", "HDR07A")},
-    {"HDR08", QT_TRANSLATE_NOOP3("TFANFORM", "Armotisierungsdauer FU verglichen mit:", "HDR08A")},
+    {"HDR03", QT_TRANSLATE_NOOP3("TFANFORM", "Annual Energy Savings", "HDR03A")},
+    {"HDR04", QT_TRANSLATE_NOOP3("TFANFORM", "Duty Cycle", "HDR04A")},
+    {"HDR05", QT_TRANSLATE_NOOP3("TFANFORM", "Flow (%)", "HDR05A")},
+    {"HDR06", QT_TRANSLATE_NOOP3("TFANFORM", "Time (Hrs)", "HDR06A")},
+    {"HDR07", QT_TRANSLATE_NOOP3("TFANFORM", "Time (%)", "HDR07A")},
+    {"HDR08", QT_TRANSLATE_NOOP3("TFANFORM", "Payback Time VFD versus:", "HDR08A")},
     {"HDR09", QT_TRANSLATE_NOOP3("TFANFORM", "(Includes Incentive)", "HDR09A")},
     {"PROJECTNM01", QT_TRANSLATE_NOOP3("TFANFORM", "Project Name:", "PROJECTNM01A")},
-    {"LBLAH01", QT_TRANSLATE_NOOP3("TFANFORM", "Jährlichen Betriebsstunden:", "LBLAH01A")},
-    {"PAGELBL01", QT_TRANSLATE_NOOP3("TFANFORM", "Seite:", "PAGELBL01A")},
-    {"PAGELBL02", QT_TRANSLATE_NOOP3("TFANFORM", "Seite:", "PAGELBL01A")},
+    {"LBLAH01", QT_TRANSLATE_NOOP3("TFANFORM", "Annual Operating Hours:", "LBLAH01A")},
+    {"PAGELBL01", QT_TRANSLATE_NOOP3("TFANFORM", "Page:", "PAGELBL01A")},
+    {"PAGELBL02", QT_TRANSLATE_NOOP3("TFANFORM", "Page:", "PAGELBL01A")},
+    {"TO_Field", QT_TRANSLATE_NOOP3("TFANFORM", "Customer:", "TO_FieldA")},
+    {"PREPARED_BY_FIELD", QT_TRANSLATE_NOOP3("TFANFORM", "Prepared by:", "PREPARED_BY_FIELDA")},
+    {"Memo27",
+     QT_TRANSLATE_NOOP3("TFANFORM",
+                        "Calculations are based on the data available. We accept no liability for the accuracy of the "
+                        "data provided or of the resulting report.",
+                        "Memo27A")},
+    {"Memo30",
+     QT_TRANSLATE_NOOP3("TFANFORM",
+                        "Calculations are based on the data available. We accept no liability for the accuracy of the "
+                        "data provided or of the resulting report.",
+                        "Memo27A")},
 };
 
 QString rowName(const char *prefix, int row, const char *suffix = "")

@@ -185,6 +185,7 @@ void fillFormForShowing(const ProgramSetup &setup, SetupForm &form)
     form.customTitles = setup.customTitles;
     form.customSelected = setup.customSelected;
     form.logoFileName = setup.logoFileName;
+    form.paperSize = setup.paperSize;
     form.logoHint = setup.logoFileName;
     form.closingLines = setup.closingLines;
 }

@@ -9,6 +9,7 @@
 // parameter table (setup_persistence.h).
 
 #include "core/parameters/parameter_table.h"
+#include "core/setup/paper_size.h"
 
 #include <QString>
 
@@ -101,6 +102,8 @@ struct ProgramSetup
     std::array<bool, ReportOptionCount> reportOptions {DefaultReportOptions};
     QString logoFileName;
     std::array<QString, 2> closingLines;
+    // The template's own paper until the settings are read; the store's default is the locale's.
+    PaperSize paperSize {PaperSize::Letter};
 
     double curve(Curve which, int flowIndex) const { return curves[static_cast<int>(which)][flowIndex]; }
     bool option(ReportOption which) const { return reportOptions[which]; }
@@ -121,6 +124,7 @@ struct SetupForm
     std::array<bool, CurrencyModeCount> currencyChecked {true, false, false, false}; // CUR001..CUR004
     QString customCurrency {QStringLiteral("-")}; // CURRCUSTOM
     QString logoFileName; // LOGOFILEN
+    PaperSize paperSize {PaperSize::Letter}; // PAPERSIZE
     QString logoHint; // LOGOFILEN's hint
     std::array<QString, 2> closingLines; // Closing_Line1, Closing_Line2
     QString companyInfo; // memo CompanyInfo, lines separated by "\n"

@@ -85,6 +85,13 @@ void readLogoAndClosingLines(const SettingsStore &store, ProgramSetup &setup, Se
     }
 }
 
+void readPaperSize(const SettingsStore &store, ProgramSetup &setup, SetupForm &form)
+{
+    setup.paperSize
+        = paperSizeFromName(readText(store, CustomReport, QStringLiteral("PAPER"))).value_or(defaultPaperSize());
+    form.paperSize = setup.paperSize;
+}
+
 void readReportOptions(const SettingsStore &store, ProgramSetup &setup)
 {
     for (int option = 0; option < ReportOptionCount; ++option)
@@ -152,6 +159,7 @@ std::optional<SettingsProblem> loadSetupAtStartup(SettingsStore &store, ProgramS
         form.customTitles[custom] = setup.customTitles[custom];
     }
     readLogoAndClosingLines(store, setup, form);
+    readPaperSize(store, setup, form);
     readReportOptions(store, setup);
     form.reportOptions = setup.reportOptions;
     readMemosFromOpenStore(store, form);
@@ -175,6 +183,7 @@ std::optional<SettingsProblem> loadSetupForOpenProject(SettingsStore &store, Pro
     takeCurvesFromParameters(setup, parameters);
     form.customSelected = setup.customSelected;
     readLogoAndClosingLines(store, setup, form);
+    readPaperSize(store, setup, form);
     readReportOptions(store, setup);
     readMemosFromOpenStore(store, form);
     readUnitsAndCurrency(store, setup, form);
@@ -218,6 +227,8 @@ std::optional<SettingsProblem> saveSetup(SettingsStore &store, ProgramSetup &set
     setup.reportOptions = form.reportOptions;
     store.setValue(CustomReport, QStringLiteral("LOGOFN"), form.logoFileName);
     setup.logoFileName = form.logoFileName;
+    store.setValue(CustomReport, QStringLiteral("PAPER"), paperSizeName(form.paperSize));
+    setup.paperSize = form.paperSize;
     for (int line = 0; line < 2; ++line) {
         store.setValue(CustomReport, closingLineName(line), form.closingLines[line]);
         setup.closingLines[line] = form.closingLines[line].left(ClosingLineKept);
@@ -238,6 +249,7 @@ void readReportSettings(const SettingsStore &store, ProgramSetup &setup, SetupFo
     readReportOptions(store, setup);
     form.reportOptions = setup.reportOptions;
     readLogoAndClosingLines(store, setup, form);
+    readPaperSize(store, setup, form);
     readMemosFromOpenStore(store, form);
 }
 

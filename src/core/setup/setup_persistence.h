@@ -5,8 +5,9 @@
 // The store's layout: section EFF holds the 60 curve values ("0.970", three decimals, "."; one
 // outside 0..1, the range the setup window allows, is read as its default), the custom titles and
 // the selection flags; PROGRAM the report options L1..L7, the power unit PS, the currency mode CS
-// and the custom currency code CC; CUSTOMREP the logo file and the closing lines; USER the two
-// memos, their lines joined by CR LF.
+// and the custom currency code CC; CUSTOMREP the logo file, the closing lines and the report's paper PAPER ("a4" or
+// "letter"; missing or unknown: the locale's paper, see defaultPaperSize); USER the two memos, their lines joined by CR
+// LF.
 //
 // Each operation brackets its reads and writes in one opening of the store and returns what
 // writing the store ran into, if anything; the values in memory are set either way.
@@ -40,8 +41,8 @@ std::optional<SettingsProblem> saveSetup(SettingsStore &store, ProgramSetup &set
 std::optional<SettingsProblem> readMemos(SettingsStore &store, SetupForm &form);
 
 // The report's share of the setup, reading only (the store is neither opened nor written, so a
-// tool can read the user's setup without touching it): the report options, the logo file, the
-// closing lines and the two memos.
+// tool can read the user's setup without touching it): the report options, the paper, the logo
+// file, the closing lines and the two memos.
 void readReportSettings(const SettingsStore &store, ProgramSetup &setup, SetupForm &form);
 
 // A stored real: the default text when missing; a text that is not a plain number, or a number

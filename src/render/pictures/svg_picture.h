@@ -2,6 +2,8 @@
 // The program's own pictures are SVG files in the resources; they are drawn at the size and pixel
 // ratio they are shown at, so they stay sharp on any screen and printer.
 
+#include <QByteArray>
+#include <QHash>
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -14,5 +16,13 @@ namespace wattmark {
 // valid SVG.
 QImage renderSvgPicture(const QString &path, const QSize &size, qreal devicePixelRatio = 1.0,
                         Qt::AspectRatioMode mode = Qt::IgnoreAspectRatio, const QColor &background = Qt::transparent);
+// The same for a picture given as its SVG text.
+QImage renderSvgPicture(const QByteArray &svg, const QSize &size, qreal devicePixelRatio = 1.0,
+                        Qt::AspectRatioMode mode = Qt::IgnoreAspectRatio, const QColor &background = Qt::transparent);
+
+// The SVG text of the file at `path` with the words of its text elements replaced: `texts` maps
+// an element's id to the text it shows instead (a picture's words in the user's language). An
+// element whose id is not in `texts` keeps its words. Empty when the file cannot be read.
+QByteArray svgWithTexts(const QString &path, const QHash<QString, QString> &texts);
 
 } // namespace wattmark

@@ -39,6 +39,11 @@ const ReportPicture *FilledReport::pictureOf(const FilledReportObject &object) c
     return found == pictures.cend() || found->isNull() ? nullptr : &*found;
 }
 
+FilledReport prepareReport(const ReportData &data, ProgramSetup &setup)
+{
+    return prepareReport(data, setup, ReportTemplate::standard(setup.paperSize));
+}
+
 FilledReport prepareReport(const ReportData &data, ProgramSetup &setup, const ReportTemplate &layout)
 {
     FilledReport report;

@@ -84,7 +84,7 @@ const char *const StyleSheet = R"(body { margin: 0; background: #8a8f94; }
 .t.m span { width: 100%; }
 .f { border: 0.25mm solid #000; }
 @media print {
-  @page { size: letter portrait; margin: 0; }
+  @page { size: %1 %2; margin: 0; }
   body { background: none; }
   .page { margin: 0; box-shadow: none; break-after: page; }
 }

@@ -208,6 +208,16 @@ QString reportCreator()
     return ProductTitle + u' ' + ProgramVersion;
 }
 
+QPageSize reportPageSize(const FilledReport &report)
+{
+    const QSizeF size = report.layout->pageSize;
+    if (size == paperSheetSize(PaperSize::A4))
+        return QPageSize(QPageSize::A4);
+    if (size == paperSheetSize(PaperSize::Letter))
+        return QPageSize(QPageSize::Letter);
+    return QPageSize(size, QPageSize::Millimeter);
+}
+
 QImage renderReportPage(const FilledReport &report, int page, int dotsPerInch)
 {
     const QSizeF size = report.layout->pageSize;
@@ -229,8 +239,7 @@ QByteArray writeReportPdf(const FilledReport &report)
     buffer.open(QIODevice::WriteOnly);
     QPdfWriter pdf(&buffer);
     pdf.setResolution(PdfDotsPerInch);
-    pdf.setPageLayout(QPageLayout(QPageSize(report.layout->pageSize, QPageSize::Millimeter), QPageLayout::Portrait,
-                                  QMarginsF(0, 0, 0, 0)));
+    pdf.setPageLayout(QPageLayout(reportPageSize(report), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
     pdf.setTitle(report.title);
     pdf.setCreator(reportCreator());
     if (!paintReport(pdf, report))

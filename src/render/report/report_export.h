@@ -7,6 +7,7 @@
 #include "render/report/filled_report.h"
 
 #include <QImage>
+#include <QPageSize>
 #include <QString>
 #include <QStringList>
 
@@ -39,6 +40,10 @@ QStringList reportExportFiles(const FilledReport &report, ReportFormat format, c
 
 // The name the report's files carry as their creator: "Quenvar Wattmark 1.01.03".
 QString reportCreator();
+
+// The report's sheet: A4 or Letter by their names where the template is laid out on one of them
+// (printers know them so), any other size in millimetres.
+QPageSize reportPageSize(const FilledReport &report);
 
 // Page `page` as a picture of `dotsPerInch`, on white.
 QImage renderReportPage(const FilledReport &report, int page, int dotsPerInch);

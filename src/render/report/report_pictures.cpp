@@ -2,6 +2,7 @@
 
 #include "core/estimation/chart_model.h"
 #include "render/charts/chart_painter.h"
+#include "render/report/report_template.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -47,9 +48,9 @@ ReportPictureFiles reportPictureFiles(const QString &folder)
 }
 
 std::optional<ReportGraphs> writeReportGraphs(const QString &folder, const EstimateResults &results,
-                                              ApplicationKind kind, const ProgramSetup &setup, const ChartView &view,
-                                              const QSizeF &frameMillimetres)
+                                              ApplicationKind kind, const ProgramSetup &setup, const ChartView &view)
 {
+    const QSizeF frameMillimetres = reportGraphFrameSize(setup.paperSize);
     if (folder.isEmpty() || frameMillimetres.isEmpty())
         return std::nullopt;
     const QSize size(static_cast<int>(std::lround(frameMillimetres.width() / MillimetresPerInch * ChartReferenceDpi)),

@@ -19,9 +19,6 @@ namespace wattmark {
 
 using ReportPictureFiles = std::array<QString, ReportGraphCount>;
 
-// The size of the standard template's graph frames on page 2, in millimetres.
-inline constexpr QSizeF StandardReportGraphFrame {181, 60};
-
 struct ReportGraphs
 {
     ReportPictureFiles files; // for the fill step and the formats that embed a file
@@ -33,11 +30,10 @@ ReportPictureFiles reportPictureFiles(const QString &folder);
 
 // The cost, hours and time graphs of an estimate in `view` (the kind and the view of the graphs
 // page), written into `folder` ("graph1.svg" ... "graph3.svg", overwritten each time) laid out for
-// a frame of `frameMillimetres` on paper; std::nullopt as soon as one cannot be written (the rest
-// are not tried).
+// the report's graph frames on the setup's paper; std::nullopt as soon as one cannot be written
+// (the rest are not tried).
 std::optional<ReportGraphs> writeReportGraphs(const QString &folder, const EstimateResults &results,
-                                              ApplicationKind kind, const ProgramSetup &setup, const ChartView &view,
-                                              const QSizeF &frameMillimetres = StandardReportGraphFrame);
+                                              ApplicationKind kind, const ProgramSetup &setup, const ChartView &view);
 
 // The report's pictures of the graph files drawn as their charts.
 void drawGraphsAsCharts(FilledReport &report, const ReportGraphs &graphs);

@@ -48,10 +48,17 @@ ReportTemplate ReportTemplate::fromJson(const QByteArray &json)
     const double margin = page.value(u"margin").toDouble();
     const QPointF marginCorner(margin, margin);
     const QPointF bandCorner(margin, margin + page.value(u"bandTop").toDouble());
+    result.margin = margin;
+    // The footer line is given in the band, as the objects are.
+    result.footerTop = bandCorner.y() + page.value(u"footer").toDouble(page.value(u"height").toDouble());
 
     for (const QJsonValue &pageValue : root.value(u"pages").toArray()) {
+        // A page is its list of objects, or an object holding that list and the page's own settings.
         ReportTemplatePage templatePage;
-        for (const QJsonValue &value : pageValue.toArray()) {
+        const QJsonObject pageObject = pageValue.toObject();
+        templatePage.stretchBody = pageObject.value(u"body").toString() == u"stretch";
+        const QJsonArray objects = pageValue.isArray() ? pageValue.toArray() : pageObject.value(u"objects").toArray();
+        for (const QJsonValue &value : objects) {
             const QJsonObject object = value.toObject();
             ReportTemplateObject item;
             item.name = object.value(u"name").toString();
@@ -86,6 +93,57 @@ const ReportTemplate &ReportTemplate::standard()
         return fromJson(file.readAll());
     }();
     return standardTemplate;
+}
+
+const ReportTemplate &ReportTemplate::standard(PaperSize paper)
+{
+    if (paper == PaperSize::Letter)
+        return standard();
+    static const ReportTemplate onA4 = standard().laidOutFor(paperSheetSize(PaperSize::A4));
+    return onA4;
+}
+
+ReportTemplate ReportTemplate::laidOutFor(const QSizeF &size) const
+{
+    ReportTemplate result = *this;
+    result.pageSize = size;
+    if (pageSize.isEmpty() || size == pageSize)
+        return result;
+    const double across = (size.width() - 2 * margin) / (pageSize.width() - 2 * margin);
+    const double added = size.height() - pageSize.height();
+    const double bodyTop = margin;
+    const double bodyHeight = footerTop - bodyTop;
+    const double down = bodyHeight > 0 ? (bodyHeight + added) / bodyHeight : 1.0;
+    result.footerTop = footerTop + added;
+    for (ReportTemplatePage &page : result.pages) {
+        for (ReportTemplateObject &object : page.objects) {
+            QRectF place = object.place;
+            const double height = object.kind == ReportObjectKind::Picture && !object.keepAspectRatio
+                ? place.height() * across
+                : place.height();
+            place = QRectF(margin + (place.x() - margin) * across, place.y(), place.width() * across, height);
+            if (object.place.top() >= footerTop)
+                place.translate(0, added);
+            else if (page.stretchBody)
+                place = QRectF(place.x(), bodyTop + (place.y() - bodyTop) * down, place.width(), place.height() * down);
+            object.place = place;
+        }
+    }
+    return result;
+}
+
+QSizeF paperSheetSize(PaperSize paper)
+{
+    return paper == PaperSize::A4 ? QSizeF(210, 297) : QSizeF(215.9, 279.4);
+}
+
+QSizeF reportGraphFrameSize(PaperSize paper)
+{
+    for (const ReportTemplatePage &page : ReportTemplate::standard(paper).pages)
+        for (const ReportTemplateObject &object : page.objects)
+            if (object.name == u"ENERGY_PICTURE1")
+                return object.place.size();
+    return {};
 }
 
 } // namespace wattmark

@@ -103,7 +103,7 @@ EnergyGraphsPage::EnergyGraphsPage(AppContext &context, const EstimateResults &r
         auto *chart = new ChartWidget(kind, panel);
         chart->setObjectName(QStringLiteral("Chart%1").arg(number));
         chart->setToolTip(TFANFORM::tr("Double click here to change graph type"));
-        chart->setVisible(kind == ChartKind::VerticalBars);
+        chart->setVisible(kind == ChartView {}.kind);
         stack->addWidget(chart, 0, 0);
         m_charts[number - 1] = chart;
     }
@@ -176,7 +176,7 @@ void EnergyGraphsPage::setPrintDialog(PrintDialog dialog)
 
 void EnergyGraphsPage::prepareOnCreate()
 {
-    m_chartType = static_cast<int>(ChartKind::VerticalBars);
+    m_chartType = static_cast<int>(ChartView {}.kind); // the default view's kind, which the CLI draws too
     changeViews([](ChartView &view) { view.view3D = true; });
     m_depthBar->setEnabled(true);
     m_rotationBar->setEnabled(true);

@@ -5,6 +5,7 @@
 #include "ui/estimation/energy_graphs_page.h"
 #include "ui/reports/email_window.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -14,6 +15,9 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QScreen>
+
+#include <algorithm>
 
 namespace wattmark {
 
@@ -24,11 +28,12 @@ struct TFANFORM
     Q_DECLARE_TR_FUNCTIONS(TFANFORM)
 };
 
-// The report's printer: the whole sheet is the report's to lay out (it keeps its own margins).
-void setUpReportPrinter(QPrinter &printer)
+// The report's printer: the whole sheet, of the report's paper, is the report's to lay out (it
+// keeps its own margins).
+void setUpReportPrinter(QPrinter &printer, const FilledReport &report)
 {
-    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
-                                      QPageLayout::Millimeter));
+    printer.setPageLayout(
+        QPageLayout(reportPageSize(report), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
     printer.setFullPage(true);
     printer.setDocName(ProductTitle);
 }
@@ -36,14 +41,9 @@ void setUpReportPrinter(QPrinter &printer)
 void showPreviewDialog(QPrinter &printer, const ReportOutputs::PaintReport &paint, QWidget *parent)
 {
     QPrintPreviewDialog preview(&printer, parent);
-    preview.setObjectName(QStringLiteral("ReportPreview"));
-    preview.setWindowTitle(ProductTitle);
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
                      [&paint](QPrinter *target) { paint(*target); });
-    if (auto *view = preview.findChild<QPrintPreviewWidget *>()) {
-        view->setZoomMode(QPrintPreviewWidget::CustomZoom);
-        view->setZoomFactor(1.0);
-    }
+    setUpReportPreview(preview);
     preview.exec();
 }
 
@@ -77,6 +77,23 @@ QString exportFilter(ReportFormat format)
 }
 
 } // namespace
+
+void setUpReportPreview(QPrintPreviewDialog &preview)
+{
+    preview.setObjectName(QStringLiteral("ReportPreview"));
+    preview.setWindowTitle(ProductTitle);
+    // Large enough to read a page: most of the screen's height, a page's width across.
+    const QScreen *screen = preview.parentWidget() ? preview.parentWidget()->screen() : preview.screen();
+    const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    const int height = available.height() * 9 / 10;
+    const int width = std::min(available.width() * 9 / 10, std::max(height * 5 / 6, 800));
+    preview.resize(width, height);
+    // Through the dialog's own action, so its tool bar shows the mode too.
+    if (auto *fitWidth = preview.findChild<QAction *>(QStringLiteral("fitWidthAction")))
+        fitWidth->trigger();
+    else if (auto *view = preview.findChild<QPrintPreviewWidget *>())
+        view->setZoomMode(QPrintPreviewWidget::FitToWidth);
+}
 
 ReportOutputs::ReportOutputs(AppContext &context, EnergyGraphsPage &graphs, const EstimateResults &results,
                              ReportContent content, QWidget *window)
@@ -151,7 +168,7 @@ void ReportOutputs::previewReport()
         return;
     const FilledReport &report = *filled;
     QPrinter printer(QPrinter::HighResolution);
-    setUpReportPrinter(printer);
+    setUpReportPrinter(printer, report);
     if (m_previewDialog)
         m_previewDialog(
             printer, [&report](QPrinter &target) { return paintReport(target, report); }, m_window);
@@ -164,7 +181,7 @@ void ReportOutputs::printReport()
         return;
     const FilledReport &report = *filled;
     QPrinter printer(QPrinter::HighResolution);
-    setUpReportPrinter(printer);
+    setUpReportPrinter(printer, report);
     if (!m_printDialog || !m_printDialog(printer, report.pageCount(), m_window))
         return;
     if (!paintReport(printer, report))

@@ -19,6 +19,7 @@
 #include <memory>
 #include <optional>
 
+class QPrintPreviewDialog;
 class QPrinter;
 class QWidget;
 
@@ -26,6 +27,10 @@ namespace wattmark {
 
 class EmailReportWindow;
 class EnergyGraphsPage;
+
+// The report's preview window as it opens: large enough to read a page, the page fitted to the
+// window's width.
+void setUpReportPreview(QPrintPreviewDialog &preview);
 
 class ReportOutputs final : public QObject
 {

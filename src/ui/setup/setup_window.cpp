@@ -349,6 +349,18 @@ void SetupWindow::buildReportLayoutPage(QWidget *page)
         m_closingLines[line] = edit;
     }
 
+    // The paper the report is laid out on; the entries in the order of PaperSize.
+    m_paperSizeList = new QComboBox(page);
+    m_paperSizeList->setObjectName(QStringLiteral("PAPERSIZE"));
+    m_paperSizeList->addItems({TMULTIP::tr("A4"), TMULTIP::tr("Letter")});
+    m_paperSizeList->setToolTip(TMULTIP::tr("The paper the energy estimation report is printed on"));
+    auto *paperLabel = new QLabel(TMULTIP::tr("Paper size:"), page);
+    paperLabel->setBuddy(m_paperSizeList);
+    auto *paperRow = new QHBoxLayout;
+    paperRow->addWidget(paperLabel);
+    paperRow->addWidget(m_paperSizeList);
+    paperRow->addStretch(1);
+
     auto *form = new QVBoxLayout;
     form->addWidget(new QLabel(TMULTIP::tr("Company Address Information"), page));
     form->addWidget(m_companyInfoMemo);
@@ -356,6 +368,7 @@ void SetupWindow::buildReportLayoutPage(QWidget *page)
     form->addWidget(m_preparedByMemo);
     form->addWidget(new QLabel(TMULTIP::tr("Custom Logo Filename:"), page));
     form->addLayout(logoRow);
+    form->addLayout(paperRow);
     form->addWidget(m_reportOptions[ShowTitle]);
     form->addWidget(m_closingLines[0]);
     form->addWidget(m_closingLines[1]);
@@ -483,6 +496,7 @@ void SetupWindow::takeForm()
         form.currencyChecked[mode] = m_currencyButtons[mode]->isChecked();
     form.customCurrency = m_customCurrencyEdit->text();
     form.logoFileName = m_logoFileEdit->text();
+    form.paperSize = static_cast<PaperSize>(m_paperSizeList->currentIndex());
     form.logoHint = m_logoFileEdit->toolTip();
     form.companyInfo = m_companyInfoMemo->toPlainText();
     form.preparedBy = m_preparedByMemo->toPlainText();
@@ -510,6 +524,7 @@ void SetupWindow::showForm()
     m_currencyButtons[form.checkedCurrencyMode()]->setChecked(true);
     m_customCurrencyEdit->setText(form.customCurrency);
     m_logoFileEdit->setText(form.logoFileName);
+    m_paperSizeList->setCurrentIndex(static_cast<int>(form.paperSize));
     m_logoFileEdit->setToolTip(form.logoHint.isEmpty() ? TMULTIP::tr("Custom logo file selected") : form.logoHint);
     if (m_companyInfoMemo->toPlainText() != form.companyInfo)
         m_companyInfoMemo->setPlainText(form.companyInfo);

@@ -92,6 +92,7 @@ private:
     QPlainTextEdit *m_companyInfoMemo {nullptr};
     QPlainTextEdit *m_preparedByMemo {nullptr};
     QLineEdit *m_logoFileEdit {nullptr};
+    QComboBox *m_paperSizeList {nullptr};
     std::array<QLineEdit *, 2> m_closingLines {};
     QPushButton *m_goBackButton {nullptr};
     QPushButton *m_nextButton {nullptr};

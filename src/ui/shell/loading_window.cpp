@@ -1,6 +1,9 @@
 #include "ui/shell/loading_window.h"
 
+#include <QCoreApplication>
+#include <QFont>
 #include <QGuiApplication>
+#include <QPainter>
 #include <QPixmap>
 #include <QScreen>
 
@@ -23,6 +26,16 @@ QPixmap loadingPicture()
         return picture;
     }
     picture.setDevicePixelRatio(highDensity ? 2.0 : 1.0);
+    // The claim, where the picture leaves room for it below the title (in its own coordinates).
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(13);
+    painter.setFont(font);
+    painter.setPen(QColor(0x44, 0x56, 0x6A));
+    const QStringList lines = LoadingWindow::claimLines();
+    for (int line = 0; line < lines.size(); ++line)
+        painter.drawText(QPointF(265, 134 + 17 * line), lines[line]);
     return picture;
 }
 
@@ -32,6 +45,14 @@ LoadingWindow::LoadingWindow()
     : QSplashScreen(loadingPicture())
 {
     setObjectName(QStringLiteral("TLOADING"));
+}
+
+QStringList LoadingWindow::claimLines()
+{
+    return QCoreApplication::translate("TLOADING",
+                                       "Energy saving calculator for fan and pump\napplications "
+                                       "with variable frequency drives")
+        .split(u'\n');
 }
 
 void LoadingWindow::showNow()

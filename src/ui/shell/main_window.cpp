@@ -31,7 +31,13 @@ MainWindow::MainWindow(AppContext &context, QWidget *parent)
     , m_ui(std::make_unique<Ui::TForm1>())
 {
     m_ui->setupUi(this);
-    m_ui->Image1->setPicture(QStringLiteral(":/images/backdrop.svg"));
+    // The backdrop's subtitle in the user's language.
+    m_ui->Image1->setPicture(
+        QStringLiteral(":/images/backdrop.svg"),
+        {{QStringLiteral("subtitle"),
+          QCoreApplication::translate("TForm1",
+                                      "Energy saving calculator for fan and pump applications with variable "
+                                      "frequency drives")}});
 
     m_projectNamePanel = new QLabel(QStringLiteral(" Project: Drive System 0001"), this);
     m_projectNamePanel->setObjectName(QStringLiteral("StatusPanel1"));

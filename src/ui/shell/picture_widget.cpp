@@ -14,7 +14,14 @@ PictureWidget::PictureWidget(QWidget *parent)
 
 void PictureWidget::setPicture(const QString &path)
 {
+    setPicture(path, {});
+}
+
+void PictureWidget::setPicture(const QString &path, const QHash<QString, QString> &texts)
+{
     m_path = path;
+    m_texts = texts;
+    m_svg = texts.isEmpty() ? QByteArray() : svgWithTexts(path, texts);
     m_cache = QImage();
     update();
 }
@@ -23,7 +30,8 @@ void PictureWidget::paintEvent(QPaintEvent *)
 {
     const qreal ratio = devicePixelRatioF();
     if (m_cache.isNull() || m_cache.size() != size() * ratio) {
-        m_cache = renderSvgPicture(m_path, size(), ratio, Qt::KeepAspectRatioByExpanding, Qt::white);
+        m_cache = m_svg.isEmpty() ? renderSvgPicture(m_path, size(), ratio, Qt::KeepAspectRatioByExpanding, Qt::white)
+                                  : renderSvgPicture(m_svg, size(), ratio, Qt::KeepAspectRatioByExpanding, Qt::white);
         if (m_cache.isNull()) {
             m_cache = QImage(size() * ratio, QImage::Format_RGB32);
             m_cache.setDevicePixelRatio(ratio);

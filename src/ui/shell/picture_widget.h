@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QHash>
 #include <QImage>
 #include <QWidget>
 
@@ -16,13 +18,20 @@ public:
     explicit PictureWidget(QWidget *parent = nullptr);
 
     void setPicture(const QString &path);
+    // The picture with the words of its text elements in the user's language: `texts` maps an
+    // element's id to its words (see svgWithTexts).
+    void setPicture(const QString &path, const QHash<QString, QString> &texts);
     QString picture() const { return m_path; }
+    // The words shown in place of the picture's own, by element id.
+    QHash<QString, QString> pictureTexts() const { return m_texts; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
     QString m_path;
+    QHash<QString, QString> m_texts;
+    QByteArray m_svg; // the picture with `m_texts` put in; empty: the file as it is
     QImage m_cache;
 };
 
