@@ -9,6 +9,7 @@
 // parameter table (setup_persistence.h).
 
 #include "core/parameters/parameter_table.h"
+#include "core/setup/energy_value_settings.h"
 
 #include <QString>
 
@@ -101,6 +102,7 @@ struct ProgramSetup
     std::array<bool, ReportOptionCount> reportOptions {DefaultReportOptions};
     QString logoFileName;
     std::array<QString, 2> closingLines;
+    EnergyValueSettings energyValue; // emission factor and lifetime values
 
     double curve(Curve which, int flowIndex) const { return curves[static_cast<int>(which)][flowIndex]; }
     bool option(ReportOption which) const { return reportOptions[which]; }
