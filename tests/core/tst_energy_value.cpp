@@ -2,6 +2,7 @@
 // and CO2 against an independent sum, the power unit, methods that cannot be computed, the rates
 // that must never reach the arithmetic, and the setup values' range check and store.
 
+#include "core/estimation/chart_model.h"
 #include "core/estimation/energy_value.h"
 #include "core/estimation/estimate.h"
 #include "core/estimation/results_page.h"
@@ -81,6 +82,7 @@ private slots:
     void defaultFanProject();
     void horsepowerScalesTheEnergy();
     void methodsThatCannotBeComputed();
+    void energyGraph();
 
     void rangeCheck_data();
     void rangeCheck();
@@ -239,6 +241,48 @@ void TestEnergyValue::methodsThatCannotBeComputed()
           noEfficiency.rows.savings[0].energy, noEfficiency.rows.savings[0].co2})
         QCOMPARE(text, notComputableText());
     QVERIFY(lifetime.npvWarning);
+}
+
+void TestEnergyValue::energyGraph()
+{
+    ProgramSetup setup;
+    setup.customSelected = {false, true};
+    setup.customTitles = {QStringLiteral("One"), QStringLiteral("Two")};
+    setup.curves[static_cast<int>(Curve::InletVane)][5] = 0;
+    const Project project(setup);
+    // The fourth entry of the graph list; the first three keep their graphs.
+    QCOMPARE(buildSelectedGraph(3, project.results, ApplicationKind::Fan, setup)->graph, ResultGraph::Energy);
+    QCOMPARE(buildSelectedGraph(2, project.results, ApplicationKind::Fan, setup)->graph, ResultGraph::Time);
+    QVERIFY(!buildSelectedGraph(4, project.results, ApplicationKind::Fan, setup));
+
+    const ChartModel model = buildEnergyGraph(project.results, ApplicationKind::Fan, setup);
+    QCOMPARE(model.valueCaption, QStringLiteral("Energy (kWh)"));
+    const std::array<std::optional<Method>, SeriesSlotCount> methodOfSlot {
+        Method::Drive, Method::Damper, Method::InletVane, std::nullopt, Method::Custom2};
+    for (int slot = 0; slot < SeriesSlotCount; ++slot) {
+        const ChartSeries &series = model.series[slot];
+        if (!methodOfSlot[slot]) {
+            QVERIFY(!series.active);
+            continue;
+        }
+        QVERIFY(series.active);
+        const auto annual = annualEnergyKwh(project.results, *methodOfSlot[slot], ApplicationKind::Fan);
+        // The vane's curve has a 0: its series keeps its legend entry and draws nothing.
+        QCOMPARE(series.computable, annual.has_value());
+        if (!annual) {
+            QCOMPARE(series.points.size(), size_t {1});
+            continue;
+        }
+        QCOMPARE(series.points.size(), size_t {FlowPointCount + 1});
+        double total = 0;
+        for (const ChartPoint &point : series.points)
+            total += point.value;
+        QVERIFY(std::abs(total - *annual) < 1e-6);
+        // 100 % flow is the last point.
+        QCOMPARE(series.points.back().flow, 100.0);
+        QCOMPARE(series.points.back().value,
+                 (*pointEnergyKwh(project.results, *methodOfSlot[slot], ApplicationKind::Fan))[0]);
+    }
 }
 
 void TestEnergyValue::rangeCheck_data()

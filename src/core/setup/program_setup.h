@@ -127,6 +127,7 @@ struct SetupForm
     std::array<QString, 2> closingLines; // Closing_Line1, Closing_Line2
     QString companyInfo; // memo CompanyInfo, lines separated by "\n"
     QString preparedBy; // memo PRBY, lines separated by "\n"
+    EnergyValueForm energyValue; // emission factor and lifetime boxes of the Preferences page
 
     QString &curveText(Curve which, int flowIndex) { return curveTexts[static_cast<int>(which)][flowIndex]; }
     const QString &curveText(Curve which, int flowIndex) const
