@@ -1,5 +1,6 @@
 #include "cli/report_command.h"
 
+#include "cli/energy_value_options.h"
 #include "cli/project_estimate.h"
 
 #include "core/reports/report_fill.h"
@@ -54,6 +55,8 @@ int runReport(const QStringList &arguments, Streams &streams)
     parser.addOption(outputOption);
     parser.addOption(kindOption);
     parser.addOption(languageOption);
+    const EnergyValueOptions energyValueOptions;
+    energyValueOptions.addTo(parser);
     parser.addPositionalArgument(QStringLiteral("file"),
                                  QCoreApplication::translate("wattmark-cli", "The project file (.QVX)."),
                                  QStringLiteral("FILE.QVX"));
@@ -99,7 +102,15 @@ int runReport(const QStringList &arguments, Streams &streams)
     // The user's report settings, read without writing the store.
     ProgramSetup setup;
     SetupForm form;
-    readReportSettings(IniSettingsStore(settingsFilePath(request.language)), setup, form);
+    const IniSettingsStore userSettings(settingsFilePath(request.language));
+    readReportSettings(userSettings, setup, form);
+    // The emission factor and lifetime values of the user's setup, as the window's report has them,
+    // unless the command line gives them.
+    setup.energyValue = peekEnergyValueSettings(userSettings, request.language);
+    if (const QString badValue = energyValueOptions.apply(parser, setup.energyValue); !badValue.isEmpty()) {
+        streams.err << "wattmark-cli report: " << badValue << "\n\n" << parser.helpText();
+        return ExitUsage;
+    }
 
     ProjectEstimator estimator(setup);
     if (!estimator.registered())
