@@ -21,10 +21,14 @@ QCommandLineOption option(const char *name, const char *description, const char 
 } // namespace
 
 EnergyValueOptions::EnergyValueOptions()
-    : m_options {option("emission-factor", "Emission factor of the grid in kg CO2 per kWh (0 to 2).", "kg_per_kwh"),
-                 option("years", "Service life of the drive in years (1 to 30).", "years"),
-                 option("discount-rate", "Discount rate in percent (0 to 30).", "percent"),
-                 option("escalation", "Energy price change per year in percent (-10 to 20).", "percent")}
+    : m_options {
+        option("emission-factor",
+               QT_TRANSLATE_NOOP("wattmark-cli", "Emission factor of the grid in kg CO2 per kWh (0 to 2)."),
+               "kg_per_kwh"),
+        option("years", QT_TRANSLATE_NOOP("wattmark-cli", "Service life of the drive in years (1 to 30)."), "years"),
+        option("discount-rate", QT_TRANSLATE_NOOP("wattmark-cli", "Discount rate in percent (0 to 30)."), "percent"),
+        option("escalation", QT_TRANSLATE_NOOP("wattmark-cli", "Energy price change per year in percent (-10 to 20)."),
+               "percent")}
 { }
 
 void EnergyValueOptions::addTo(QCommandLineParser &parser) const
