@@ -3298,5 +3298,9 @@ Sie können ihn selbst an eine E-Mail anhängen.</translation>
         <source>Energy price change per year in percent (-10 to 20).</source>
         <translation>Änderung des Energiepreises pro Jahr in Prozent (-10 bis 20).</translation>
     </message>
+    <message>
+        <source>Energy and CO2 saved a year using the drive versus:</source>
+        <translation>Jährliche Energie- und CO2-Einsparung mit Umrichter gegenüber:</translation>
+    </message>
 </context>
 </TS>

@@ -140,6 +140,16 @@ void printLifetime(QTextStream &out, const ProjectEstimate &estimate, const auto
         const auto kwh = energyFigure(estimate, cost.method, &MethodEnergyValue::annualEnergyKwh);
         row(cost.name, kwh ? energyText(*kwh) : notComputableText());
     }
+    out << "  " << QCoreApplication::translate("wattmark-cli", "Energy and CO2 saved a year using the drive versus:")
+        << '\n';
+    for (const SavingsRow &saving : estimate.summary.savings) {
+        const auto kwh = energyFigure(estimate, saving.method, &MethodEnergyValue::energySavingsKwh);
+        const auto co2 = energyFigure(estimate, saving.method, &MethodEnergyValue::co2AvoidedKg);
+        row(saving.name,
+            (kwh ? energyText(*kwh) : notComputableText()).rightJustified(16) + QStringLiteral("   ")
+                + (co2 ? co2TonnesText(*co2) + QCoreApplication::translate("wattmark-cli", " CO2")
+                       : notComputableText()));
+    }
     out << "  " << QCoreApplication::translate("wattmark-cli", "Emission factor:") << ' '
         << emissionFactorText(energy.settings.emissionFactor) << " (" << energy.settings.emissionSource << ")\n";
     out << "  " << QCoreApplication::translate("wattmark-cli", "Lifetime value of the drive versus") << " ("
@@ -266,15 +276,8 @@ void printSummary(QTextStream &out, const ProjectEstimate &estimate)
     for (const CostRow &cost : estimate.summary.costs)
         row(cost.name, costText(estimate, cost.annualCost, cost.computable));
     out << "  " << QCoreApplication::translate("wattmark-cli", "Annual savings using the drive versus:") << '\n';
-    for (const SavingsRow &saving : estimate.summary.savings) {
-        const auto kwh = energyFigure(estimate, saving.method, &MethodEnergyValue::energySavingsKwh);
-        const auto co2 = energyFigure(estimate, saving.method, &MethodEnergyValue::co2AvoidedKg);
-        row(saving.name,
-            costText(estimate, saving.savings, saving.computable).rightJustified(14) + QStringLiteral("   ")
-                + (kwh ? energyText(*kwh) : notComputableText()).rightJustified(16) + QStringLiteral("   ")
-                + (co2 ? co2TonnesText(*co2) + QCoreApplication::translate("wattmark-cli", " CO2")
-                       : notComputableText()));
-    }
+    for (const SavingsRow &saving : estimate.summary.savings)
+        row(saving.name, costText(estimate, saving.savings, saving.computable));
     out << "  " << QCoreApplication::translate("wattmark-cli", "Payback time of the drive versus (incentive included):")
         << '\n';
     for (const PaybackRow &payback : estimate.summary.paybacks)
