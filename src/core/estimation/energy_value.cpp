@@ -4,19 +4,40 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace wattmark {
 
 namespace {
 
-constexpr int BisectionSteps = 200;
+constexpr int SearchSteps = 200;
+constexpr double RateTolerance = 1e-10;
 
 std::optional<double> finiteOrNone(long double value)
 {
     if (!std::isfinite(value))
         return std::nullopt;
     return static_cast<double>(value);
+}
+
+// The net present value at `rate` (above -100 %) and its derivative by the rate, in one pass.
+std::pair<double, double> valueAndSlope(const CashFlows &flows, double rate)
+{
+    const double factor = 1 / (1 + rate);
+    double value = -flows.investment;
+    double slope = 0;
+    double growth = 1;
+    double discount = 1;
+    for (int year = 1; year <= flows.years; ++year) {
+        discount *= factor;
+        const double flow = (flows.annualSavings * growth + flows.yearlyIncentive) * discount;
+        value += flow;
+        slope -= year * flow * factor;
+        growth *= 1 + flows.escalation;
+    }
+    return {value, slope};
 }
 
 } // namespace
@@ -94,17 +115,26 @@ std::optional<double> internalRateOfReturn(const CashFlows &flows)
     if ((*atLow > 0) == (*atHigh > 0))
         return std::nullopt;
     const bool fallsWithRate = *atLow > 0;
-    for (int step = 0; step < BisectionSteps && high - low > 1e-12; ++step) {
-        const double middle = (low + high) / 2;
-        const auto value = netPresentValue(flows, middle);
-        if (!value)
+
+    // Newton's steps kept inside the bracket, which every value narrows; a step that would leave
+    // it halves the bracket instead, so the search always ends.
+    double rate = std::clamp(0.1, low, high);
+    for (int step = 0; step < SearchSteps; ++step) {
+        const auto [value, slope] = valueAndSlope(flows, rate);
+        if (!std::isfinite(value))
             return std::nullopt;
-        if (*value == 0)
-            return middle;
-        if ((*value > 0) == fallsWithRate)
-            low = middle;
+        if (value == 0)
+            return rate;
+        if ((value > 0) == fallsWithRate)
+            low = rate;
         else
-            high = middle;
+            high = rate;
+        double next = rate - value / slope;
+        if (!std::isfinite(next) || next <= low || next >= high)
+            next = (low + high) / 2;
+        if (std::abs(next - rate) < RateTolerance || high - low < RateTolerance)
+            return next;
+        rate = next;
     }
     return (low + high) / 2;
 }

@@ -38,8 +38,9 @@ struct CashFlows
 };
 // -investment + sum of the cash flows discounted at `rate`; none for a rate of -100 % or below.
 std::optional<double> netPresentValue(const CashFlows &flows, double rate);
-// The rate between -99 % and 1,000 % at which the net present value is 0, found by bisection;
-// none when the value does not change sign over that range (no such rate).
+// The rate between -99 % and 1,000 % at which the net present value is 0, found by Newton's method
+// kept inside a bracket that bisection narrows (so it always converges); none when the value does
+// not change sign over that range (no such rate).
 std::optional<double> internalRateOfReturn(const CashFlows &flows);
 // The sum of the cash flows, undiscounted.
 double lifetimeSavings(const CashFlows &flows);
