@@ -179,6 +179,26 @@
         <comment>IDS_5</comment>
         <translation>FLÜSSIGKEIT</translation>
     </message>
+    <message>
+        <source>Annual energy use</source>
+        <translation>Jährlicher Energieverbrauch</translation>
+    </message>
+    <message>
+        <source>Energy the VFD saves against this method per year</source>
+        <translation>Energieeinsparung des FU gegenüber diesem Verfahren pro Jahr</translation>
+    </message>
+    <message>
+        <source>CO2 the VFD avoids per year (</source>
+        <translation>Vom FU vermiedenes CO2 pro Jahr (</translation>
+    </message>
+    <message>
+        <source>Net present value of the VFD (</source>
+        <translation>Kapitalwert des FU (</translation>
+    </message>
+    <message>
+        <source>Internal rate of return of the VFD</source>
+        <translation>Interner Zinsfuß des FU</translation>
+    </message>
 </context>
 <context>
     <name>TCLG</name>
@@ -1205,6 +1225,124 @@ Sie können ihn selbst an eine E-Mail anhängen.</translation>
         <source>Calculations are based on the data available. We accept no liability for the accuracy of the data provided or of the resulting report.</source>
         <comment>Memo27A</comment>
         <translation>Berechnungen basieren auf verfügbaren Daten. Wir übernehmen keine Verantw. f. d. Genauigkeit d. bereitgest. Daten o. d. result. Berichts.</translation>
+    </message>
+    <message>
+        <source>Annual Energy / Pumping Application</source>
+        <comment>energy graph</comment>
+        <translation>Jährliche Energie / Pumpenanwendung</translation>
+    </message>
+    <message>
+        <source>Annual Energy / Fan Application</source>
+        <comment>energy graph</comment>
+        <translation>Jährliche Energie / Lüfteranwendung</translation>
+    </message>
+    <message>
+        <source>Energy (kWh)</source>
+        <comment>energy graph</comment>
+        <translation>Energie (kWh)</translation>
+    </message>
+    <message>
+        <source> kWh</source>
+        <comment>energy unit</comment>
+        <translation> kWh</translation>
+    </message>
+    <message>
+        <source> t</source>
+        <comment>CO2 mass unit</comment>
+        <translation> t</translation>
+    </message>
+    <message>
+        <source> kg CO2/kWh</source>
+        <comment>emission factor unit</comment>
+        <translation> kg CO2/kWh</translation>
+    </message>
+    <message>
+        <source> years</source>
+        <comment>service life</comment>
+        <translation> Jahre</translation>
+    </message>
+    <message>
+        <source>, discount rate </source>
+        <comment>lifetime terms</comment>
+        <translation>, Kalkulationszins </translation>
+    </message>
+    <message>
+        <source>, energy price </source>
+        <comment>lifetime terms</comment>
+        <translation>, Energiepreis </translation>
+    </message>
+    <message>
+        <source> %/year</source>
+        <comment>lifetime terms</comment>
+        <translation> %/Jahr</translation>
+    </message>
+    <message>
+        <source>Energy and environment: VFD versus No Speed Control</source>
+        <comment>report block</comment>
+        <translation>Energie und Umwelt: FU gegenüber ohne Drehzahlregelung</translation>
+    </message>
+    <message>
+        <source>Energy saved per year</source>
+        <comment>report block</comment>
+        <translation>Energieeinsparung pro Jahr</translation>
+    </message>
+    <message>
+        <source>CO2 avoided per year</source>
+        <comment>report block</comment>
+        <translation>Vermiedenes CO2 pro Jahr</translation>
+    </message>
+    <message>
+        <source>Emission factor</source>
+        <comment>report block</comment>
+        <translation>Emissionsfaktor</translation>
+    </message>
+    <message>
+        <source>Net present value</source>
+        <comment>report block</comment>
+        <translation>Kapitalwert</translation>
+    </message>
+    <message>
+        <source>Internal rate of return</source>
+        <comment>report block</comment>
+        <translation>Interner Zinsfuß</translation>
+    </message>
+    <message>
+        <source>Service life</source>
+        <comment>report block</comment>
+        <translation>Nutzungsdauer</translation>
+    </message>
+    <message>
+        <source>Discount / escalation</source>
+        <comment>report block</comment>
+        <translation>Zins / Preissteigerung</translation>
+    </message>
+    <message>
+        <source>kWh/year</source>
+        <translation>kWh/Jahr</translation>
+    </message>
+    <message>
+        <source>t CO2/year</source>
+        <translation>t CO2/Jahr</translation>
+    </message>
+    <message>
+        <source>Lifetime value of the VFD versus No Speed Control:</source>
+        <translation>Wert des FU über die Nutzungsdauer gegenüber ohne Drehzahlregelung:</translation>
+    </message>
+    <message>
+        <source>Net present value (NPV)</source>
+        <translation>Kapitalwert (NPV)</translation>
+    </message>
+    <message>
+        <source>Internal rate of return (IRR)</source>
+        <translation>Interner Zinsfuß (IRR)</translation>
+    </message>
+    <message>
+        <source>Savings over the service life</source>
+        <translation>Einsparung über die Nutzungsdauer</translation>
+    </message>
+    <message>
+        <source>% Flow and energy (kWh)</source>
+        <translation>%Durchfluss und Energie (kWh)</translation>
     </message>
 </context>
 <context>
@@ -2658,6 +2796,50 @@ Pumpenanwendungen mit Frequenzumrichter</translation>
         <source>Paper size:</source>
         <translation>Papierformat:</translation>
     </message>
+    <message>
+        <source> Energy and environment </source>
+        <translation> Energie und Umwelt </translation>
+    </message>
+    <message>
+        <source>Emission factor (kg CO2/kWh):</source>
+        <translation>Emissionsfaktor (kg CO2/kWh):</translation>
+    </message>
+    <message>
+        <source>Service life (years):</source>
+        <translation>Nutzungsdauer (Jahre):</translation>
+    </message>
+    <message>
+        <source>Discount rate (%):</source>
+        <translation>Kalkulationszins (%):</translation>
+    </message>
+    <message>
+        <source>Energy price escalation (% per year):</source>
+        <translation>Energiepreissteigerung (% pro Jahr):</translation>
+    </message>
+    <message>
+        <source>CO2 emitted per kWh of grid electricity, 0 to 2</source>
+        <translation>CO2-Ausstoß je kWh Netzstrom, 0 bis 2</translation>
+    </message>
+    <message>
+        <source>Years the drive runs, 1 to 30</source>
+        <translation>Jahre, die der Umrichter läuft, 1 bis 30</translation>
+    </message>
+    <message>
+        <source>Rate future savings are discounted at, 0 to 30 %</source>
+        <translation>Zinssatz, mit dem künftige Einsparungen abgezinst werden, 0 bis 30 %</translation>
+    </message>
+    <message>
+        <source>Yearly change of the energy price, -10 to 20 %</source>
+        <translation>Jährliche Änderung des Energiepreises, -10 bis 20 %</translation>
+    </message>
+    <message>
+        <source>Where the emission factor comes from; shown on the report</source>
+        <translation>Woher der Emissionsfaktor stammt; erscheint im Bericht</translation>
+    </message>
+    <message>
+        <source>Source:</source>
+        <translation>Quelle:</translation>
+    </message>
 </context>
 <context>
     <name>TTranslationForm</name>
@@ -3049,10 +3231,6 @@ Pumpenanwendungen mit Frequenzumrichter</translation>
         <translation>Das Kosten-, Stunden- oder Zeitdiagramm einer Projektdatei (.QVX) zeichnen.</translation>
     </message>
     <message>
-        <source>The graph: cost (default), hours or time.</source>
-        <translation>Das Diagramm: cost (Kosten, Standard), hours (Stunden) oder time (Zeit).</translation>
-    </message>
-    <message>
         <source>Chart kind: 1 area, 2 line, 3 horizontal bars, 4 points, 5 vertical bars (default), 6 fast lines.</source>
         <translation>Diagrammart: 1 Fläche, 2 Linie, 3 waagerechte Balken, 4 Punkte, 5 senkrechte Balken (Standard), 6 schnelle Linien.</translation>
     </message>
@@ -3095,10 +3273,6 @@ Pumpenanwendungen mit Frequenzumrichter</translation>
     <message>
         <source>the output file must end in .png, .svg or .pdf.</source>
         <translation>die Ausgabedatei muss auf .png, .svg oder .pdf enden.</translation>
-    </message>
-    <message>
-        <source>--graph must be cost, hours or time.</source>
-        <translation>--graph muss cost, hours oder time sein.</translation>
     </message>
     <message>
         <source>--kind must be a number from 1 to 6.</source>
@@ -3203,6 +3377,70 @@ Pumpenanwendungen mit Frequenzumrichter</translation>
     <message>
         <source>the paper is a4 or letter, not &quot;%1&quot;.</source>
         <translation>das Papier ist a4 oder letter, nicht „%1“.</translation>
+    </message>
+    <message>
+        <source>The graph: cost (default), hours, time or energy.</source>
+        <translation>Das Diagramm: cost (Vorgabe), hours, time oder energy.</translation>
+    </message>
+    <message>
+        <source>--graph must be cost, hours, time or energy.</source>
+        <translation>--graph muss cost, hours, time oder energy sein.</translation>
+    </message>
+    <message>
+        <source> must be a number from </source>
+        <translation> muss eine Zahl sein von </translation>
+    </message>
+    <message>
+        <source> to </source>
+        <translation> bis </translation>
+    </message>
+    <message>
+        <source>Annual energy use:</source>
+        <translation>Jährlicher Energieverbrauch:</translation>
+    </message>
+    <message>
+        <source>Emission factor:</source>
+        <translation>Emissionsfaktor:</translation>
+    </message>
+    <message>
+        <source>Lifetime value of the drive versus</source>
+        <translation>Wert des Umrichters über die Nutzungsdauer gegenüber</translation>
+    </message>
+    <message>
+        <source>NPV </source>
+        <translation>Kapitalwert </translation>
+    </message>
+    <message>
+        <source>, IRR </source>
+        <translation>, interner Zinsfuß </translation>
+    </message>
+    <message>
+        <source>, lifetime savings </source>
+        <translation>, Einsparung über die Nutzungsdauer </translation>
+    </message>
+    <message>
+        <source> CO2</source>
+        <translation> CO2</translation>
+    </message>
+    <message>
+        <source>Emission factor of the grid in kg CO2 per kWh (0 to 2).</source>
+        <translation>Emissionsfaktor des Stromnetzes in kg CO2 je kWh (0 bis 2).</translation>
+    </message>
+    <message>
+        <source>Service life of the drive in years (1 to 30).</source>
+        <translation>Nutzungsdauer des Umrichters in Jahren (1 bis 30).</translation>
+    </message>
+    <message>
+        <source>Discount rate in percent (0 to 30).</source>
+        <translation>Kalkulationszins in Prozent (0 bis 30).</translation>
+    </message>
+    <message>
+        <source>Energy price change per year in percent (-10 to 20).</source>
+        <translation>Änderung des Energiepreises pro Jahr in Prozent (-10 bis 20).</translation>
+    </message>
+    <message>
+        <source>Energy and CO2 saved a year using the drive versus:</source>
+        <translation>Jährliche Energie- und CO2-Einsparung mit Umrichter gegenüber:</translation>
     </message>
 </context>
 </TS>

@@ -46,6 +46,8 @@ std::optional<ResultGraph> graphOf(const QString &name)
         return ResultGraph::Hours;
     if (name == u"time")
         return ResultGraph::Time;
+    if (name == u"energy")
+        return ResultGraph::Energy;
     return std::nullopt;
 }
 
@@ -57,7 +59,7 @@ int runChart(const QStringList &arguments, Streams &streams)
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption graph(
         QStringLiteral("graph"),
-        QCoreApplication::translate("wattmark-cli", "The graph: cost (default), hours or time."),
+        QCoreApplication::translate("wattmark-cli", "The graph: cost (default), hours, time or energy."),
         QStringLiteral("graph"), QStringLiteral("cost"));
     const QCommandLineOption kind(
         QStringLiteral("kind"),
@@ -124,7 +126,7 @@ int runChart(const QStringList &arguments, Streams &streams)
     else if (!format)
         problem = QCoreApplication::translate("wattmark-cli", "the output file must end in .png, .svg or .pdf.");
     else if (!chosenGraph)
-        problem = QCoreApplication::translate("wattmark-cli", "--graph must be cost, hours or time.");
+        problem = QCoreApplication::translate("wattmark-cli", "--graph must be cost, hours, time or energy.");
     else if (!kindNumber)
         problem = QCoreApplication::translate("wattmark-cli", "--kind must be a number from 1 to 6.");
     else if (!depthPercent)

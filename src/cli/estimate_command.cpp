@@ -1,5 +1,6 @@
 #include "cli/estimate_command.h"
 
+#include "cli/energy_value_options.h"
 #include "cli/json_writer.h"
 #include "cli/project_estimate.h"
 #include "cli/system_curve_options.h"
@@ -8,6 +9,7 @@
 #include "core/estimation/results_ranking.h"
 #include "core/numbers/number_format.h"
 #include "core/project/project_file.h"
+#include "core/state/command_line.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -67,10 +69,9 @@ QString costText(const ProjectEstimate &estimate, double amount, bool computable
 }
 
 // One ranking or payback row: its method, name, figure and the text the results page shows.
-void writeRow(JsonWriter &json, Method method, const QString &name, const char *figureName, std::optional<double> value,
-              const QString &text)
+void writeRowFields(JsonWriter &json, Method method, const QString &name, const char *figureName,
+                    std::optional<double> value, const QString &text)
 {
-    json.beginObject();
     json.key("id");
     json.value(methodId(method));
     json.key("name");
@@ -79,6 +80,13 @@ void writeRow(JsonWriter &json, Method method, const QString &name, const char *
     json.value(value);
     json.key("text");
     json.value(text);
+}
+
+void writeRow(JsonWriter &json, Method method, const QString &name, const char *figureName, std::optional<double> value,
+              const QString &text)
+{
+    json.beginObject();
+    writeRowFields(json, method, name, figureName, value, text);
     json.endObject();
 }
 
@@ -96,6 +104,87 @@ void writeSystemCurve(JsonWriter &json, double staticHeadPercent, double minimum
         json.value(warning);
     json.endArray();
 }
+
+// --- Energy, CO2 and lifetime value ---
+
+std::optional<double> energyFigure(const ProjectEstimate &estimate, Method method,
+                                   std::optional<double> MethodEnergyValue::*figure)
+{
+    const MethodEnergyValue *value = estimate.summary.energy.find(method);
+    return value ? value->*figure : std::nullopt;
+}
+
+void writeLifetime(JsonWriter &json, const ProjectEstimate &estimate)
+{
+    const EnergyValueSummary &energy = estimate.summary.energy;
+    json.key("emission_factor_kg_per_kwh");
+    json.value(energy.settings.emissionFactor);
+    json.key("emission_factor_source");
+    json.value(energy.settings.emissionSource);
+    json.key("lifetime");
+    json.beginObject();
+    json.key("years");
+    json.value(energy.settings.years);
+    json.key("discount_rate_percent");
+    json.value(energy.settings.discountPercent);
+    json.key("escalation_percent");
+    json.value(energy.settings.escalationPercent);
+    json.key("methods");
+    json.beginArray();
+    for (const SavingsRow &row : estimate.summary.savings) {
+        const MethodEnergyValue *value = energy.find(row.method);
+        const LifetimeValue lifetime = value ? value->lifetime : LifetimeValue {};
+        json.beginObject();
+        json.key("id");
+        json.value(methodId(row.method));
+        json.key("npv");
+        json.value(lifetime.computable ? lifetime.npv : std::nullopt);
+        json.key("irr_percent");
+        json.value(lifetime.computable && lifetime.irr ? std::optional<double>(*lifetime.irr * 100) : std::nullopt);
+        json.key("lifetime_savings");
+        json.value(lifetime.computable ? lifetime.lifetimeSavings : std::nullopt);
+        json.endObject();
+    }
+    json.endArray();
+    json.endObject();
+}
+
+void printLifetime(QTextStream &out, const ProjectEstimate &estimate, const auto &row)
+{
+    const EnergyValueSummary &energy = estimate.summary.energy;
+    out << "  " << QCoreApplication::translate("wattmark-cli", "Annual energy use:") << '\n';
+    for (const CostRow &cost : estimate.summary.costs) {
+        const auto kwh = energyFigure(estimate, cost.method, &MethodEnergyValue::annualEnergyKwh);
+        row(cost.name, kwh ? energyText(*kwh) : notComputableText());
+    }
+    out << "  " << QCoreApplication::translate("wattmark-cli", "Energy and CO2 saved a year using the drive versus:")
+        << '\n';
+    for (const SavingsRow &saving : estimate.summary.savings) {
+        const auto kwh = energyFigure(estimate, saving.method, &MethodEnergyValue::energySavingsKwh);
+        const auto co2 = energyFigure(estimate, saving.method, &MethodEnergyValue::co2AvoidedKg);
+        row(saving.name,
+            (kwh ? energyText(*kwh) : notComputableText()).rightJustified(16) + QStringLiteral("   ")
+                + (co2 ? co2TonnesText(*co2) + QCoreApplication::translate("wattmark-cli", " CO2")
+                       : notComputableText()));
+    }
+    out << "  " << QCoreApplication::translate("wattmark-cli", "Emission factor:") << ' '
+        << emissionFactorText(energy.settings.emissionFactor) << " (" << energy.settings.emissionSource << ")\n";
+    out << "  " << QCoreApplication::translate("wattmark-cli", "Lifetime value of the drive versus") << " ("
+        << lifetimeTermsText(energy.settings) << "):\n";
+    for (const SavingsRow &saving : estimate.summary.savings) {
+        const MethodEnergyValue *value = energy.find(saving.method);
+        const LifetimeValue lifetime = value ? value->lifetime : LifetimeValue {};
+        const QString money = estimate.setup.currencySymbol;
+        const QString text = lifetime.computable ? QCoreApplication::translate("wattmark-cli", "NPV ")
+                + moneyText(money, lifetime.npv.value_or(0)) + QCoreApplication::translate("wattmark-cli", ", IRR ")
+                + returnRateText(lifetime.irr) + QCoreApplication::translate("wattmark-cli", ", lifetime savings ")
+                + moneyText(money, lifetime.lifetimeSavings.value_or(0))
+                                                 : notComputableText();
+        row(saving.name, text);
+    }
+}
+
+// --- end of energy, CO2 and lifetime value ---
 
 void writeJson(JsonWriter &json, const ProjectEstimate &estimate)
 {
@@ -147,6 +236,8 @@ void writeJson(JsonWriter &json, const ProjectEstimate &estimate)
         json.value(computable);
         json.key("annual_cost");
         json.value(figure(results.annualCost(method, kind), computable));
+        json.key("annual_energy_kwh");
+        json.value(annualEnergyKwh(results, method, kind));
         if (method != Method::NoSpeedControl) {
             const MethodResult &set = results.method(method, kind);
             writeNumbers(json, "point_power", set.pointPower);
@@ -165,9 +256,16 @@ void writeJson(JsonWriter &json, const ProjectEstimate &estimate)
     json.endArray();
     json.key("savings_ranking");
     json.beginArray();
-    for (const SavingsRow &row : estimate.summary.savings)
-        writeRow(json, row.method, row.name, "savings", figure(row.savings, row.computable),
-                 costText(estimate, row.savings, row.computable));
+    for (const SavingsRow &row : estimate.summary.savings) {
+        json.beginObject();
+        writeRowFields(json, row.method, row.name, "savings", figure(row.savings, row.computable),
+                       costText(estimate, row.savings, row.computable));
+        json.key("energy_savings_kwh");
+        json.value(energyFigure(estimate, row.method, &MethodEnergyValue::energySavingsKwh));
+        json.key("co2_avoided_kg");
+        json.value(energyFigure(estimate, row.method, &MethodEnergyValue::co2AvoidedKg));
+        json.endObject();
+    }
     json.endArray();
     json.key("payback");
     json.beginArray();
@@ -177,6 +275,7 @@ void writeJson(JsonWriter &json, const ProjectEstimate &estimate)
     json.endArray();
     writeSystemCurve(json, estimate.inputs.staticHeadPercent, estimate.inputs.minimumSpeedPercent,
                      estimate.systemCurveWarnings);
+    writeLifetime(json, estimate);
     json.endObject();
 }
 
@@ -211,6 +310,7 @@ void printSummary(QTextStream &out, const ProjectEstimate &estimate)
             << FormatNumber(1, inputs.minimumSpeedPercent) << " %\n";
     for (const QString &warning : estimate.systemCurveWarnings)
         out << "  " << QCoreApplication::translate("wattmark-cli", "Warning: ") << warning << '\n';
+    printLifetime(out, estimate, row);
 }
 
 // One file's result for standard output: its JSON object or summary. A file whose duty cycle
@@ -374,11 +474,12 @@ private:
 };
 
 // Estimates the files on every processor and prints them in their order.
-bool estimateInParallel(const QStringList &files, bool asJson, const SystemCurveOverride &systemCurve, Streams &streams)
+bool estimateInParallel(const QStringList &files, bool asJson, const SystemCurveOverride &systemCurve, Streams &streams,
+                        const ProgramSetup &setup)
 {
     OrderedOutput output(streams, files.size(), asJson);
     const auto work = [&] {
-        ProjectEstimator estimator;
+        ProjectEstimator estimator(setup);
         estimator.setSystemCurveOverride(systemCurve);
         while (const std::optional<qsizetype> index = output.take()) {
             FileResult result;
@@ -415,6 +516,8 @@ int runEstimate(const QStringList &arguments, Streams &streams)
     parser.addOption(jsonOption);
     parser.addOption(language);
     const SystemCurveOptions systemCurveOptions(parser);
+    const EnergyValueOptions energyValueOptions;
+    energyValueOptions.addTo(parser);
     parser.addPositionalArgument(QStringLiteral("files"),
                                  QCoreApplication::translate("wattmark-cli", "Project files (.QVX)."),
                                  QStringLiteral("FILE.QVX..."));
@@ -425,12 +528,20 @@ int runEstimate(const QStringList &arguments, Streams &streams)
         streams.out << parser.helpText();
         return ExitOk;
     }
+    // The energy values: the defaults of the language (no settings are read), then the options.
+    Language texts = parseGuiCommandLine(QCoreApplication::arguments().mid(1)).language;
+    if (parsed && parser.isSet(language))
+        texts = languageFromName(parser.value(language)).value_or(texts);
+    ProgramSetup setup;
+    setup.energyValue = defaultEnergyValueSettings(texts);
     SystemCurveOverride systemCurve;
     QString problem;
     if (parsed && parser.positionalArguments().isEmpty())
         problem = QCoreApplication::translate("wattmark-cli", "no project file given.");
     else if (parsed)
         systemCurveOptions.read(parser, systemCurve, problem);
+    if (parsed && problem.isEmpty())
+        problem = energyValueOptions.apply(parser, setup.energyValue);
     if (!parsed || !problem.isEmpty()) {
         streams.err << "wattmark-cli estimate: " << (parsed ? problem : parser.errorText()) << "\n\n"
                     << parser.helpText();
@@ -441,7 +552,7 @@ int runEstimate(const QStringList &arguments, Streams &streams)
     const bool asJson = parser.isSet(jsonOption);
     if (asJson)
         writeUtf8(streams.out, "[");
-    const bool allEstimated = estimateInParallel(files, asJson, systemCurve, streams);
+    const bool allEstimated = estimateInParallel(files, asJson, systemCurve, streams, setup);
     if (asJson)
         writeUtf8(streams.out, "\n]\n");
     return allEstimated ? ExitOk : ExitFailure;

@@ -1,5 +1,6 @@
 #include "cli/report_command.h"
 
+#include "cli/energy_value_options.h"
 #include "cli/project_estimate.h"
 #include "cli/system_curve_options.h"
 
@@ -67,6 +68,8 @@ int runReport(const QStringList &arguments, Streams &streams)
     parser.addOption(paperOption);
     parser.addOption(languageOption);
     const SystemCurveOptions systemCurveOptions(parser);
+    const EnergyValueOptions energyValueOptions;
+    energyValueOptions.addTo(parser);
     parser.addPositionalArgument(QStringLiteral("file"),
                                  QCoreApplication::translate("wattmark-cli", "The project file (.QVX)."),
                                  QStringLiteral("FILE.QVX"));
@@ -119,7 +122,15 @@ int runReport(const QStringList &arguments, Streams &streams)
     // The user's report settings, read without writing the store.
     ProgramSetup setup;
     SetupForm form;
-    readReportSettings(IniSettingsStore(settingsFilePath(request.language)), setup, form);
+    const IniSettingsStore userSettings(settingsFilePath(request.language));
+    readReportSettings(userSettings, setup, form);
+    // The emission factor and lifetime values of the user's setup, as the window's report has them,
+    // unless the command line gives them.
+    setup.energyValue = peekEnergyValueSettings(userSettings, request.language);
+    if (const QString badValue = energyValueOptions.apply(parser, setup.energyValue); !badValue.isEmpty()) {
+        streams.err << "wattmark-cli report: " << badValue << "\n\n" << parser.helpText();
+        return ExitUsage;
+    }
     if (request.paper)
         setup.paperSize = *request.paper;
 

@@ -16,6 +16,8 @@
 #include <QTest>
 #include <QTextStream>
 
+#include <cmath>
+
 using namespace wattmark;
 
 namespace {
@@ -117,6 +119,10 @@ class TestCliEstimate : public QObject
 private slots:
     void defaultFanProject();
     void pumpWithBothCustomCurves();
+    void energyAndLifetime_data();
+    void energyAndLifetime();
+    void energyValuesOutOfRange_data();
+    void energyValuesOutOfRange();
     void curveValueOfZero();
     void readableSummary();
     void fileWithoutCurveLines();
@@ -168,6 +174,102 @@ void TestCliEstimate::defaultFanProject()
     QCOMPARE(ids(payback), (QStringList {"no_speed_control", "outlet_damper", "inlet_vane"}));
     QCOMPARE(payback[0]["text"].toString(), QStringLiteral("0.111 Years"));
     QCOMPARE(QString::number(payback[0]["years"].toDouble(), 'f', 3), QStringLiteral("0.111"));
+}
+
+void TestCliEstimate::energyAndLifetime_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<double>("factor");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<int>("years");
+    QTest::addColumn<double>("discount");
+    QTest::addColumn<double>("escalation");
+
+    QTest::newRow("German defaults") << QStringList {} << 0.363 << "Strommix Deutschland 2024 (UBA, vorläufig)" << 10
+                                     << 6.0 << 2.0;
+    QTest::newRow("English defaults") << QStringList {"--language", "en"} << 0.39 << "US average 2022 (EIA)" << 10
+                                      << 6.0 << 2.0;
+    QTest::newRow("options") << QStringList {"--emission-factor", "0.5", "--years",      "20",
+                                             "--discount-rate",   "8",   "--escalation", "-2.5"}
+                             << 0.5 << "Strommix Deutschland 2024 (UBA, vorläufig)" << 20 << 8.0 << -2.5;
+}
+
+void TestCliEstimate::energyAndLifetime()
+{
+    QFETCH(QStringList, options);
+    QFETCH(double, factor);
+    QFETCH(QString, source);
+    QFETCH(int, years);
+    QFETCH(double, discount);
+    QFETCH(double, escalation);
+
+    const Run run = estimate(options + QStringList {QStringLiteral("--json"), fixture("fan_zero_curve_value.QVX")});
+    QCOMPARE(run.exitCode, 0);
+    const QJsonObject fan = json(run)[0].toObject();
+    QCOMPARE(fan["emission_factor_kg_per_kwh"].toDouble(), factor);
+    QCOMPARE(fan["emission_factor_source"].toString(), source);
+    const QJsonObject lifetime = fan["lifetime"].toObject();
+    QCOMPARE(lifetime["years"].toInt(), years);
+    QCOMPARE(lifetime["discount_rate_percent"].toDouble(), discount);
+    QCOMPARE(lifetime["escalation_percent"].toDouble(), escalation);
+
+    // Every method's energy a year; the savings rows' energy and CO2 against the drive's.
+    const double driveEnergy = method(fan, QStringLiteral("variable_speed_drive"))["annual_energy_kwh"].toDouble();
+    QCOMPARE(QString::number(method(fan, QStringLiteral("no_speed_control"))["annual_energy_kwh"].toDouble(), 'f', 1),
+             QStringLiteral("1383157.9"));
+    QVERIFY(method(fan, QStringLiteral("outlet_damper"))["annual_energy_kwh"].isNull());
+    const QJsonArray savings = fan["savings_ranking"].toArray();
+    const QJsonArray values = lifetime["methods"].toArray();
+    QCOMPARE(ids(values), ids(savings));
+    for (qsizetype row = 0; row < savings.size(); ++row) {
+        const QJsonObject saving = savings[row].toObject();
+        const QJsonObject value = values[row].toObject();
+        const QString id = saving["id"].toString();
+        if (saving["savings"].isNull()) {
+            // A method that cannot be computed: every new figure is null.
+            for (const char *key : {"energy_savings_kwh", "co2_avoided_kg"})
+                QVERIFY2(saving[QLatin1String(key)].isNull(), key);
+            for (const char *key : {"npv", "irr_percent", "lifetime_savings"})
+                QVERIFY2(value[QLatin1String(key)].isNull(), key);
+            continue;
+        }
+        const double energySaved = method(fan, id)["annual_energy_kwh"].toDouble() - driveEnergy;
+        QVERIFY(std::abs(saving["energy_savings_kwh"].toDouble() - energySaved) < 1e-6);
+        QVERIFY(std::abs(saving["co2_avoided_kg"].toDouble() - energySaved * factor) < 1e-6);
+
+        // The net present value written out year by year (no incentive in this project).
+        double npv = -12000;
+        for (int year = 1; year <= years; ++year)
+            npv += saving["savings"].toDouble() * std::pow(1 + escalation / 100, year - 1)
+                / std::pow(1 + discount / 100, year);
+        QVERIFY2(std::abs(value["npv"].toDouble() - npv) < 1e-6 * std::abs(npv), qPrintable(id));
+        QVERIFY(value["irr_percent"].toDouble() > discount);
+        QVERIFY(value["lifetime_savings"].toDouble() > value["npv"].toDouble());
+    }
+}
+
+void TestCliEstimate::energyValuesOutOfRange_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("factor 3") << QStringList {"--emission-factor", "3"}
+                              << "--emission-factor must be a number from 0 to 2.";
+    QTest::newRow("no years") << QStringList {"--years", "0"} << "--years must be a number from 1 to 30.";
+    QTest::newRow("part of a year") << QStringList {"--years", "2.5"} << "--years must be a number from 1 to 30.";
+    QTest::newRow("rate -100 %") << QStringList {"--discount-rate", "-100"}
+                                 << "--discount-rate must be a number from 0 to 30.";
+    QTest::newRow("not a number") << QStringList {"--escalation", "two"}
+                                  << "--escalation must be a number from -10 to 20.";
+}
+
+void TestCliEstimate::energyValuesOutOfRange()
+{
+    QFETCH(QStringList, options);
+    QFETCH(QString, message);
+    const Run run = estimate(options + QStringList {fixture("default_fan.QVX")});
+    QCOMPARE(run.exitCode, int(cli::ExitUsage));
+    QCOMPARE(run.out, QString());
+    QVERIFY2(run.err.startsWith(QStringLiteral("wattmark-cli estimate: ") + message), qPrintable(run.err));
 }
 
 void TestCliEstimate::pumpWithBothCustomCurves()

@@ -294,7 +294,7 @@ void TestChartModel::selectedGraphAndLegendRestored()
 {
     const Project fan(ApplicationKind::Fan);
     QVERIFY(!buildSelectedGraph(-1, fan.results, ApplicationKind::Fan, fan.setup));
-    QVERIFY(!buildSelectedGraph(3, fan.results, ApplicationKind::Fan, fan.setup));
+    QVERIFY(!buildSelectedGraph(ResultGraphCount, fan.results, ApplicationKind::Fan, fan.setup));
 
     const std::optional<ChartModel> hours = buildSelectedGraph(1, fan.results, ApplicationKind::Fan, fan.setup);
     QVERIFY(hours);

@@ -5,12 +5,18 @@
 
 #include "core/estimation/estimate.h"
 #include "core/estimation/results_page.h"
+#include "core/estimation/results_ranking.h"
 #include "core/numbers/number_format.h"
 #include "core/reports/report_fill.h"
 
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QRectF>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cmath>
 
 using namespace wattmark;
 
@@ -91,6 +97,8 @@ private slots:
     void comparisonTablesCopyResultsPage_data();
     void comparisonTablesCopyResultsPage();
     void otherObjectsKeepTemplateContent();
+    void energyAndEnvironment();
+    void energyAndEnvironmentFitsTheFreeSpace();
 };
 
 void TestReportFill::customerBlock_data()
@@ -363,6 +371,67 @@ void TestReportFill::otherObjectsKeepTemplateContent()
         QCOMPARE(object.text, QStringLiteral("placeholder"));
         QVERIFY(object.visible);
     }
+}
+
+void TestReportFill::energyAndEnvironment()
+{
+    Project project;
+    project.setup.energyValue = defaultEnergyValueSettings(Language::English);
+    project.setup.energyValue.years = 12;
+    project.setup.energyValue.escalationPercent = -1.5;
+    project.data.resultsPage
+        = resultsPageRows(summarizeEstimate(project.results, project.data.inputs, ApplicationKind::Fan, project.setup),
+                          project.setup.currencySymbol);
+
+    QCOMPARE(project.fill(QStringLiteral("ENERGYENV_HDR")).text,
+             QStringLiteral("Energy and environment: VFD versus No Speed Control"));
+    QCOMPARE(project.fill(QStringLiteral("ENERGYENV_KWH")).text, QStringLiteral("1,078,250 kWh"));
+    QCOMPARE(project.fill(QStringLiteral("ENERGYENV_CO2")).text, QStringLiteral("420.5 t"));
+    QCOMPARE(project.fill(QStringLiteral("ENERGYENV_FACTOR")).text, QStringLiteral("0.390 kg CO2/kWh"));
+    QCOMPARE(project.fill(QStringLiteral("ENERGYENV_SOURCE")).text, QStringLiteral("US average 2022 (EIA)"));
+    QCOMPARE(project.fill(QStringLiteral("ENERGYENV_YEARS")).text, QStringLiteral("12 years"));
+    QCOMPARE(project.fill(QStringLiteral("ENERGYENV_RATES")).text, QStringLiteral("6.0 % / -1.5 %"));
+
+    // The incentive of 2.5 $/kW x 150 kW counts every year, as in the payback; it does not escalate.
+    const double savings = 138315.78947368421 - 30483.048;
+    double npv = -12000;
+    for (int year = 1; year <= 12; ++year)
+        npv += (savings * std::pow(0.985, year - 1) + 375) / std::pow(1.06, year);
+    QCOMPARE(project.fill(QStringLiteral("ENERGYENV_NPV")).text, moneyText(QStringLiteral("$"), npv));
+    QCOMPARE(project.fill(QStringLiteral("ENERGYENV_IRR")).text, project.data.resultsPage.lifetime.irr);
+    QVERIFY(project.data.resultsPage.lifetime.irr.endsWith(QStringLiteral(" %")));
+}
+
+void TestReportFill::energyAndEnvironmentFitsTheFreeSpace()
+{
+    // The block sits in free space of the first page: inside a 190 mm wide printable area (A4 as
+    // well as Letter), over no other object, and every one of its objects is filled.
+    QFile file(QStringLiteral(WATTMARK_SOURCE_DIR "/resources/report/energy_report.json"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QJsonArray firstPage = QJsonDocument::fromJson(file.readAll())[QStringLiteral("pages")][0].toArray();
+    const auto rect = [](const QJsonValue &object) {
+        return QRectF(object[QStringLiteral("x")].toDouble(), object[QStringLiteral("y")].toDouble(),
+                      object[QStringLiteral("w")].toDouble(), object[QStringLiteral("h")].toDouble());
+    };
+    Project project;
+    int blockObjects = 0;
+    for (const QJsonValue &object : firstPage) {
+        const QString name = object[QStringLiteral("name")].toString();
+        if (!name.startsWith(QStringLiteral("ENERGYENV")))
+            continue;
+        ++blockObjects;
+        QVERIFY2(rect(object).right() <= 190.0 && rect(object).left() >= 0, qPrintable(name));
+        if (name != QStringLiteral("ENERGYENV_FRAME")) {
+            project.fill(name);
+            QVERIFY2(project.touched, qPrintable(name));
+        }
+        for (const QJsonValue &other : firstPage) {
+            const QString otherName = other[QStringLiteral("name")].toString();
+            if (!otherName.startsWith(QStringLiteral("ENERGYENV")))
+                QVERIFY2(!rect(object).intersects(rect(other)), qPrintable(name + u' ' + otherName));
+        }
+    }
+    QVERIFY(blockObjects > 0);
 }
 
 QTEST_GUILESS_MAIN(TestReportFill)

@@ -376,6 +376,16 @@ void TestEstimationWindow::defaultFanProject()
     QCOMPARE(fixture.text("PAYBACKVALUE1"), QStringLiteral("0.111 Years"));
     QCOMPARE(textColour(fixture.control<QLabel>("PAYBACKVALUE1")), QColor(Qt::black));
     QCOMPARE(fixture.window->windowTitle(), QStringLiteral("Quenvar Wattmark, Active Project: Fan Application"));
+    // Beside each saving its energy and CO2 a year; below the paybacks the lifetime value against no
+    // speed control, at the German grid factor 0.363 and 10 years, 6 %, +2 %.
+    QCOMPARE(fixture.text("SAVINGKWH1"), QStringLiteral("1,078,250 kWh"));
+    QCOMPARE(fixture.text("SAVINGCO2_1"), QStringLiteral("391.4 t"));
+    QCOMPARE(fixture.text("SAVINGKWH3"), QStringLiteral("448,412 kWh"));
+    QVERIFY(fixture.control<QLabel>("SAVINGKWH4")->isHidden());
+    QCOMPARE(fixture.text("NPVVALUE"), QStringLiteral("€ 848,828"));
+    QCOMPARE(fixture.text("IRRVALUE"), QStringLiteral("900.6 %"));
+    QCOMPARE(fixture.text("LIFESAVINGSVALUE"), QStringLiteral("€ 1,180,738"));
+    QCOMPARE(fixture.text("LIFETIMETERMS"), QStringLiteral("10 years, discount rate 6.0 %, energy price +2.0 %/year"));
 }
 
 void TestEstimationWindow::cheaperThanTheDrive_data()

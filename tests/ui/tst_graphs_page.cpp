@@ -355,6 +355,8 @@ void TestGraphsPage::graphList_data()
                                << "Percentage Time per percentage Flow Graph for Pumps";
     QTest::newRow("pump cost") << ApplicationKind::Pump << 0 << ResultGraph::Cost
                                << "Annual Operating Cost / Pumping Application";
+    QTest::newRow("fan energy") << ApplicationKind::Fan << 3 << ResultGraph::Energy
+                                << "Annual Energy / Fan Application";
 }
 
 void TestGraphsPage::graphList()
@@ -367,7 +369,7 @@ void TestGraphsPage::graphList()
     Fixture fixture(kind);
     fixture.showGraphs();
     auto *list = fixture.control<QComboBox>("SelectionGraphType");
-    QCOMPARE(list->count(), 3);
+    QCOMPARE(list->count(), ResultGraphCount);
     for (int down = 0; down < downs; ++down)
         QTest::keyClick(list, Qt::Key_Down);
     QCOMPARE(list->currentIndex(), downs);

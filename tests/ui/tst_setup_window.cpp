@@ -55,6 +55,7 @@ private slots:
     void leavingACurveBox_data();
     void leavingACurveBox();
     void okSavesTheSetup();
+    void energyValueBoxes();
     void cancelKeepsTheSetupButFillsTheParameterTable();
     void escapeClosesWithoutSaving();
     void resetThenOk();
@@ -306,6 +307,46 @@ void TestSetupWindow::okSavesTheSetup()
     QCOMPARE(context.parameters.working.value(curveTag(Curve::Damper, 5)), 0.5f);
     QCOMPARE(context.parameters.working.value(CustomSelectionTags[0]), 1.0f);
     QCOMPARE(fixture.control<QComboBox>("CST01")->currentIndex(), 1);
+}
+
+void TestSetupWindow::energyValueBoxes()
+{
+    ScopedNumberSeparators german(NumberSeparators::german());
+    Fixture fixture;
+    fixture.window->show();
+    // The boxes show the setup in effect.
+    QCOMPARE(fixture.edit("CO2FACTOR")->text(), QStringLiteral("0,363"));
+    QCOMPARE(fixture.edit("LIFEYEARS")->text(), QStringLiteral("10"));
+
+    // Leaving a box clamps it to its range with a beep, as the curve boxes do.
+    fixture.edit("CO2FACTOR")->setText(QStringLiteral("2,5"));
+    leaveBox(fixture.edit("CO2FACTOR"));
+    QCOMPARE(fixture.edit("CO2FACTOR")->text(), QStringLiteral("2,000"));
+    QCOMPARE(fixture.test.beep.count, 1);
+    // The escalation may be negative: its box takes the minus sign.
+    fixture.edit("ESCALATION")->clear();
+    QTest::keyClicks(fixture.edit("ESCALATION"), QStringLiteral("-15"));
+    QCOMPARE(fixture.edit("ESCALATION")->text(), QStringLiteral("-15"));
+    leaveBox(fixture.edit("ESCALATION"));
+    QCOMPARE(fixture.edit("ESCALATION")->text(), QStringLiteral("-10,0"));
+    QCOMPARE(fixture.test.beep.count, 2);
+    fixture.edit("LIFEYEARS")->setText(QStringLiteral("15"));
+    leaveBox(fixture.edit("LIFEYEARS"));
+    QCOMPARE(fixture.test.beep.count, 2);
+    fixture.edit("CO2FACTOR")->setText(QStringLiteral("0,42"));
+    fixture.edit("CO2SOURCE")->setText(QStringLiteral("Liefervertrag 2025"));
+    fixture.click(QStringLiteral("SelectBtn")); // Ok takes the boxes as they are, checked the same way
+
+    const EnergyValueSettings &saved = fixture.test.context.setup.energyValue;
+    QCOMPARE(saved.emissionFactor, 0.42);
+    QCOMPARE(saved.emissionSource, QStringLiteral("Liefervertrag 2025"));
+    QCOMPARE(saved.years, 15);
+    QCOMPARE(saved.escalationPercent, -10.0);
+    QCOMPARE(fixture.stored("VALUE", "CO2FACTOR"), QStringLiteral("0.420"));
+    QCOMPARE(fixture.stored("VALUE", "ESCALATION"), QStringLiteral("-10.0"));
+    QCOMPARE(fixture.stored("VALUE", "CO2SOURCE"), QStringLiteral("Liefervertrag 2025"));
+    // Not a project value: the project does not count as changed.
+    QVERIFY(!fixture.test.context.state.projectModified);
 }
 
 void TestSetupWindow::cancelKeepsTheSetupButFillsTheParameterTable()

@@ -37,7 +37,8 @@ Q_DECLARE_METATYPE(wattmark::Language)
 
 namespace {
 
-const QStringList HelpTopics {"HLP_CONTENTS", "STEP1", "STEP2", "STEP4", "STEP5", "STEP6", "FORMULAS", "SYSTEMCURVE"};
+const QStringList HelpTopics {"HLP_CONTENTS", "STEP1",    "STEP2",       "STEP4",      "STEP5",
+                              "STEP6",        "FORMULAS", "SYSTEMCURVE", "ENERGYVALUE"};
 
 // Answers the modal windows as they come up, one step each in order, and records their names. A
 // modal window for which no step is left is closed, so that a test fails instead of hanging.

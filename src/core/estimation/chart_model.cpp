@@ -1,5 +1,6 @@
 #include "core/estimation/chart_model.h"
 
+#include "core/estimation/energy_value.h"
 #include "core/estimation/results_ranking.h"
 
 #include <QCoreApplication>
@@ -26,6 +27,14 @@ void fillMethod(ChartSeries &series, const MethodResult &method)
     // The figures of a method that cannot be computed mean nothing: only the (0, 0) point stays.
     if (method.computable)
         series.points = flowPoints(method.pointCost);
+}
+
+void fillEnergy(ChartSeries &series, const std::optional<std::array<double, FlowPointCount>> &energy)
+{
+    series.active = true;
+    series.computable = energy.has_value();
+    if (energy)
+        series.points = flowPoints(*energy);
 }
 
 ChartModel singleSeriesGraph(ResultGraph graph, ApplicationKind kind, QString title, QString valueCaption,
@@ -115,6 +124,29 @@ ChartModel buildCostGraph(const EstimateResults &results, ApplicationKind kind, 
     return model;
 }
 
+ChartModel buildEnergyGraph(const EstimateResults &results, ApplicationKind kind, const ProgramSetup &setup)
+{
+    // The cost graph's titles, slots and legend, with the energy in place of the cost.
+    ChartModel model = buildCostGraph(results, kind, setup);
+    const bool pump = model.application == ApplicationKind::Pump;
+    model.graph = ResultGraph::Energy;
+    model.title = pump ? QCoreApplication::translate("TFANFORM", "Annual Energy / Pumping Application", "energy graph")
+                       : QCoreApplication::translate("TFANFORM", "Annual Energy / Fan Application", "energy graph");
+    model.valueCaption = QCoreApplication::translate("TFANFORM", "Energy (kWh)", "energy graph");
+    model.pointsValueCaption = model.valueCaption;
+    const std::array<std::optional<Method>, SeriesSlotCount> methods {
+        Method::Drive, pump ? Method::Valve : Method::Damper,
+        pump ? std::nullopt : std::optional<Method>(Method::InletVane), Method::Custom1, Method::Custom2};
+    for (int slot = 0; slot < SeriesSlotCount; ++slot) {
+        ChartSeries &series = model.series[slot];
+        if (!methods[slot] || !series.active)
+            continue;
+        series.points = {{0, 0}};
+        fillEnergy(series, pointEnergyKwh(results, *methods[slot], model.application));
+    }
+    return model;
+}
+
 ChartModel buildHoursGraph(const EstimateResults &results, ApplicationKind kind)
 {
     const bool pump = kind == ApplicationKind::Pump;
@@ -149,6 +181,8 @@ ChartModel buildGraph(ResultGraph graph, const EstimateResults &results, Applica
         return buildHoursGraph(results, kind);
     case ResultGraph::Time:
         return buildTimeGraph(results, kind);
+    case ResultGraph::Energy:
+        return buildEnergyGraph(results, kind, setup);
     case ResultGraph::Cost:
         break;
     }

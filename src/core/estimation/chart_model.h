@@ -1,7 +1,8 @@
 #pragma once
-// What the result charts of the Energy Graphs page and the report pictures show: one of three
+// What the result charts of the Energy Graphs page and the report pictures show: one of four
 // graphs over the ten flow points (the annual cost of each control method, the annual operating
-// hours, the share of operating time), and the duty chart of the System Data page.
+// hours, the share of operating time, the annual energy of each control method), and the duty
+// chart of the System Data page. The report pictures the first three.
 //
 // A model holds the texts, the five series slots with their points and the activity and legend
 // rules; the chart kind, the 3-D view and the fill patterns are the view's (render/charts). The
@@ -19,8 +20,8 @@
 namespace wattmark {
 
 // The graphs of the list "Select Energy Graph:", by item index.
-enum class ResultGraph { Cost = 0, Hours = 1, Time = 2 };
-inline constexpr int ResultGraphCount = 3;
+enum class ResultGraph { Cost = 0, Hours = 1, Time = 2, Energy = 3 };
+inline constexpr int ResultGraphCount = 4;
 
 // The six chart kinds, numbered as the graph type dialog and the program-wide chart kind number them.
 enum class ChartKind { Area = 1, Line = 2, HorizontalBars = 3, Points = 4, VerticalBars = 5, FastLines = 6 };
@@ -96,9 +97,11 @@ ChartModel clearedChartModel();
 ChartModel buildCostGraph(const EstimateResults &results, ApplicationKind kind, const ProgramSetup &setup);
 ChartModel buildHoursGraph(const EstimateResults &results, ApplicationKind kind);
 ChartModel buildTimeGraph(const EstimateResults &results, ApplicationKind kind);
+// The energy graph: the cost graph's series and legend, each method's energy per flow point in kWh.
+ChartModel buildEnergyGraph(const EstimateResults &results, ApplicationKind kind, const ProgramSetup &setup);
 ChartModel buildGraph(ResultGraph graph, const EstimateResults &results, ApplicationKind kind,
                       const ProgramSetup &setup);
-// The graph of the list's item index; none for an index outside 0..2 (the charts keep what they hold).
+// The graph of the list's item index; none for an index outside 0..3 (the charts keep what they hold).
 std::optional<ChartModel> buildSelectedGraph(int itemIndex, const EstimateResults &results, ApplicationKind kind,
                                              const ProgramSetup &setup);
 

@@ -157,6 +157,7 @@ void computeEstimate(const EstimateInputs &inputs, const CurveTable &curves, App
 {
     const bool pump = kind == ApplicationKind::Pump;
     results.annualHours = annualHoursOf(inputs.hoursPerDay, inputs.daysPerWeek, inputs.weeksPerYear);
+    results.inputs = inputs;
 
     DutyResult &duty = results.duty[typeIndex(kind)];
     duty = DutyResult {};

@@ -107,6 +107,9 @@ struct EstimateResults
     MethodResult custom2;
     double noSpeedControlCost {0};
     bool noSpeedControlComputable {true};
+    // The inputs the last estimate read: the energy figures divide the point powers by the same
+    // efficiencies as the costs.
+    EstimateInputs inputs;
 
     // The set of `method` that an estimate for `kind` fills. No speed control has no per-point
     // figures: use annualCost() for it.

@@ -22,6 +22,25 @@ struct ResultsPageRow
     QString value; // money text, payback text or "n/a"
     bool visible {false}; // rows the project's methods do not use are hidden and empty
     bool warning {false}; // shown in red: a payback that never comes or cannot be computed
+    // Savings rows: the energy saved a year ("1,078,327 kWh") and the CO2 avoided ("391.4 t"), or
+    // "n/a"; empty in unused rows and in the other panels.
+    QString energy;
+    QString co2;
+};
+
+// The lifetime value of the drive against no speed control, and the energy and CO2 the drive
+// saves against it, with the terms they were computed with.
+struct LifetimeTexts
+{
+    QString npv; // money text or "n/a"
+    QString irr; // "31.1 %", "—" when no rate exists, or "n/a"
+    QString lifetimeSavings; // money text or "n/a"
+    QString terms; // "10 years, discount rate 6.0 %, energy price +2.0 %/year"
+    QString energySaved; // per year
+    QString co2Avoided; // per year
+    QString emissionFactor; // "0.363 kg CO2/kWh"
+    QString emissionSource;
+    bool npvWarning {false}; // a value below zero, or one that cannot be computed
 };
 
 struct ResultsPageRows
@@ -29,6 +48,7 @@ struct ResultsPageRows
     std::array<ResultsPageRow, CostRowCount> costs; // LINE1/VAL1 ... LINECUSTOM2/VALCUSTOM2
     std::array<ResultsPageRow, SavingsRowCount> savings; // CONTROL1/VALUE1 ... CONTROL5/VALUE5
     std::array<ResultsPageRow, PaybackRowCount> paybacks; // PAYBACK1/PAYBACKVALUE1 ...
+    LifetimeTexts lifetime; // against no speed control
 };
 
 // The rows of `summary`: annual costs and savings as money texts with `currencySymbol`, paybacks

@@ -139,6 +139,8 @@ EstimateSummary summarizeEstimate(const EstimateResults &results, const Estimate
         summary.paybacks.push_back(payback);
     }
     summary.savings = ranked(std::move(savings), false, &SavingsRow::rankedSavings);
+    summary.energy = summarizeEnergyValue(results, summary.kind, costRankingMethods(summary.kind, setup.customSelected),
+                                          setup.energyValue);
     return summary;
 }
 

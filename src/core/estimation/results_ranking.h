@@ -4,6 +4,7 @@
 // selections, their annual costs ranked cheapest first, the drive's savings ranked largest first,
 // and the drive's payback time against each method.
 
+#include "core/estimation/energy_value.h"
 #include "core/estimation/estimate.h"
 
 #include <QString>
@@ -63,6 +64,7 @@ struct EstimateSummary
     std::vector<CostRow> costs; // ascending; methods that are not computable last, in list order
     std::vector<SavingsRow> savings; // descending by the rounded savings; not computable last
     std::vector<PaybackRow> paybacks; // fixed order
+    EnergyValueSummary energy; // energy, CO2 and lifetime value of the cost ranking's methods
 };
 
 // The payback of the drive against a method with `savings` a year: the drive cost over the

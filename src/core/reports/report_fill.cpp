@@ -1,5 +1,6 @@
 #include "core/reports/report_fill.h"
 
+#include "core/estimation/energy_value.h"
 #include "core/estimation/system_curve.h"
 #include "core/numbers/number_format.h"
 #include "core/state/program_state.h"
@@ -185,6 +186,8 @@ ReportFill::ReportFill(const ReportData &data, ProgramSetup &setup, const Pictur
                page.paybacks[row].visible);
     }
 
+    fillEnergyAndEnvironment(page.lifetime, setup.energyValue);
+
     // The graphs.
     for (int graph = 0; graph < ReportGraphCount; ++graph) {
         ObjectFill &picture = m_fills[QStringLiteral("ENERGY_PICTURE%1").arg(graph + 1)];
@@ -205,6 +208,36 @@ bool ReportFill::fillObject(const QString &name, ReportObjectContent &object) co
     if (found->picture)
         object.picture = *found->picture;
     return true;
+}
+
+void ReportFill::fillEnergyAndEnvironment(const LifetimeTexts &lifetime, const EnergyValueSettings &settings)
+{
+    static constexpr Caption EnergyCaptions[] = {
+        {"ENERGYENV_HDR",
+         QT_TRANSLATE_NOOP3("TFANFORM", "Energy and environment: VFD versus No Speed Control", "report block")},
+        {"ENERGYENV_KWH_LABEL", QT_TRANSLATE_NOOP3("TFANFORM", "Energy saved per year", "report block")},
+        {"ENERGYENV_CO2_LABEL", QT_TRANSLATE_NOOP3("TFANFORM", "CO2 avoided per year", "report block")},
+        {"ENERGYENV_FACTOR_LABEL", QT_TRANSLATE_NOOP3("TFANFORM", "Emission factor", "report block")},
+        {"ENERGYENV_NPV_LABEL", QT_TRANSLATE_NOOP3("TFANFORM", "Net present value", "report block")},
+        {"ENERGYENV_IRR_LABEL", QT_TRANSLATE_NOOP3("TFANFORM", "Internal rate of return", "report block")},
+        {"ENERGYENV_YEARS_LABEL", QT_TRANSLATE_NOOP3("TFANFORM", "Service life", "report block")},
+        {"ENERGYENV_RATES_LABEL", QT_TRANSLATE_NOOP3("TFANFORM", "Discount / escalation", "report block")},
+    };
+    for (const Caption &caption : EnergyCaptions)
+        setText(QLatin1String(caption.object),
+                QCoreApplication::translate("TFANFORM", caption.text.source, caption.text.key));
+    setText(QStringLiteral("ENERGYENV_KWH"), lifetime.energySaved);
+    setText(QStringLiteral("ENERGYENV_CO2"), lifetime.co2Avoided);
+    setText(QStringLiteral("ENERGYENV_FACTOR"), emissionFactorText(settings.emissionFactor));
+    setText(QStringLiteral("ENERGYENV_SOURCE"), settings.emissionSource);
+    setText(QStringLiteral("ENERGYENV_NPV"), lifetime.npv);
+    setText(QStringLiteral("ENERGYENV_IRR"), lifetime.irr);
+    setText(QStringLiteral("ENERGYENV_YEARS"),
+            QString::number(settings.years) + QCoreApplication::translate("TFANFORM", " years", "service life"));
+    setText(QStringLiteral("ENERGYENV_RATES"),
+            FormatNumber(1, settings.discountPercent) + QStringLiteral(" % / ")
+                + (settings.escalationPercent > 0 ? QStringLiteral("+") : QString())
+                + FormatNumber(1, settings.escalationPercent) + QStringLiteral(" %"));
 }
 
 void ReportFill::setText(const QString &name, const QString &text)

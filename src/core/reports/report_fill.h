@@ -100,6 +100,8 @@ private:
     };
     void setText(const QString &name, const QString &text);
     void setRow(const QString &name, const QString &text, bool visible);
+    // The block "Energy and environment": energy, CO2 and lifetime value against no speed control.
+    void fillEnergyAndEnvironment(const LifetimeTexts &lifetime, const EnergyValueSettings &settings);
 
     QHash<QString, ObjectFill> m_fills;
 };

@@ -9,6 +9,7 @@
 // parameter table (setup_persistence.h).
 
 #include "core/parameters/parameter_table.h"
+#include "core/setup/energy_value_settings.h"
 #include "core/setup/paper_size.h"
 
 #include <QString>
@@ -104,6 +105,7 @@ struct ProgramSetup
     std::array<QString, 2> closingLines;
     // The template's own paper until the settings are read; the store's default is the locale's.
     PaperSize paperSize {PaperSize::Letter};
+    EnergyValueSettings energyValue; // emission factor and lifetime values
 
     double curve(Curve which, int flowIndex) const { return curves[static_cast<int>(which)][flowIndex]; }
     bool option(ReportOption which) const { return reportOptions[which]; }
@@ -129,6 +131,7 @@ struct SetupForm
     std::array<QString, 2> closingLines; // Closing_Line1, Closing_Line2
     QString companyInfo; // memo CompanyInfo, lines separated by "\n"
     QString preparedBy; // memo PRBY, lines separated by "\n"
+    EnergyValueForm energyValue; // emission factor and lifetime boxes of the Preferences page
 
     QString &curveText(Curve which, int flowIndex) { return curveTexts[static_cast<int>(which)][flowIndex]; }
     const QString &curveText(Curve which, int flowIndex) const

@@ -167,6 +167,16 @@ CalculationOverview::CalculationOverview(AppContext &context, const EstimateResu
     grid->addWidget(m_totalHoursLabel, footer + 1, HoursColumn);
     grid->addWidget(m_totalCostLabel, footer + 1, PointCostColumn);
 
+    grid->addWidget(separator(this), footer + 2, 0, 1, 6);
+    const std::array<const char *, EnergyRowCount> energyNames {"ANNUALKWH", "SAVEDKWH", "SAVEDCO2", "OVNPV", "OVIRR"};
+    for (int row = 0; row < EnergyRowCount; ++row) {
+        m_energyCaptions[row]
+            = makeLabel(QLatin1String(energyNames[row]) + QStringLiteral("_LABEL"), QString(), this, Qt::AlignLeft);
+        m_energyValues[row] = makeLabel(QLatin1String(energyNames[row]), QString(), this, right, row == 0);
+        grid->addWidget(m_energyCaptions[row], footer + 3 + row, FlowColumn, 1, PointCostColumn - FlowColumn);
+        grid->addWidget(m_energyValues[row], footer + 3 + row, PointCostColumn);
+    }
+
     auto *help = new QPushButton(TCALCREP::tr("&Help"), this);
     help->setObjectName(QStringLiteral("Help"));
     help->setToolTip(TCALCREP::tr("Get Help!"));
@@ -243,6 +253,41 @@ void CalculationOverview::showFigures()
     m_totalCostLabel->setText(method ? figure(overviewAmountText(symbol, 0, m_results.annualCost(*method, type)))
                                      : QString());
     m_totalHoursLabel->setText(FormatNumber(2, duty.totalFlowHours));
+    showEnergyValue(method, type);
+}
+
+void CalculationOverview::showEnergyValue(std::optional<Method> method, ApplicationKind type)
+{
+    const EnergyValueSettings &settings = m_context.setup.energyValue;
+    const EnergyValueSummary summary
+        = method ? summarizeEnergyValue(m_results, type, {*method}, settings) : EnergyValueSummary {};
+    const MethodEnergyValue *value = method ? summary.find(*method) : nullptr;
+    const bool drive = method == Method::Drive;
+    const auto shown = [](const std::optional<double> &figure, QString (*format)(double)) {
+        return figure ? format(*figure) : notComputableText();
+    };
+    const std::array<QString, EnergyRowCount> captions {
+        TCALCREP::tr("Annual energy use"), TCALCREP::tr("Energy the VFD saves against this method per year"),
+        TCALCREP::tr("CO2 the VFD avoids per year (") + emissionFactorText(settings.emissionFactor) + u')',
+        TCALCREP::tr("Net present value of the VFD (") + lifetimeTermsText(settings) + u')',
+        TCALCREP::tr("Internal rate of return of the VFD")};
+    std::array<QString, EnergyRowCount> texts;
+    if (value) {
+        const LifetimeValue &lifetime = value->lifetime;
+        const QString &symbol = m_context.setup.currencySymbol;
+        texts = {shown(value->annualEnergyKwh, energyText), shown(value->energySavingsKwh, energyText),
+                 shown(value->co2AvoidedKg, co2TonnesText),
+                 lifetime.computable && lifetime.npv ? moneyText(symbol, *lifetime.npv) : notComputableText(),
+                 lifetime.computable ? returnRateText(lifetime.irr) : notComputableText()};
+    }
+    for (int row = 0; row < EnergyRowCount; ++row) {
+        // The drive's own overview has its energy only: it is not compared with itself.
+        const bool used = method && (row == 0 || !drive);
+        m_energyCaptions[row]->setText(captions[row]);
+        m_energyValues[row]->setText(used ? texts[row] : QString());
+        m_energyCaptions[row]->setVisible(used);
+        m_energyValues[row]->setVisible(used);
+    }
 }
 
 } // namespace wattmark

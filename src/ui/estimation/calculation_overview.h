@@ -1,7 +1,8 @@
 #pragma once
 // The calculation overview: how one control method's annual operating cost was obtained, flow
 // point by flow point (duty percentage, hours per year, shaft power, cost per hour, cost per year)
-// with the totals below. It shows the last estimate and changes nothing.
+// with the totals below, then the method's energy a year and, against it, the energy and CO2 the
+// drive saves and the drive's lifetime value. It shows the last estimate and changes nothing.
 
 #include "core/estimation/estimate.h"
 #include "ui/shell/app_context.h"
@@ -52,6 +53,7 @@ protected:
 
 private:
     void showFigures();
+    void showEnergyValue(std::optional<Method> method, ApplicationKind type);
 
     AppContext &m_context;
     const EstimateResults &m_results;
@@ -69,6 +71,10 @@ private:
     std::array<QLabel *, FlowPointCount> m_pointCost {}; // OC10 .. OC100
     QLabel *m_totalHoursLabel {nullptr};
     QLabel *m_totalCostLabel {nullptr};
+    // The method's energy a year, and what the drive saves against it: energy, CO2, NPV and IRR.
+    static constexpr int EnergyRowCount = 5;
+    std::array<QLabel *, EnergyRowCount> m_energyCaptions {};
+    std::array<QLabel *, EnergyRowCount> m_energyValues {};
 };
 
 } // namespace wattmark

@@ -62,6 +62,7 @@ EnergyEstimationPage::EnergyEstimationPage(QWidget *parent)
     costGrid->setRowStretch(CostRowCount + 1, 1);
 
     // Savings of the drive against each method, largest first.
+    // Beside each saving the energy and the CO2 it saves a year.
     QFrame *savings = panel(this);
     savings->setObjectName(QStringLiteral("SavingsPanel"));
     auto *savingsGrid = new QGridLayout(savings);
@@ -69,12 +70,26 @@ EnergyEstimationPage::EnergyEstimationPage(QWidget *parent)
     savingsGrid->addWidget(
         boldLabel(QStringLiteral("Label64"), TFANFORM::tr(" Annual Energy Savings using a VFD versus:"), savings), 0, 0,
         1, 2);
+    QLabel *energyHeader = boldLabel(QStringLiteral("SAVINGKWHHDR"), TFANFORM::tr("kWh/year"), savings);
+    energyHeader->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QLabel *co2Header = boldLabel(QStringLiteral("SAVINGCO2HDR"), TFANFORM::tr("t CO2/year"), savings);
+    co2Header->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    savingsGrid->addWidget(energyHeader, 0, 2);
+    savingsGrid->addWidget(co2Header, 0, 3);
+    const int energyWidth = metrics.horizontalAdvance(QStringLiteral("00,000,000 kWh")) + 8;
+    const int co2Width = metrics.horizontalAdvance(QStringLiteral("00,000.0 t")) + 8;
     for (int row = 0; row < SavingsRowCount; ++row) {
         m_savingsNames[row] = plainLabel(QStringLiteral("CONTROL%1").arg(row + 1), savings);
         m_savingsValues[row] = plainLabel(QStringLiteral("VALUE%1").arg(row + 1), savings, Qt::AlignRight);
         m_savingsValues[row]->setMinimumWidth(moneyWidth);
+        m_savingsEnergy[row] = plainLabel(QStringLiteral("SAVINGKWH%1").arg(row + 1), savings, Qt::AlignRight);
+        m_savingsEnergy[row]->setMinimumWidth(energyWidth);
+        m_savingsCo2[row] = plainLabel(QStringLiteral("SAVINGCO2_%1").arg(row + 1), savings, Qt::AlignRight);
+        m_savingsCo2[row]->setMinimumWidth(co2Width);
         savingsGrid->addWidget(m_savingsNames[row], row + 1, 0);
         savingsGrid->addWidget(m_savingsValues[row], row + 1, 1);
+        savingsGrid->addWidget(m_savingsEnergy[row], row + 1, 2);
+        savingsGrid->addWidget(m_savingsCo2[row], row + 1, 3);
     }
 
     // The drive's payback time against each method, in a fixed order.
@@ -97,9 +112,38 @@ EnergyEstimationPage::EnergyEstimationPage(QWidget *parent)
         paybackGrid->addWidget(m_paybackValues[row], row + 1, 1);
     }
 
+    // The drive's lifetime value against no speed control, with the terms it is computed with.
+    QFrame *lifetime = panel(this);
+    lifetime->setObjectName(QStringLiteral("LifetimePanel"));
+    auto *lifetimeGrid = new QGridLayout(lifetime);
+    lifetimeGrid->setColumnStretch(0, 1);
+    lifetimeGrid->addWidget(boldLabel(QStringLiteral("LIFETIMEHDR"),
+                                      TFANFORM::tr("Lifetime value of the VFD versus No Speed Control:"), lifetime),
+                            0, 0, 1, 2);
+    m_lifetimeTerms = plainLabel(QStringLiteral("LIFETIMETERMS"), lifetime);
+    lifetimeGrid->addWidget(m_lifetimeTerms, 1, 0, 1, 2);
+    const std::array<QString, 3> lifetimeCaptions {TFANFORM::tr("Net present value (NPV)"),
+                                                   TFANFORM::tr("Internal rate of return (IRR)"),
+                                                   TFANFORM::tr("Savings over the service life")};
+    const std::array<const char *, 3> lifetimeNames {"NPV", "IRR", "LIFESAVINGS"};
+    std::array<QLabel *, 3> lifetimeValues {};
+    for (int row = 0; row < 3; ++row) {
+        QLabel *caption = plainLabel(QLatin1String(lifetimeNames[row]) + QStringLiteral("LABEL"), lifetime);
+        caption->setText(lifetimeCaptions[row]);
+        lifetimeValues[row]
+            = plainLabel(QLatin1String(lifetimeNames[row]) + QStringLiteral("VALUE"), lifetime, Qt::AlignRight);
+        lifetimeValues[row]->setMinimumWidth(moneyWidth);
+        lifetimeGrid->addWidget(caption, row + 2, 0);
+        lifetimeGrid->addWidget(lifetimeValues[row], row + 2, 1);
+    }
+    m_npvValue = lifetimeValues[0];
+    m_irrValue = lifetimeValues[1];
+    m_lifetimeSavingsValue = lifetimeValues[2];
+
     auto *right = new QVBoxLayout;
     right->addWidget(savings);
     right->addWidget(paybacks);
+    right->addWidget(lifetime);
     right->addStretch(1);
     auto *panels = new QHBoxLayout;
     panels->addWidget(costs, 0, Qt::AlignTop);
@@ -148,13 +192,25 @@ void EnergyEstimationPage::showResults(const EstimateSummary &summary, const QSt
         name->setVisible(row.visible);
         value->setVisible(row.visible);
     };
-    for (int row = 0; row < SavingsRowCount; ++row)
-        showRow(m_rows.savings[row], m_savingsNames[row], m_savingsValues[row]);
+    for (int row = 0; row < SavingsRowCount; ++row) {
+        const ResultsPageRow &saving = m_rows.savings[row];
+        showRow(saving, m_savingsNames[row], m_savingsValues[row]);
+        m_savingsEnergy[row]->setText(saving.visible ? saving.energy : QString());
+        m_savingsCo2[row]->setText(saving.visible ? saving.co2 : QString());
+        m_savingsEnergy[row]->setVisible(saving.visible);
+        m_savingsCo2[row]->setVisible(saving.visible);
+    }
     for (int row = 0; row < PaybackRowCount; ++row) {
         showRow(m_rows.paybacks[row], m_paybackNames[row], m_paybackValues[row]);
         if (m_rows.paybacks[row].visible)
             setTextColour(m_paybackValues[row], m_rows.paybacks[row].warning ? Qt::red : Qt::black);
     }
+    const LifetimeTexts &lifetime = m_rows.lifetime;
+    m_lifetimeTerms->setText(lifetime.terms);
+    m_npvValue->setText(lifetime.npv);
+    setTextColour(m_npvValue, lifetime.npvWarning ? Qt::red : Qt::black);
+    m_irrValue->setText(lifetime.irr);
+    m_lifetimeSavingsValue->setText(lifetime.lifetimeSavings);
 }
 
 } // namespace wattmark

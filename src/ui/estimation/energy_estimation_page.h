@@ -2,7 +2,8 @@
 // The Energy Estimation page of the estimation window: the results of the last estimate in three
 // panels. The annual energy cost of every compared method, cheapest first, each on a button that
 // opens the method's detailed estimation; the drive's savings against every other method, largest
-// first; and the drive's payback time against every other method. The core ranks the rows; the
+// first, each with the energy and CO2 it saves a year; the drive's payback time against every other
+// method; and the drive's lifetime value against no speed control. The core ranks the rows; the
 // page shows them.
 
 #include "core/estimation/results_page.h"
@@ -54,6 +55,12 @@ private:
     std::array<QLabel *, PaybackRowCount> m_paybackNames {}; // PAYBACK1 ..
     std::array<QLabel *, PaybackRowCount> m_paybackValues {}; // PAYBACKVALUE1 ..
     QLabel *m_systemCurveWarning {nullptr}; // SYSTEMCURVEWARNING
+    std::array<QLabel *, SavingsRowCount> m_savingsEnergy {}; // SAVINGKWH1 ..
+    std::array<QLabel *, SavingsRowCount> m_savingsCo2 {}; // SAVINGCO2_1 ..
+    QLabel *m_lifetimeTerms {nullptr}; // LIFETIMETERMS
+    QLabel *m_npvValue {nullptr}; // NPVVALUE
+    QLabel *m_irrValue {nullptr}; // IRRVALUE
+    QLabel *m_lifetimeSavingsValue {nullptr}; // LIFESAVINGSVALUE
 };
 
 } // namespace wattmark

@@ -80,7 +80,7 @@ EnergyGraphsPage::EnergyGraphsPage(AppContext &context, const EstimateResults &r
     m_graphTypeList->setToolTip(TFANFORM::tr("Select Energy Estimation Graph"));
     m_graphTypeList->addItems({TFANFORM::tr("%Flow versus Cost Estimation Graph"),
                                TFANFORM::tr("%Flow versus Annual Hours Graph"),
-                               TFANFORM::tr("%Flow versus %Time Graph")});
+                               TFANFORM::tr("%Flow versus %Time Graph"), TFANFORM::tr("% Flow and energy (kWh)")});
     m_graphTypeList->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     graphCaption->setBuddy(m_graphTypeList);
     m_graphTypeButton = makeButton(QStringLiteral("BitBtn9"), TFANFORM::tr("Graph &Type"),

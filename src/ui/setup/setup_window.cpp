@@ -1,5 +1,6 @@
 #include "ui/setup/setup_window.h"
 
+#include "core/setup/energy_value_settings.h"
 #include "core/setup/setup_persistence.h"
 #include "ui/setup/logo_window.h"
 #include "ui/shell/limited_boxes.h"
@@ -200,6 +201,7 @@ void SetupWindow::buildPreferencesPage(QWidget *page)
     note->setObjectName(QStringLiteral("Label9"));
     note->setWordWrap(true);
     layout->addWidget(note);
+    layout->addWidget(buildEnergyValueGroup(page));
 
     auto *logoNote = new QLabel(
         QStringLiteral("<a href=\"#logo\">%1</a>").arg(TMULTIP::tr("Click here to setup your logo.")), page);
@@ -208,6 +210,62 @@ void SetupWindow::buildPreferencesPage(QWidget *page)
     connect(logoNote, &QLabel::linkActivated, this, [this] { m_pages->setCurrentIndex(ReportLayout); });
     layout->addWidget(logoNote);
     layout->addStretch(1);
+}
+
+QGroupBox *SetupWindow::buildEnergyValueGroup(QWidget *page)
+{
+    auto *group = new QGroupBox(TMULTIP::tr(" Energy and environment "), page);
+    group->setObjectName(QStringLiteral("EnergyValue"));
+    auto *grid = new QGridLayout(group);
+    const std::array<QString, EnergyValueFieldCount> captions {
+        TMULTIP::tr("Emission factor (kg CO2/kWh):"), TMULTIP::tr("Service life (years):"),
+        TMULTIP::tr("Discount rate (%):"), TMULTIP::tr("Energy price escalation (% per year):")};
+    const std::array<QString, EnergyValueFieldCount> hints {
+        TMULTIP::tr("CO2 emitted per kWh of grid electricity, 0 to 2"), TMULTIP::tr("Years the drive runs, 1 to 30"),
+        TMULTIP::tr("Rate future savings are discounted at, 0 to 30 %"),
+        TMULTIP::tr("Yearly change of the energy price, -10 to 20 %")};
+    const std::array<const char *, EnergyValueFieldCount> names {"CO2FACTOR", "LIFEYEARS", "DISCOUNTRATE",
+                                                                 "ESCALATION"};
+    // Factor and source on the first row, the three lifetime values on the second.
+    const std::array<std::pair<int, int>, EnergyValueFieldCount> places {{{0, 0}, {1, 0}, {1, 2}, {1, 4}}};
+    for (int index = 0; index < EnergyValueFieldCount; ++index) {
+        const auto field = static_cast<EnergyValueField>(index);
+        auto *edit = new QLineEdit(group);
+        edit->setObjectName(QLatin1String(names[index]));
+        edit->setFixedWidth(CurveEditWidth);
+        edit->setAlignment(Qt::AlignRight);
+        edit->setToolTip(hints[index]);
+        // The escalation may fall: its box takes a minus sign as well.
+        if (field != EnergyValueField::Escalation)
+            installNumericKeyFilter(edit);
+        callWhenLeft(edit, [this, field](QLineEdit *left) { checkEnergyValueBox(left, field); });
+        auto *caption = new QLabel(captions[index], group);
+        caption->setBuddy(edit);
+        grid->addWidget(caption, places[index].first, places[index].second);
+        grid->addWidget(edit, places[index].first, places[index].second + 1);
+        m_energyValueEdits[index] = edit;
+    }
+    auto *source = new LimitedLineEdit(group);
+    source->setTypingLimit(EmissionSourceKept);
+    m_emissionSourceEdit = source;
+    m_emissionSourceEdit->setObjectName(QStringLiteral("CO2SOURCE"));
+    m_emissionSourceEdit->setToolTip(TMULTIP::tr("Where the emission factor comes from; shown on the report"));
+    auto *sourceCaption = new QLabel(TMULTIP::tr("Source:"), group);
+    sourceCaption->setBuddy(m_emissionSourceEdit);
+    grid->addWidget(sourceCaption, 0, 2);
+    grid->addWidget(m_emissionSourceEdit, 0, 3, 1, 3);
+    grid->setColumnStretch(5, 1);
+    return group;
+}
+
+void SetupWindow::checkEnergyValueBox(QLineEdit *edit, EnergyValueField field)
+{
+    const auto checked = checkEnergyValueText(field, edit->text());
+    if (!checked)
+        return;
+    if (checked->beep)
+        m_context.services.beep.beep();
+    edit->setText(checked->text);
 }
 
 QLineEdit *SetupWindow::makeCurveEdit(Curve curve, int flowIndex, QWidget *parent)
@@ -403,6 +461,7 @@ void SetupWindow::showEvent(QShowEvent *event)
         button->setEnabled(unitsEditable);
 
     fillFormForShowing(m_context.setup, m_context.setupForm);
+    m_context.setupForm.energyValue = energyValueForm(m_context.setup.energyValue);
     reportSettingsProblem(m_context, readMemos(m_context.settings, m_context.setupForm));
     showForm();
     onPageChanged();
@@ -432,9 +491,16 @@ void SetupWindow::acceptSetup()
     // A curve box still being edited is left now, so that what is saved is in range.
     if (auto *edit = qobject_cast<QLineEdit *>(focusWidget()); edit && controlTag(edit) != 0)
         m_parameterControls.checkRange(edit);
+    for (int index = 0; index < EnergyValueFieldCount; ++index)
+        if (focusWidget() == m_energyValueEdits[index])
+            checkEnergyValueBox(m_energyValueEdits[index], static_cast<EnergyValueField>(index));
     takeForm();
     reportSettingsProblem(
         m_context, saveSetup(m_context.settings, m_context.setup, m_context.setupForm, m_context.parameters.working));
+    m_context.setup.energyValue
+        = energyValueSettingsFromForm(m_context.setupForm.energyValue, m_context.setup.energyValue);
+    reportSettingsProblem(m_context, writeEnergyValueSettings(m_context.settings, m_context.setup.energyValue));
+    m_context.setupForm.energyValue = energyValueForm(m_context.setup.energyValue);
     showForm();
     accept();
 }
@@ -500,6 +566,9 @@ void SetupWindow::takeForm()
     form.logoHint = m_logoFileEdit->toolTip();
     form.companyInfo = m_companyInfoMemo->toPlainText();
     form.preparedBy = m_preparedByMemo->toPlainText();
+    for (int index = 0; index < EnergyValueFieldCount; ++index)
+        form.energyValue.numbers[index] = m_energyValueEdits[index]->text();
+    form.energyValue.source = m_emissionSourceEdit->text();
 }
 
 void SetupWindow::showForm()
@@ -530,6 +599,9 @@ void SetupWindow::showForm()
         m_companyInfoMemo->setPlainText(form.companyInfo);
     if (m_preparedByMemo->toPlainText() != form.preparedBy)
         m_preparedByMemo->setPlainText(form.preparedBy);
+    for (int index = 0; index < EnergyValueFieldCount; ++index)
+        m_energyValueEdits[index]->setText(form.energyValue.numbers[index]);
+    m_emissionSourceEdit->setText(form.energyValue.source);
 }
 
 } // namespace wattmark

@@ -52,6 +52,9 @@ protected:
 
 private:
     void buildPreferencesPage(QWidget *page);
+    QGroupBox *buildEnergyValueGroup(QWidget *page);
+    // The range check of an energy value box when it is left: clamped with a beep, as the curve boxes.
+    void checkEnergyValueBox(QLineEdit *edit, EnergyValueField field);
     void buildEfficiencyPage(QWidget *page);
     void buildCustomPage(QWidget *page);
     void buildReportLayoutPage(QWidget *page);
@@ -96,6 +99,8 @@ private:
     std::array<QLineEdit *, 2> m_closingLines {};
     QPushButton *m_goBackButton {nullptr};
     QPushButton *m_nextButton {nullptr};
+    std::array<QLineEdit *, EnergyValueFieldCount> m_energyValueEdits {};
+    QLineEdit *m_emissionSourceEdit {nullptr};
 };
 
 } // namespace wattmark

@@ -190,6 +190,8 @@ void MainWindow::startUp()
         reportSettingsProblem(
             m_context,
             loadSetupAtStartup(m_context.settings, m_context.setup, m_context.setupForm, m_context.parameters.working));
+        m_context.setup.energyValue = readEnergyValueSettings(m_context.settings, m_context.language);
+        m_context.setupForm.energyValue = energyValueForm(m_context.setup.energyValue);
         reportSettingsProblem(m_context, session.close());
     }
 

@@ -35,6 +35,11 @@ private:
 
 } // namespace
 
+void callWhenLeft(QLineEdit *edit, std::function<void(QLineEdit *)> onLeave)
+{
+    edit->installEventFilter(new FocusOutFilter(edit, std::move(onLeave)));
+}
+
 int controlTag(const QWidget *control)
 {
     return control ? control->property(TagProperty).toInt() : 0;
@@ -139,7 +144,7 @@ void ParameterControls::checkRange(QLineEdit *edit, const ParameterRecord &range
 
 void ParameterControls::installRangeCheck(QLineEdit *edit)
 {
-    edit->installEventFilter(new FocusOutFilter(edit, [this](QLineEdit *left) { checkRange(left); }));
+    callWhenLeft(edit, [this](QLineEdit *left) { checkRange(left); });
 }
 
 } // namespace wattmark

@@ -6,6 +6,8 @@
 
 #include <QList>
 
+#include <functional>
+
 class QComboBox;
 class QLineEdit;
 class QWidget;
@@ -15,6 +17,10 @@ namespace wattmark {
 inline constexpr char TagProperty[] = "Tag";
 
 int controlTag(const QWidget *control);
+
+// Calls `onLeave` whenever the user moves the keyboard focus from `edit` to another control of the
+// window (not when the window itself loses the focus).
+void callWhenLeft(QLineEdit *edit, std::function<void(QLineEdit *)> onLeave);
 
 enum ControlMode { ShowValue = 0, StoreValue = 1 };
 

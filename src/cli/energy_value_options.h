@@ -1,0 +1,30 @@
+#pragma once
+// The options that override the energy value setup for one run: --emission-factor KG_PER_KWH,
+// --years N, --discount-rate PERCENT and --escalation PERCENT. The estimate and the report both
+// take them.
+
+#include "core/setup/energy_value_settings.h"
+
+#include <QCommandLineOption>
+#include <QString>
+
+#include <array>
+
+class QCommandLineParser;
+
+namespace wattmark::cli {
+
+class EnergyValueOptions
+{
+public:
+    EnergyValueOptions();
+    void addTo(QCommandLineParser &parser) const;
+    // The values given on the command line over `settings`; an empty text, or what is wrong with
+    // a value ("--years must be a number from 1 to 30.").
+    QString apply(const QCommandLineParser &parser, EnergyValueSettings &settings) const;
+
+private:
+    std::array<QCommandLineOption, EnergyValueFieldCount> m_options;
+};
+
+} // namespace wattmark::cli
