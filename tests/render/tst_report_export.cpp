@@ -612,10 +612,15 @@ void TestReportExport::templateOnEveryPaper()
             const QRectF place = objects[i].place;
             if (!inside.contains(place))
                 faults << objects[i].name + QStringLiteral(" leaves the margins");
-            // Objects side by side or one above the other on Letter stay so.
+            // Objects side by side or one above the other on Letter stay so (objects that touch on
+            // Letter may touch within rounding on A4).
+            const auto overlap = [](const QRectF &a, const QRectF &b) {
+                const QRectF common = a.intersected(b);
+                return common.width() > 1e-6 && common.height() > 1e-6;
+            };
             for (size_t j = i + 1; j < objects.size(); ++j)
                 if (objects[i].kind != ReportObjectKind::Fill && objects[j].kind != ReportObjectKind::Fill
-                    && !onLetter[i].place.intersects(onLetter[j].place) && place.intersects(objects[j].place))
+                    && !overlap(onLetter[i].place, onLetter[j].place) && overlap(place, objects[j].place))
                     faults << objects[i].name + QStringLiteral(" / ") + objects[j].name;
             // The footer keeps its distance to the bottom of the sheet.
             if (onLetter[i].place.top() >= letter.footerTop)
