@@ -22,6 +22,24 @@
 
 namespace wattmark::testing {
 
+// Answers every modal window a project command opens, as the user would: the guide is continued,
+// the estimation window closed.
+inline void closeModalsWhenShown(QObject *context)
+{
+    auto *timer = new QTimer(context);
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, context, [] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal)
+            return;
+        if (modal->objectName() == u"TGuideIt")
+            modal->findChild<QAbstractButton *>(QStringLiteral("NextButton"))->click();
+        else
+            modal->close();
+    });
+    timer->start();
+}
+
 // The control of type T named `name` in `window`. A missing control ends the run with its name:
 // every step after it would only fail in a less telling way.
 template<typename T = QWidget> T *findControl(const QWidget *window, const QString &name)

@@ -26,24 +26,6 @@ using namespace wattmark::testing;
 
 namespace {
 
-// Answers every modal window a command opens, as the user would: the guide is continued, the
-// estimation window closed.
-void closeModalsWhenShown(QObject *context)
-{
-    auto *timer = new QTimer(context);
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, context, [] {
-        QWidget *modal = QApplication::activeModalWidget();
-        if (!modal)
-            return;
-        if (modal->objectName() == u"TGuideIt")
-            modal->findChild<QAbstractButton *>(QStringLiteral("NextButton"))->click();
-        else
-            modal->close();
-    });
-    timer->start();
-}
-
 struct Fixture
 {
     Fixture()

@@ -53,23 +53,6 @@ struct Fixture : WindowFixture<EstimationWindow>
     }
 };
 
-// Closes the estimation window whenever a project command shows it.
-void closeModalsWhenShown(QObject *context)
-{
-    auto *timer = new QTimer(context);
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, context, [] {
-        QWidget *modal = QApplication::activeModalWidget();
-        if (!modal)
-            return;
-        if (modal->objectName() == u"TGuideIt")
-            modal->findChild<QAbstractButton *>(QStringLiteral("NextButton"))->click();
-        else
-            modal->close();
-    });
-    timer->start();
-}
-
 } // namespace
 
 class TestSystemCurveBoxes : public QObject
