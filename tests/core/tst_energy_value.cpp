@@ -9,24 +9,18 @@
 #include "core/estimation/results_ranking.h"
 #include "core/numbers/number_format.h"
 #include "core/setup/energy_value_settings.h"
+#include "support/duty_strings.h"
 
 #include <QTest>
 
 #include <cmath>
 
 using namespace wattmark;
+using wattmark::testing::defaultDuty;
 
 Q_DECLARE_METATYPE(wattmark::EnergyValueField)
 
 namespace {
-
-DutyStrings defaultDuty()
-{
-    std::array<QString, FlowPointCount> texts;
-    for (int point = 0; point < FlowPointCount; ++point)
-        texts[point] = QString::number(DefaultDutyPercents[point]);
-    return dutyStringsFromTexts(texts);
-}
 
 struct Project
 {

@@ -9,11 +9,13 @@
 
 #include <QTest>
 
+#include "support/duty_strings.h"
 #include "support/exact_compare.h"
 
 #include <climits>
 
 using namespace wattmark;
+using wattmark::testing::dutyOf;
 
 Q_DECLARE_METATYPE(wattmark::Method)
 Q_DECLARE_METATYPE(wattmark::ApplicationKind)
@@ -21,14 +23,6 @@ Q_DECLARE_METATYPE(std::vector<wattmark::Method>)
 Q_DECLARE_METATYPE(std::vector<double>)
 
 namespace {
-
-DutyStrings dutyOf(const std::array<int, FlowPointCount> &percents)
-{
-    std::array<QString, FlowPointCount> texts;
-    for (int point = 0; point < FlowPointCount; ++point)
-        texts[point] = QString::number(percents[point]);
-    return dutyStringsFromTexts(texts);
-}
 
 // The inputs of a new project: 24 h, 7 days, 52 weeks, 10 cents, 150 kW at 95 %, drive 12000.
 InputTexts defaultTexts()

@@ -8,6 +8,7 @@
 #include "core/estimation/results_ranking.h"
 #include "core/numbers/number_format.h"
 #include "core/reports/report_fill.h"
+#include "support/duty_strings.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -19,19 +20,12 @@
 #include <cmath>
 
 using namespace wattmark;
+using wattmark::testing::dutyOf;
 
 Q_DECLARE_METATYPE(wattmark::ApplicationKind)
 Q_DECLARE_METATYPE(wattmark::ReportCustomer)
 
 namespace {
-
-DutyStrings dutyOf(const std::array<int, FlowPointCount> &percents)
-{
-    std::array<QString, FlowPointCount> texts;
-    for (int point = 0; point < FlowPointCount; ++point)
-        texts[point] = QString::number(percents[point]);
-    return dutyStringsFromTexts(texts);
-}
 
 // A project as the estimation window has it after its last estimate: 24 h, 7 days, 52 weeks,
 // `price` cents, 150 kW at 95 %, a drive of 12,000, the default duty cycle.

@@ -9,22 +9,16 @@
 
 #include <QTest>
 
+#include "support/duty_strings.h"
 #include "support/exact_compare.h"
 
 using namespace wattmark;
+using wattmark::testing::dutyOf;
 
 Q_DECLARE_METATYPE(wattmark::ApplicationKind)
 Q_DECLARE_METATYPE(std::vector<int>)
 
 namespace {
-
-DutyStrings dutyOf(const std::array<int, FlowPointCount> &percents)
-{
-    std::array<QString, FlowPointCount> texts;
-    for (int point = 0; point < FlowPointCount; ++point)
-        texts[point] = QString::number(percents[point]);
-    return dutyStringsFromTexts(texts);
-}
 
 // A new project's inputs (24 h, 7 days, 52 weeks, 10 cents, 150 kW at 95 %, drive 12000) with the
 // system curve given as the System Data page's edits hold it.

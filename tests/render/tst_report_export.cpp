@@ -13,6 +13,7 @@
 #include "render/report/report_painter.h"
 #include "render/report/report_pictures.h"
 #include "render/report/rtf_writer.h"
+#include "support/duty_strings.h"
 #include "support/recording_paint_device.h"
 
 #include <QDir>
@@ -27,6 +28,7 @@
 #include <QXmlStreamReader>
 
 using namespace wattmark;
+using wattmark::testing::defaultDuty;
 
 Q_DECLARE_METATYPE(wattmark::ReportFormat)
 Q_DECLARE_METATYPE(wattmark::ChartView)
@@ -35,14 +37,6 @@ Q_DECLARE_METATYPE(wattmark::PaperSize)
 namespace {
 
 const QString Customer = QStringLiteral("<b>A&B \"C\"</b> {x}\\");
-
-DutyStrings defaultDuty()
-{
-    std::array<QString, FlowPointCount> texts;
-    for (int point = 0; point < FlowPointCount; ++point)
-        texts[point] = QString::number(DefaultDutyPercents[point]);
-    return dutyStringsFromTexts(texts);
-}
 
 // The default fan project with a customer whose company name needs escaping everywhere.
 struct Report
