@@ -330,19 +330,21 @@ void SystemDataPage::setSystemCurve(double staticHeadPercent, double minimumSpee
 
 void SystemDataPage::refreshSystemCurveWarning()
 {
-    std::array<QString, FlowPointCount> duty;
-    for (int point = 0; point < DutyEditCount; ++point)
-        duty[point] = numberEdit(FirstDutyParameter + point)->text();
-    const EstimateInputs inputs = readInputs(inputTexts(), dutyStringsFromTexts(duty), m_context.setup);
+    const EstimateInputs inputs = readInputs(inputTexts(), typedDutyStrings(), m_context.setup);
     showWarningLines(m_systemCurveWarning, systemCurveWarningTexts(inputs));
 }
 
-std::int64_t SystemDataPage::refreshDutyStrings()
+DutyStrings SystemDataPage::typedDutyStrings() const
 {
     std::array<QString, FlowPointCount> texts;
     for (int point = 0; point < DutyEditCount; ++point)
         texts[point] = numberEdit(FirstDutyParameter + point)->text();
-    m_dutyStrings = dutyStringsFromTexts(texts);
+    return dutyStringsFromTexts(texts);
+}
+
+std::int64_t SystemDataPage::refreshDutyStrings()
+{
+    m_dutyStrings = typedDutyStrings();
     return dutyTotal(m_dutyStrings);
 }
 

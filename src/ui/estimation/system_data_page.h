@@ -48,6 +48,8 @@ public:
     // The inputs the estimate reads, as the edits hold them.
     InputTexts inputTexts() const;
 
+    // The ten duty texts as typed, without touching the duty string store.
+    DutyStrings typedDutyStrings() const;
     // The ten duty texts into the duty string store; their total.
     std::int64_t refreshDutyStrings();
     const DutyStrings &dutyStrings() const { return m_dutyStrings; }

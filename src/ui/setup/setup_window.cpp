@@ -495,11 +495,17 @@ void SetupWindow::acceptSetup()
         if (focusWidget() == m_energyValueEdits[index])
             checkEnergyValueBox(m_energyValueEdits[index], static_cast<EnergyValueField>(index));
     takeForm();
-    reportSettingsProblem(
-        m_context, saveSetup(m_context.settings, m_context.setup, m_context.setupForm, m_context.parameters.working));
-    m_context.setup.energyValue
-        = energyValueSettingsFromForm(m_context.setupForm.energyValue, m_context.setup.energyValue);
-    reportSettingsProblem(m_context, writeEnergyValueSettings(m_context.settings, m_context.setup.energyValue));
+    {
+        // One opening of the store around both: the file is written once.
+        SettingsSession session(m_context.settings);
+        reportSettingsProblem(
+            m_context,
+            saveSetup(m_context.settings, m_context.setup, m_context.setupForm, m_context.parameters.working));
+        m_context.setup.energyValue
+            = energyValueSettingsFromForm(m_context.setupForm.energyValue, m_context.setup.energyValue);
+        reportSettingsProblem(m_context, writeEnergyValueSettings(m_context.settings, m_context.setup.energyValue));
+        reportSettingsProblem(m_context, session.close());
+    }
     m_context.setupForm.energyValue = energyValueForm(m_context.setup.energyValue);
     showForm();
     accept();
