@@ -1,16 +1,18 @@
 // The report painter: both pages of a filled report into a PDF in memory (target: under 50 ms),
-// with the fill step and the two pages as pictures for comparison. A graph picture of the size the
-// charts make is on the second page, so the drawing is measured as a real report has it.
+// with the fill step and the two pages as pictures for comparison. The three graphs are on the
+// second page as the report draws them, so the drawing is measured as a real report has it.
 
 #include "core/estimation/estimate.h"
 #include "core/numbers/number_format.h"
 #include "render/report/filled_report.h"
 #include "render/report/report_export.h"
+#include "render/report/report_pictures.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QFile>
 #include <QTemporaryDir>
+
+#include <optional>
 
 namespace {
 
@@ -25,9 +27,16 @@ struct Report
         std::array<QString, FlowPointCount> duty;
         for (int point = 0; point < FlowPointCount; ++point)
             duty[point] = QString::number(DefaultDutyPercents[point]);
-        const InputTexts texts {QStringLiteral("24"), QStringLiteral("7"),     QStringLiteral("52"),
-                                QStringLiteral("10"), QStringLiteral("150"),   QStringLiteral("95"),
-                                QStringLiteral("0"),  QStringLiteral("12,000")};
+        const InputTexts texts {QStringLiteral("24"),
+                                QStringLiteral("7"),
+                                QStringLiteral("52"),
+                                QStringLiteral("10"),
+                                QStringLiteral("150"),
+                                QStringLiteral("95"),
+                                QStringLiteral("0"),
+                                QStringLiteral("12,000"),
+                                QString(),
+                                QString()};
         data.inputs = readInputs(texts, dutyStringsFromTexts(duty), setup);
         EstimateResults results;
         computeEstimate(data.inputs, setup.curves, ApplicationKind::Fan, results);
@@ -43,29 +52,26 @@ struct Report
                          QStringLiteral("123"),
                          QString()};
         data.companyInfo = QStringLiteral("Our Company\nOur Street 2\nOur Town");
-        // A bar chart of the kind the graphs page draws: 10 bars, axes and labels.
-        QString svg = QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"724\" height=\"240\">"
-                                     "<rect width=\"724\" height=\"240\" fill=\"#fff\"/>");
-        for (int bar = 0; bar < 10; ++bar)
-            svg += QStringLiteral(
-                       "<rect x=\"%1\" y=\"%2\" width=\"50\" height=\"%3\" fill=\"#1a5f96\"/>"
-                       "<text x=\"%1\" y=\"235\" font-family=\"Liberation Sans\" font-size=\"10\">%4%</text>")
-                       .arg(60 + bar * 64)
-                       .arg(20 + bar * 18)
-                       .arg(200 - bar * 18)
-                       .arg(100 - bar * 10);
-        svg += QStringLiteral("<path d=\"M50 10 V220 H714\" stroke=\"#000\" fill=\"none\"/></svg>");
-        QFile graph(folder.filePath(QStringLiteral("graph1.svg")));
-        graph.open(QIODevice::WriteOnly);
-        graph.write(svg.toUtf8());
-        graph.close();
-        data.graphPictures = {graph.fileName(), graph.fileName(), graph.fileName()};
+        // The three graphs as the report draws them: in the graphs page's first view, as files for
+        // the fill step and as charts for the paper.
+        graphs = writeReportGraphs(folder.path(), results, ApplicationKind::Fan, setup, ChartView {});
+        data.graphPictures = graphs->files;
+    }
+
+    // The filled report with the graphs drawn as charts, as the PDF and the printer get it.
+    FilledReport filled()
+    {
+        FilledReport report = prepareReport(data, setup);
+        if (graphs && !data.graphPictures.empty())
+            drawGraphsAsCharts(report, *graphs);
+        return report;
     }
 
     ScopedNumberSeparators separators {NumberSeparators::english()};
     QTemporaryDir folder;
     ProgramSetup setup;
     ReportData data;
+    std::optional<ReportGraphs> graphs;
 };
 
 void BM_ReportFill(benchmark::State &state)
@@ -84,7 +90,7 @@ void BM_ReportPdf(benchmark::State &state)
     Report report;
     if (state.range(0) == 0)
         report.data.graphPictures = {};
-    const FilledReport filled = prepareReport(report.data, report.setup);
+    const FilledReport filled = report.filled();
     for (auto _ : state) {
         const QByteArray pdf = writeReportPdf(filled);
         benchmark::DoNotOptimize(pdf.data());
@@ -95,7 +101,7 @@ BENCHMARK(BM_ReportPdf)->ArgName("graphs")->Arg(1)->Arg(0)->Unit(benchmark::kMil
 void BM_ReportPagePicture(benchmark::State &state)
 {
     Report report;
-    const FilledReport filled = prepareReport(report.data, report.setup);
+    const FilledReport filled = report.filled();
     for (auto _ : state) {
         const QImage page = renderReportPage(filled, 0, 150);
         benchmark::DoNotOptimize(page.constBits());
