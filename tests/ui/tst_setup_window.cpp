@@ -50,8 +50,8 @@ private slots:
     void controls_data();
     void controls();
     void germanTexts();
-    void curveBoxKeys_data();
-    void curveBoxKeys();
+    void numberBoxKeys_data();
+    void numberBoxKeys();
     void leavingACurveBox_data();
     void leavingACurveBox();
     void okSavesTheSetup();
@@ -188,24 +188,32 @@ void TestSetupWindow::germanTexts()
     QCOMPARE(paperLabel->text(), QStringLiteral("Papierformat:"));
 }
 
-void TestSetupWindow::curveBoxKeys_data()
+void TestSetupWindow::numberBoxKeys_data()
 {
+    QTest::addColumn<QString>("box");
     QTest::addColumn<NumberSeparators>("separators");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
 
-    QTest::newRow("letters and signs dropped") << NumberSeparators::english() << "-0.5x e"
+    QTest::newRow("letters and signs dropped") << "DE50" << NumberSeparators::english() << "-0.5x e"
                                                << "0.5";
-    QTest::newRow("english separators") << NumberSeparators::english() << "1,000.25"
+    QTest::newRow("english separators") << "DE50" << NumberSeparators::english() << "1,000.25"
                                         << "1,000.25";
-    QTest::newRow("german separators") << NumberSeparators::german() << "0,85"
+    QTest::newRow("german separators") << "DE50" << NumberSeparators::german() << "0,85"
                                        << "0,85";
-    QTest::newRow("german thousands") << NumberSeparators::german() << "1.000,5;"
+    QTest::newRow("german thousands") << "DE50" << NumberSeparators::german() << "1.000,5;"
                                       << "1.000,5";
+    QTest::newRow("falling energy price") << "ESCALATION" << NumberSeparators::german() << "-2x,5"
+                                          << "-2,5";
+    QTest::newRow("no negative emission factor") << "CO2FACTOR" << NumberSeparators::german() << "-0,4e"
+                                                 << "0,4";
+    QTest::newRow("no negative service life") << "LIFEYEARS" << NumberSeparators::english() << "-12a"
+                                              << "12";
 }
 
-void TestSetupWindow::curveBoxKeys()
+void TestSetupWindow::numberBoxKeys()
 {
+    QFETCH(QString, box);
     QFETCH(NumberSeparators, separators);
     QFETCH(QString, typed);
     QFETCH(QString, shown);
@@ -213,12 +221,12 @@ void TestSetupWindow::curveBoxKeys()
     ScopedNumberSeparators scoped(separators);
     Fixture fixture;
     fixture.window->show();
-    QLineEdit *box = fixture.edit("DE50");
-    box->clear();
-    QTest::keyClicks(box, typed);
-    QCOMPARE(box->text(), shown);
-    QTest::keyClick(box, Qt::Key_Backspace);
-    QCOMPARE(box->text(), shown.chopped(1));
+    QLineEdit *edit = fixture.edit(box);
+    edit->clear();
+    QTest::keyClicks(edit, typed);
+    QCOMPARE(edit->text(), shown);
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QCOMPARE(edit->text(), shown.chopped(1));
 }
 
 void TestSetupWindow::leavingACurveBox_data()

@@ -235,9 +235,9 @@ QGroupBox *SetupWindow::buildEnergyValueGroup(QWidget *page)
         edit->setFixedWidth(CurveEditWidth);
         edit->setAlignment(Qt::AlignRight);
         edit->setToolTip(hints[index]);
-        // The escalation may fall: its box takes a minus sign as well.
-        if (field != EnergyValueField::Escalation)
-            installNumericKeyFilter(edit);
+        // The energy price may fall: the escalation's box takes a minus sign as well.
+        installNumericKeyFilter(
+            edit, field == EnergyValueField::Escalation ? NumberSign::MayBeNegative : NumberSign::PositiveOnly);
         callWhenLeft(edit, [this, field](QLineEdit *left) { checkEnergyValueBox(left, field); });
         auto *caption = new QLabel(captions[index], group);
         caption->setBuddy(edit);

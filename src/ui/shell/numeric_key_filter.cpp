@@ -12,7 +12,10 @@ namespace {
 class NumericKeyFilter final : public QObject
 {
 public:
-    using QObject::QObject;
+    NumericKeyFilter(QObject *parent, NumberSign sign)
+        : QObject(parent)
+        , m_sign(sign)
+    { }
 
     bool eventFilter(QObject *, QEvent *event) override
     {
@@ -24,13 +27,14 @@ public:
         const QString typed = key->text();
         if (typed.isEmpty() || !typed.front().isPrint())
             return false;
-        const NumberSeparators &separators = numberSeparators();
         for (QChar character : typed)
-            if ((character < u'0' || character > u'9') && character != separators.decimal
-                && character != separators.thousand)
+            if (!isNumberBoxCharacter(character) && !(m_sign == NumberSign::MayBeNegative && character == u'-'))
                 return true;
         return false;
     }
+
+private:
+    NumberSign m_sign;
 };
 
 } // namespace
@@ -42,9 +46,9 @@ bool isNumberBoxCharacter(QChar character)
         || character == separators.thousand;
 }
 
-void installNumericKeyFilter(QLineEdit *edit)
+void installNumericKeyFilter(QLineEdit *edit, NumberSign sign)
 {
-    edit->installEventFilter(new NumericKeyFilter(edit));
+    edit->installEventFilter(new NumericKeyFilter(edit, sign));
 }
 
 } // namespace wattmark
