@@ -1,4 +1,5 @@
-// Feeds arbitrary bytes to the project file reader, in both modes, and applies what it accepts.
+// Feeds arbitrary bytes to the project file reader, in both modes and under both its own and the
+// published format's rules, and applies what it accepts.
 // Whatever the bytes, the reader must neither crash nor hang nor grow its memory without bound.
 
 #include "core/parameters/parameter_table.h"
@@ -21,17 +22,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         return !message.text.isEmpty();
     };
 
-    ParameterTable check = registeredParameters().check;
-    readProjectBytes(bytes, check, RegisteredParameterCount, ReadMode::Check, answerOk);
+    for (const FileRules rules : {FileRules::Ours, FileRules::Published}) {
+        ParameterTable check = registeredParameters().check;
+        readProjectBytes(bytes, check, RegisteredParameterCount, ReadMode::Check, answerOk, rules);
 
-    ParameterTable working = registeredParameters().working;
-    const ProjectReadResult loaded
-        = readProjectBytes(bytes, working, RegisteredParameterCount, ReadMode::Load, answerOk);
-    if (loaded.accepted) {
-        ProgramSetup setup;
-        SetupForm form;
-        applyProjectFile(loaded, setup, form, nullptr);
-        takeCurvesFromParameters(setup, working);
+        ParameterTable working = registeredParameters().working;
+        const ProjectReadResult loaded
+            = readProjectBytes(bytes, working, RegisteredParameterCount, ReadMode::Load, answerOk, rules);
+        if (loaded.accepted) {
+            ProgramSetup setup;
+            SetupForm form;
+            applyProjectFile(loaded, setup, form, nullptr);
+            takeCurvesFromParameters(setup, working);
+        }
     }
     return 0;
 }
