@@ -2,6 +2,7 @@
 // one chart of 800 x 500 into an image (target: under 5 ms together), and painting one chart into
 // an SVG (target: under 10 ms), for each chart kind.
 
+#include "bench/sample_project.h"
 #include "core/estimation/chart_model.h"
 #include "render/charts/chart_painter.h"
 
@@ -21,22 +22,8 @@ struct Project
 {
     Project()
     {
-        setup.customSelected = {true, true};
-        setup.customTitles = {QStringLiteral("Bypass"), QStringLiteral("Two speed")};
-        const InputTexts texts {QStringLiteral("24"),
-                                QStringLiteral("7"),
-                                QStringLiteral("52"),
-                                QStringLiteral("10"),
-                                QStringLiteral("150"),
-                                QStringLiteral("95"),
-                                QStringLiteral("0"),
-                                QStringLiteral("12000"),
-                                QString(),
-                                QString()};
-        std::array<QString, FlowPointCount> duty;
-        for (int point = 0; point < FlowPointCount; ++point)
-            duty[point] = QString::number(DefaultDutyPercents[point]);
-        inputs = readInputs(texts, dutyStringsFromTexts(duty), setup);
+        bench::selectSampleCustomCurves(setup);
+        inputs = bench::sampleInputs(setup);
         computeEstimate(inputs, setup.curves, ApplicationKind::Fan, results);
     }
 

@@ -1,6 +1,7 @@
 // Cost of one estimate: compute estimate for the default fan and pump projects plus the three
 // rankings the results page shows (target: under 20 microseconds together).
 
+#include "bench/sample_project.h"
 #include "core/estimation/estimate.h"
 #include "core/estimation/results_ranking.h"
 
@@ -10,31 +11,12 @@ namespace {
 
 using namespace wattmark;
 
-EstimateInputs defaultInputs(const ProgramSetup &setup)
-{
-    const InputTexts texts {QStringLiteral("24"),
-                            QStringLiteral("7"),
-                            QStringLiteral("52"),
-                            QStringLiteral("10"),
-                            QStringLiteral("150"),
-                            QStringLiteral("95"),
-                            QStringLiteral("0"),
-                            QStringLiteral("12000"),
-                            QString(),
-                            QString()};
-    std::array<QString, FlowPointCount> duty;
-    for (int point = 0; point < FlowPointCount; ++point)
-        duty[point] = QString::number(DefaultDutyPercents[point]);
-    return readInputs(texts, dutyStringsFromTexts(duty), setup);
-}
-
 void BM_EstimateAndRankings(benchmark::State &state)
 {
     const auto kind = static_cast<ApplicationKind>(state.range(0));
     ProgramSetup setup;
-    setup.customSelected = {true, true};
-    setup.customTitles = {QStringLiteral("Bypass"), QStringLiteral("Two speed")};
-    const EstimateInputs inputs = defaultInputs(setup);
+    bench::selectSampleCustomCurves(setup);
+    const EstimateInputs inputs = bench::sampleInputs(setup);
     EstimateResults results;
     for (auto _ : state) {
         computeEstimate(inputs, setup.curves, kind, results);
@@ -48,7 +30,7 @@ void BM_ReadInputs(benchmark::State &state)
 {
     const ProgramSetup setup;
     for (auto _ : state) {
-        EstimateInputs inputs = defaultInputs(setup);
+        EstimateInputs inputs = bench::sampleInputs(setup);
         benchmark::DoNotOptimize(inputs);
     }
 }

@@ -2,6 +2,7 @@
 // with the fill step and the two pages as pictures for comparison. The three graphs are on the
 // second page as the report draws them, so the drawing is measured as a real report has it.
 
+#include "bench/sample_project.h"
 #include "core/estimation/estimate.h"
 #include "core/numbers/number_format.h"
 #include "render/report/filled_report.h"
@@ -22,22 +23,8 @@ struct Report
 {
     Report()
     {
-        setup.customSelected = {true, true};
-        setup.customTitles = {QStringLiteral("Bypass"), QStringLiteral("Two speed")};
-        std::array<QString, FlowPointCount> duty;
-        for (int point = 0; point < FlowPointCount; ++point)
-            duty[point] = QString::number(DefaultDutyPercents[point]);
-        const InputTexts texts {QStringLiteral("24"),
-                                QStringLiteral("7"),
-                                QStringLiteral("52"),
-                                QStringLiteral("10"),
-                                QStringLiteral("150"),
-                                QStringLiteral("95"),
-                                QStringLiteral("0"),
-                                QStringLiteral("12,000"),
-                                QString(),
-                                QString()};
-        data.inputs = readInputs(texts, dutyStringsFromTexts(duty), setup);
+        bench::selectSampleCustomCurves(setup);
+        data.inputs = bench::sampleInputs(setup);
         EstimateResults results;
         computeEstimate(data.inputs, setup.curves, ApplicationKind::Fan, results);
         data.resultsPage = resultsPageRows(summarizeEstimate(results, data.inputs, ApplicationKind::Fan, setup),
