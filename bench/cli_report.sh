@@ -25,40 +25,33 @@ if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
     export XDG_RUNTIME_DIR="$work/runtime"
 fi
 
-# The wall time of one command line in microseconds (bash's clock: no extra process).
-time_one() {
-    local start end
-    start=${EPOCHREALTIME/[.,]/}
-    "$@" >/dev/null
-    end=${EPOCHREALTIME/[.,]/}
-    echo $((end - start))
-}
+bench_program=cli_report.sh
+bench_stderr=$work/stderr
+source "$here/timing.sh"
+check_runs_and_programs "$runs" "$cli" ${floor:+"$floor"}
 
-median() {
-    sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
-}
-
-"$cli" --version >/dev/null
-"$cli" report "$project" -o "$work/report.pdf" >/dev/null
-[ -n "$floor" ] && "$floor" "$work/floor.pdf"
-: >"$work/version.times"
-: >"$work/report.times"
-: >"$work/floor.times"
+# Warm-up: loads the programs and their libraries into the page cache; not counted.
+wall_time_us "$cli" --version >/dev/null
+wall_time_us "$cli" report "$project" -o "$work/report.pdf" >/dev/null
+if [ -n "$floor" ]; then wall_time_us "$floor" "$work/floor.pdf" >/dev/null; fi
+version_times=()
+report_times=()
+floor_times=()
 for ((i = 0; i < runs; i++)); do
-    time_one "$cli" --version >>"$work/version.times"
-    time_one "$cli" report "$project" -o "$work/report.pdf" >>"$work/report.times"
-    [ -n "$floor" ] && time_one "$floor" "$work/floor.pdf" >>"$work/floor.times"
+    version_times+=("$(wall_time_us "$cli" --version)")
+    report_times+=("$(wall_time_us "$cli" report "$project" -o "$work/report.pdf")")
+    if [ -n "$floor" ]; then floor_times+=("$(wall_time_us "$floor" "$work/floor.pdf")"); fi
 done
-version=$(median <"$work/version.times")
-report=$(median <"$work/report.times")
-best=$(sort -n "$work/report.times" | head -1)
+version=$(median_us "${version_times[@]}")
+report=$(median_us "${report_times[@]}")
+best=$(printf '%s\n' "${report_times[@]}" | sort -n | head -1)
 pages=$(pdfinfo "$work/report.pdf" 2>/dev/null | awk '/^Pages:/ { print $2 }' || true)
 echo "report of a project file to a PDF (${pages:-?} pages): wattmark-cli $((best / 1000)) ms, best of $runs (target 165 ms)"
 awk -v r="$report" -v v="$version" 'BEGIN {
     printf "report to PDF against --version: median %.1f ms against %.1f ms, ratio %.2f (target at most 2)\n",
            r / 1000, v / 1000, r / v }'
 if [ -n "$floor" ]; then
-    least=$(median <"$work/floor.times")
+    least=$(median_us "${floor_times[@]}")
     awk -v f="$least" -v v="$version" -v r="$report" 'BEGIN {
         printf "smallest Qt GUI program that writes a one-line PDF: median %.1f ms, ratio %.2f against --version,", f / 1000, f / v
         printf " the report %.2f times it\n", r / f }'

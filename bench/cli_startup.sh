@@ -35,59 +35,29 @@ if [[ $# -ne 2 ]]; then
 fi
 cli=$1
 minimal=$2
-if ! [[ $runs =~ ^[1-9][0-9]*$ ]]; then
-    echo "cli_startup.sh: the number of runs must be a positive whole number, not \"$runs\"" >&2
-    exit 1
-fi
-for exe in "$cli" "$minimal"; do
-    if [[ ! -x $exe ]]; then
-        echo "cli_startup.sh: $exe is not an executable file" >&2
-        exit 1
-    fi
-done
+bench_program=cli_startup.sh
+source "$(dirname "$0")/timing.sh"
+check_runs_and_programs "$runs" "$cli" "$minimal"
 
 project=$(cd "$(dirname "$0")/../tests/fixtures" && pwd)/default_fan.QVX
 work=$(mktemp -d "${TMPDIR:-/tmp}/wattmark-cli-startup.XXXXXX") || exit 1
 trap 'rm -rf "$work"' EXIT
 export XDG_CONFIG_HOME=$work
 
-# Runs one command line and prints its wall time in microseconds (bash's clock: no extra process).
-time_one() {
-    local start end status
-    start=${EPOCHREALTIME/[.,]/}
-    "$@" >/dev/null 2>"$work/stderr"
-    status=$?
-    end=${EPOCHREALTIME/[.,]/}
-    if [[ $status -ne 0 ]]; then
-        echo "cli_startup.sh: $* ended with status $status" >&2
-        sed 's/^/    /' "$work/stderr" >&2
-        return 1
-    fi
-    echo $((end - start))
-}
-
-# Median of whole numbers (microseconds), printed as milliseconds with one decimal.
-median_ms() {
-    printf '%s\n' "$@" | sort -n | awk '
-        { v[NR] = $1 }
-        END {
-            m = (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
-            printf "%.1f", m / 1000
-        }'
-}
+bench_stderr=$work/stderr
 
 estimate_times=()
 version_times=()
 minimal_times=()
-time_one "$cli" estimate "$project" >/dev/null || exit 1
-time_one "$cli" --version >/dev/null || exit 1
-time_one "$minimal" >/dev/null || exit 1
+wall_time_us "$cli" estimate "$project" >/dev/null || exit 1
+wall_time_us "$cli" --version >/dev/null || exit 1
+wall_time_us "$minimal" >/dev/null || exit 1
 for ((i = 0; i < runs; ++i)); do
-    t=$(time_one "$cli" estimate "$project") || exit 1
+    t=$(wall_time_us "$cli" estimate "$project") || exit 1
     estimate_times+=("$t")
-    t=$(time_one "$minimal") || exit 1
+    t=$(wall_time_us "$minimal") || exit 1
     minimal_times+=("$t")
-    t=$(time_one "$cli" --version) || exit 1
+    t=$(wall_time_us "$cli" --version) || exit 1
     version_times+=("$t")
 done
 

@@ -47,16 +47,9 @@ fi
 wattmark_exe=$1
 minimal_exe=$2
 
-if ! [[ $runs =~ ^[1-9][0-9]*$ ]]; then
-    echo "startup.sh: the number of runs must be a positive whole number, not \"$runs\"" >&2
-    exit 1
-fi
-for exe in "$wattmark_exe" "$minimal_exe"; do
-    if [[ ! -x $exe ]]; then
-        echo "startup.sh: $exe is not an executable file" >&2
-        exit 1
-    fi
-done
+bench_program=startup.sh
+source "$(dirname "$0")/timing.sh"
+check_runs_and_programs "$runs" "$wattmark_exe" "$minimal_exe"
 
 if [[ -z ${DISPLAY:-} && -z ${WAYLAND_DISPLAY:-} ]]; then
     export QT_QPA_PLATFORM=offscreen
@@ -67,32 +60,12 @@ export XDG_CONFIG_HOME=$config_dir
 
 failed=0
 
-# Runs one program with --quit-when-shown and prints its wall time in microseconds.
-time_one() {
-    local start end status
-    start=$(date +%s%N)
-    timeout "$timeout_seconds" "$@" --quit-when-shown >/dev/null 2>"$config_dir/stderr"
-    status=$?
-    end=$(date +%s%N)
-    if [[ $status -ne 0 ]]; then
-        echo "startup.sh: $* --quit-when-shown ended with status $status" >&2
-        if [[ $status -eq 124 ]]; then
-            echo "startup.sh: (did not quit within ${timeout_seconds} s)" >&2
-        fi
-        sed 's/^/    /' "$config_dir/stderr" >&2
-        return 1
-    fi
-    echo $(((end - start) / 1000))
-}
+bench_stderr=$config_dir/stderr
 
-# Median of whole numbers (microseconds), printed as milliseconds with one decimal.
-median_ms() {
-    printf '%s\n' "$@" | sort -n | awk '
-        { v[NR] = $1 }
-        END {
-            m = (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
-            printf "%.1f", m / 1000
-        }'
+# Runs one program with --quit-when-shown, within the time limit, and prints its wall time in
+# microseconds.
+time_one() {
+    wall_time_us timeout "$timeout_seconds" "$@" --quit-when-shown
 }
 
 wattmark_times=()
