@@ -8,8 +8,10 @@
 #include "core/setup/program_setup.h"
 #include "core/setup/setup_persistence.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -82,6 +84,7 @@ private slots:
     void runOnLineKeepsTheOtherLines_data();
     void runOnLineKeepsTheOtherLines();
     void runOnLineReadOnlyLeavesTheFile();
+    void startThatChangesNothingLeavesTheFile();
     void quotesThatCloseOnTheirLineAreFine();
     void listHoldingANulSurvivesAStart();
 };
@@ -806,6 +809,49 @@ void TestProgramSetup::runOnLineReadOnlyLeavesTheFile()
     QCOMPARE(fileBytes(path), original);
     QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList {QStringLiteral("SETUP")});
+}
+
+// A start that changes nothing does not write the file: a comment the user wrote in it and its
+// date stay. A changed value is written.
+void TestProgramSetup::startThatChangesNothingLeavesTheFile()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("SETUP"));
+    {
+        IniSettingsStore store(path);
+        Run first;
+        QCOMPARE(first.start(store), std::nullopt);
+    }
+    const QByteArray commented = "; Kurven vor Ort gemessen (Anna)\n" + fileBytes(path);
+    QVERIFY(writeSettingsFile(path, commented));
+    const QDateTime lastMonth = QDateTime::fromSecsSinceEpoch(QDateTime::currentSecsSinceEpoch() - 30 * 86400);
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(lastMonth, QFileDevice::FileModificationTime));
+    }
+
+    {
+        IniSettingsStore store(path);
+        Run second;
+        QCOMPARE(second.start(store), std::nullopt);
+        QCOMPARE(saveSetup(store, second.setup, second.form, second.parameters->working), std::nullopt);
+    }
+    QCOMPARE(fileBytes(path), commented);
+    QCOMPARE(QFileInfo(path).lastModified().toSecsSinceEpoch(), lastMonth.toSecsSinceEpoch());
+
+    {
+        IniSettingsStore store(path);
+        Run third;
+        QCOMPARE(third.start(store), std::nullopt);
+        third.form.curveText(Curve::Damper, 0) = QStringLiteral("0.9");
+        QCOMPARE(saveSetup(store, third.setup, third.form, third.parameters->working), std::nullopt);
+    }
+    IniSettingsStore again(path);
+    Run restarted;
+    QCOMPARE(restarted.start(again), std::nullopt);
+    COMPARE_EXACT(restarted.setup.curve(Curve::Damper, 0), 0.9);
 }
 
 // Quotes that close on their own line, an escaped quote, and quotes in a comment read as before.

@@ -141,9 +141,14 @@ std::optional<QString> IniSettingsStore::value(const QString &section, const QSt
     return stored.toString();
 }
 
-void IniSettingsStore::setValue(const QString &section, const QString &name, const QString &value)
+void IniSettingsStore::setValue(const QString &section, const QString &name, const QString &text)
 {
-    m_settings->setValue(settingsKey(section, name), value);
+    // A value the file holds already is not set again: a session that changes nothing leaves the
+    // file as it is (its comments, its form and its date) and spends no write and sync on it, as
+    // the start-up's own save would at every start.
+    if (value(section, name) == text)
+        return;
+    m_settings->setValue(settingsKey(section, name), text);
 }
 
 std::optional<QByteArray> IniSettingsStore::readableLines() const

@@ -87,7 +87,7 @@ public:
     ~IniSettingsStore() override;
 
     std::optional<QString> value(const QString &section, const QString &name) const override;
-    void setValue(const QString &section, const QString &name, const QString &value) override;
+    void setValue(const QString &section, const QString &name, const QString &text) override;
     QString location() const override { return m_filePath; }
     // Where a file with unreadable lines is copied before it is written again.
     QString backupLocation() const override { return m_filePath + QStringLiteral(".bad"); }
