@@ -34,9 +34,16 @@ struct Project
         std::array<QString, FlowPointCount> dutyTexts;
         for (int point = 0; point < FlowPointCount; ++point)
             dutyTexts[point] = QString::number(duty[point]);
-        const InputTexts texts {QStringLiteral("24"), QStringLiteral("7"),    QStringLiteral("52"),
-                                QStringLiteral("10"), QStringLiteral("150"),  QStringLiteral("95"),
-                                QStringLiteral("0"),  QStringLiteral("12000")};
+        const InputTexts texts {QStringLiteral("24"),
+                                QStringLiteral("7"),
+                                QStringLiteral("52"),
+                                QStringLiteral("10"),
+                                QStringLiteral("150"),
+                                QStringLiteral("95"),
+                                QStringLiteral("0"),
+                                QStringLiteral("12000"),
+                                QString(),
+                                QString()};
         inputs = readInputs(texts, dutyStringsFromTexts(dutyTexts), setup);
         compute();
     }

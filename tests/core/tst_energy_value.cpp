@@ -35,7 +35,9 @@ struct Project
                                 QStringLiteral("150"),
                                 motorEfficiency,
                                 incentive,
-                                QStringLiteral("12000")};
+                                QStringLiteral("12000"),
+                                QString(),
+                                QString()};
         inputs = readInputs(texts, defaultDuty(), setup);
         computeEstimate(inputs, setup.curves, ApplicationKind::Fan, results);
         summary = summarizeEstimate(results, inputs, ApplicationKind::Fan, setup);

@@ -27,8 +27,16 @@ namespace {
 // The inputs of a new project: 24 h, 7 days, 52 weeks, 10 cents, 150 kW at 95 %, drive 12000.
 InputTexts defaultTexts()
 {
-    return {QStringLiteral("24"),  QStringLiteral("7"),  QStringLiteral("52"), QStringLiteral("10"),
-            QStringLiteral("150"), QStringLiteral("95"), QStringLiteral("0"),  QStringLiteral("12,000")};
+    return {QStringLiteral("24"),
+            QStringLiteral("7"),
+            QStringLiteral("52"),
+            QStringLiteral("10"),
+            QStringLiteral("150"),
+            QStringLiteral("95"),
+            QStringLiteral("0"),
+            QStringLiteral("12,000"),
+            QString(),
+            QString()};
 }
 
 ProgramSetup startedSetup()
