@@ -1,9 +1,9 @@
 #pragma once
-// The project the benchmarks measure: the default fan, 24 h × 7 d × 52 weeks, 10 ct/kWh, 150 kW at
-// 95 % efficiency, a drive of 12,000 without incentive, the default duty cycle, and both custom
-// curves selected so that every method is estimated.
+// The project the benchmarks measure: the tests' default fan inputs (tests/support/sample_inputs.h),
+// the default duty cycle, and both custom curves selected so that every method is estimated.
 
 #include "core/estimation/estimate.h"
+#include "tests/support/sample_inputs.h"
 
 #include <array>
 
@@ -17,16 +17,7 @@ inline void selectSampleCustomCurves(ProgramSetup &setup)
 
 inline EstimateInputs sampleInputs(const ProgramSetup &setup)
 {
-    const InputTexts texts {QStringLiteral("24"),
-                            QStringLiteral("7"),
-                            QStringLiteral("52"),
-                            QStringLiteral("10"),
-                            QStringLiteral("150"),
-                            QStringLiteral("95"),
-                            QStringLiteral("0"),
-                            QStringLiteral("12000"),
-                            QString(),
-                            QString()};
+    const InputTexts texts = testing::defaultInputTexts();
     std::array<QString, FlowPointCount> duty;
     for (int point = 0; point < FlowPointCount; ++point)
         duty[point] = QString::number(DefaultDutyPercents[point]);

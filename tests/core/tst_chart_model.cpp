@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "support/exact_compare.h"
+#include "support/sample_inputs.h"
 
 #include <cmath>
 
@@ -34,16 +35,7 @@ struct Project
         std::array<QString, FlowPointCount> dutyTexts;
         for (int point = 0; point < FlowPointCount; ++point)
             dutyTexts[point] = QString::number(duty[point]);
-        const InputTexts texts {QStringLiteral("24"),
-                                QStringLiteral("7"),
-                                QStringLiteral("52"),
-                                QStringLiteral("10"),
-                                QStringLiteral("150"),
-                                QStringLiteral("95"),
-                                QStringLiteral("0"),
-                                QStringLiteral("12000"),
-                                QString(),
-                                QString()};
+        const InputTexts texts = testing::defaultInputTexts();
         inputs = readInputs(texts, dutyStringsFromTexts(dutyTexts), setup);
         compute();
     }

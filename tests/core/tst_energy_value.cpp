@@ -10,6 +10,7 @@
 #include "core/numbers/number_format.h"
 #include "core/setup/energy_value_settings.h"
 #include "support/duty_strings.h"
+#include "support/sample_inputs.h"
 
 #include <QTest>
 
@@ -28,16 +29,9 @@ struct Project
                      QString incentive = QStringLiteral("0"))
         : setup(std::move(programSetup))
     {
-        const InputTexts texts {QStringLiteral("24"),
-                                QStringLiteral("7"),
-                                QStringLiteral("52"),
-                                QStringLiteral("10"),
-                                QStringLiteral("150"),
-                                motorEfficiency,
-                                incentive,
-                                QStringLiteral("12000"),
-                                QString(),
-                                QString()};
+        InputTexts texts = testing::defaultInputTexts();
+        texts.motorEfficiency = motorEfficiency;
+        texts.incentiveRate = incentive;
         inputs = readInputs(texts, defaultDuty(), setup);
         computeEstimate(inputs, setup.curves, ApplicationKind::Fan, results);
         summary = summarizeEstimate(results, inputs, ApplicationKind::Fan, setup);

@@ -11,6 +11,7 @@
 
 #include "support/duty_strings.h"
 #include "support/exact_compare.h"
+#include "support/sample_inputs.h"
 
 #include <climits>
 
@@ -27,16 +28,7 @@ namespace {
 // The inputs of a new project: 24 h, 7 days, 52 weeks, 10 cents, 150 kW at 95 %, drive 12000.
 InputTexts defaultTexts()
 {
-    return {QStringLiteral("24"),
-            QStringLiteral("7"),
-            QStringLiteral("52"),
-            QStringLiteral("10"),
-            QStringLiteral("150"),
-            QStringLiteral("95"),
-            QStringLiteral("0"),
-            QStringLiteral("12,000"),
-            QString(),
-            QString()};
+    return testing::defaultInputTexts();
 }
 
 ProgramSetup startedSetup()

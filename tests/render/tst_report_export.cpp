@@ -15,6 +15,7 @@
 #include "render/report/rtf_writer.h"
 #include "support/duty_strings.h"
 #include "support/recording_paint_device.h"
+#include "support/sample_inputs.h"
 
 #include <QDir>
 #include <QFile>
@@ -47,16 +48,7 @@ struct Report
         setup.customSelected = {true, true};
         setup.customTitles
             = {QStringLiteral("Drehzahlstufen-Regelung zweist"), QStringLiteral("WWWWWWWWWWWWWWWWWWWWWWWWWWWWWW")};
-        const InputTexts texts {QStringLiteral("24"),
-                                QStringLiteral("7"),
-                                QStringLiteral("52"),
-                                QStringLiteral("10"),
-                                QStringLiteral("150"),
-                                QStringLiteral("95"),
-                                QStringLiteral("0"),
-                                QStringLiteral("12,000"),
-                                QString(),
-                                QString()};
+        const InputTexts texts = testing::defaultInputTexts();
         data.inputs = readInputs(texts, defaultDuty(), setup);
         EstimateResults results;
         computeEstimate(data.inputs, setup.curves, ApplicationKind::Fan, results);
