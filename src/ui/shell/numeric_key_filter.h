@@ -1,7 +1,8 @@
 #pragma once
 // Typing into a number box: only the digits, the decimal and thousands separators in effect, a
-// minus sign where the value may be negative, and Backspace get through. Editing keys (Delete, arrows, Tab) and
-// shortcuts such as Ctrl+V are not typed characters and keep working; a pasted text is checked when the box is left.
+// minus sign where the value may be negative, and Backspace get through. Editing keys (Delete,
+// arrows, Tab) and shortcuts such as Ctrl+V are not typed characters and keep working; a pasted
+// text is checked when the box is left.
 
 #include <QChar>
 
