@@ -2,21 +2,13 @@
 // writes it.
 
 #include "core/project/project_file.h"
+#include "tests/support/registered_parameters.h"
 
 #include <benchmark/benchmark.h>
-
-#include <memory>
 
 namespace {
 
 using namespace wattmark;
-
-std::unique_ptr<ProjectParameters> registered()
-{
-    auto parameters = std::make_unique<ProjectParameters>();
-    static_cast<void>(parameters->registerAllParameters());
-    return parameters;
-}
 
 QByteArray sampleFile(const ParameterTable &table)
 {
@@ -28,7 +20,7 @@ QByteArray sampleFile(const ParameterTable &table)
 void BM_ReadProjectFile(benchmark::State &state)
 {
     const auto mode = static_cast<ReadMode>(state.range(0));
-    auto parameters = registered();
+    auto parameters = testing::registeredParameters();
     const QByteArray bytes = sampleFile(parameters->working);
     const ReaderQuestion ok = [](const ReaderMessage &) {
         return true;
@@ -43,7 +35,7 @@ BENCHMARK(BM_ReadProjectFile)->ArgName("load")->Arg(0)->Arg(1);
 
 void BM_WriteProjectFile(benchmark::State &state)
 {
-    auto parameters = registered();
+    auto parameters = testing::registeredParameters();
     ProjectDocument document;
     for (auto _ : state) {
         EncodedProjectFile file

@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "support/exact_compare.h"
+#include "support/registered_parameters.h"
 
 #include <cfloat>
 #include <cmath>
@@ -19,16 +20,6 @@ using namespace wattmark;
 Q_DECLARE_METATYPE(wattmark::NumberSeparators)
 
 namespace {
-
-// The tables are large; keep them off the stack.
-std::unique_ptr<ProjectParameters> registeredParameters()
-{
-    auto parameters = std::make_unique<ProjectParameters>();
-    const auto error = parameters->registerAllParameters();
-    if (error)
-        qFatal("built-in list rejected: %s", qPrintable(error->message));
-    return parameters;
-}
 
 ParameterDefinition definition(int tag, float defaultValue, float minimum, float maximum, float resolution,
                                int editType = 0)
@@ -151,7 +142,7 @@ void TestParameterTable::builtInEntry()
     QFETCH(QString, window);
     QFETCH(QString, control);
 
-    const auto parameters = registeredParameters();
+    const auto parameters = testing::registeredParameters();
     for (const ParameterTable *table : {&parameters->working, &parameters->check}) {
         const ParameterRecord *record = table->find(tag);
         QVERIFY(record);
@@ -178,7 +169,7 @@ void TestParameterTable::builtInEntry()
 
 void TestParameterTable::registrationFillsExactly72Slots()
 {
-    const auto parameters = registeredParameters();
+    const auto parameters = testing::registeredParameters();
     QCOMPARE(parameters->count(), 72);
 
     const auto list = builtInParameters();
@@ -290,7 +281,7 @@ void TestParameterTable::registrationAcceptsLimits()
 
 void TestParameterTable::registration301Fails()
 {
-    auto parameters = registeredParameters();
+    auto parameters = testing::registeredParameters();
     for (int tag = 73; tag <= 300; ++tag) {
         const auto error = parameters->registerParameter(definition(tag, 0.0f, 0.0f, 1.0f, 1.0f));
         QVERIFY2(!error, qPrintable(QString::number(tag)));
@@ -333,7 +324,7 @@ void TestParameterTable::registrationCutsTexts()
 
 void TestParameterTable::checkTableStaysAsRegistered()
 {
-    auto parameters = registeredParameters();
+    auto parameters = testing::registeredParameters();
     for (int tag = 1; tag <= MaxParameters; ++tag) {
         const ParameterRecord *working = parameters->working.find(tag);
         const ParameterRecord *check = parameters->check.find(tag);
@@ -437,7 +428,7 @@ void TestParameterTable::displayText()
     QFETCH(QString, expected);
 
     const ScopedNumberSeparators scoped(separators);
-    auto parameters = registeredParameters();
+    auto parameters = testing::registeredParameters();
     if (!std::isnan(value))
         QVERIFY(parameters->working.setValue(tag, value));
     QCOMPARE(parameterDisplayText(*parameters->working.find(tag)), expected);
@@ -530,7 +521,7 @@ void TestParameterTable::rangeCheck()
     QFETCH(bool, beep);
 
     const ScopedNumberSeparators scoped(separators);
-    auto parameters = registeredParameters();
+    auto parameters = testing::registeredParameters();
     const ParameterRecord &record = *parameters->working.find(tag);
     const float before = record.value;
 

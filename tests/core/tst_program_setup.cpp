@@ -16,6 +16,7 @@
 #include <QTest>
 
 #include "support/exact_compare.h"
+#include "support/registered_parameters.h"
 
 #include <cmath>
 #include <memory>
@@ -31,11 +32,8 @@ namespace {
 struct Run
 {
     Run()
-        : parameters(std::make_unique<ProjectParameters>())
-    {
-        if (parameters->registerAllParameters())
-            qFatal("built-in parameter list rejected");
-    }
+        : parameters(testing::registeredParameters())
+    { }
 
     std::optional<SettingsProblem> start(SettingsStore &store)
     {

@@ -13,6 +13,8 @@
 #include <QTest>
 
 #include "support/exact_compare.h"
+#include "support/reader_answers.h"
+#include "support/registered_parameters.h"
 
 #include <csignal>
 #include <memory>
@@ -20,20 +22,13 @@
 #include <sys/stat.h>
 
 using namespace wattmark;
+using wattmark::testing::ReaderAnswers;
 
 Q_DECLARE_METATYPE(wattmark::NumberSeparators)
 Q_DECLARE_METATYPE(wattmark::ReaderMessage::Kind)
 Q_DECLARE_METATYPE(QList<wattmark::ReaderMessage::Kind>)
 
 namespace {
-
-std::unique_ptr<ProjectParameters> registered()
-{
-    auto parameters = std::make_unique<ProjectParameters>();
-    if (parameters->registerAllParameters())
-        qFatal("built-in parameter list rejected");
-    return parameters;
-}
 
 ProjectDocument sampleDocument()
 {
@@ -50,28 +45,6 @@ ProjectDocument sampleDocument()
                       QStringLiteral("Bypass"),         QStringLiteral("")};
     return document;
 }
-
-// Records every message and answers OK, or Cancel from the `cancelAt`-th message on.
-struct Answers
-{
-    QList<ReaderMessage> messages;
-    int cancelAt {-1};
-
-    ReaderQuestion question()
-    {
-        return [this](const ReaderMessage &message) {
-            messages << message;
-            return cancelAt < 0 || messages.size() < cancelAt;
-        };
-    }
-    QList<ReaderMessage::Kind> kinds() const
-    {
-        QList<ReaderMessage::Kind> result;
-        for (const ReaderMessage &message : messages)
-            result << message.kind;
-        return result;
-    }
-};
 
 QByteArray writtenFile(const ParameterTable &table, const ProjectDocument &document = ProjectDocument {})
 {
@@ -107,7 +80,7 @@ private slots:
 void TestProjectFile::layout()
 {
     ScopedNumberSeparators german(NumberSeparators::german());
-    auto parameters = registered();
+    auto parameters = testing::registeredParameters();
     const QByteArray bytes = writtenFile(parameters->working, sampleDocument());
     QVERIFY(bytes.endsWith("\r\n"));
     QVERIFY(!bytes.contains("\r\n\r\n\r\n"));
@@ -155,7 +128,7 @@ void TestProjectFile::roundTrip()
     QFETCH(NumberSeparators, writtenWith);
     QFETCH(NumberSeparators, readWith);
 
-    auto written = registered();
+    auto written = testing::registeredParameters();
     ParameterTable &table = written->working;
     table.setValue(4, 12.34f); // price, two decimals
     table.setValue(5, 7.5f); // motor power, one decimal
@@ -173,8 +146,8 @@ void TestProjectFile::roundTrip()
 
     ScopedNumberSeparators separators(readWith);
     for (ReadMode mode : {ReadMode::Check, ReadMode::Load}) {
-        auto read = registered();
-        Answers answers;
+        auto read = testing::registeredParameters();
+        ReaderAnswers answers;
         const ProjectReadResult result
             = readProjectFile(path, read->working, RegisteredParameterCount, mode, answers.question());
         QVERIFY(result.accepted);
@@ -198,7 +171,7 @@ void TestProjectFile::limitsReadBack_data()
 {
     QTest::addColumn<int>("tag");
     QTest::addColumn<bool>("maximum");
-    const auto parameters = registered();
+    const auto parameters = testing::registeredParameters();
     for (int tag = 1; tag <= RegisteredParameterCount; ++tag)
         for (bool maximum : {false, true})
             QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(tag).arg(maximum ? "max" : "min"))) << tag << maximum;
@@ -210,7 +183,7 @@ void TestProjectFile::limitsReadBack()
     QFETCH(bool, maximum);
 
     // Every limit a box can be clamped to is written and read back as itself, without a message.
-    auto written = registered();
+    auto written = testing::registeredParameters();
     const ParameterRecord *record = written->working.find(tag);
     QVERIFY(record);
     const float limit = maximum ? record->maximum : record->minimum;
@@ -218,8 +191,8 @@ void TestProjectFile::limitsReadBack()
     const QByteArray bytes = writtenFile(written->working);
 
     for (ReadMode mode : {ReadMode::Check, ReadMode::Load}) {
-        auto read = registered();
-        Answers answers;
+        auto read = testing::registeredParameters();
+        ReaderAnswers answers;
         const ProjectReadResult result
             = readProjectBytes(bytes, read->working, RegisteredParameterCount, mode, answers.question());
         QVERIFY(result.accepted);
@@ -279,13 +252,13 @@ void TestProjectFile::readerCases()
     QFETCH(QString, firstText);
     QFETCH(float, motorPower);
 
-    auto parameters = registered();
+    auto parameters = testing::registeredParameters();
     QByteArray bytes = writtenFile(parameters->working);
     if (!from.isEmpty()) {
         QVERIFY(bytes.contains(from));
         bytes.replace(from, to);
     }
-    Answers answers;
+    ReaderAnswers answers;
     const ProjectReadResult result
         = readProjectBytes(bytes, parameters->working, RegisteredParameterCount, ReadMode::Load, answers.question());
     QCOMPARE(result.accepted, accepted);
@@ -306,14 +279,14 @@ void TestProjectFile::lineEnds_data()
 void TestProjectFile::lineEnds()
 {
     QFETCH(QByteArray, lineEnd);
-    auto written = registered();
+    auto written = testing::registeredParameters();
     written->working.setValue(1, 8.0f);
     QByteArray bytes = writtenFile(written->working, sampleDocument());
     bytes.replace("\r\n", lineEnd);
     if (lineEnd == "\r\n")
         bytes.chop(2);
-    auto read = registered();
-    Answers answers;
+    auto read = testing::registeredParameters();
+    ReaderAnswers answers;
     const ProjectReadResult result
         = readProjectBytes(bytes, read->working, RegisteredParameterCount, ReadMode::Load, answers.question());
     QVERIFY(result.accepted);
@@ -335,14 +308,14 @@ void TestProjectFile::cancelRejectsTheFileAndKeepsTheTable()
 {
     QFETCH(QByteArray, from);
     QFETCH(QByteArray, to);
-    auto parameters = registered();
+    auto parameters = testing::registeredParameters();
     QByteArray bytes = writtenFile(parameters->working);
     bytes.replace("P001=A1-01=24;", "P001=A1-01=8;"); // a value the file would change
     bytes.replace(from, to);
     if (QTest::currentDataTag() == QByteArray("at the very last line"))
         bytes += "P003=A1-03=5Z;\r\n";
 
-    Answers answers;
+    ReaderAnswers answers;
     answers.cancelAt = 1;
     const ProjectReadResult result
         = readProjectBytes(bytes, parameters->working, RegisteredParameterCount, ReadMode::Load, answers.question());
@@ -353,12 +326,12 @@ void TestProjectFile::cancelRejectsTheFileAndKeepsTheTable()
 
 void TestProjectFile::checkModeStoresNothing()
 {
-    auto parameters = registered();
+    auto parameters = testing::registeredParameters();
     QByteArray bytes = writtenFile(parameters->working);
     bytes.replace("P005=A1-05=150.0;", "P005=A1-05=6000;");
     bytes.replace("P001=A1-01=24;", "P001=A1-01=8;");
     bytes.replace("P002=A1-02=7;", "P002=A1-02=7?;");
-    Answers answers;
+    ReaderAnswers answers;
     const ProjectReadResult result
         = readProjectBytes(bytes, parameters->working, RegisteredParameterCount, ReadMode::Check, answers.question());
     QVERIFY(result.accepted);
@@ -369,12 +342,12 @@ void TestProjectFile::checkModeStoresNothing()
 
 void TestProjectFile::infoLines()
 {
-    auto parameters = registered();
+    auto parameters = testing::registeredParameters();
     QByteArray bytes = writtenFile(parameters->working);
     for (int line = 13; line <= 16; ++line)
         bytes += "extra " + QByteArray::number(line) + "\r\n";
     bytes.replace("[INFO]\r\n\r\n", "[INFO]\r\n" + QByteArray(70, 'x') + "\r\n");
-    Answers answers;
+    ReaderAnswers answers;
     const ProjectReadResult result
         = readProjectBytes(bytes, parameters->working, RegisteredParameterCount, ReadMode::Load, answers.question());
     QVERIFY(result.accepted);
@@ -385,7 +358,7 @@ void TestProjectFile::infoLines()
 
 void TestProjectFile::applyMakesTheFilesUnitsTheProgramsOwn()
 {
-    auto parameters = registered();
+    auto parameters = testing::registeredParameters();
     ProjectDocument document;
     document.powerInKw = false;
     document.currencyMode = 2;
@@ -393,7 +366,7 @@ void TestProjectFile::applyMakesTheFilesUnitsTheProgramsOwn()
     document.texts[10] = QString(40, u't');
     const QByteArray bytes = writtenFile(parameters->working, document);
 
-    Answers answers;
+    ReaderAnswers answers;
     ProjectReadResult result
         = readProjectBytes(bytes, parameters->working, RegisteredParameterCount, ReadMode::Load, answers.question());
     QVERIFY(result.accepted);
@@ -428,7 +401,7 @@ void TestProjectFile::applyMakesTheFilesUnitsTheProgramsOwn()
 
 void TestProjectFile::charactersTheCodePageCannotHold()
 {
-    auto parameters = registered();
+    auto parameters = testing::registeredParameters();
     ProjectDocument document;
     document.texts[4] = QStringLiteral("Łódź");
     document.texts[9] = QStringLiteral("Plant 🌀 7");
@@ -475,8 +448,8 @@ void TestProjectFile::interruptedWriteKeepsTheOldFile()
 void TestProjectFile::filesThatAreNotProjectFiles()
 {
     QTemporaryDir folder;
-    auto parameters = registered();
-    Answers answers;
+    auto parameters = testing::registeredParameters();
+    ReaderAnswers answers;
     auto read = [&](const QString &path) {
         return readProjectFile(path, parameters->working, RegisteredParameterCount, ReadMode::Load, answers.question());
     };

@@ -7,21 +7,17 @@
 
 #include <QTest>
 
+#include "support/reader_answers.h"
+#include "support/registered_parameters.h"
+
 #include <memory>
 
 using namespace wattmark;
+using wattmark::testing::ReaderAnswers;
 
 Q_DECLARE_METATYPE(QList<wattmark::ReaderMessage::Kind>)
 
 namespace {
-
-std::unique_ptr<ProjectParameters> registered()
-{
-    auto parameters = std::make_unique<ProjectParameters>();
-    if (parameters->registerAllParameters())
-        qFatal("built-in parameter list rejected");
-    return parameters;
-}
 
 ProjectDocument pumpDocument(double staticHead, double minimumSpeed)
 {
@@ -43,21 +39,9 @@ QByteArray written(const ProjectDocument &document, const ParameterTable &table)
     return encodeProjectFile(document, table, RegisteredParameterCount, QDate(2026, 12, 12)).bytes;
 }
 
-struct Answers
-{
-    QList<ReaderMessage> messages;
-    ReaderQuestion question()
-    {
-        return [this](const ReaderMessage &message) {
-            messages << message;
-            return true;
-        };
-    }
-};
-
 QByteArray plainFile()
 {
-    auto parameters = registered();
+    auto parameters = testing::registeredParameters();
     return written(pumpDocument(0, 0), parameters->working);
 }
 
@@ -112,7 +96,7 @@ void TestProjectSystemCurve::writtenOnlyWhenUsed()
     QFETCH(QByteArray, tail);
     // The file's numbers never take the user's separators.
     ScopedNumberSeparators german(NumberSeparators::german());
-    auto parameters = registered();
+    auto parameters = testing::registeredParameters();
     const QByteArray bytes = written(pumpDocument(staticHead, minimumSpeed), parameters->working);
     QVERIFY2(bytes.endsWith(tail), bytes.right(80).constData());
     // Everything before the section is the file as it is written without one.
@@ -121,14 +105,14 @@ void TestProjectSystemCurve::writtenOnlyWhenUsed()
 
 void TestProjectSystemCurve::roundTrip()
 {
-    auto parameters = registered();
+    auto parameters = testing::registeredParameters();
     parameters->working.setValue(5, 75.5f);
     const ProjectDocument document = pumpDocument(30, 20);
     const QByteArray bytes = written(document, parameters->working);
 
     for (ReadMode mode : {ReadMode::Check, ReadMode::Load}) {
-        auto read = registered();
-        Answers answers;
+        auto read = testing::registeredParameters();
+        ReaderAnswers answers;
         const ProjectReadResult result
             = readProjectBytes(bytes, read->working, RegisteredParameterCount, mode, answers.question());
         QVERIFY(result.accepted);
@@ -148,18 +132,18 @@ void TestProjectSystemCurve::publishedReaderOpensItUnchanged()
     // A reader that knows only the published sections takes "[SYSTEM CURVE]" and the blank line
     // after it for the unused information lines 13 and 14 and ignores the rest: same values, same
     // texts, no message, in both passes.
-    auto parameters = registered();
+    auto parameters = testing::registeredParameters();
     parameters->working.setValue(9, 15000);
     const ProjectDocument document = pumpDocument(30, 20);
     const QByteArray bytes = written(document, parameters->working);
 
-    auto ours = registered();
-    Answers oursAnswers;
+    auto ours = testing::registeredParameters();
+    ReaderAnswers oursAnswers;
     QVERIFY(readProjectBytes(bytes, ours->working, RegisteredParameterCount, ReadMode::Load, oursAnswers.question())
                 .accepted);
     for (ReadMode mode : {ReadMode::Check, ReadMode::Load}) {
-        auto published = registered();
-        Answers answers;
+        auto published = testing::registeredParameters();
+        ReaderAnswers answers;
         const ProjectReadResult result = readProjectBytes(bytes, published->working, RegisteredParameterCount, mode,
                                                           answers.question(), FileRules::Published);
         QVERIFY(result.accepted);
@@ -224,21 +208,18 @@ void TestProjectSystemCurve::sectionLines()
     QFETCH(int, checkMessages);
     const QByteArray bytes = withSystemCurve(lines);
 
-    auto check = registered();
-    Answers checkAnswers;
+    auto check = testing::registeredParameters();
+    ReaderAnswers checkAnswers;
     QVERIFY(readProjectBytes(bytes, check->check, RegisteredParameterCount, ReadMode::Check, checkAnswers.question())
                 .accepted);
     QCOMPARE(checkAnswers.messages.size(), checkMessages);
 
-    auto load = registered();
-    Answers answers;
+    auto load = testing::registeredParameters();
+    ReaderAnswers answers;
     const ProjectReadResult result
         = readProjectBytes(bytes, load->working, RegisteredParameterCount, ReadMode::Load, answers.question());
     QVERIFY(result.accepted);
-    QStringList texts;
-    for (const ReaderMessage &message : answers.messages)
-        texts << message.text;
-    QCOMPARE(texts, messages);
+    QCOMPARE(answers.texts(), messages);
     QCOMPARE(result.document.staticHeadPercent, staticHead);
     QCOMPARE(result.document.minimumSpeedPercent, minimumSpeed);
     // The customer texts are the ones before the section, whatever it holds.
