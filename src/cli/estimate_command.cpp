@@ -105,13 +105,20 @@ void writeSystemCurve(JsonWriter &json, double staticHeadPercent, double minimum
     json.endArray();
 }
 
-// --- Energy, CO2 and lifetime value ---
+// ---- energy, CO2 and the drive's lifetime value against each method.
 
 std::optional<double> energyFigure(const ProjectEstimate &estimate, Method method,
                                    std::optional<double> MethodEnergyValue::*figure)
 {
     const MethodEnergyValue *value = estimate.summary.energy.find(method);
     return value ? value->*figure : std::nullopt;
+}
+
+// Not computable when the estimate did not compare `method`.
+LifetimeValue lifetimeAgainst(const ProjectEstimate &estimate, Method method)
+{
+    const MethodEnergyValue *value = estimate.summary.energy.find(method);
+    return value ? value->lifetime : LifetimeValue {};
 }
 
 void writeLifetime(JsonWriter &json, const ProjectEstimate &estimate)
@@ -132,8 +139,7 @@ void writeLifetime(JsonWriter &json, const ProjectEstimate &estimate)
     json.key("methods");
     json.beginArray();
     for (const SavingsRow &row : estimate.summary.savings) {
-        const MethodEnergyValue *value = energy.find(row.method);
-        const LifetimeValue lifetime = value ? value->lifetime : LifetimeValue {};
+        const LifetimeValue lifetime = lifetimeAgainst(estimate, row.method);
         json.beginObject();
         json.key("id");
         json.value(methodId(row.method));
@@ -172,8 +178,7 @@ void printLifetime(QTextStream &out, const ProjectEstimate &estimate, const auto
     out << "  " << QCoreApplication::translate("wattmark-cli", "Lifetime value of the drive versus") << " ("
         << lifetimeTermsText(energy.settings) << "):\n";
     for (const SavingsRow &saving : estimate.summary.savings) {
-        const MethodEnergyValue *value = energy.find(saving.method);
-        const LifetimeValue lifetime = value ? value->lifetime : LifetimeValue {};
+        const LifetimeValue lifetime = lifetimeAgainst(estimate, saving.method);
         const QString money = estimate.setup.currencySymbol;
         const QString text = lifetime.computable ? QCoreApplication::translate("wattmark-cli", "NPV ")
                 + moneyText(money, lifetime.npv.value_or(0)) + QCoreApplication::translate("wattmark-cli", ", IRR ")
@@ -183,8 +188,6 @@ void printLifetime(QTextStream &out, const ProjectEstimate &estimate, const auto
         row(saving.name, text);
     }
 }
-
-// --- end of energy, CO2 and lifetime value ---
 
 void writeJson(JsonWriter &json, const ProjectEstimate &estimate)
 {
