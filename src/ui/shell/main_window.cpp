@@ -47,7 +47,7 @@ MainWindow::MainWindow(AppContext &context, QWidget *parent)
     statusBar()->addPermanentWidget(m_projectStatePanel);
 
     // The recent-file entries stay hidden until there is a recent-file list to show.
-    for (QAction *recent : {m_ui->HIS1, m_ui->HIS2, m_ui->HIS3, m_ui->HIS4})
+    for (QAction *recent : recentFileItems())
         recent->setVisible(false);
 
     ProjectCommandHost host;
@@ -65,7 +65,7 @@ MainWindow::MainWindow(AppContext &context, QWidget *parent)
         return guideWindow().run();
     };
     host.showRecentFiles = [this](const RecentFileList &files, const std::array<bool, RecentFileCount> &shown) {
-        const std::array<QAction *, RecentFileCount> items {m_ui->HIS1, m_ui->HIS2, m_ui->HIS3, m_ui->HIS4};
+        const std::array<QAction *, RecentFileCount> items = recentFileItems();
         for (int entry = 0; entry < RecentFileCount; ++entry) {
             items[entry]->setVisible(shown[entry]);
             if (shown[entry])
@@ -82,7 +82,7 @@ MainWindow::MainWindow(AppContext &context, QWidget *parent)
     connect(m_ui->SaveAsLargeButton1, &QAction::triggered, commands, &ProjectCommands::saveProjectAs);
     connect(m_ui->dxBarButton1, &QAction::triggered, commands, &ProjectCommands::closeProject);
     connect(m_ui->ActiveLargeButton1, &QAction::triggered, commands, &ProjectCommands::showActiveProject);
-    const std::array<QAction *, RecentFileCount> recentItems {m_ui->HIS1, m_ui->HIS2, m_ui->HIS3, m_ui->HIS4};
+    const std::array<QAction *, RecentFileCount> recentItems = recentFileItems();
     for (int entry = 0; entry < RecentFileCount; ++entry)
         connect(recentItems[entry], &QAction::triggered, commands,
                 [commands, entry] { commands->openRecentFile(entry + 1); });
@@ -111,6 +111,11 @@ MainWindow::MainWindow(AppContext &context, QWidget *parent)
 }
 
 MainWindow::~MainWindow() = default;
+
+std::array<QAction *, RecentFileCount> MainWindow::recentFileItems() const
+{
+    return {m_ui->HIS1, m_ui->HIS2, m_ui->HIS3, m_ui->HIS4};
+}
 
 void MainWindow::registerParameters()
 {

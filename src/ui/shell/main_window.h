@@ -8,6 +8,7 @@
 #include <QMainWindow>
 #include <QTimer>
 
+#include <array>
 #include <functional>
 #include <memory>
 
@@ -92,7 +93,8 @@ private slots:
 private:
     void registerParameters();
     void startUp();
-    // What the welcome screen's choices run.
+    // The File menu's four recent-file entries, the newest first.
+    std::array<QAction *, RecentFileCount> recentFileItems() const;
 
     AppContext &m_context;
     std::unique_ptr<Ui::TForm1> m_ui;
