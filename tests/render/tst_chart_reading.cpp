@@ -25,53 +25,53 @@ namespace {
 
 const QSize ChartSize(800, 500);
 
+using CostCurve = std::array<double, FlowPointCount + 1>;
+
+// One method's annual costs at 0 to 100 % flow, in its series slot.
+struct MethodCosts
+{
+    int slot;
+    const char *title;
+    CostCurve values;
+};
+
+ChartModel annualCosts(const QString &title, const QString &valueCaption, std::initializer_list<MethodCosts> methods)
+{
+    ChartModel model = clearedChartModel();
+    model.title = title;
+    model.valueCaption = model.pointsValueCaption = valueCaption;
+    model.flowCaption = QStringLiteral("Percentage Flow (%)");
+    for (const MethodCosts &method : methods) {
+        ChartSeries &series = model.series[method.slot];
+        series.title = QString::fromLatin1(method.title);
+        series.active = true;
+        series.points.clear();
+        for (int k = 0; k <= FlowPointCount; ++k)
+            series.points.push_back({10.0 * k, method.values[k]});
+    }
+    return model;
+}
+
 // The default fan project's annual costs: the damper and the inlet vane both 0 at 0 and 10 %
 // flow, the inlet vane below the damper from 80 %, close to it at the end.
 ChartModel fanCosts()
 {
-    ChartModel model = clearedChartModel();
-    model.title = QStringLiteral("Annual Operating Cost / Fan Application");
-    model.valueCaption = model.pointsValueCaption = QStringLiteral("Operating cost $");
-    model.flowCaption = QStringLiteral("Percentage Flow (%)");
-    const std::array<std::array<double, 11>, 3> values {
-        {{0, 0, 17, 327, 1024, 2813, 7155, 8116, 6302, 1865, 1175},
-         {0, 0, 3346, 8125, 11124, 16304, 25521, 19441, 11124, 2460, 1290},
-         {0, 0, 1502, 4405, 6995, 11470, 19629, 16167, 9957, 2318, 1230}}};
-    const std::array<const char *, 3> titles {"Inverter", "Outlet Damper", "Inlet Vane"};
-    for (int slot = 0; slot < 3; ++slot) {
-        ChartSeries &series = model.series[slot];
-        series.title = QString::fromLatin1(titles[slot]);
-        series.active = true;
-        series.points.clear();
-        for (int k = 0; k < 11; ++k)
-            series.points.push_back({10.0 * k, values[slot][k]});
-    }
-    return model;
+    return annualCosts(QStringLiteral("Annual Operating Cost / Fan Application"), QStringLiteral("Operating cost $"),
+                       {{0, "Inverter", {0, 0, 17, 327, 1024, 2813, 7155, 8116, 6302, 1865, 1175}},
+                        {1, "Outlet Damper", {0, 0, 3346, 8125, 11124, 16304, 25521, 19441, 11124, 2460, 1290}},
+                        {2, "Inlet Vane", {0, 0, 1502, 4405, 6995, 11470, 19629, 16167, 9957, 2318, 1230}}});
 }
 
 // A pump with two custom curves: four series, the bypass close above the drive, the two-speed
 // curve crossing the bypass.
 ChartModel pumpCosts()
 {
-    ChartModel model = clearedChartModel();
-    model.title = QStringLiteral("Annual Operating Cost / Pumping Application");
-    model.valueCaption = model.pointsValueCaption = QStringLiteral("Operating cost kr");
-    model.flowCaption = QStringLiteral("Percentage Flow (%)");
-    const std::array<std::array<double, 11>, 4> values {{{0, 0, 25, 130, 420, 1330, 3330, 3760, 2980, 830, 580},
-                                                         {0, 0, 1620, 3790, 5250, 7690, 11880, 9080, 5080, 1210, 640},
-                                                         {0, 0, 70, 300, 690, 1760, 4070, 4300, 3310, 1010, 650},
-                                                         {0, 0, 130, 500, 1180, 2630, 5640, 5570, 3960, 1110, 670}}};
-    const std::array<int, 4> slotOf {0, 1, 3, 4};
-    const std::array<const char *, 4> titles {"Inverter", "Throttling Valve", "Bypass", "Two speed"};
-    for (int i = 0; i < 4; ++i) {
-        ChartSeries &series = model.series[slotOf[i]];
-        series.title = QString::fromLatin1(titles[i]);
-        series.active = true;
-        series.points.clear();
-        for (int k = 0; k < 11; ++k)
-            series.points.push_back({10.0 * k, values[i][k]});
-    }
-    return model;
+    return annualCosts(QStringLiteral("Annual Operating Cost / Pumping Application"),
+                       QStringLiteral("Operating cost kr"),
+                       {{0, "Inverter", {0, 0, 25, 130, 420, 1330, 3330, 3760, 2980, 830, 580}},
+                        {1, "Throttling Valve", {0, 0, 1620, 3790, 5250, 7690, 11880, 9080, 5080, 1210, 640}},
+                        {3, "Bypass", {0, 0, 70, 300, 690, 1760, 4070, 4300, 3310, 1010, 650}},
+                        {4, "Two speed", {0, 0, 130, 500, 1180, 2630, 5640, 5570, 3960, 1110, 670}}});
 }
 
 // Whether `color` is `series` lightened or darkened, as the faces, tops, sides and outlines of a

@@ -95,6 +95,16 @@ bool writeFile(const QString &path, const QByteArray &bytes)
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
+// A picture of `width` by `height` points, all red.
+QByteArray redSvg(int width, int height)
+{
+    return QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" height=\"%2\">"
+                          "<rect width=\"%1\" height=\"%2\" fill=\"#ff0000\"/></svg>")
+        .arg(width)
+        .arg(height)
+        .toUtf8();
+}
+
 QByteArray fileBytes(const QString &path)
 {
     QFile file(path);
@@ -661,13 +671,10 @@ void TestReportExport::objectsAddedLaterFollowThePaper()
 void TestReportExport::reportOnA4()
 {
     QTemporaryDir folder;
-    QFile graph(folder.filePath(QStringLiteral("graph.svg")));
-    QVERIFY(graph.open(QIODevice::WriteOnly));
-    graph.write(
-        R"(<svg xmlns="http://www.w3.org/2000/svg" width="300" height="100"><rect width="300" height="100" fill="#ff0000"/></svg>)");
-    graph.close();
+    const QString graph = folder.filePath(QStringLiteral("graph.svg"));
+    QVERIFY(writeFile(graph, redSvg(300, 100)));
     Report source;
-    source.data.graphPictures = {graph.fileName(), graph.fileName(), graph.fileName()};
+    source.data.graphPictures = {graph, graph, graph};
     source.setup.paperSize = PaperSize::A4;
     const FilledReport report = source.prepare();
     QCOMPARE(report.layout->pageSize, QSizeF(210, 297));
@@ -705,21 +712,16 @@ void TestReportExport::picturesDrawnOrHidden()
 {
     QTemporaryDir folder;
     // A graph of twice its height in width, a logo, and a file that is no picture.
-    QFile graph(folder.filePath(QStringLiteral("graph1.svg")));
-    QVERIFY(graph.open(QIODevice::WriteOnly));
-    graph.write(
-        R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="100"><rect width="200" height="100" fill="#ff0000"/></svg>)");
-    graph.close();
+    const QString graph = folder.filePath(QStringLiteral("graph1.svg"));
+    QVERIFY(writeFile(graph, redSvg(200, 100)));
     QImage logo(300, 100, QImage::Format_RGB32);
     logo.fill(Qt::blue);
     QVERIFY(logo.save(folder.filePath(QStringLiteral("logo.png"))));
-    QFile broken(folder.filePath(QStringLiteral("graph2.svg")));
-    QVERIFY(broken.open(QIODevice::WriteOnly));
-    broken.write("<svg");
-    broken.close();
+    const QString broken = folder.filePath(QStringLiteral("graph2.svg"));
+    QVERIFY(writeFile(broken, "<svg"));
 
     Report source;
-    source.data.graphPictures = {graph.fileName(), broken.fileName(), folder.filePath(QStringLiteral("none.svg"))};
+    source.data.graphPictures = {graph, broken, folder.filePath(QStringLiteral("none.svg"))};
     source.setup.reportOptions[UseCustomLogo] = true;
     source.setup.logoFileName = folder.filePath(QStringLiteral("logo.png"));
     const int dpi = 50;
@@ -738,7 +740,7 @@ void TestReportExport::picturesDrawnOrHidden()
     QCOMPARE(colourAt(second, 104, 177, dpi), QColor(Qt::white));
 
     // A logo file that does not read: no logo.
-    source.setup.logoFileName = broken.fileName();
+    source.setup.logoFileName = broken;
     report = source.prepare();
     QCOMPARE(colourAt(renderReportPage(report, 0, dpi), 13 + 30, 12 + 10, dpi), QColor(Qt::white));
 }

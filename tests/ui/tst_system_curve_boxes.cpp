@@ -141,10 +141,8 @@ void TestSystemCurveBoxes::warningsAndFigures()
 
 void TestSystemCurveBoxes::openSaveAndNewProject()
 {
-    const ScopedNumberSeparators german(NumberSeparators::german());
-    TestContext test;
-    if (test.context.parameters.registerAllParameters())
-        QFAIL("built-in parameter list rejected");
+    ProgramFixture program(NumberSeparators::german());
+    TestContext &test = program.test;
     MainWindow window(test.context);
     closeModalsWhenShown(&window);
     QTemporaryDir folder;
