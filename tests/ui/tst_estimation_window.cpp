@@ -518,18 +518,41 @@ void TestEstimationWindow::overview_data()
     QTest::addColumn<int>("methodNumber");
     QTest::addColumn<QStringList>("expected"); // name=text
 
-    QTest::newRow("fan drive, kW")
-        << ApplicationKind::Fan << true << "Variable Speed Drive" << 1
-        << QStringList {
-               "FLOWM=AIR",           "POWER_LABEL=Shaft kW", "Ap10=1",         "Ap50=24",          "Ap100=0",
-               "HRY10=87.60",         "HRY50=2,102.40",       "SHP10=150.00",   "CPH10=€  16.28",   "CPH20=€  11.87",
-               "CPH30=€  8.33",       "CPH40=€  5.58",        "CPH50=€  3.52",  "CPH60=€  2.03",    "CPH70=€  1.04",
-               "CPH80=€  0.44",       "CPH90=€  0.13",        "CPH100=€  0.02", "OC10=€  1,426.13", "TOTHOUR=8,760.00",
-               "TOTALCOST=€  30,483", "Label12=100",          "Label21=10",     "Label23=100"};
+    // Below the columns, the method's energy and, against it, the drive's savings and lifetime
+    // value: the drive's own overview has its energy only.
+    QTest::newRow("fan drive, kW") << ApplicationKind::Fan << true << "Variable Speed Drive" << 1
+                                   << QStringList {"FLOWM=AIR",
+                                                   "POWER_LABEL=Shaft kW",
+                                                   "Ap10=1",
+                                                   "Ap50=24",
+                                                   "Ap100=0",
+                                                   "HRY10=87.60",
+                                                   "HRY50=2,102.40",
+                                                   "SHP10=150.00",
+                                                   "CPH10=€  16.28",
+                                                   "CPH20=€  11.87",
+                                                   "CPH30=€  8.33",
+                                                   "CPH40=€  5.58",
+                                                   "CPH50=€  3.52",
+                                                   "CPH60=€  2.03",
+                                                   "CPH70=€  1.04",
+                                                   "CPH80=€  0.44",
+                                                   "CPH90=€  0.13",
+                                                   "CPH100=€  0.02",
+                                                   "OC10=€  1,426.13",
+                                                   "TOTHOUR=8,760.00",
+                                                   "TOTALCOST=€  30,483",
+                                                   "Label12=100",
+                                                   "Label21=10",
+                                                   "Label23=100",
+                                                   "ANNUALKWH=304,908 kWh",
+                                                   "SAVEDKWH=",
+                                                   "OVNPV="};
     QTest::newRow("pump throttling valve, HP")
         << ApplicationKind::Pump << false << "Throttling Valve Control" << 3
-        << QStringList {"FLOWM=LIQUID",   "POWER_LABEL=Shaft HP", "Ap20=2",          "SHP10=150.00",
-                        "CPH10=€  11.77", "OC10=€  1,031.05",     "TOTHOUR=8,760.00"};
+        << QStringList {"FLOWM=LIQUID",         "POWER_LABEL=Shaft HP", "Ap20=2",           "SHP10=150.00",
+                        "CPH10=€  11.77",       "OC10=€  1,031.05",     "TOTHOUR=8,760.00", "ANNUALKWH=749,988 kWh",
+                        "SAVEDKWH=522,618 kWh", "SAVEDCO2=189.7 t",     "OVNPV=€ 405,342",  "OVIRR=437.7 %"};
 }
 
 void TestEstimationWindow::overview()

@@ -17,8 +17,22 @@ LifetimeTexts lifetimeTexts(const EnergyValueSummary &energy, const QString &cur
     texts.emissionFactor = emissionFactorText(settings.emissionFactor);
     texts.emissionSource = settings.emissionSource;
     const MethodEnergyValue *main = energy.find(Method::NoSpeedControl);
-    const MethodEnergyValue none;
-    const MethodEnergyValue &value = main ? *main : none;
+    const MethodEnergyTexts value = methodEnergyTexts(main ? *main : MethodEnergyValue {}, currencySymbol);
+    texts.energySaved = value.energySaved;
+    texts.co2Avoided = value.co2Avoided;
+    texts.npv = value.npv;
+    texts.irr = value.irr;
+    texts.lifetimeSavings = value.lifetimeSavings;
+    texts.npvWarning = value.npvWarning;
+    return texts;
+}
+
+} // namespace
+
+MethodEnergyTexts methodEnergyTexts(const MethodEnergyValue &value, const QString &currencySymbol)
+{
+    MethodEnergyTexts texts;
+    texts.annualEnergy = optionalText(value.annualEnergyKwh, energyText);
     texts.energySaved = optionalText(value.energySavingsKwh, energyText);
     texts.co2Avoided = optionalText(value.co2AvoidedKg, co2TonnesText);
     const LifetimeValue &lifetime = value.lifetime;
@@ -30,8 +44,6 @@ LifetimeTexts lifetimeTexts(const EnergyValueSummary &energy, const QString &cur
     texts.npvWarning = !lifetime.computable || !lifetime.npv || *lifetime.npv < 0;
     return texts;
 }
-
-} // namespace
 
 ResultsPageRows resultsPageRows(const EstimateSummary &summary, const QString &currencySymbol)
 {

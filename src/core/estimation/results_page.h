@@ -28,6 +28,21 @@ struct ResultsPageRow
     QString co2;
 };
 
+// One method's energy figures and the drive's lifetime value against it, as text: "n/a" where a
+// figure cannot be computed. The results page shows them against no speed control, the
+// calculation overview against the method it shows.
+struct MethodEnergyTexts
+{
+    QString annualEnergy; // the method's own, a year
+    QString energySaved; // by the drive against the method, a year
+    QString co2Avoided; // a year
+    QString npv; // money text or "n/a"
+    QString irr; // "31.1 %", "—" when no rate exists, or "n/a"
+    QString lifetimeSavings; // money text or "n/a"
+    bool npvWarning {false}; // a value below zero, or one that cannot be computed
+};
+MethodEnergyTexts methodEnergyTexts(const MethodEnergyValue &value, const QString &currencySymbol);
+
 // The lifetime value of the drive against no speed control, and the energy and CO2 the drive
 // saves against it, with the terms they were computed with.
 struct LifetimeTexts

@@ -1,5 +1,6 @@
 #include "ui/estimation/calculation_overview.h"
 
+#include "core/estimation/results_page.h"
 #include "core/estimation/results_ranking.h"
 #include "core/numbers/number_format.h"
 
@@ -263,9 +264,6 @@ void CalculationOverview::showEnergyValue(std::optional<Method> method, Applicat
         = method ? summarizeEnergyValue(m_results, type, {*method}, settings) : EnergyValueSummary {};
     const MethodEnergyValue *value = method ? summary.find(*method) : nullptr;
     const bool drive = method == Method::Drive;
-    const auto shown = [](const std::optional<double> &figure, QString (*format)(double)) {
-        return figure ? format(*figure) : notComputableText();
-    };
     const std::array<QString, EnergyRowCount> captions {
         TCALCREP::tr("Annual energy use"), TCALCREP::tr("Energy the VFD saves against this method per year"),
         TCALCREP::tr("CO2 the VFD avoids per year (") + emissionFactorText(settings.emissionFactor) + u')',
@@ -273,12 +271,8 @@ void CalculationOverview::showEnergyValue(std::optional<Method> method, Applicat
         TCALCREP::tr("Internal rate of return of the VFD")};
     std::array<QString, EnergyRowCount> texts;
     if (value) {
-        const LifetimeValue &lifetime = value->lifetime;
-        const QString &symbol = m_context.setup.currencySymbol;
-        texts = {shown(value->annualEnergyKwh, energyText), shown(value->energySavingsKwh, energyText),
-                 shown(value->co2AvoidedKg, co2TonnesText),
-                 lifetime.computable && lifetime.npv ? moneyText(symbol, *lifetime.npv) : notComputableText(),
-                 lifetime.computable ? returnRateText(lifetime.irr) : notComputableText()};
+        const MethodEnergyTexts figures = methodEnergyTexts(*value, m_context.setup.currencySymbol);
+        texts = {figures.annualEnergy, figures.energySaved, figures.co2Avoided, figures.npv, figures.irr};
     }
     for (int row = 0; row < EnergyRowCount; ++row) {
         // The drive's own overview has its energy only: it is not compared with itself.
