@@ -6,6 +6,7 @@
 #include "cli/system_curve_options.h"
 
 #include "core/estimation/estimate.h"
+#include "core/estimation/results_page.h"
 #include "core/estimation/results_ranking.h"
 #include "core/numbers/number_format.h"
 #include "core/project/project_file.h"
@@ -155,37 +156,41 @@ void writeLifetime(JsonWriter &json, const ProjectEstimate &estimate)
     json.endObject();
 }
 
+// The texts of `method`'s figures, as the results page shows them; "n/a" for a method the estimate
+// did not compare.
+MethodEnergyTexts energyTextsOf(const ProjectEstimate &estimate, Method method)
+{
+    const MethodEnergyValue *value = estimate.summary.energy.find(method);
+    return methodEnergyTexts(value ? *value : MethodEnergyValue {}, estimate.setup.currencySymbol);
+}
+
 void printLifetime(QTextStream &out, const ProjectEstimate &estimate, const auto &row)
 {
-    const EnergyValueSummary &energy = estimate.summary.energy;
+    const EnergyValueSettings &settings = estimate.summary.energy.settings;
     out << "  " << QCoreApplication::translate("wattmark-cli", "Annual energy use:") << '\n';
-    for (const CostRow &cost : estimate.summary.costs) {
-        const auto kwh = energyFigure(estimate, cost.method, &MethodEnergyValue::annualEnergyKwh);
-        row(cost.name, kwh ? energyText(*kwh) : notComputableText());
-    }
+    for (const CostRow &cost : estimate.summary.costs)
+        row(cost.name, energyTextsOf(estimate, cost.method).annualEnergy);
     out << "  " << QCoreApplication::translate("wattmark-cli", "Energy and CO2 saved a year using the drive versus:")
         << '\n';
     for (const SavingsRow &saving : estimate.summary.savings) {
-        const auto kwh = energyFigure(estimate, saving.method, &MethodEnergyValue::energySavingsKwh);
-        const auto co2 = energyFigure(estimate, saving.method, &MethodEnergyValue::co2AvoidedKg);
+        const MethodEnergyTexts texts = energyTextsOf(estimate, saving.method);
+        const bool co2 = energyFigure(estimate, saving.method, &MethodEnergyValue::co2AvoidedKg).has_value();
         row(saving.name,
-            (kwh ? energyText(*kwh) : notComputableText()).rightJustified(16) + QStringLiteral("   ")
-                + (co2 ? co2TonnesText(*co2) + QCoreApplication::translate("wattmark-cli", " CO2")
-                       : notComputableText()));
+            texts.energySaved.rightJustified(16) + QStringLiteral("   ") + texts.co2Avoided
+                + (co2 ? QCoreApplication::translate("wattmark-cli", " CO2") : QString()));
     }
     out << "  " << QCoreApplication::translate("wattmark-cli", "Emission factor:") << ' '
-        << emissionFactorText(energy.settings.emissionFactor) << " (" << energy.settings.emissionSource << ")\n";
+        << emissionFactorText(settings.emissionFactor) << " (" << settings.emissionSource << ")\n";
     out << "  " << QCoreApplication::translate("wattmark-cli", "Lifetime value of the drive versus") << " ("
-        << lifetimeTermsText(energy.settings) << "):\n";
+        << lifetimeTermsText(settings) << "):\n";
     for (const SavingsRow &saving : estimate.summary.savings) {
-        const LifetimeValue lifetime = lifetimeAgainst(estimate, saving.method);
-        const QString money = estimate.setup.currencySymbol;
-        const QString text = lifetime.computable ? QCoreApplication::translate("wattmark-cli", "NPV ")
-                + moneyText(money, lifetime.npv.value_or(0)) + QCoreApplication::translate("wattmark-cli", ", IRR ")
-                + returnRateText(lifetime.irr) + QCoreApplication::translate("wattmark-cli", ", lifetime savings ")
-                + moneyText(money, lifetime.lifetimeSavings.value_or(0))
-                                                 : notComputableText();
-        row(saving.name, text);
+        const MethodEnergyTexts texts = energyTextsOf(estimate, saving.method);
+        const bool computable = lifetimeAgainst(estimate, saving.method).computable;
+        row(saving.name,
+            computable ? QCoreApplication::translate("wattmark-cli", "NPV ") + texts.npv
+                    + QCoreApplication::translate("wattmark-cli", ", IRR ") + texts.irr
+                    + QCoreApplication::translate("wattmark-cli", ", lifetime savings ") + texts.lifetimeSavings
+                       : notComputableText());
     }
 }
 
