@@ -1344,6 +1344,10 @@ Sie können ihn selbst an eine E-Mail anhängen.</translation>
         <source>% Flow and energy (kWh)</source>
         <translation>%Durchfluss und Energie (kWh)</translation>
     </message>
+    <message>
+        <source>A report cannot be saved as a project file (.QVX): the project would be replaced by the report. Please choose another name.</source>
+        <translation>Ein Bericht kann nicht als Projektdatei (.QVX) gespeichert werden: Das Projekt würde durch den Bericht ersetzt. Bitte wählen Sie einen anderen Namen.</translation>
+    </message>
 </context>
 <context>
     <name>TFM</name>

@@ -1,7 +1,8 @@
 // The estimation window's Report page: its four rows and the format list, the graph picture stage
 // and its message, preview and print dialogs, the export of each format through the save dialog
 // (the options of picture formats, the file name's extension, the RTF opened afterwards, the
-// overwrite question), failures and cancelling, and the report copying the results page.
+// overwrite question, a project file's name refused), failures and cancelling, and the report
+// copying the results page.
 
 #include "render/report/report_painter.h"
 #include "support/report_page_fixture.h"
@@ -66,6 +67,8 @@ private slots:
     void exportFailure_data();
     void exportFailure();
     void overwriteAsksFirst();
+    void neverOverAProject_data();
+    void neverOverAProject();
     void reportCopiesTheWindow();
 };
 
@@ -164,10 +167,18 @@ void TestReportPage::exportFormats_data()
     QTest::addColumn<QStringList>("written");
 
     QTest::newRow("PDF, the extension added") << ReportFormat::Pdf << "report" << QStringList {"report.pdf"};
+    QTest::newRow("PDF, after another extension")
+        << ReportFormat::Pdf << "report.txt" << QStringList {"report.txt.pdf"};
+    QTest::newRow("PDF, after a name's last dot") << ReportFormat::Pdf << "report." << QStringList {"report.pdf"};
+    QTest::newRow("PDF, the extension in capitals") << ReportFormat::Pdf << "REPORT.PDF" << QStringList {"REPORT.PDF"};
+    QTest::newRow("PDF, another format's extension")
+        << ReportFormat::Pdf << "report.rtf" << QStringList {"report.rtf.pdf"};
     QTest::newRow("RTF, opened afterwards") << ReportFormat::Rtf << "report.rtf" << QStringList {"report.rtf"};
     QTest::newRow("HTML") << ReportFormat::Html << "report.htm" << QStringList {"report.htm"};
     QTest::newRow("GIF, two pages") << ReportFormat::Gif << "report.gif" << QStringList {"report.gif", "report_2.gif"};
     QTest::newRow("JPEG") << ReportFormat::Jpeg << "report.jpg" << QStringList {"report.jpg", "report_2.jpg"};
+    QTest::newRow("JPEG, the long extension")
+        << ReportFormat::Jpeg << "report.jpeg" << QStringList {"report.jpeg", "report_2.jpeg"};
     QTest::newRow("TIFF, one file") << ReportFormat::Tiff << "report.tif" << QStringList {"report.tif"};
 }
 
@@ -185,7 +196,7 @@ void TestReportPage::exportFormats()
     QCOMPARE(filesIn(target.path()), written);
     QCOMPARE(fixture.test.fileDialogs.captions, QStringList {"Export Report"});
     QCOMPARE(fixture.test.fileDialogs.filters.size(), 1);
-    QVERIFY(fixture.test.fileDialogs.filters[0].contains(u'.' + QFileInfo(written[0]).suffix()));
+    QVERIFY(fixture.test.fileDialogs.filters[0].contains(u'.' + QFileInfo(written[0]).suffix().toLower()));
     // Picture formats ask their options first; the resolution chosen there is used.
     QCOMPARE(fixture.test.exportOptions.asked,
              isPictureFormat(format) ? QList<ReportFormat> {format} : QList<ReportFormat> {});
@@ -271,6 +282,52 @@ void TestReportPage::overwriteAsksFirst()
     fixture.exportAs(ReportFormat::Gif, target.filePath(QStringLiteral("report.gif")));
     QCOMPARE(filesIn(target.path()), (QStringList {"report.gif", "report_2.gif"}));
     QVERIFY(!QImage(path).isNull());
+}
+
+void TestReportPage::neverOverAProject_data()
+{
+    QTest::addColumn<ReportFormat>("format");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("PDF over the project") << ReportFormat::Pdf << "before.QVX";
+    QTest::newRow("RTF, the extension in small letters") << ReportFormat::Rtf << "before.qvx";
+    QTest::newRow("GIF, mixed case") << ReportFormat::Gif << "before.Qvx";
+}
+
+void TestReportPage::neverOverAProject()
+{
+    QFETCH(ReportFormat, format);
+    QFETCH(QString, name);
+    Fixture fixture;
+    QTemporaryDir target;
+    const QString project = target.filePath(name);
+    QFile existing(project);
+    QVERIFY(existing.open(QIODevice::WriteOnly));
+    existing.write("[APPLICATION]\r\nFAN\r\n");
+    existing.close();
+
+    // A project file's name is refused with the reason, before any overwrite question, and the
+    // dialog comes again in that folder; the second name is written.
+    fixture.test.fileDialogs.answers.enqueue(project);
+    fixture.exportAs(format, target.filePath(QStringLiteral("report")));
+    QCOMPARE(fixture.test.fileDialogs.captions.size(), 2);
+    QCOMPARE(fixture.test.fileDialogs.suggestedPaths[1], target.path());
+    QCOMPARE(fixture.test.messages.shown.size(), 1);
+    QCOMPARE(fixture.test.messages.shown[0].icon, MessageIcon::Warning);
+    QCOMPARE(fixture.messages()[0],
+             QDir::toNativeSeparators(project)
+                 + QStringLiteral("\nA report cannot be saved as a project file (.QVX): the project would be "
+                                  "replaced by the report. Please choose another name."));
+    QFile kept(project);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), QByteArray("[APPLICATION]\r\nFAN\r\n"));
+    QVERIFY(QFileInfo::exists(target.filePath(QStringLiteral("report.") + reportFormatSuffix(format))));
+
+    // Cancelled after the refusal: nothing is written.
+    QTemporaryDir other;
+    fixture.test.fileDialogs.answers.enqueue(other.filePath(name));
+    fixture.exportAs(format, QString());
+    QCOMPARE(fixture.test.messages.shown.size(), 2);
+    QVERIFY(filesIn(other.path()).isEmpty());
 }
 
 void TestReportPage::reportCopiesTheWindow()

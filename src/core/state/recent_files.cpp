@@ -39,4 +39,9 @@ ProjectFileName withProjectExtension(const QString &chosen)
     return result;
 }
 
+bool hasProjectExtension(const QString &path)
+{
+    return QFileInfo(path).fileName().endsWith(QStringLiteral(".QVX"), Qt::CaseInsensitive);
+}
+
 } // namespace wattmark

@@ -29,4 +29,7 @@ struct ProjectFileName
 };
 ProjectFileName withProjectExtension(const QString &chosen);
 
+// Whether the file's own name ends in the program's extension ".QVX", in any case.
+bool hasProjectExtension(const QString &path);
+
 } // namespace wattmark

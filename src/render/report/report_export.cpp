@@ -1,6 +1,7 @@
 #include "render/report/report_export.h"
 
 #include "core/state/program_state.h"
+#include "core/state/recent_files.h"
 #include "render/report/gif_writer.h"
 #include "render/report/html_writer.h"
 #include "render/report/report_painter.h"
@@ -177,6 +178,16 @@ std::optional<ReportFormat> reportFormatOfSuffix(const QString &path)
     if (suffix == u"tiff")
         return ReportFormat::Tiff;
     return std::nullopt;
+}
+
+std::optional<QString> reportExportPath(const QString &chosen, ReportFormat format)
+{
+    if (hasProjectExtension(chosen))
+        return std::nullopt;
+    if (reportFormatOfSuffix(chosen) == format)
+        return chosen;
+    // "report." has an empty extension: the dot is not doubled.
+    return chosen + (chosen.endsWith(u'.') ? QString() : QStringLiteral(".")) + reportFormatSuffix(format);
 }
 
 bool isPictureFormat(ReportFormat format)

@@ -31,6 +31,11 @@ struct ReportExportOptions
 QString reportFormatSuffix(ReportFormat format);
 // The format of a file name's extension ("report.PDF", "x.jpeg", "x.tiff" ...), if it names one.
 std::optional<ReportFormat> reportFormatOfSuffix(const QString &path);
+// Where an export to `format` goes for the name the user chose: the name itself when its extension
+// names the format ("report.PDF", "x.jpeg"), otherwise the name with the format's extension added
+// ("report" and "report.txt" become "report.pdf" and "report.txt.pdf"). A project file's name
+// (".QVX") gives none: a report never takes the place of a project.
+std::optional<QString> reportExportPath(const QString &chosen, ReportFormat format);
 // GIF, BMP, JPEG and TIFF: pages as pictures, at a resolution the user chooses.
 bool isPictureFormat(ReportFormat format);
 // "report_2.gif" for "report.gif": where the second page of a one-page format goes.

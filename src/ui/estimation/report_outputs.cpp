@@ -208,12 +208,10 @@ void ReportOutputs::exportReport(int formatIndex)
             return;
         options = m_exportOptions = *chosen;
     }
-    QString path = services.fileDialogs.saveFileName(m_window, TFANFORM::tr("Export Report"), m_exportFolder,
-                                                     exportFilter(format));
-    if (path.isEmpty())
+    const std::optional<QString> chosen = exportFileName(format);
+    if (!chosen)
         return;
-    if (QFileInfo(path).suffix().isEmpty())
-        path += u'.' + reportFormatSuffix(format);
+    const QString &path = *chosen;
     m_exportFolder = QFileInfo(path).absolutePath();
     for (const QString &file : reportExportFiles(report, format, path)) {
         if (QFileInfo::exists(file)
@@ -233,6 +231,27 @@ void ReportOutputs::exportReport(int formatIndex)
     }
     if (format == ReportFormat::Rtf)
         services.launcher.openFile(path);
+}
+
+std::optional<QString> ReportOutputs::exportFileName(ReportFormat format)
+{
+    Services &services = m_context.services;
+    QString folder = m_exportFolder;
+    for (;;) {
+        const QString chosen
+            = services.fileDialogs.saveFileName(m_window, TFANFORM::tr("Export Report"), folder, exportFilter(format));
+        if (chosen.isEmpty())
+            return std::nullopt;
+        if (std::optional<QString> path = reportExportPath(chosen, format))
+            return path;
+        // A project's name: the project would be lost under the report. The user chooses again.
+        services.messages.show(MessageIcon::Warning,
+                               QDir::toNativeSeparators(chosen) + u'\n'
+                                   + TFANFORM::tr("A report cannot be saved as a project file (.QVX): the project "
+                                                  "would be replaced by the report. Please choose another name."),
+                               MessageButtons::Ok);
+        folder = QFileInfo(chosen).absolutePath();
+    }
 }
 
 void ReportOutputs::mailReport(const QString &customerEmail)

@@ -83,6 +83,9 @@ private:
     // The three graphs drawn into `folder` in the kind and view of the graphs page, which shows the
     // cost graph afterwards.
     std::optional<ReportGraphs> writeReportPictures(const QString &folder);
+    // The file the user chooses for an export to `format`, with the format's extension; a project
+    // file's name is refused with a message and the dialog comes again. None when cancelled.
+    std::optional<QString> exportFileName(ReportFormat format);
 
     AppContext &m_context;
     EnergyGraphsPage &m_graphs;
