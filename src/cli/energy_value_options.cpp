@@ -71,4 +71,11 @@ QString EnergyValueOptions::apply(const QCommandLineParser &parser, EnergyValueS
     return {};
 }
 
+QString EnergyValueOptions::readSetupAndApply(const QCommandLineParser &parser, const SettingsStore &store,
+                                              Language language, EnergyValueSettings &settings) const
+{
+    settings = peekEnergyValueSettings(store, language);
+    return apply(parser, settings);
+}
+
 } // namespace wattmark::cli

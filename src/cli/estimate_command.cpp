@@ -10,7 +10,9 @@
 #include "core/estimation/results_ranking.h"
 #include "core/numbers/number_format.h"
 #include "core/project/project_file.h"
+#include "core/setup/settings_store.h"
 #include "core/state/command_line.h"
+#include "core/state/language.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -536,12 +538,12 @@ int runEstimate(const QStringList &arguments, Streams &streams)
         streams.out << parser.helpText();
         return ExitOk;
     }
-    // The energy values: the defaults of the language (no settings are read), then the options.
+    // The energy values of the user's program setup, as the window and the report have them (read
+    // only), then the options.
     Language texts = parseGuiCommandLine(QCoreApplication::arguments().mid(1)).language;
     if (parsed && parser.isSet(language))
         texts = languageFromName(parser.value(language)).value_or(texts);
     ProgramSetup setup;
-    setup.energyValue = defaultEnergyValueSettings(texts);
     SystemCurveOverride systemCurve;
     QString problem;
     if (parsed && parser.positionalArguments().isEmpty())
@@ -549,7 +551,8 @@ int runEstimate(const QStringList &arguments, Streams &streams)
     else if (parsed)
         systemCurveOptions.read(parser, systemCurve, problem);
     if (parsed && problem.isEmpty())
-        problem = energyValueOptions.apply(parser, setup.energyValue);
+        problem = energyValueOptions.readSetupAndApply(parser, IniSettingsStore(settingsFilePath(texts)), texts,
+                                                       setup.energyValue);
     if (!parsed || !problem.isEmpty()) {
         streams.err << "wattmark-cli estimate: " << (parsed ? problem : parser.errorText()) << "\n\n"
                     << parser.helpText();

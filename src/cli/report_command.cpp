@@ -126,8 +126,9 @@ int runReport(const QStringList &arguments, Streams &streams)
     readReportSettings(userSettings, setup, form);
     // The emission factor and lifetime values of the user's setup, as the window's report has them,
     // unless the command line gives them.
-    setup.energyValue = peekEnergyValueSettings(userSettings, request.language);
-    if (const QString badValue = energyValueOptions.apply(parser, setup.energyValue); !badValue.isEmpty()) {
+    if (const QString badValue
+        = energyValueOptions.readSetupAndApply(parser, userSettings, request.language, setup.energyValue);
+        !badValue.isEmpty()) {
         streams.err << "wattmark-cli report: " << badValue << "\n\n" << parser.helpText();
         return ExitUsage;
     }

@@ -1,10 +1,12 @@
-// wattmark-cli estimate: the JSON of the default fan project, a pump with both custom curves and a
-// curve value of 0, the readable summary, a file without curve lines, a duty cycle that does not
-// total 100, and the exit codes for files that cannot be estimated.
+// wattmark-cli estimate: the JSON of the default fan project, the energy values of the user's
+// setup and the options over them, a pump with both custom curves and a curve value of 0, the
+// readable summary, a file without curve lines, a duty cycle that does not total 100, and the exit
+// codes for files that cannot be estimated.
 
 #include "cli/cli_main.h"
 #include "core/numbers/number_format.h"
 #include "support/cli_run.h"
+#include "support/environment_override.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,6 +19,7 @@
 #include <QTextStream>
 
 #include <cmath>
+#include <memory>
 
 using namespace wattmark;
 
@@ -117,6 +120,8 @@ class TestCliEstimate : public QObject
     Q_OBJECT
 
 private slots:
+    void init();
+    void cleanup();
     void defaultFanProject();
     void pumpWithBothCustomCurves();
     void energyAndLifetime_data();
@@ -137,6 +142,10 @@ private slots:
     void messagesInGerman();
     void germanLocale_data();
     void germanLocale();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_configHome;
+    std::unique_ptr<testing::EnvironmentOverride> m_configOverride;
 };
 
 void TestCliEstimate::defaultFanProject()
@@ -176,8 +185,22 @@ void TestCliEstimate::defaultFanProject()
     QCOMPARE(QString::number(payback[0]["years"].toDouble(), 'f', 3), QStringLiteral("0.111"));
 }
 
+// Each test with a program setup of its own, empty unless the test writes one.
+void TestCliEstimate::init()
+{
+    m_configHome = std::make_unique<QTemporaryDir>();
+    m_configOverride = std::make_unique<testing::EnvironmentOverride>("XDG_CONFIG_HOME", m_configHome->path());
+}
+
+void TestCliEstimate::cleanup()
+{
+    m_configOverride.reset();
+    m_configHome.reset();
+}
+
 void TestCliEstimate::energyAndLifetime_data()
 {
+    QTest::addColumn<QByteArray>("setup"); // the [VALUE] lines of the user's German setup
     QTest::addColumn<QStringList>("options");
     QTest::addColumn<double>("factor");
     QTest::addColumn<QString>("source");
@@ -185,17 +208,27 @@ void TestCliEstimate::energyAndLifetime_data()
     QTest::addColumn<double>("discount");
     QTest::addColumn<double>("escalation");
 
-    QTest::newRow("German defaults") << QStringList {} << 0.363 << "Strommix Deutschland 2024 (UBA, vorläufig)" << 10
-                                     << 6.0 << 2.0;
-    QTest::newRow("English defaults") << QStringList {"--language", "en"} << 0.39 << "US average 2022 (EIA)" << 10
-                                      << 6.0 << 2.0;
-    QTest::newRow("options") << QStringList {"--emission-factor", "0.5", "--years",      "20",
-                                             "--discount-rate",   "8",   "--escalation", "-2.5"}
-                             << 0.5 << "Strommix Deutschland 2024 (UBA, vorläufig)" << 20 << 8.0 << -2.5;
+    const QString germanMix = QStringLiteral("Strommix Deutschland 2024 (UBA, vorläufig)");
+    const QByteArray setup("CO2FACTOR=0.25\nCO2SOURCE=Werksnetz\nLIFEYEARS=20\nDISCOUNT=0\nESCALATION=0\n");
+    QTest::newRow("German defaults") << QByteArray() << QStringList {} << 0.363 << germanMix << 10 << 6.0 << 2.0;
+    QTest::newRow("English defaults") << QByteArray() << QStringList {"--language", "en"} << 0.39
+                                      << "US average 2022 (EIA)" << 10 << 6.0 << 2.0;
+    QTest::newRow("options") << QByteArray() << QStringList {"--emission-factor", "0.5", "--years",      "20",
+                                                             "--discount-rate",   "8",   "--escalation", "-2.5"}
+                             << 0.5 << germanMix << 20 << 8.0 << -2.5;
+    QTest::newRow("the user's setup") << setup << QStringList {} << 0.25 << "Werksnetz" << 20 << 0.0 << 0.0;
+    QTest::newRow("options over the setup")
+        << setup << QStringList {"--years", "5", "--escalation", "3"} << 0.25 << "Werksnetz" << 5 << 0.0 << 3.0;
+    QTest::newRow("a value out of range in the setup")
+        << QByteArray("LIFEYEARS=99\nDISCOUNT=4\n") << QStringList {} << 0.363 << germanMix << 10 << 4.0 << 2.0;
+    // The German setup is not the English one.
+    QTest::newRow("English, the German setup unread")
+        << setup << QStringList {"--language", "en"} << 0.39 << "US average 2022 (EIA)" << 10 << 6.0 << 2.0;
 }
 
 void TestCliEstimate::energyAndLifetime()
 {
+    QFETCH(QByteArray, setup);
     QFETCH(QStringList, options);
     QFETCH(double, factor);
     QFETCH(QString, source);
@@ -203,8 +236,19 @@ void TestCliEstimate::energyAndLifetime()
     QFETCH(double, discount);
     QFETCH(double, escalation);
 
+    const QString setupPath = QDir(m_configHome->path()).filePath(QStringLiteral("Quenvar/QVE_DE/SETUP"));
+    if (!setup.isEmpty()) {
+        QVERIFY(QDir().mkpath(QFileInfo(setupPath).absolutePath()));
+        QVERIFY(writeFile(setupPath, "[VALUE]\n" + setup));
+    }
     const Run run = estimate(options + QStringList {QStringLiteral("--json"), fixture("fan_zero_curve_value.QVX")});
     QCOMPARE(run.exitCode, 0);
+    // The setup is read, never written.
+    QFile kept(setupPath);
+    if (setup.isEmpty())
+        QVERIFY(!kept.exists());
+    else
+        QVERIFY(kept.open(QIODevice::ReadOnly) && kept.readAll() == "[VALUE]\n" + setup);
     const QJsonObject fan = json(run)[0].toObject();
     QCOMPARE(fan["emission_factor_kg_per_kwh"].toDouble(), factor);
     QCOMPARE(fan["emission_factor_source"].toString(), source);
