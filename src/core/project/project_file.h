@@ -95,8 +95,10 @@ struct ProjectReadResult
     int infoLineCount {0};
 };
 
-// Reads `path`. Check mode only looks at the parameter lines' shape; load mode also stores their
-// values into `table`, which is changed only when the file is accepted.
+// Reads `path`. Check mode only looks at the lines' shape; load mode also checks the values'
+// ranges and stores the parameter values into `table`, which is changed only when the file is
+// accepted. A system curve value out of its range is brought into it, as its box on the System
+// Data page does, after a question that names the value used.
 ProjectReadResult readProjectFile(const QString &path, ParameterTable &table, int parameterCount, ReadMode mode,
                                   const ReaderQuestion &ask, FileRules rules = FileRules::Ours);
 // The same on bytes in memory (a file's contents; the fuzzer and the tests).
