@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <set>
 #include <vector>
 
 namespace wattmark {
@@ -621,6 +622,22 @@ ProjectReadResult readProjectFile(const QString &path, ParameterTable &table, in
             return std::nullopt;
         },
         table, parameterCount, mode, ask, rules);
+}
+
+ProjectReadResult checkAndLoadProject(const ProjectReadPass &read, ParameterTable &check, ParameterTable &working,
+                                      const ReaderQuestion &ask)
+{
+    std::set<std::pair<int, ReaderMessage::Kind>> asked;
+    const ProjectReadResult checked = read(check, ReadMode::Check, [&](const ReaderMessage &message) {
+        if (message.offersCancel)
+            asked.emplace(message.line, message.kind);
+        return ask(message);
+    });
+    if (!checked.accepted)
+        return checked;
+    return read(working, ReadMode::Load, [&](const ReaderMessage &message) {
+        return (message.offersCancel && asked.count({message.line, message.kind}) > 0) || ask(message);
+    });
 }
 
 SmallFile readSmallFile(const QString &path, qint64 maxSize)
