@@ -3072,6 +3072,16 @@ Pumpenanwendungen mit Frequenzumrichter</translation>
         <comment>IDS_75</comment>
         <translation>E-Mail-Funktion [MAPI] ist nicht verfügbar.</translation>
     </message>
+    <message>
+        <source>Static Head %1 % is out of the range 0 to %2 %: %3 % is used.</source>
+        <comment>static head out of range</comment>
+        <translation>Statischer Anteil %1 % außerhalb des Bereichs 0 bis %2 %: %3 % wird verwendet.</translation>
+    </message>
+    <message>
+        <source>Minimum Speed %1 % is out of the range 0 to %2 %: %3 % is used.</source>
+        <comment>minimum speed out of range</comment>
+        <translation>Mindestdrehzahl %1 % außerhalb des Bereichs 0 bis %2 %: %3 % wird verwendet.</translation>
+    </message>
 </context>
 <context>
     <name>TWelc</name>

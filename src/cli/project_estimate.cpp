@@ -151,13 +151,13 @@ std::optional<ProjectEstimate> ProjectEstimator::estimate(const QString &fileNam
         messages.file(file.error->text);
         return std::nullopt;
     }
-    const auto read = [&](ParameterTable &table, ReadMode mode, const ReaderQuestion &ask) {
+    const ProjectReadPass read = [&](ParameterTable &table, ReadMode mode, const ReaderQuestion &ask) {
         return file.tooLarge ? readProjectFile(fileName, table, m_parameters->count(), mode, ask)
                              : readProjectBytes(file.bytes, table, m_parameters->count(), mode, ask);
     };
     // With every question answered OK, the loading pass finds everything the checking pass
     // would. A file it reads without a single message is therefore read once; any other file
-    // is read again in both passes, so its messages come as Open Project shows them. The first
+    // is checked and loaded again, so its messages come as Open Project shows them. The first
     // message is enough to know that: that reading stops there.
     bool quiet = true;
     ProjectReadResult loaded = read(working, ReadMode::Load, [&quiet](const ReaderMessage &) {
@@ -166,16 +166,7 @@ std::optional<ProjectEstimate> ProjectEstimator::estimate(const QString &fileNam
     });
     if (!quiet) {
         working = m_startingTable;
-        const ProjectReadResult checked = read(m_parameters->check, ReadMode::Check, answer);
-        if (checked.systemError) {
-            messages.file(checked.systemError->text);
-            return std::nullopt;
-        }
-        if (!checked.accepted) {
-            messages.finish();
-            return std::nullopt;
-        }
-        loaded = read(working, ReadMode::Load, answer);
+        loaded = checkAndLoadProject(read, m_parameters->check, working, answer);
     }
     if (loaded.systemError)
         messages.file(loaded.systemError->text);

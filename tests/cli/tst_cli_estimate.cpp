@@ -77,14 +77,13 @@ bool writeFile(const QString &path, const QByteArray &bytes)
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
-// What stderr shows of such a file: each bad line is told by the checking and again by the
-// loading pass, the first 100 of these messages and then how many more there were.
+// What stderr shows of such a file: each bad line is told once, though the file is checked and
+// then loaded; the first 100 of these messages and then how many more there were.
 QString badLineMessages(const QString &path, int badLines)
 {
     QStringList lines;
-    for (int pass = 0; pass < 2; ++pass)
-        for (int line = 8; line < 8 + badLines; ++line)
-            lines << path + QStringLiteral(": Error in line : %1 !").arg(line);
+    for (int line = 8; line < 8 + badLines; ++line)
+        lines << path + QStringLiteral(": Error in line : %1 !").arg(line);
     const qsizetype leftOut = lines.size() - 100;
     if (leftOut > 0) {
         lines.resize(100);
@@ -443,7 +442,7 @@ void TestCliEstimate::messagesInGerman()
     const QString duty = folder.filePath(QStringLiteral("duty.QVX"));
     const QString bad = folder.filePath(QStringLiteral("bad.QVX"));
     QVERIFY(testing::writeFanWithDutyAt60(duty, 14));
-    QVERIFY(writeFile(bad, fanWithBadLines(51)));
+    QVERIFY(writeFile(bad, fanWithBadLines(102)));
     QProcess cli;
     cli.start(QStringLiteral(WATTMARK_CLI_PATH),
               {QStringLiteral("--language"), QStringLiteral("de"), QStringLiteral("estimate"), duty, bad});
@@ -537,9 +536,10 @@ void TestCliEstimate::messagesOfBadLines_data()
 {
     QTest::addColumn<int>("badLines");
 
-    QTest::newRow("50 bad lines: 100 messages, each told") << 50;
-    QTest::newRow("51 bad lines: 102 messages, 2 counted") << 51;
-    QTest::newRow("150 bad lines: 300 messages, 200 counted") << 150;
+    QTest::newRow("50 bad lines, each told") << 50;
+    QTest::newRow("100 bad lines, each told") << 100;
+    QTest::newRow("101 bad lines, 1 counted") << 101;
+    QTest::newRow("150 bad lines, 50 counted") << 150;
 }
 
 void TestCliEstimate::messagesOfBadLines()

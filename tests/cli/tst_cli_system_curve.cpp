@@ -39,6 +39,8 @@ class TestCliSystemCurve : public QObject
 private slots:
     void valuesOfTheFileAndTheOptions_data();
     void valuesOfTheFileAndTheOptions();
+    void fileValuesOutOfRange_data();
+    void fileValuesOutOfRange();
     void zeroGivesTodaysFigures();
     void textOutput();
     void dutyCycleErrorObject();
@@ -81,6 +83,55 @@ void TestCliSystemCurve::valuesOfTheFileAndTheOptions()
     QCOMPARE(warnings.size(), warningStarts.size());
     for (int index = 0; index < warnings.size(); ++index)
         QVERIFY2(warnings[index].toString().startsWith(warningStarts[index]), qPrintable(warnings[index].toString()));
+}
+
+void TestCliSystemCurve::fileValuesOutOfRange_data()
+{
+    QTest::addColumn<QByteArray>("from");
+    QTest::addColumn<QByteArray>("to");
+    QTest::addColumn<double>("staticHead");
+    QTest::addColumn<double>("minimumSpeed");
+    QTest::addColumn<QString>("message");
+
+    const QByteArray head("STATIC HEAD=30.0");
+    const QByteArray speed("MINIMUM SPEED=60.0");
+    QTest::newRow("head a hair above 95") << head << QByteArray("STATIC HEAD=95.01") << 95.0 << 60.0
+                                          << "Static Head 95.01 % is out of the range 0 to 95 %: 95.0 % is used.";
+    QTest::newRow("head 100") << head << QByteArray("STATIC HEAD=100") << 95.0 << 60.0
+                              << "Static Head 100 % is out of the range 0 to 95 %: 95.0 % is used.";
+    QTest::newRow("head below 0") << head << QByteArray("STATIC HEAD=-1") << 0.0 << 60.0
+                                  << "Static Head -1 % is out of the range 0 to 95 %: 0.0 % is used.";
+    QTest::newRow("speed above 100") << speed << QByteArray("MINIMUM SPEED=1e3") << 30.0 << 100.0
+                                     << "Minimum Speed 1,000 % is out of the range 0 to 100 %: 100.0 % is used.";
+}
+
+void TestCliSystemCurve::fileValuesOutOfRange()
+{
+    // Brought into the range as the System Data page's boxes bring a typed value, and told once.
+    QFETCH(QByteArray, from);
+    QFETCH(QByteArray, to);
+    QFETCH(double, staticHead);
+    QFETCH(double, minimumSpeed);
+    QFETCH(QString, message);
+
+    QFile fixture(fixturePath("pump_static_head.QVX"));
+    QVERIFY(fixture.open(QIODevice::ReadOnly));
+    QByteArray bytes = fixture.readAll();
+    QVERIFY(bytes.contains(from));
+    bytes.replace(from, to);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("lifted.QVX"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+
+    const CliRun run = runCli(QStringLiteral("estimate"), {QStringLiteral("--json"), path});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.err, path + QStringLiteral(": ") + message + u'\n');
+    const QJsonObject object = json(run).first().toObject();
+    QCOMPARE(object[QStringLiteral("static_head_percent")].toDouble(), staticHead);
+    QCOMPARE(object[QStringLiteral("min_speed_percent")].toDouble(), minimumSpeed);
 }
 
 void TestCliSystemCurve::zeroGivesTodaysFigures()

@@ -70,6 +70,8 @@ private slots:
     void cancelRejectsTheFileAndKeepsTheTable_data();
     void cancelRejectsTheFileAndKeepsTheTable();
     void checkModeStoresNothing();
+    void checkAndLoadAsksEachQuestionOnce_data();
+    void checkAndLoadAsksEachQuestionOnce();
     void infoLines();
     void applyMakesTheFilesUnitsTheProgramsOwn();
     void charactersTheCodePageCannotHold();
@@ -338,6 +340,81 @@ void TestProjectFile::checkModeStoresNothing()
     // The shape is checked, the values are not looked at.
     QCOMPARE(answers.kinds(), QList<ReaderMessage::Kind> {ReaderMessage::LineError});
     COMPARE_EXACT(parameters->working.value(1), 24.0f);
+}
+
+void TestProjectFile::checkAndLoadAsksEachQuestionOnce_data()
+{
+    QTest::addColumn<QByteArrayList>("edits"); // pairs: from, to; an empty "from" appends "to"
+    QTest::addColumn<int>("cancelAt"); // the message answered Cancel, from 1; -1: none
+    QTest::addColumn<QList<ReaderMessage::Kind>>("messages");
+    QTest::addColumn<QList<int>>("lines");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<int>("passes");
+
+    using K = ReaderMessage::Kind;
+    const QByteArrayList unreadable {"P002=A1-02=7;", "P002=A1-02=7?;"};
+    const QByteArrayList tooLarge {"P005=A1-05=150.0;", "P005=A1-05=6000;"};
+    const int fileLines = static_cast<int>(writtenFile(testing::registeredParameters()->working).count("\r\n"));
+    QTest::newRow("line error, OK") << unreadable << -1 << QList<K> {K::LineError} << QList<int> {25} << true << 2;
+    QTest::newRow("line error, Cancel") << unreadable << 1 << QList<K> {K::LineError} << QList<int> {25} << false << 1;
+    QTest::newRow("two line errors, Cancel at the second")
+        << unreadable + QByteArrayList {"P003=A1-03=52;", "P003=A1-03=5Z;"} << 2
+        << QList<K> {K::LineError, K::LineError} << QList<int> {25, 26} << false << 1;
+    QTest::newRow("a line error and a value out of range, OK")
+        << unreadable + tooLarge << -1 << QList<K> {K::LineError, K::ValueOutOfRange} << QList<int> {25, 28} << true
+        << 2;
+    QTest::newRow("a line error and a value out of range, Cancel at the second")
+        << unreadable + tooLarge << 2 << QList<K> {K::LineError, K::ValueOutOfRange} << QList<int> {25, 28} << false
+        << 2;
+    QTest::newRow("a system curve line error, OK")
+        << QByteArrayList {"", "[SYSTEM CURVE]\r\nSTATIC HEAD=3O\r\n"} << -1 << QList<K> {K::LineError}
+        << QList<int> {fileLines + 2} << true << 2;
+    QTest::newRow("no power section: not loaded")
+        << unreadable + QByteArrayList {"[POWER]", "[PAUER]"} << -1 << QList<K> {K::LineError, K::PowerMissing}
+        << QList<int> {25, 0} << false << 1;
+}
+
+void TestProjectFile::checkAndLoadAsksEachQuestionOnce()
+{
+    QFETCH(QByteArrayList, edits);
+    QFETCH(int, cancelAt);
+    QFETCH(QList<ReaderMessage::Kind>, messages);
+    QFETCH(QList<int>, lines);
+    QFETCH(bool, accepted);
+    QFETCH(int, passes);
+
+    auto parameters = testing::registeredParameters();
+    QByteArray bytes = writtenFile(parameters->working);
+    bytes.replace("P001=A1-01=24;", "P001=A1-01=8;"); // a value the file would change
+    for (qsizetype edit = 0; edit + 1 < edits.size(); edit += 2) {
+        if (edits[edit].isEmpty()) {
+            bytes += edits[edit + 1];
+            continue;
+        }
+        QVERIFY2(bytes.contains(edits[edit]), edits[edit].constData());
+        bytes.replace(edits[edit], edits[edit + 1]);
+    }
+    QList<ReadMode> modes;
+    const ProjectReadPass read = [&](ParameterTable &table, ReadMode mode, const ReaderQuestion &ask) {
+        modes << mode;
+        return readProjectBytes(bytes, table, RegisteredParameterCount, mode, ask);
+    };
+    ReaderAnswers answers;
+    answers.cancelAt = cancelAt;
+    const ProjectReadResult result
+        = checkAndLoadProject(read, parameters->check, parameters->working, answers.question());
+
+    QCOMPARE(result.accepted, accepted);
+    QCOMPARE(answers.kinds(), messages);
+    QList<int> asked;
+    for (const ReaderMessage &message : std::as_const(answers.messages))
+        asked << message.line;
+    QCOMPARE(asked, lines);
+    // The load pass runs only after a check pass that accepted the file, and stores only what
+    // it accepts.
+    QCOMPARE(modes, (QList<ReadMode> {ReadMode::Check, ReadMode::Load}.first(passes)));
+    COMPARE_EXACT(parameters->working.value(1), accepted ? 8.0f : 24.0f);
+    COMPARE_EXACT(parameters->working.value(5), 150.0f);
 }
 
 void TestProjectFile::infoLines()

@@ -176,13 +176,24 @@ void TestProjectSystemCurve::sectionLines_data()
     QTest::newRow("limits") << QStringList {QStringLiteral("[SYSTEM CURVE]"), QStringLiteral("STATIC HEAD=95"),
                                             QStringLiteral("MINIMUM SPEED=100.0")}
                             << 95.0 << 100.0 << QStringList {} << 0;
-    QTest::newRow("out of range keeps the default")
-        << QStringList {QStringLiteral("[SYSTEM CURVE]"), QStringLiteral("STATIC HEAD=96"),
-                        QStringLiteral("MINIMUM SPEED=-1")}
-        << 0.0 << 0.0
-        << QStringList {QStringLiteral("Parameter STATIC HEAD out of range !"),
-                        QStringLiteral("Parameter MINIMUM SPEED out of range !")}
+    // Out of range: brought into it as the boxes bring a typed value, and the message says so.
+    QTest::newRow("above the range")
+        << QStringList {QStringLiteral("[SYSTEM CURVE]"), QStringLiteral("STATIC HEAD=95.01"),
+                        QStringLiteral("MINIMUM SPEED=100.5")}
+        << 95.0 << 100.0
+        << QStringList {QStringLiteral("Static Head 95.01 % is out of the range 0 to 95 %: 95.0 % is used."),
+                        QStringLiteral("Minimum Speed 100.5 % is out of the range 0 to 100 %: 100.0 % is used.")}
         << 0;
+    QTest::newRow("below the range")
+        << QStringList {QStringLiteral("[SYSTEM CURVE]"), QStringLiteral("STATIC HEAD=-1"),
+                        QStringLiteral("MINIMUM SPEED=-0.25")}
+        << 0.0 << 0.0
+        << QStringList {QStringLiteral("Static Head -1 % is out of the range 0 to 95 %: 0.0 % is used."),
+                        QStringLiteral("Minimum Speed -0.25 % is out of the range 0 to 100 %: 0.0 % is used.")}
+        << 0;
+    QTest::newRow("static head 100")
+        << QStringList {QStringLiteral("[SYSTEM CURVE]"), QStringLiteral("STATIC HEAD=100")} << 95.0 << 0.0
+        << QStringList {QStringLiteral("Static Head 100 % is out of the range 0 to 95 %: 95.0 % is used.")} << 0;
     QTest::newRow("unknown keys and lines without a value are ignored")
         << QStringList {QStringLiteral("[SYSTEM CURVE]"), QStringLiteral("PUMP EFFICIENCY=80"),
                         QStringLiteral("STATIC HEAD"), QStringLiteral("MINIMUM SPEED=20")}

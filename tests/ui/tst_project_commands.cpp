@@ -24,6 +24,8 @@
 using namespace wattmark;
 using namespace wattmark::testing;
 
+Q_DECLARE_METATYPE(wattmark::MessageAnswer)
+
 namespace {
 
 struct Fixture
@@ -64,6 +66,8 @@ private slots:
     void openAndReopen();
     void widestValuesSurviveOpenAndSave();
     void openingAFileThatFailsLeavesNoProject();
+    void badLinesAreAskedOnce_data();
+    void badLinesAreAskedOnce();
     void recentFileThatVanished();
     void commandsWithoutAProject_data();
     void commandsWithoutAProject();
@@ -312,6 +316,76 @@ void TestProjectCommands::openingAFileThatFailsLeavesNoProject()
                            "Currency Mode Information is Missing! Unable to load this file."}));
     QVERIFY(!fixture.test.context.state.projectActive);
     QVERIFY(!fixture.window->findChild<QAction *>(QStringLiteral("HIS1"))->isVisible());
+}
+
+void TestProjectCommands::badLinesAreAskedOnce_data()
+{
+    QTest::addColumn<QByteArray>("systemCurve"); // appended to the file
+    QTest::addColumn<QByteArray>("energyCost"); // the value field of tag 4
+    QTest::addColumn<MessageAnswer>("answer");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("beeps");
+    QTest::addColumn<bool>("opened");
+    QTest::addColumn<QString>("staticHead"); // the box, when opened
+
+    const QString unreadable = QStringLiteral("Error in line : 27 !");
+    const QString clamped = QStringLiteral("Static Head 95,01 % is out of the range 0 to 95 %: 95,0 % is used.");
+    const QByteArray aboveRange("[SYSTEM CURVE]\r\nSTATIC HEAD=95.01\r\n");
+    QTest::newRow("unreadable value, OK: the good values open")
+        << QByteArray() << QByteArray("abc;") << MessageAnswer::Ok << unreadable << 1 << true << "0,0";
+    QTest::newRow("unreadable value, Cancel")
+        << QByteArray() << QByteArray("abc;") << MessageAnswer::Cancel << unreadable << 1 << false << "";
+    QTest::newRow("static head above its range, OK: the largest is used")
+        << aboveRange << QByteArray("10.00;") << MessageAnswer::Ok << clamped << 0 << true << "95,0";
+    QTest::newRow("static head above its range, Cancel")
+        << aboveRange << QByteArray("10.00;") << MessageAnswer::Cancel << clamped << 0 << false << "";
+    QTest::newRow("unreadable system curve value, OK")
+        << QByteArray("[SYSTEM CURVE]\r\nSTATIC HEAD=4O\r\nMINIMUM SPEED=20\r\n") << QByteArray("10.00;")
+        << MessageAnswer::Ok << QStringLiteral("Error in line : 111 !") << 1 << true << "0,0";
+}
+
+void TestProjectCommands::badLinesAreAskedOnce()
+{
+    // The file is checked and then loaded; each bad line is asked about once, and OK opens the
+    // project with the values the file has right.
+    QFETCH(QByteArray, systemCurve);
+    QFETCH(QByteArray, energyCost);
+    QFETCH(MessageAnswer, answer);
+    QFETCH(QString, message);
+    QFETCH(int, beeps);
+    QFETCH(bool, opened);
+    QFETCH(QString, staticHead);
+
+    const ScopedNumberSeparators german(NumberSeparators::german());
+    Fixture fixture;
+    QFile fixtureFile(QStringLiteral(WATTMARK_FIXTURES_DIR "/default_fan.QVX"));
+    QVERIFY(fixtureFile.open(QIODevice::ReadOnly));
+    QByteArray bytes = fixtureFile.readAll();
+    for (const auto &[from, to] : {std::pair {QByteArray("P004=A1-04=10.00;"), QByteArray("P004=A1-04=") + energyCost},
+                                   std::pair {QByteArray("P005=A1-05=150.0;"), QByteArray("P005=A1-05=75.5;")}}) {
+        QVERIFY2(bytes.contains(from), from.constData());
+        bytes.replace(from, to);
+    }
+    bytes += systemCurve;
+    const QString path = fixture.folder.filePath(QStringLiteral("bad.QVX"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+
+    fixture.test.messages.answers.enqueue(answer);
+    fixture.test.fileDialogs.answers.enqueue(path);
+    fixture.trigger("OpenProject");
+    QCOMPARE(fixture.test.messages.texts(), QStringList {message});
+    QCOMPARE(fixture.test.beep.count, beeps);
+    const ProgramState &state = fixture.test.context.state;
+    QCOMPARE(state.projectActive, opened);
+    if (!opened)
+        return;
+    QCOMPARE(state.projectFileName, path);
+    EstimationWindow &estimation = fixture.window->estimationWindow();
+    QCOMPARE(estimation.findChild<QLineEdit *>(QStringLiteral("A105"))->text(), QStringLiteral("75,5"));
+    QCOMPARE(estimation.findChild<QLineEdit *>(QStringLiteral("STATICHEAD"))->text(), staticHead);
 }
 
 void TestProjectCommands::recentFileThatVanished()

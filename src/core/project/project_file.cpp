@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <set>
 #include <vector>
 
 namespace wattmark {
@@ -166,6 +167,33 @@ LineShape parseParameterLine(const QByteArray &key, ParameterLine &line)
         return LineShape::Error;
     line.value = parsePlainNumber(key.mid(11, valueLength)).value;
     return LineShape::Valid;
+}
+
+// The fewest decimals, up to six, that show `value` as it was written.
+int decimalsWritten(double value)
+{
+    constexpr int MostDecimals = 6;
+    double scale = 1;
+    for (int decimals = 0; decimals < MostDecimals; ++decimals, scale *= 10)
+        if (std::round(value * scale) / scale == value)
+            return decimals;
+    return MostDecimals;
+}
+
+// The question about a system curve value out of its range: the box it belongs to in the words of
+// the System Data page, the value read and the value used.
+QString systemCurveOutOfRange(bool staticHead, double read, double used)
+{
+    const QString text = staticHead
+        ? QCoreApplication::translate("TTranslationForm",
+                                      "Static Head %1 % is out of the range 0 to %2 %: %3 % is used.",
+                                      "static head out of range")
+        : QCoreApplication::translate("TTranslationForm",
+                                      "Minimum Speed %1 % is out of the range 0 to %2 %: %3 % is used.",
+                                      "minimum speed out of range");
+    const ParameterRecord &range = staticHead ? staticHeadRecord() : minimumSpeedRecord();
+    return text.arg(FormatNumber(decimalsWritten(read), read), FormatNumber(0, range.maximum),
+                    FormatNumber(range.decimals(), used));
 }
 
 class Reader
@@ -329,8 +357,9 @@ private:
     }
 
     // A line "KEY=value" of the system curve section. Unknown keys and lines without "=" are
-    // passed over; a value that is not a number is a line error; a value out of range is told in
-    // the load pass as for a parameter line and leaves the value at 0.
+    // passed over; a value that is not a number is a line error. The load pass brings a value out
+    // of its range into it, as the System Data page's box does with a typed one, and asks whether
+    // to go on with that value.
     bool systemCurve(const QByteArray &key)
     {
         const qsizetype equals = key.indexOf('=');
@@ -348,13 +377,12 @@ private:
                                 + QString::number(m_lineNumber) + QStringLiteral(" !"));
         if (m_mode == ReadMode::Check)
             return true;
-        const ParameterRecord &range = staticHead ? staticHeadRecord() : minimumSpeedRecord();
-        if (value.value < range.minimum || value.value > range.maximum)
-            return question(ReaderMessage::ValueOutOfRange,
-                            QCoreApplication::translate("TTranslationForm", "Parameter ", "IDS_12")
-                                + QString::fromLatin1(name)
-                                + QCoreApplication::translate("TTranslationForm", " out of range !", "IDS_13"));
-        (staticHead ? m_result.document.staticHeadPercent : m_result.document.minimumSpeedPercent) = value.value;
+        const double used
+            = clampedPercent(value.value, staticHead ? StaticHeadMaximumPercent : MinimumSpeedMaximumPercent);
+        if (used != value.value
+            && !question(ReaderMessage::ValueOutOfRange, systemCurveOutOfRange(staticHead, value.value, used)))
+            return false;
+        (staticHead ? m_result.document.staticHeadPercent : m_result.document.minimumSpeedPercent) = used;
         return true;
     }
 
@@ -594,6 +622,22 @@ ProjectReadResult readProjectFile(const QString &path, ParameterTable &table, in
             return std::nullopt;
         },
         table, parameterCount, mode, ask, rules);
+}
+
+ProjectReadResult checkAndLoadProject(const ProjectReadPass &read, ParameterTable &check, ParameterTable &working,
+                                      const ReaderQuestion &ask)
+{
+    std::set<std::pair<int, ReaderMessage::Kind>> asked;
+    const ProjectReadResult checked = read(check, ReadMode::Check, [&](const ReaderMessage &message) {
+        if (message.offersCancel)
+            asked.emplace(message.line, message.kind);
+        return ask(message);
+    });
+    if (!checked.accepted)
+        return checked;
+    return read(working, ReadMode::Load, [&](const ReaderMessage &message) {
+        return (message.offersCancel && asked.count({message.line, message.kind}) > 0) || ask(message);
+    });
 }
 
 SmallFile readSmallFile(const QString &path, qint64 maxSize)

@@ -95,13 +95,27 @@ struct ProjectReadResult
     int infoLineCount {0};
 };
 
-// Reads `path`. Check mode only looks at the parameter lines' shape; load mode also stores their
-// values into `table`, which is changed only when the file is accepted.
+// Reads `path`. Check mode only looks at the lines' shape; load mode also checks the values'
+// ranges and stores the parameter values into `table`, which is changed only when the file is
+// accepted. A system curve value out of its range is brought into it, as its box on the System
+// Data page does, after a question that names the value used.
 ProjectReadResult readProjectFile(const QString &path, ParameterTable &table, int parameterCount, ReadMode mode,
                                   const ReaderQuestion &ask, FileRules rules = FileRules::Ours);
 // The same on bytes in memory (a file's contents; the fuzzer and the tests).
 ProjectReadResult readProjectBytes(const QByteArray &bytes, ParameterTable &table, int parameterCount, ReadMode mode,
                                    const ReaderQuestion &ask, FileRules rules = FileRules::Ours);
+
+// One pass of the reader over one file, from wherever the caller has it (readProjectFile or
+// readProjectBytes with the file's name or bytes and the parameter count).
+using ProjectReadPass
+    = std::function<ProjectReadResult(ParameterTable &table, ReadMode mode, const ReaderQuestion &ask)>;
+
+// Open Project's reading: the check pass into `check`, then, when the file passed it, the load pass
+// into `working`. Each question is asked once: one that the check pass asked (the same line, the
+// same kind) was answered OK there and is not asked again by the load pass. The result is the load
+// pass's, or the check pass's when that one did not accept the file.
+ProjectReadResult checkAndLoadProject(const ProjectReadPass &read, ParameterTable &check, ParameterTable &working,
+                                      const ReaderQuestion &ask);
 
 // A whole file of at most `maxSize` bytes, read at once; `tooLarge` when it is larger (read it with
 // readProjectFile then, which needs no more memory for a larger file).

@@ -5,6 +5,9 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include <utility>
+#include <vector>
+
 namespace wattmark {
 
 namespace {
@@ -30,8 +33,13 @@ MessageAnswer MessageBoxMessages::show(MessageIcon icon, const QString &text, Me
 {
     QMessageBox box(boxIcon(icon), messageCaption(icon), text, QMessageBox::NoButton, QApplication::activeWindow());
 
-    auto add = [&box](QMessageBox::StandardButton button, const QString &caption) {
-        box.addButton(button)->setText(caption);
+    // The buttons of the set with their answers; the last one is the safe answer, which Escape
+    // and the window's close button give.
+    std::vector<std::pair<QAbstractButton *, MessageAnswer>> answers;
+    auto add = [&box, &answers](QMessageBox::StandardButton button, const QString &caption, MessageAnswer answer) {
+        QPushButton *added = box.addButton(button);
+        added->setText(caption);
+        answers.emplace_back(added, answer);
     };
     const QString ok = QCoreApplication::translate("TTranslationForm", "OK", "dialog caption");
     const QString cancel = QCoreApplication::translate("TTranslationForm", "Cancel", "dialog caption");
@@ -39,41 +47,34 @@ MessageAnswer MessageBoxMessages::show(MessageIcon icon, const QString &text, Me
     const QString no = QCoreApplication::translate("TTranslationForm", "&No", "dialog caption");
     switch (buttons) {
     case MessageButtons::Ok:
-        add(QMessageBox::Ok, ok);
+        add(QMessageBox::Ok, ok, MessageAnswer::Ok);
         break;
     case MessageButtons::Yes:
-        add(QMessageBox::Yes, yes);
+        add(QMessageBox::Yes, yes, MessageAnswer::Yes);
         break;
     case MessageButtons::YesNo:
-        add(QMessageBox::Yes, yes);
-        add(QMessageBox::No, no);
+        add(QMessageBox::Yes, yes, MessageAnswer::Yes);
+        add(QMessageBox::No, no, MessageAnswer::No);
         break;
     case MessageButtons::OkCancel:
-        add(QMessageBox::Ok, ok);
-        add(QMessageBox::Cancel, cancel);
+        add(QMessageBox::Ok, ok, MessageAnswer::Ok);
+        add(QMessageBox::Cancel, cancel, MessageAnswer::Cancel);
         break;
     case MessageButtons::YesNoCancel:
-        add(QMessageBox::Yes, yes);
-        add(QMessageBox::No, no);
-        add(QMessageBox::Cancel, cancel);
+        add(QMessageBox::Yes, yes, MessageAnswer::Yes);
+        add(QMessageBox::No, no, MessageAnswer::No);
+        add(QMessageBox::Cancel, cancel, MessageAnswer::Cancel);
         break;
     }
+    box.setEscapeButton(answers.back().first);
+    box.exec();
 
-    switch (box.exec()) {
-    case QMessageBox::Yes:
-        return MessageAnswer::Yes;
-    case QMessageBox::No:
-        return MessageAnswer::No;
-    case QMessageBox::Cancel:
-        return MessageAnswer::Cancel;
-    default:
-        // Escape or the close button: the safe answer of the buttons shown.
-        if (buttons == MessageButtons::YesNo)
-            return MessageAnswer::No;
-        if (buttons == MessageButtons::OkCancel || buttons == MessageButtons::YesNoCancel)
-            return MessageAnswer::Cancel;
-        return buttons == MessageButtons::Yes ? MessageAnswer::Yes : MessageAnswer::Ok;
-    }
+    // The button the user pressed, whatever exec() makes of it.
+    const QAbstractButton *clicked = box.clickedButton();
+    for (const auto &[button, answer] : answers)
+        if (button == clicked)
+            return answer;
+    return answers.back().second;
 }
 
 bool MessageBoxMessages::showWithAction(MessageIcon icon, const QString &text, const QString &actionCaption)

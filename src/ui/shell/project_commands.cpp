@@ -157,31 +157,35 @@ QString ProjectCommands::fileFilter() const
     return ProductTitle + TForm1::tr(" Files", "IDS_68") + QStringLiteral(" (*.QVX *.qvx *.Qvx)");
 }
 
-bool ProjectCommands::readPass(const QString &fileName, ParameterTable &table, ReadMode mode, ProjectReadResult &result)
+ProjectReadResult ProjectCommands::readProject(const QString &fileName, bool check)
 {
     Services &services = m_context.services;
-    result = readProjectFile(
-        fileName, table, m_context.parameters.count(), mode, [&services](const ReaderMessage &message) {
-            if (message.kind == ReaderMessage::LineError)
-                services.beep.beep();
-            if (!message.offersCancel) {
-                services.messages.show(readerIcon(message.kind), message.text, MessageButtons::Ok);
-                return true;
-            }
-            return services.messages.show(readerIcon(message.kind), message.text, MessageButtons::OkCancel)
-                != MessageAnswer::Cancel;
-        });
+    const ReaderQuestion ask = [&services](const ReaderMessage &message) {
+        if (message.kind == ReaderMessage::LineError)
+            services.beep.beep();
+        if (!message.offersCancel) {
+            services.messages.show(readerIcon(message.kind), message.text, MessageButtons::Ok);
+            return true;
+        }
+        return services.messages.show(readerIcon(message.kind), message.text, MessageButtons::OkCancel)
+            != MessageAnswer::Cancel;
+    };
+    const int parameterCount = m_context.parameters.count();
+    const ProjectReadPass read = [&](ParameterTable &table, ReadMode mode, const ReaderQuestion &question) {
+        return readProjectFile(fileName, table, parameterCount, mode, question);
+    };
+    const ProjectReadResult result = check
+        ? checkAndLoadProject(read, m_context.parameters.check, m_context.parameters.working, ask)
+        : read(m_context.parameters.working, ReadMode::Load, ask);
     if (result.systemError)
         showSystemError(services.messages, *result.systemError);
-    return result.accepted;
+    return result;
 }
 
 bool ProjectCommands::openProject(const QString &fileName, bool check)
 {
-    ProjectReadResult read;
-    if (check && !readPass(fileName, m_context.parameters.check, ReadMode::Check, read))
-        return false;
-    if (!readPass(fileName, m_context.parameters.working, ReadMode::Load, read))
+    const ProjectReadResult read = readProject(fileName, check);
+    if (!read.accepted)
         return false;
 
     ProgramState &state = m_context.state;

@@ -71,7 +71,8 @@ private:
     // Reads a project file into the working table (and, with `check`, first into the check table)
     // and shows it; true when it was opened.
     bool openProject(const QString &fileName, bool check);
-    bool readPass(const QString &fileName, ParameterTable &table, ReadMode mode, ProjectReadResult &result);
+    // The reading of openProject(), with the reader's questions and a system error shown.
+    ProjectReadResult readProject(const QString &fileName, bool check);
     bool writeProject(const QString &fileName);
     void addRecentFile(const QString &fileName);
     QString fileFilter() const;
