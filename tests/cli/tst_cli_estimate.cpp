@@ -121,6 +121,8 @@ private slots:
     void pumpWithBothCustomCurves();
     void energyAndLifetime_data();
     void energyAndLifetime();
+    void noNegativeZero_data();
+    void noNegativeZero();
     void energyValuesOutOfRange_data();
     void energyValuesOutOfRange();
     void curveValueOfZero();
@@ -246,6 +248,35 @@ void TestCliEstimate::energyAndLifetime()
         QVERIFY(value["irr_percent"].toDouble() > discount);
         QVERIFY(value["lifetime_savings"].toDouble() > value["npv"].toDouble());
     }
+}
+
+void TestCliEstimate::noNegativeZero_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QString>("text");
+
+    // At 95 % static head the drive uses 204 kWh a year more than the inlet vane: -204 kWh is
+    // -40.9 kg CO2 at 0.2 kg/kWh, and -0 kg at a factor of 0.
+    QTest::newRow("a fraction of a tonne") << QStringList {"--emission-factor", "0.2"}
+                                           << "Inlet Vane Control                         -204 kWh   0.0 t CO2\n";
+    QTest::newRow("no emission") << QStringList {"--emission-factor", "0"}
+                                 << "Inlet Vane Control                         -204 kWh   0.0 t CO2\n";
+}
+
+void TestCliEstimate::noNegativeZero()
+{
+    QFETCH(QStringList, options);
+    QFETCH(QString, text);
+
+    options << QStringLiteral("--language") << QStringLiteral("en") << QStringLiteral("--static-head")
+            << QStringLiteral("95");
+    const Run summary = estimate(options + QStringList {fixture("default_fan.QVX")});
+    QCOMPARE(summary.exitCode, 0);
+    QVERIFY2(summary.out.contains(text), qPrintable(summary.out));
+    QVERIFY2(!summary.out.contains(QRegularExpression(QStringLiteral("-0([.,]0*)?(?![.,0-9])"))),
+             qPrintable(summary.out));
+    const Run run = estimate(options + QStringList {QStringLiteral("--json"), fixture("default_fan.QVX")});
+    QVERIFY2(!run.out.contains(QRegularExpression(QStringLiteral(":\\s*-0(\\.0*)?\\s*[,}\\]]"))), qPrintable(run.out));
 }
 
 void TestCliEstimate::energyValuesOutOfRange_data()
