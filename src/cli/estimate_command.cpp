@@ -146,8 +146,14 @@ void writeLifetime(JsonWriter &json, const ProjectEstimate &estimate)
         json.value(methodId(row.method));
         json.key("npv");
         json.value(lifetime.computable ? lifetime.npv : std::nullopt);
+        // A rate beyond the search range is given as the bound it lies beyond, with a flag.
+        const std::optional<ReturnRate> irr = lifetime.computable ? lifetime.irr : std::nullopt;
         json.key("irr_percent");
-        json.value(lifetime.computable && lifetime.irr ? std::optional<double>(*lifetime.irr * 100) : std::nullopt);
+        json.value(irr ? std::optional<double>(irr->rate * 100) : std::nullopt);
+        json.key("irr_above_range");
+        json.value(irr && irr->place == ReturnRate::Place::AboveRange);
+        json.key("irr_below_range");
+        json.value(irr && irr->place == ReturnRate::Place::BelowRange);
         json.key("lifetime_savings");
         json.value(lifetime.computable ? lifetime.lifetimeSavings : std::nullopt);
         json.endObject();
