@@ -1344,6 +1344,16 @@ Sie können ihn selbst an eine E-Mail anhängen.</translation>
         <source>% Flow and energy (kWh)</source>
         <translation>%Durchfluss und Energie (kWh)</translation>
     </message>
+    <message>
+        <source> year</source>
+        <comment>service life of one year</comment>
+        <translation> Jahr</translation>
+    </message>
+    <message>
+        <source> Hour</source>
+        <comment>annual operating hours, one</comment>
+        <translation> Stunde</translation>
+    </message>
 </context>
 <context>
     <name>TFM</name>

@@ -13,6 +13,7 @@
 #include "support/sample_inputs.h"
 
 #include <QTest>
+#include <QTranslator>
 
 #include <cmath>
 
@@ -69,6 +70,8 @@ private slots:
     void cashFlowFigures_data();
     void cashFlowFigures();
     void ratesThatWouldDivideByZero();
+    void serviceLife_data();
+    void serviceLife();
 
     void defaultFanProject();
     void horsepowerScalesTheEnergy();
@@ -182,6 +185,40 @@ void TestEnergyValue::ratesThatWouldDivideByZero()
     // -99.5 % is below the range: the search gives its bound, never a rate of -100 %.
     QCOMPARE(internalRateOfReturn({1000, 5, 0, 1, 0}),
              std::optional<ReturnRate>(ReturnRate {LowestReturnRate, ReturnRate::Place::BelowRange}));
+}
+
+void TestEnergyValue::serviceLife_data()
+{
+    QTest::addColumn<bool>("german");
+    QTest::addColumn<int>("years");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("one year") << false << 1 << "1 year";
+    QTest::newRow("two years") << false << 2 << "2 years";
+    QTest::newRow("thirty years") << false << 30 << "30 years";
+    QTest::newRow("ein Jahr") << true << 1 << "1 Jahr";
+    QTest::newRow("zehn Jahre") << true << 10 << "10 Jahre";
+}
+
+void TestEnergyValue::serviceLife()
+{
+    QFETCH(bool, german);
+    QFETCH(int, years);
+    QFETCH(QString, text);
+
+    QTranslator translator;
+    if (german) {
+        QVERIFY(translator.load(QStringLiteral(":/i18n/wattmark_de.qm")));
+        QCoreApplication::installTranslator(&translator);
+    }
+    EnergyValueSettings settings = defaultEnergyValueSettings(Language::English);
+    settings.years = years;
+    const QString life = serviceLifeText(years);
+    const QString terms = lifetimeTermsText(settings);
+    QCoreApplication::removeTranslator(&translator);
+    QCOMPARE(life, text);
+    // The lifetime terms of the results page and the command line name it the same way.
+    QVERIFY2(terms.startsWith(text + u','), qPrintable(terms));
 }
 
 void TestEnergyValue::defaultFanProject()

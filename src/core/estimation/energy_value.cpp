@@ -276,9 +276,16 @@ QString emissionFactorText(double kgPerKwh)
     return FormatNumber(3, kgPerKwh) + QCoreApplication::translate("TFANFORM", " kg CO2/kWh", "emission factor unit");
 }
 
+QString serviceLifeText(int years)
+{
+    return QString::number(years)
+        + (years == 1 ? QCoreApplication::translate("TFANFORM", " year", "service life of one year")
+                      : QCoreApplication::translate("TFANFORM", " years", "service life"));
+}
+
 QString lifetimeTermsText(const EnergyValueSettings &settings)
 {
-    return QString::number(settings.years) + QCoreApplication::translate("TFANFORM", " years", "service life")
+    return serviceLifeText(settings.years)
         + QCoreApplication::translate("TFANFORM", ", discount rate ", "lifetime terms")
         + FormatNumber(1, settings.discountPercent) + QStringLiteral(" %")
         + QCoreApplication::translate("TFANFORM", ", energy price ", "lifetime terms")

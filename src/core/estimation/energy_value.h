@@ -103,6 +103,8 @@ QString co2TonnesText(double kilograms);
 QString emissionFactorText(double kgPerKwh);
 // "31.1 %"; beyond the search range "> 1,000 %" or "< -99 %"; "n/a" when there is no such rate.
 QString returnRateText(const std::optional<ReturnRate> &rate);
+// "1 year", "10 years".
+QString serviceLifeText(int years);
 // "10 years, discount rate 6.0 %, energy price +2.0 %/year".
 QString lifetimeTermsText(const EnergyValueSettings &settings);
 
