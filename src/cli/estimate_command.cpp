@@ -544,15 +544,15 @@ int runEstimate(const QStringList &arguments, Streams &streams)
     }
     // The energy values: the defaults of the language (no settings are read), then the options.
     Language texts = parseGuiCommandLine(QCoreApplication::arguments().mid(1)).language;
+    QString problem;
     if (parsed && parser.isSet(language))
-        texts = languageFromName(parser.value(language)).value_or(texts);
+        texts = languageOfOption(parser.value(language), problem).value_or(texts);
     ProgramSetup setup;
     setup.energyValue = defaultEnergyValueSettings(texts);
     SystemCurveOverride systemCurve;
-    QString problem;
-    if (parsed && parser.positionalArguments().isEmpty())
+    if (parsed && problem.isEmpty() && parser.positionalArguments().isEmpty())
         problem = QCoreApplication::translate("wattmark-cli", "no project file given.");
-    else if (parsed)
+    else if (parsed && problem.isEmpty())
         systemCurveOptions.read(parser, systemCurve, problem);
     if (parsed && problem.isEmpty())
         problem = energyValueOptions.apply(parser, setup.energyValue);
