@@ -1348,6 +1348,16 @@ Sie können ihn selbst an eine E-Mail anhängen.</translation>
         <source>A report cannot be saved as a project file (.QVX): the project would be replaced by the report. Please choose another name.</source>
         <translation>Ein Bericht kann nicht als Projektdatei (.QVX) gespeichert werden: Das Projekt würde durch den Bericht ersetzt. Bitte wählen Sie einen anderen Namen.</translation>
     </message>
+    <message>
+        <source> year</source>
+        <comment>service life of one year</comment>
+        <translation> Jahr</translation>
+    </message>
+    <message>
+        <source> Hour</source>
+        <comment>annual operating hours, one</comment>
+        <translation> Stunde</translation>
+    </message>
 </context>
 <context>
     <name>TFM</name>
@@ -3222,11 +3232,11 @@ Pumpenanwendungen mit Frequenzumrichter</translation>
     </message>
     <message>
         <source>Estimate project files (.QVX) as the results page shows them.</source>
-        <translation>Berechnet Projektdateien (.QVX) so, wie die Ergebnisseite sie zeigt.</translation>
+        <translation>Projektdateien (.QVX) so berechnen, wie die Ergebnisseite sie zeigt.</translation>
     </message>
     <message>
         <source>Print one JSON array, one object per file.</source>
-        <translation>Gibt ein JSON-Array aus, ein Objekt je Datei.</translation>
+        <translation>Ein JSON-Array ausgeben, ein Objekt je Datei.</translation>
     </message>
     <message>
         <source>Language: de (default) or en.</source>
@@ -3277,28 +3287,12 @@ Pumpenanwendungen mit Frequenzumrichter</translation>
         <translation>Projektdatei (.QVX).</translation>
     </message>
     <message>
-        <source>give exactly one project file.</source>
-        <translation>genau eine Projektdatei angeben.</translation>
-    </message>
-    <message>
         <source>no output file given (-o).</source>
         <translation>keine Ausgabedatei angegeben (-o).</translation>
     </message>
     <message>
         <source>the output file must end in .png, .svg or .pdf.</source>
         <translation>die Ausgabedatei muss auf .png, .svg oder .pdf enden.</translation>
-    </message>
-    <message>
-        <source>--kind must be a number from 1 to 6.</source>
-        <translation>--kind muss eine Zahl von 1 bis 6 sein.</translation>
-    </message>
-    <message>
-        <source>--depth must be a number from 1 to 100.</source>
-        <translation>--depth muss eine Zahl von 1 bis 100 sein.</translation>
-    </message>
-    <message>
-        <source>--rotation must be a number from 270 to 360.</source>
-        <translation>--rotation muss eine Zahl von 270 bis 360 sein.</translation>
     </message>
     <message>
         <source>--size must be WIDTHxHEIGHT, each from 1 to 8000.</source>
@@ -3321,20 +3315,8 @@ Pumpenanwendungen mit Frequenzumrichter</translation>
         <translation>Die Projektdatei (.QVX).</translation>
     </message>
     <message>
-        <source>give one project file.</source>
-        <translation>geben Sie eine Projektdatei an.</translation>
-    </message>
-    <message>
         <source>no report file given (-o FILE).</source>
         <translation>keine Berichtsdatei angegeben (-o DATEI).</translation>
-    </message>
-    <message>
-        <source>the report file&apos;s extension names no format: use pdf, rtf, html, gif, bmp, jpg or tif.</source>
-        <translation>die Endung der Berichtsdatei nennt kein Format: pdf, rtf, html, gif, bmp, jpg oder tif verwenden.</translation>
-    </message>
-    <message>
-        <source>the kind of the graphs is a number from 1 to 6.</source>
-        <translation>die Art der Grafiken ist eine Zahl von 1 bis 6.</translation>
     </message>
     <message>
         <source>... and </source>
@@ -3373,40 +3355,20 @@ Pumpenanwendungen mit Frequenzumrichter</translation>
         <translation>Mindestdrehzahl des Umrichters in Prozent der vollen Drehzahl, 0 bis 100, statt des Werts im Projekt.</translation>
     </message>
     <message>
-        <source>--static-head takes a number from 0 to 95.</source>
-        <translation>--static-head verlangt eine Zahl von 0 bis 95.</translation>
-    </message>
-    <message>
-        <source>--min-speed takes a number from 0 to 100.</source>
-        <translation>--min-speed verlangt eine Zahl von 0 bis 100.</translation>
-    </message>
-    <message>
         <source>The kind of the graphs, 1 to 6 as on the graphs page (default %1, as there).</source>
-        <translation>Die Art der Grafiken, 1 bis 6 wie auf der Grafikseite (Vorgabe %1, wie dort).</translation>
+        <translation>Die Art der Diagramme, 1 bis 6 wie auf der Seite Energiediagramme (Standard %1, wie dort).</translation>
     </message>
     <message>
         <source>The paper: a4 or letter (default: the paper chosen in the program setup).</source>
-        <translation>Das Papier: a4 oder letter (Vorgabe: das in den Programmeinstellungen gewählte Papier).</translation>
-    </message>
-    <message>
-        <source>the paper is a4 or letter, not &quot;%1&quot;.</source>
-        <translation>das Papier ist a4 oder letter, nicht „%1“.</translation>
+        <translation>Das Papier: a4 oder letter (Standard: das in den Programmeinstellungen gewählte Papier).</translation>
     </message>
     <message>
         <source>The graph: cost (default), hours, time or energy.</source>
-        <translation>Das Diagramm: cost (Vorgabe), hours, time oder energy.</translation>
+        <translation>Das Diagramm: cost (Standard), hours, time oder energy.</translation>
     </message>
     <message>
         <source>--graph must be cost, hours, time or energy.</source>
         <translation>--graph muss cost, hours, time oder energy sein.</translation>
-    </message>
-    <message>
-        <source> must be a number from </source>
-        <translation> muss eine Zahl sein von </translation>
-    </message>
-    <message>
-        <source> to </source>
-        <translation> bis </translation>
     </message>
     <message>
         <source>Annual energy use:</source>
@@ -3454,7 +3416,27 @@ Pumpenanwendungen mit Frequenzumrichter</translation>
     </message>
     <message>
         <source>Energy and CO2 saved a year using the drive versus:</source>
-        <translation>Jährliche Energie- und CO2-Einsparung mit Umrichter gegenüber:</translation>
+        <translation>Jährliche Energie- und CO2-Einsparung mit Frequenzumrichter gegenüber:</translation>
+    </message>
+    <message>
+        <source>more than one project file given.</source>
+        <translation>mehr als eine Projektdatei angegeben.</translation>
+    </message>
+    <message>
+        <source>--language must be de or en, not &quot;%1&quot;.</source>
+        <translation>--language muss de oder en sein, nicht „%1“.</translation>
+    </message>
+    <message>
+        <source>%1 must be a number from %2 to %3.</source>
+        <translation>%1 muss eine Zahl von %2 bis %3 sein.</translation>
+    </message>
+    <message>
+        <source>the report file must end in .pdf, .rtf, .html, .gif, .bmp, .jpg or .tif.</source>
+        <translation>die Berichtsdatei muss auf .pdf, .rtf, .html, .gif, .bmp, .jpg oder .tif enden.</translation>
+    </message>
+    <message>
+        <source>--paper must be a4 or letter, not &quot;%1&quot;.</source>
+        <translation>--paper muss a4 oder letter sein, nicht „%1“.</translation>
     </message>
 </context>
 </TS>

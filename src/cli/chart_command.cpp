@@ -120,7 +120,7 @@ int runChart(const QStringList &arguments, Streams &streams)
     else if (parser.positionalArguments().size() != 1)
         problem = parser.positionalArguments().isEmpty()
             ? QCoreApplication::translate("wattmark-cli", "no project file given.")
-            : QCoreApplication::translate("wattmark-cli", "give exactly one project file.");
+            : QCoreApplication::translate("wattmark-cli", "more than one project file given.");
     else if (!parser.isSet(output))
         problem = QCoreApplication::translate("wattmark-cli", "no output file given (-o).");
     else if (!format)
@@ -128,13 +128,15 @@ int runChart(const QStringList &arguments, Streams &streams)
     else if (!chosenGraph)
         problem = QCoreApplication::translate("wattmark-cli", "--graph must be cost, hours, time or energy.");
     else if (!kindNumber)
-        problem = QCoreApplication::translate("wattmark-cli", "--kind must be a number from 1 to 6.");
+        problem = numberRangeProblem(QStringLiteral("--kind"), 1, ChartKindCount);
     else if (!depthPercent)
-        problem = QCoreApplication::translate("wattmark-cli", "--depth must be a number from 1 to 100.");
+        problem = numberRangeProblem(QStringLiteral("--depth"), MinDepthPercent, MaxDepthPercent);
     else if (!turn)
-        problem = QCoreApplication::translate("wattmark-cli", "--rotation must be a number from 270 to 360.");
+        problem = numberRangeProblem(QStringLiteral("--rotation"), MinRotation, MaxRotation);
     else if (!pixels)
         problem = QCoreApplication::translate("wattmark-cli", "--size must be WIDTHxHEIGHT, each from 1 to 8000.");
+    else if (parser.isSet(language))
+        languageOfOption(parser.value(language), problem);
     SystemCurveOverride systemCurve;
     if (problem.isEmpty())
         systemCurveOptions.read(parser, systemCurve, problem);

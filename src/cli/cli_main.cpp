@@ -1,5 +1,6 @@
 #include "cli/cli_main.h"
 
+#include "core/numbers/number_format.h"
 #include "core/state/program_state.h"
 
 #include <QCommandLineParser>
@@ -104,6 +105,20 @@ bool isGuiApplicationOption(const QString &argument)
 
 } // namespace
 
+std::optional<Language> languageOfOption(const QString &value, QString &problem)
+{
+    const std::optional<Language> language = languageFromName(value);
+    if (!language)
+        problem = QCoreApplication::translate("wattmark-cli", "--language must be de or en, not \"%1\".").arg(value);
+    return language;
+}
+
+QString numberRangeProblem(const QString &option, double minimum, double maximum)
+{
+    return QCoreApplication::translate("wattmark-cli", "%1 must be a number from %2 to %3.")
+        .arg(option, FormatPlainNumber(0, minimum), FormatPlainNumber(0, maximum));
+}
+
 QString chartSummary()
 {
     return QCoreApplication::translate("wattmark-cli", "Draw a result graph of a project file as PNG, SVG or PDF.");
@@ -134,8 +149,13 @@ int run(const QStringList &arguments, Streams &streams, const std::vector<SubCom
 {
     ToolOptions options;
     const QCommandLineParser &parser = options.parser;
-    if (!options.parse(arguments)) {
-        streams.err << "wattmark-cli: " << parser.errorText() << "\n\n" << usageText(parser, commands);
+    QString problem;
+    if (!options.parse(arguments))
+        problem = parser.errorText();
+    else if (parser.isSet(options.language))
+        languageOfOption(parser.value(options.language), problem);
+    if (!problem.isEmpty()) {
+        streams.err << "wattmark-cli: " << problem << "\n\n" << usageText(parser, commands);
         return ExitUsage;
     }
     if (parser.isSet(options.help)) {

@@ -1,7 +1,8 @@
 #include "cli/energy_value_options.h"
 
+#include "cli/cli_main.h"
+
 #include "core/numbers/locale_parse.h"
-#include "core/numbers/number_format.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -49,10 +50,7 @@ QString EnergyValueOptions::apply(const QCommandLineParser &parser, EnergyValueS
         const bool whole = field != EnergyValueField::Years || parsed.value == std::floor(parsed.value);
         if (!parsed.ok || !std::isfinite(parsed.value) || !whole || parsed.value < range.minimum
             || parsed.value > range.maximum)
-            return QStringLiteral("--") + one.names().constFirst()
-                + QCoreApplication::translate("wattmark-cli", " must be a number from ")
-                + FormatPlainNumber(0, range.minimum) + QCoreApplication::translate("wattmark-cli", " to ")
-                + FormatPlainNumber(0, range.maximum) + u'.';
+            return numberRangeProblem(QStringLiteral("--") + one.names().constFirst(), range.minimum, range.maximum);
         switch (field) {
         case EnergyValueField::EmissionFactor:
             settings.emissionFactor = parsed.value;

@@ -148,8 +148,14 @@ void writeLifetime(JsonWriter &json, const ProjectEstimate &estimate)
         json.value(methodId(row.method));
         json.key("npv");
         json.value(lifetime.computable ? lifetime.npv : std::nullopt);
+        // A rate beyond the search range is given as the bound it lies beyond, with a flag.
+        const std::optional<ReturnRate> irr = lifetime.computable ? lifetime.irr : std::nullopt;
         json.key("irr_percent");
-        json.value(lifetime.computable && lifetime.irr ? std::optional<double>(*lifetime.irr * 100) : std::nullopt);
+        json.value(irr ? std::optional<double>(irr->rate * 100) : std::nullopt);
+        json.key("irr_above_range");
+        json.value(irr && irr->place == ReturnRate::Place::AboveRange);
+        json.key("irr_below_range");
+        json.value(irr && irr->place == ReturnRate::Place::BelowRange);
         json.key("lifetime_savings");
         json.value(lifetime.computable ? lifetime.lifetimeSavings : std::nullopt);
         json.endObject();
@@ -541,14 +547,14 @@ int runEstimate(const QStringList &arguments, Streams &streams)
     // The energy values of the user's program setup, as the window and the report have them (read
     // only), then the options.
     Language texts = parseGuiCommandLine(QCoreApplication::arguments().mid(1)).language;
+    QString problem;
     if (parsed && parser.isSet(language))
-        texts = languageFromName(parser.value(language)).value_or(texts);
+        texts = languageOfOption(parser.value(language), problem).value_or(texts);
     ProgramSetup setup;
     SystemCurveOverride systemCurve;
-    QString problem;
-    if (parsed && parser.positionalArguments().isEmpty())
+    if (parsed && problem.isEmpty() && parser.positionalArguments().isEmpty())
         problem = QCoreApplication::translate("wattmark-cli", "no project file given.");
-    else if (parsed)
+    else if (parsed && problem.isEmpty())
         systemCurveOptions.read(parser, systemCurve, problem);
     if (parsed && problem.isEmpty())
         problem = energyValueOptions.readSetupAndApply(parser, IniSettingsStore(settingsFilePath(texts)), texts,

@@ -87,6 +87,8 @@ void JsonWriter::value(double number)
         null();
         return;
     }
+    if (number == 0)
+        number = 0; // "0", never "-0"
     separate();
     char buffer[32];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, number);

@@ -87,19 +87,22 @@ int runReport(const QStringList &arguments, Streams &streams)
     if (parsed) {
         request.chartKind = parser.value(kindOption).toInt(&kindOk);
         const std::optional<ReportFormat> format = reportFormatOfSuffix(parser.value(outputOption));
-        if (parser.positionalArguments().size() != 1)
-            problem = QCoreApplication::translate("wattmark-cli", "give one project file.");
+        if (parser.positionalArguments().isEmpty())
+            problem = QCoreApplication::translate("wattmark-cli", "no project file given.");
+        else if (parser.positionalArguments().size() > 1)
+            problem = QCoreApplication::translate("wattmark-cli", "more than one project file given.");
         else if (!parser.isSet(outputOption))
             problem = QCoreApplication::translate("wattmark-cli", "no report file given (-o FILE).");
         else if (!format)
-            problem = QCoreApplication::translate("wattmark-cli",
-                                                  "the report file's extension names no format: use pdf, rtf, html, "
-                                                  "gif, bmp, jpg or tif.");
+            problem = QCoreApplication::translate(
+                "wattmark-cli", "the report file must end in .pdf, .rtf, .html, .gif, .bmp, .jpg or .tif.");
         else if (!kindOk || request.chartKind < 1 || request.chartKind > ChartKindCount)
-            problem = QCoreApplication::translate("wattmark-cli", "the kind of the graphs is a number from 1 to 6.");
+            problem = numberRangeProblem(QStringLiteral("--kind"), 1, ChartKindCount);
         else if (parser.isSet(paperOption) && !paperSizeFromName(parser.value(paperOption)))
-            problem = QCoreApplication::translate("wattmark-cli", "the paper is a4 or letter, not \"%1\".")
+            problem = QCoreApplication::translate("wattmark-cli", "--paper must be a4 or letter, not \"%1\".")
                           .arg(parser.value(paperOption));
+        else if (parser.isSet(languageOption))
+            languageOfOption(parser.value(languageOption), problem);
         if (format)
             request.format = *format;
         if (problem.isEmpty())
@@ -117,7 +120,7 @@ int runReport(const QStringList &arguments, Streams &streams)
     // The language comes from the whole command line at start-up; the command's own option too.
     request.language = parseGuiCommandLine(QCoreApplication::arguments().mid(1)).language;
     if (parser.isSet(languageOption))
-        request.language = languageFromName(parser.value(languageOption)).value_or(request.language);
+        request.language = *languageFromName(parser.value(languageOption));
 
     // The user's report settings, read without writing the store.
     ProgramSetup setup;

@@ -1,5 +1,7 @@
 #include "cli/system_curve_options.h"
 
+#include "cli/cli_main.h"
+
 #include "core/estimation/system_curve.h"
 #include "core/numbers/locale_parse.h"
 
@@ -45,14 +47,14 @@ bool SystemCurveOptions::read(const QCommandLineParser &parser, SystemCurveOverr
     if (parser.isSet(m_staticHead)) {
         values.staticHeadPercent = percentOption(parser.value(m_staticHead), StaticHeadMaximumPercent);
         if (!values.staticHeadPercent) {
-            problem = QCoreApplication::translate("wattmark-cli", "--static-head takes a number from 0 to 95.");
+            problem = numberRangeProblem(QStringLiteral("--static-head"), 0, StaticHeadMaximumPercent);
             return false;
         }
     }
     if (parser.isSet(m_minimumSpeed)) {
         values.minimumSpeedPercent = percentOption(parser.value(m_minimumSpeed), MinimumSpeedMaximumPercent);
         if (!values.minimumSpeedPercent) {
-            problem = QCoreApplication::translate("wattmark-cli", "--min-speed takes a number from 0 to 100.");
+            problem = numberRangeProblem(QStringLiteral("--min-speed"), 0, MinimumSpeedMaximumPercent);
             return false;
         }
     }

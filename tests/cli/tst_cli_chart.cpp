@@ -139,7 +139,7 @@ void TestCliChart::usageErrors_data()
 
     const QString fan = fixture("default_fan.QVX");
     QTest::newRow("no project file") << QStringList {"-o", "x.png"} << "no project file given.";
-    QTest::newRow("two project files") << QStringList {fan, fan, "-o", "x.png"} << "exactly one project file";
+    QTest::newRow("two project files") << QStringList {fan, fan, "-o", "x.png"} << "more than one project file given.";
     QTest::newRow("no output") << QStringList {fan} << "no output file given";
     QTest::newRow("output of another kind") << QStringList {fan, "-o", "x.gif"} << ".png, .svg or .pdf";
     QTest::newRow("unknown graph") << QStringList {fan, "--graph", "power", "-o", "x.png"} << "--graph";

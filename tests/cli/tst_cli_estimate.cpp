@@ -125,6 +125,10 @@ private slots:
     void pumpWithBothCustomCurves();
     void energyAndLifetime_data();
     void energyAndLifetime();
+    void returnRate_data();
+    void returnRate();
+    void noNegativeZero_data();
+    void noNegativeZero();
     void energyValuesOutOfRange_data();
     void energyValuesOutOfRange();
     void curveValueOfZero();
@@ -289,6 +293,97 @@ void TestCliEstimate::energyAndLifetime()
         QVERIFY(value["irr_percent"].toDouble() > discount);
         QVERIFY(value["lifetime_savings"].toDouble() > value["npv"].toDouble());
     }
+}
+
+void TestCliEstimate::returnRate_data()
+{
+    QTest::addColumn<QString>("motorPower"); // kW, in the file's format
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<double>("irrPercent"); // to 0.1 %; NaN: null
+    QTest::addColumn<bool>("aboveRange");
+    QTest::addColumn<QString>("text");
+
+    const double null = std::nan("");
+    QTest::newRow("in the range") << "150.0" << QStringList {} << "no_speed_control" << 900.6 << false
+                                  << "No Speed Control                   NPV € 848,828, IRR 900.6 %,";
+    // A 5,000 kW motor saves so much against the drive's 12,000 that no rate up to 1,000 % uses it up.
+    QTest::newRow("above the range") << "5000.0" << QStringList {} << "no_speed_control" << 1000.0 << true
+                                     << "No Speed Control                   NPV € 28,680,228, IRR > 1,000 %,";
+    QTest::newRow("above the range, the vane too")
+        << "5000.0" << QStringList {} << "inlet_vane" << 1000.0 << true
+        << "Inlet Vane Control                 NPV € 11,920,259, IRR > 1,000 %,";
+    // At 95 % static head the vane costs less than the drive: nothing saved, no rate.
+    QTest::newRow("nothing saved") << "150.0" << QStringList {"--static-head", "95"} << "inlet_vane" << null << false
+                                   << "Inlet Vane Control                 NPV € -12,182, IRR n/a,";
+}
+
+void TestCliEstimate::returnRate()
+{
+    QFETCH(QString, motorPower);
+    QFETCH(QStringList, options);
+    QFETCH(QString, id);
+    QFETCH(double, irrPercent);
+    QFETCH(bool, aboveRange);
+    QFETCH(QString, text);
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("motor.QVX"));
+    QFile source(fixture("default_fan.QVX"));
+    QVERIFY(source.open(QIODevice::ReadOnly));
+    QByteArray bytes = source.readAll();
+    const QByteArray power("P005=A1-05=150.0; ");
+    QVERIFY(bytes.contains(power));
+    // The value keeps the width of its field.
+    bytes.replace(power, "P005=A1-05=" + (motorPower.toLatin1() + ';').leftJustified(power.size() - 11));
+    QVERIFY(writeFile(path, bytes));
+    options << QStringLiteral("--language") << QStringLiteral("en");
+
+    const Run run = estimate(options + QStringList {QStringLiteral("--json"), path});
+    QCOMPARE(run.exitCode, 0);
+    QJsonObject value;
+    for (const QJsonValue &entry : json(run)[0][QStringLiteral("lifetime")][QStringLiteral("methods")].toArray())
+        if (entry[QStringLiteral("id")].toString() == id)
+            value = entry.toObject();
+    QVERIFY(!value.isEmpty());
+    if (std::isnan(irrPercent))
+        QVERIFY(value["irr_percent"].isNull());
+    else
+        QCOMPARE(std::round(value["irr_percent"].toDouble() * 10) / 10, irrPercent);
+    QCOMPARE(value["irr_above_range"].toBool(), aboveRange);
+    QCOMPARE(value["irr_below_range"].toBool(), false);
+
+    const Run summary = estimate(options + QStringList {path});
+    QVERIFY2(summary.out.contains(text), qPrintable(summary.out));
+}
+
+void TestCliEstimate::noNegativeZero_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QString>("text");
+
+    // At 95 % static head the drive uses 204 kWh a year more than the inlet vane: -204 kWh is
+    // -40.9 kg CO2 at 0.2 kg/kWh, and -0 kg at a factor of 0.
+    QTest::newRow("a fraction of a tonne") << QStringList {"--emission-factor", "0.2"}
+                                           << "Inlet Vane Control                         -204 kWh   0.0 t CO2\n";
+    QTest::newRow("no emission") << QStringList {"--emission-factor", "0"}
+                                 << "Inlet Vane Control                         -204 kWh   0.0 t CO2\n";
+}
+
+void TestCliEstimate::noNegativeZero()
+{
+    QFETCH(QStringList, options);
+    QFETCH(QString, text);
+
+    options << QStringLiteral("--language") << QStringLiteral("en") << QStringLiteral("--static-head")
+            << QStringLiteral("95");
+    const Run summary = estimate(options + QStringList {fixture("default_fan.QVX")});
+    QCOMPARE(summary.exitCode, 0);
+    QVERIFY2(summary.out.contains(text), qPrintable(summary.out));
+    QVERIFY2(!summary.out.contains(QRegularExpression(QStringLiteral("-0([.,]0*)?(?![.,0-9])"))),
+             qPrintable(summary.out));
+    const Run run = estimate(options + QStringList {QStringLiteral("--json"), fixture("default_fan.QVX")});
+    QVERIFY2(!run.out.contains(QRegularExpression(QStringLiteral(":\\s*-0(\\.0*)?\\s*[,}\\]]"))), qPrintable(run.out));
 }
 
 void TestCliEstimate::energyValuesOutOfRange_data()

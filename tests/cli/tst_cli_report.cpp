@@ -130,11 +130,12 @@ void TestCliReport::exitCodes_data()
     const QString fan = fixture("default_fan.QVX");
     QTest::newRow("German default, HTML") << QStringList {fan, "-o", "OUT/r.html"} << 0 << "";
     QTest::newRow("no output") << QStringList {fan} << 2 << "no report file given";
-    QTest::newRow("unknown extension") << QStringList {fan, "-o", "OUT/r.docx"} << 2 << "names no format";
+    QTest::newRow("unknown extension") << QStringList {fan, "-o", "OUT/r.docx"} << 2 << "must end in .pdf,";
     QTest::newRow("kind out of range") << QStringList {fan, "-o", "OUT/r.pdf", "--kind", "7"} << 2 << "1 to 6";
     QTest::newRow("unknown paper") << QStringList {fan, "-o", "OUT/r.pdf", "--paper", "legal"} << 2
-                                   << "the paper is a4 or letter, not \"legal\"";
-    QTest::newRow("two project files") << QStringList {fan, fan, "-o", "OUT/r.pdf"} << 2 << "one project file";
+                                   << "--paper must be a4 or letter, not \"legal\"";
+    QTest::newRow("two project files") << QStringList {fan, fan, "-o", "OUT/r.pdf"} << 2
+                                       << "more than one project file";
     QTest::newRow("missing project") << QStringList {"OUT/missing.QVX", "-o", "OUT/r.pdf"} << 1 << "missing.QVX";
     QTest::newRow("unwritable report") << QStringList {fan, "-o", "OUT/missing/r.gif"} << 1 << "r.gif";
     QTest::newRow("duty cycle of 101") << QStringList {"PROJECTS/duty101.QVX", "-o", "OUT/r.pdf"} << 1

@@ -194,8 +194,8 @@ void TestCliSystemCurve::badOptionValues_data()
     QTest::addColumn<QStringList>("options");
     QTest::addColumn<QString>("message");
 
-    const QString head = QStringLiteral("--static-head takes a number from 0 to 95.");
-    const QString speed = QStringLiteral("--min-speed takes a number from 0 to 100.");
+    const QString head = QStringLiteral("--static-head must be a number from 0 to 95.");
+    const QString speed = QStringLiteral("--min-speed must be a number from 0 to 100.");
     QTest::newRow("estimate, head above 95") << "estimate" << QStringList {"--static-head", "96"} << head;
     QTest::newRow("estimate, head not a number") << "estimate" << QStringList {"--static-head", "abc"} << head;
     QTest::newRow("estimate, decimal comma") << "estimate" << QStringList {"--min-speed", "30,5"} << speed;

@@ -13,6 +13,7 @@
 #include "support/sample_inputs.h"
 
 #include <QTest>
+#include <QTranslator>
 
 #include <cmath>
 
@@ -20,6 +21,7 @@ using namespace wattmark;
 using wattmark::testing::defaultDuty;
 
 Q_DECLARE_METATYPE(wattmark::EnergyValueField)
+Q_DECLARE_METATYPE(wattmark::ReturnRate::Place)
 
 namespace {
 
@@ -68,6 +70,8 @@ private slots:
     void cashFlowFigures_data();
     void cashFlowFigures();
     void ratesThatWouldDivideByZero();
+    void serviceLife_data();
+    void serviceLife();
 
     void defaultFanProject();
     void horsepowerScalesTheEnergy();
@@ -88,24 +92,45 @@ void TestEnergyValue::cashFlowFigures_data()
     QTest::addColumn<double>("discount");
     QTest::addColumn<double>("escalation");
     QTest::addColumn<double>("npv"); // to the unit
-    QTest::addColumn<double>("irrPercent"); // to 0.1 %; NaN: no rate
+    QTest::addColumn<double>("irrPercent"); // to 0.1 %, or the bound passed; NaN: no rate
+    QTest::addColumn<ReturnRate::Place>("irrPlace");
+    QTest::addColumn<QString>("irrText");
     QTest::addColumn<double>("lifetime");
 
     const double none = std::nan("");
+    const auto in = ReturnRate::Place::InRange;
+    const auto above = ReturnRate::Place::AboveRange;
+    const auto below = ReturnRate::Place::BelowRange;
     // The figures the issue works through.
-    QTest::newRow("worked, flat prices") << 30000.0 << 10000.0 << 0.0 << 10 << 0.08 << 0.0 << 37101.0 << 31.1
-                                         << 100000.0;
-    QTest::newRow("worked, prices +3 %") << 30000.0 << 10000.0 << 0.0 << 10 << 0.08 << 0.03 << 45501.0 << 33.9
-                                         << 114639.0;
+    QTest::newRow("worked, flat prices") << 30000.0 << 10000.0 << 0.0 << 10 << 0.08 << 0.0 << 37101.0 << 31.1 << in
+                                         << "31.1 %" << 100000.0;
+    QTest::newRow("worked, prices +3 %") << 30000.0 << 10000.0 << 0.0 << 10 << 0.08 << 0.03 << 45501.0 << 33.9 << in
+                                         << "33.9 %" << 114639.0;
     // The incentive is a yearly amount and does not escalate: 8,000 + 2,000 is 10,000 a year.
     QTest::newRow("incentive counted yearly")
-        << 30000.0 << 8000.0 << 2000.0 << 10 << 0.08 << 0.0 << 37101.0 << 31.1 << 100000.0;
-    QTest::newRow("one year, 10 % return") << 100.0 << 110.0 << 0.0 << 1 << 0.0 << 0.0 << 10.0 << 10.0 << 110.0;
-    QTest::newRow("falling prices") << 30000.0 << 10000.0 << 0.0 << 10 << 0.08 << -0.10 << 16583.0 << 21.7 << 65132.0;
-    // Savings that never pay back: the value falls short at every rate down to -99 %.
-    QTest::newRow("losses, no rate") << 30000.0 << -1000.0 << 0.0 << 10 << 0.06 << 0.02 << -37983.0 << none << -10950.0;
+        << 30000.0 << 8000.0 << 2000.0 << 10 << 0.08 << 0.0 << 37101.0 << 31.1 << in << "31.1 %" << 100000.0;
+    QTest::newRow("one year, 10 % return")
+        << 100.0 << 110.0 << 0.0 << 1 << 0.0 << 0.0 << 10.0 << 10.0 << in << "10.0 %" << 110.0;
+    QTest::newRow("falling prices") << 30000.0 << 10000.0 << 0.0 << 10 << 0.08 << -0.10 << 16583.0 << 21.7 << in
+                                    << "21.7 %" << 65132.0;
+    // A drive that earns twelve times its cost in its one year returns 1,100 %: beyond the range,
+    // shown as its bound rather than as no rate at all.
+    QTest::newRow("one year, 1,100 % return")
+        << 100.0 << 1200.0 << 0.0 << 1 << 0.0 << 0.0 << 1100.0 << 1000.0 << above << "> 1,000 %" << 1200.0;
+    QTest::newRow("cheap drive, large savings")
+        << 1000.0 << 20000.0 << 0.0 << 10 << 0.06 << 0.02 << 158660.0 << 1000.0 << above << "> 1,000 %" << 218994.0;
+    // Five back on a thousand in one year is -99.5 %.
+    QTest::newRow("one year, -99.5 % return")
+        << 1000.0 << 5.0 << 0.0 << 1 << 0.06 << 0.0 << -995.0 << -99.0 << below << "< -99 %" << 5.0;
+    // Savings that never pay back: the value falls short at every rate, and the cash flows never
+    // change sign.
+    QTest::newRow("losses, no rate") << 30000.0 << -1000.0 << 0.0 << 10 << 0.06 << 0.02 << -37983.0 << none << in
+                                     << "n/a" << -10950.0;
     // A drive that costs nothing is worth something at every rate: no rate makes the value 0.
-    QTest::newRow("free drive, no rate") << 0.0 << 1000.0 << 0.0 << 5 << 0.06 << 0.0 << 4212.0 << none << 5000.0;
+    QTest::newRow("free drive, no rate") << 0.0 << 1000.0 << 0.0 << 5 << 0.06 << 0.0 << 4212.0 << none << in << "n/a"
+                                         << 5000.0;
+    QTest::newRow("nothing saved, no rate")
+        << 30000.0 << 0.0 << 0.0 << 10 << 0.06 << 0.02 << -30000.0 << none << in << "n/a" << 0.0;
 }
 
 void TestEnergyValue::cashFlowFigures()
@@ -118,6 +143,8 @@ void TestEnergyValue::cashFlowFigures()
     QFETCH(double, escalation);
     QFETCH(double, npv);
     QFETCH(double, irrPercent);
+    QFETCH(ReturnRate::Place, irrPlace);
+    QFETCH(QString, irrText);
     QFETCH(double, lifetime);
 
     const CashFlows flows {investment, savings, incentive, years, escalation};
@@ -126,15 +153,20 @@ void TestEnergyValue::cashFlowFigures()
     QVERIFY(value.npv);
     QCOMPARE(std::round(*value.npv), npv);
     QCOMPARE(std::round(*value.lifetimeSavings), lifetime);
+    QCOMPARE(returnRateText(value.irr), irrText);
     if (std::isnan(irrPercent)) {
         QVERIFY(!value.irr);
-        QCOMPARE(returnRateText(value.irr), QStringLiteral("—"));
-    } else {
-        QVERIFY(value.irr);
-        QCOMPARE(std::round(*value.irr * 1000) / 10, irrPercent);
-        // The rate found really makes the value 0.
-        QVERIFY(std::abs(*netPresentValue(flows, *value.irr)) < 1e-4);
+        return;
     }
+    QVERIFY(value.irr);
+    QCOMPARE(value.irr->place, irrPlace);
+    QCOMPARE(std::round(value.irr->rate * 1000) / 10, irrPercent);
+    // The rate found really makes the value 0; a bound passed leaves it on the side it had there.
+    const double atRate = *netPresentValue(flows, value.irr->rate);
+    if (irrPlace == ReturnRate::Place::InRange)
+        QVERIFY(std::abs(atRate) < 1e-4);
+    else
+        QVERIFY(irrPlace == ReturnRate::Place::AboveRange ? atRate > 0 : atRate < 0);
 }
 
 void TestEnergyValue::ratesThatWouldDivideByZero()
@@ -148,8 +180,45 @@ void TestEnergyValue::ratesThatWouldDivideByZero()
     const CashFlows nearTotalLoss {1000, 15, 0, 1, 0};
     const auto rate = internalRateOfReturn(nearTotalLoss);
     QVERIFY(rate);
-    QCOMPARE(std::round(*rate * 1000) / 10, -98.5);
-    QVERIFY(!internalRateOfReturn({1000, 5, 0, 1, 0})); // -99.5 % is below the range
+    QCOMPARE(std::round(rate->rate * 1000) / 10, -98.5);
+    QCOMPARE(rate->place, ReturnRate::Place::InRange);
+    // -99.5 % is below the range: the search gives its bound, never a rate of -100 %.
+    QCOMPARE(internalRateOfReturn({1000, 5, 0, 1, 0}),
+             std::optional<ReturnRate>(ReturnRate {LowestReturnRate, ReturnRate::Place::BelowRange}));
+}
+
+void TestEnergyValue::serviceLife_data()
+{
+    QTest::addColumn<bool>("german");
+    QTest::addColumn<int>("years");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("one year") << false << 1 << "1 year";
+    QTest::newRow("two years") << false << 2 << "2 years";
+    QTest::newRow("thirty years") << false << 30 << "30 years";
+    QTest::newRow("ein Jahr") << true << 1 << "1 Jahr";
+    QTest::newRow("zehn Jahre") << true << 10 << "10 Jahre";
+}
+
+void TestEnergyValue::serviceLife()
+{
+    QFETCH(bool, german);
+    QFETCH(int, years);
+    QFETCH(QString, text);
+
+    QTranslator translator;
+    if (german) {
+        QVERIFY(translator.load(QStringLiteral(":/i18n/wattmark_de.qm")));
+        QCoreApplication::installTranslator(&translator);
+    }
+    EnergyValueSettings settings = defaultEnergyValueSettings(Language::English);
+    settings.years = years;
+    const QString life = serviceLifeText(years);
+    const QString terms = lifetimeTermsText(settings);
+    QCoreApplication::removeTranslator(&translator);
+    QCOMPARE(life, text);
+    // The lifetime terms of the results page and the command line name it the same way.
+    QVERIFY2(terms.startsWith(text + u','), qPrintable(terms));
 }
 
 void TestEnergyValue::defaultFanProject()

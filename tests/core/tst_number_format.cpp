@@ -107,8 +107,12 @@ void TestNumberFormat::formatNumber_data()
 
     both("one million and a quarter", 2, 1000000.25, "1,000,000.25", "1.000.000,25");
     both("minus fifteen hundred", 0, -1500, "-1,500", "-1.500");
-    both("minus a thousandth keeps its sign", 2, -0.001, "-0.00", "-0,00");
+    // A value that rounds to zero has no sign, whatever side of zero it came from.
+    both("minus a thousandth has no sign", 2, -0.001, "0.00", "0,00");
     both("negative zero has no sign", 2, -0.0, "0.00", "0,00");
+    both("minus a twentieth of a tonne", 1, -0.04, "0.0", "0,0");
+    both("minus a third of a euro", 0, -0.4, "0", "0");
+    both("minus a tenth keeps its sign", 1, -0.06, "-0.1", "-0,1");
     both("zero without decimals", 0, 0, "0", "0");
     both("digits above 10^9 stay together", 0, 1234567890123.0, "1234,567,890,123", "1234.567.890.123");
     both("10^15 with a decimal", 1, 1e15, "1000000,000,000,000.0", "1000000.000.000.000,0");
@@ -198,6 +202,7 @@ void TestNumberFormat::formatFileField_data()
     QTest::newRow("no grouping") << 1 << 15 << 1234567.0 << "1234567.0;     ";
     QTest::newRow("negative") << 2 << 15 << -1.5 << "-1.50;         ";
     QTest::newRow("negative zero") << 2 << 15 << -0.0 << "0.00;          ";
+    QTest::newRow("rounds to negative zero") << 2 << 15 << -0.001 << "0.00;          ";
     QTest::newRow("exactly the width") << 2 << 6 << 12.5 << "12.50;";
     QTest::newRow("longer text is not cut") << 2 << 5 << 123456.789 << "123456.79;";
     QTest::newRow("zero width") << 0 << 0 << 7.0 << "7;";

@@ -16,6 +16,7 @@
 #include <QRectF>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 
 #include <cmath>
 
@@ -92,6 +93,8 @@ private slots:
     void comparisonTablesCopyResultsPage();
     void otherObjectsKeepTemplateContent();
     void energyAndEnvironment();
+    void countsOfOne_data();
+    void countsOfOne();
     void energyAndEnvironmentFitsTheFreeSpace();
 };
 
@@ -394,6 +397,52 @@ void TestReportFill::energyAndEnvironment()
     QCOMPARE(project.fill(QStringLiteral("ENERGYENV_NPV")).text, moneyText(QStringLiteral("$"), npv));
     QCOMPARE(project.fill(QStringLiteral("ENERGYENV_IRR")).text, project.data.resultsPage.lifetime.irr);
     QVERIFY(project.data.resultsPage.lifetime.irr.endsWith(QStringLiteral(" %")));
+}
+
+void TestReportFill::countsOfOne_data()
+{
+    QTest::addColumn<bool>("german");
+    QTest::addColumn<int>("hoursPerDay");
+    QTest::addColumn<int>("years");
+    QTest::addColumn<QString>("object");
+    QTest::addColumn<QString>("text");
+
+    // One hour a day on one day of one week.
+    QTest::newRow("one hour") << false << 1 << 10 << "HOURS_OF_OPERATION"
+                              << "1 Hour";
+    QTest::newRow("two hours") << false << 2 << 10 << "HOURS_OF_OPERATION"
+                               << "2 Hours";
+    QTest::newRow("eine Stunde") << true << 1 << 10 << "HOURS_OF_OPERATION"
+                                 << "1 Stunde";
+    QTest::newRow("one year of service") << false << 1 << 1 << "ENERGYENV_YEARS"
+                                         << "1 year";
+    QTest::newRow("ein Jahr") << true << 1 << 1 << "ENERGYENV_YEARS"
+                              << "1 Jahr";
+    QTest::newRow("zwei Jahre") << true << 1 << 2 << "ENERGYENV_YEARS"
+                                << "2 Jahre";
+}
+
+void TestReportFill::countsOfOne()
+{
+    QFETCH(bool, german);
+    QFETCH(int, hoursPerDay);
+    QFETCH(int, years);
+    QFETCH(QString, object);
+    QFETCH(QString, text);
+
+    Project project;
+    project.data.inputs.hoursPerDay = hoursPerDay;
+    project.data.inputs.daysPerWeek = 1;
+    project.data.inputs.weeksPerYear = 1;
+    project.setup.energyValue.years = years;
+    QTranslator translator;
+    if (german) {
+        QVERIFY(translator.load(QStringLiteral(":/i18n/wattmark_de.qm")));
+        QCoreApplication::installTranslator(&translator);
+    }
+    const QString filled = project.fill(object).text;
+    QCoreApplication::removeTranslator(&translator);
+    QCOMPARE(filled, text);
 }
 
 void TestReportFill::energyAndEnvironmentFitsTheFreeSpace()

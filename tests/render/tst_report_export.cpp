@@ -26,6 +26,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 #include <QXmlStreamReader>
 
 using namespace wattmark;
@@ -154,6 +155,8 @@ private slots:
     void textsFitTheirPlaces_data();
     void textsFitTheirPlaces();
     void templateTextsDoNotOverlap();
+    void energyBoxHoldsTheLargestFigures_data();
+    void energyBoxHoldsTheLargestFigures();
     void templateOnEveryPaper_data();
     void templateOnEveryPaper();
     void objectsAddedLaterFollowThePaper();
@@ -580,6 +583,91 @@ void TestReportExport::templateTextsDoNotOverlap()
         }
     }
     QVERIFY2(overlaps.isEmpty(), qPrintable(overlaps.join(u'\n')));
+}
+
+void TestReportExport::energyBoxHoldsTheLargestFigures_data()
+{
+    QTest::addColumn<bool>("german");
+    QTest::addColumn<PaperSize>("paper");
+    QTest::newRow("English, Letter") << false << PaperSize::Letter;
+    QTest::newRow("English, A4") << false << PaperSize::A4;
+    QTest::newRow("German, Letter") << true << PaperSize::Letter;
+    QTest::newRow("German, A4") << true << PaperSize::A4;
+}
+
+void TestReportExport::energyBoxHoldsTheLargestFigures()
+{
+    QFETCH(bool, german);
+    QFETCH(PaperSize, paper);
+
+    QTranslator translator;
+    if (german) {
+        QVERIFY(translator.load(QStringLiteral(":/i18n/wattmark_de.qm")));
+        QCoreApplication::installTranslator(&translator);
+    }
+    const ScopedNumberSeparators separators(german ? NumberSeparators::german() : NumberSeparators::english());
+    // The widest figures the inputs allow: 5,000 kW at 50 %, the whole year at 10 % flow, so the
+    // drive saves almost all of 87,600,000 kWh a year, at 2 kg CO2/kWh and a price of 1.00, over
+    // 30 years at 30 % and prices falling 10 % a year; a drive of 1,000,000.
+    ProgramSetup setup;
+    setup.currencySymbol = QStringLiteral("€");
+    setup.paperSize = paper;
+    setup.energyValue = {2.0, QStringLiteral("Strommix Deutschland 2024 (UBA, vorläufig)"), 30, 30, -10};
+    InputTexts texts = testing::defaultInputTexts();
+    texts.motorPower = QStringLiteral("5000");
+    texts.motorEfficiency = QStringLiteral("50");
+    texts.energyPrice = QStringLiteral("100");
+    texts.driveCost = QStringLiteral("1000000");
+    ReportData data;
+    data.inputs = readInputs(texts, testing::dutyOf({0, 0, 0, 0, 0, 0, 0, 0, 0, 100}), setup);
+    EstimateResults results;
+    computeEstimate(data.inputs, setup.curves, ApplicationKind::Fan, results);
+    data.resultsPage
+        = resultsPageRows(summarizeEstimate(results, data.inputs, ApplicationKind::Fan, setup), setup.currencySymbol);
+    const FilledReport report = prepareReport(data, setup);
+    QCoreApplication::removeTranslator(&translator);
+    QVERIFY2(data.resultsPage.lifetime.energySaved.startsWith(QStringLiteral("87")),
+             qPrintable(data.resultsPage.lifetime.energySaved));
+
+    // On a printer and on the screen: every text of the box at its own size, and between a label
+    // and its figure a clear gap.
+    for (const int dotsPerInch : {96, 600}) {
+        QImage device(1, 1, QImage::Format_RGB32);
+        device.setDotsPerMeterX(qRound(dotsPerInch / 0.0254));
+        device.setDotsPerMeterY(qRound(dotsPerInch / 0.0254));
+        QHash<QString, PlacedReportObject> box;
+        for (const PlacedReportObject &object : layoutReportPage(report, 0, &device))
+            if (object.name.startsWith(QStringLiteral("ENERGYENV")) && object.kind == ReportObjectKind::Text)
+                box.insert(object.name, object);
+        QCOMPARE(box.size(), 16);
+        const auto textWidth = [&device, dotsPerInch](const PlacedReportObject &object) {
+            return QFontMetricsF(object.font, &device).horizontalAdvance(object.text) / dotsPerInch * 25.4;
+        };
+        for (const PlacedReportObject &object : std::as_const(box)) {
+            const double size = object.name == u"ENERGYENV_HDR" ? 9 : object.name == u"ENERGYENV_SOURCE" ? 7 : 8;
+            QVERIFY2(object.font.pointSizeF() == size, qPrintable(object.name + u' ' + object.text));
+            QVERIFY2(textWidth(object) <= object.place.width(), qPrintable(object.name + u' ' + object.text));
+        }
+        for (const char *figure : {"KWH", "CO2", "FACTOR", "NPV", "IRR", "YEARS", "RATES"}) {
+            const PlacedReportObject &label = box[QStringLiteral("ENERGYENV_%1_LABEL").arg(QLatin1String(figure))];
+            const PlacedReportObject &value = box[QStringLiteral("ENERGYENV_%1").arg(QLatin1String(figure))];
+            const double labelEnd = label.place.left() + textWidth(label);
+            const double valueStart = value.place.right() - textWidth(value);
+            QVERIFY2(valueStart - labelEnd >= 2.0,
+                     qPrintable(label.text + QStringLiteral(" | ") + value.text + QStringLiteral(": ")
+                                + QString::number(valueStart - labelEnd) + QStringLiteral(" mm")));
+        }
+        // Nor does the left column's text run up to the right column's labels.
+        for (const auto &[left, right] : {std::pair {"KWH", "NPV"}, std::pair {"CO2", "IRR"},
+                                          std::pair {"FACTOR", "YEARS"}, std::pair {"SOURCE", "RATES"}}) {
+            const PlacedReportObject &figure = box[QStringLiteral("ENERGYENV_%1").arg(QLatin1String(left))];
+            const PlacedReportObject &label = box[QStringLiteral("ENERGYENV_%1_LABEL").arg(QLatin1String(right))];
+            const double figureEnd
+                = figure.alignment & Qt::AlignRight ? figure.place.right() : figure.place.left() + textWidth(figure);
+            QVERIFY2(label.place.left() - figureEnd >= 2.0,
+                     qPrintable(figure.text + QStringLiteral(" | ") + label.text));
+        }
+    }
 }
 
 void TestReportExport::templateOnEveryPaper_data()

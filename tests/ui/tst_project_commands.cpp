@@ -68,6 +68,8 @@ private slots:
     void openingAFileThatFailsLeavesNoProject();
     void badLinesAreAskedOnce_data();
     void badLinesAreAskedOnce();
+    void captionForgetsTheClosedFile_data();
+    void captionForgetsTheClosedFile();
     void recentFileThatVanished();
     void commandsWithoutAProject_data();
     void commandsWithoutAProject();
@@ -386,6 +388,51 @@ void TestProjectCommands::badLinesAreAskedOnce()
     EstimationWindow &estimation = fixture.window->estimationWindow();
     QCOMPARE(estimation.findChild<QLineEdit *>(QStringLiteral("A105"))->text(), QStringLiteral("75,5"));
     QCOMPARE(estimation.findChild<QLineEdit *>(QStringLiteral("STATICHEAD"))->text(), staticHead);
+}
+
+void TestProjectCommands::captionForgetsTheClosedFile_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::newRow("close project") << "close";
+    QTest::newRow("open, dialog cancelled") << "cancel open";
+    QTest::newRow("open a file that fails") << "open broken";
+    QTest::newRow("open a recent file that vanished") << "open vanished";
+    QTest::newRow("new project, choice cancelled") << "new";
+}
+
+void TestProjectCommands::captionForgetsTheClosedFile()
+{
+    QFETCH(QString, command);
+
+    Fixture fixture;
+    const QString opened = fixture.folder.filePath(QStringLiteral("A.QVX"));
+    QVERIFY(QFile::copy(QStringLiteral(WATTMARK_FIXTURES_DIR "/default_fan.QVX"), opened));
+    fixture.test.fileDialogs.answers.enqueue(opened);
+    fixture.trigger("OpenProject");
+    QCOMPARE(fixture.window->windowTitle(), QStringLiteral("Quenvar Wattmark: A.QVX"));
+
+    if (command == u"close") {
+        fixture.trigger("dxBarButton1");
+    } else if (command == u"cancel open") {
+        fixture.trigger("OpenProject"); // no answer: the dialog is cancelled
+    } else if (command == u"open broken") {
+        const QString broken = fixture.folder.filePath(QStringLiteral("broken.QVX"));
+        QFile file(broken);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[APPLICATION]\r\nFAN\r\n");
+        file.close();
+        fixture.test.fileDialogs.answers.enqueue(broken);
+        fixture.trigger("OpenProject");
+    } else if (command == u"open vanished") {
+        fixture.window->projectCommands().openProjectFile(fixture.folder.filePath(QStringLiteral("gone.QVX")));
+    } else {
+        fixture.trigger("NewProject");
+    }
+    // No project is open any more, and nothing names the file that was.
+    const ProgramState &state = fixture.test.context.state;
+    QVERIFY(!state.projectActive);
+    QCOMPARE(state.projectFileName, QString());
+    QCOMPARE(fixture.window->windowTitle(), QStringLiteral("Quenvar Wattmark"));
 }
 
 void TestProjectCommands::recentFileThatVanished()

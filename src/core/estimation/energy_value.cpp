@@ -1,5 +1,6 @@
 #include "core/estimation/energy_value.h"
 
+#include "core/estimation/results_ranking.h"
 #include "core/numbers/number_format.h"
 
 #include <QCoreApplication>
@@ -38,6 +39,39 @@ std::pair<double, double> valueAndSlope(const CashFlows &flows, double rate)
         growth *= 1 + flows.escalation;
     }
     return {value, slope};
+}
+
+// The cash flow of year `year` (1..years).
+long double cashFlow(const CashFlows &flows, int year)
+{
+    return flows.annualSavings * std::pow(1.0L + flows.escalation, year - 1) + flows.yearlyIncentive;
+}
+
+int signOf(long double value)
+{
+    return (value > 0) - (value < 0);
+}
+
+// The sign the net present value tends to as the rate grows without end: the investment's, or
+// the first cash flow's when nothing is invested.
+int signAtEndlessRate(const CashFlows &flows)
+{
+    if (flows.investment != 0)
+        return signOf(-static_cast<long double>(flows.investment));
+    for (int year = 1; year <= flows.years; ++year)
+        if (const int sign = signOf(cashFlow(flows, year)))
+            return sign;
+    return 0;
+}
+
+// The sign the net present value tends to as the rate nears -100 %: the last cash flow's, the one
+// discounted most.
+int signNearTotalLoss(const CashFlows &flows)
+{
+    for (int year = flows.years; year >= 1; --year)
+        if (const int sign = signOf(cashFlow(flows, year)))
+            return sign;
+    return signOf(-static_cast<long double>(flows.investment));
 }
 
 } // namespace
@@ -100,7 +134,7 @@ std::optional<double> netPresentValue(const CashFlows &flows, double rate)
     return finiteOrNone(value);
 }
 
-std::optional<double> internalRateOfReturn(const CashFlows &flows)
+std::optional<ReturnRate> internalRateOfReturn(const CashFlows &flows)
 {
     double low = LowestReturnRate;
     double high = HighestReturnRate;
@@ -109,11 +143,18 @@ std::optional<double> internalRateOfReturn(const CashFlows &flows)
     if (!atLow || !atHigh)
         return std::nullopt;
     if (*atLow == 0)
-        return low;
+        return ReturnRate {low};
     if (*atHigh == 0)
-        return high;
-    if ((*atLow > 0) == (*atHigh > 0))
+        return ReturnRate {high};
+    if ((*atLow > 0) == (*atHigh > 0)) {
+        // No sign change inside the range; the value is continuous, so one beyond a bound means
+        // a rate there.
+        if (signAtEndlessRate(flows) == -signOf(*atHigh))
+            return ReturnRate {high, ReturnRate::Place::AboveRange};
+        if (signNearTotalLoss(flows) == -signOf(*atLow))
+            return ReturnRate {low, ReturnRate::Place::BelowRange};
         return std::nullopt;
+    }
     const bool fallsWithRate = *atLow > 0;
 
     // Newton's steps kept inside the bracket, which every value narrows; a step that would leave
@@ -124,7 +165,7 @@ std::optional<double> internalRateOfReturn(const CashFlows &flows)
         if (!std::isfinite(value))
             return std::nullopt;
         if (value == 0)
-            return rate;
+            return ReturnRate {rate};
         if ((value > 0) == fallsWithRate)
             low = rate;
         else
@@ -133,10 +174,10 @@ std::optional<double> internalRateOfReturn(const CashFlows &flows)
         if (!std::isfinite(next) || next <= low || next >= high)
             next = (low + high) / 2;
         if (std::abs(next - rate) < RateTolerance || high - low < RateTolerance)
-            return next;
+            return ReturnRate {next};
         rate = next;
     }
-    return (low + high) / 2;
+    return ReturnRate {(low + high) / 2};
 }
 
 double lifetimeSavings(const CashFlows &flows)
@@ -215,11 +256,19 @@ QString co2TonnesText(double kilograms)
     return FormatNumber(1, kilograms / 1000) + QCoreApplication::translate("TFANFORM", " t", "CO2 mass unit");
 }
 
-QString returnRateText(const std::optional<double> &rate)
+QString returnRateText(const std::optional<ReturnRate> &rate)
 {
     if (!rate)
-        return QStringLiteral("—");
-    return FormatNumber(1, *rate * 100) + QStringLiteral(" %");
+        return notComputableText();
+    switch (rate->place) {
+    case ReturnRate::Place::AboveRange:
+        return QStringLiteral("> ") + FormatNumber(0, rate->rate * 100) + QStringLiteral(" %");
+    case ReturnRate::Place::BelowRange:
+        return QStringLiteral("< ") + FormatNumber(0, rate->rate * 100) + QStringLiteral(" %");
+    case ReturnRate::Place::InRange:
+        break;
+    }
+    return FormatNumber(1, rate->rate * 100) + QStringLiteral(" %");
 }
 
 QString emissionFactorText(double kgPerKwh)
@@ -227,9 +276,16 @@ QString emissionFactorText(double kgPerKwh)
     return FormatNumber(3, kgPerKwh) + QCoreApplication::translate("TFANFORM", " kg CO2/kWh", "emission factor unit");
 }
 
+QString serviceLifeText(int years)
+{
+    return QString::number(years)
+        + (years == 1 ? QCoreApplication::translate("TFANFORM", " year", "service life of one year")
+                      : QCoreApplication::translate("TFANFORM", " years", "service life"));
+}
+
 QString lifetimeTermsText(const EnergyValueSettings &settings)
 {
-    return QString::number(settings.years) + QCoreApplication::translate("TFANFORM", " years", "service life")
+    return serviceLifeText(settings.years)
         + QCoreApplication::translate("TFANFORM", ", discount rate ", "lifetime terms")
         + FormatNumber(1, settings.discountPercent) + QStringLiteral(" %")
         + QCoreApplication::translate("TFANFORM", ", energy price ", "lifetime terms")

@@ -38,22 +38,35 @@ struct CashFlows
 };
 // -investment + sum of the cash flows discounted at `rate`; none for a rate of -100 % or below.
 std::optional<double> netPresentValue(const CashFlows &flows, double rate);
-// The rate between -99 % and 1,000 % at which the net present value is 0, found by Newton's method
-// kept inside a bracket that bisection narrows (so it always converges); none when the value does
-// not change sign over that range (no such rate).
-std::optional<double> internalRateOfReturn(const CashFlows &flows);
-// The sum of the cash flows, undiscounted.
-double lifetimeSavings(const CashFlows &flows);
 
 // The lowest and highest rate the return is searched between.
 inline constexpr double LowestReturnRate = -0.99;
 inline constexpr double HighestReturnRate = 10.0;
 
+// The internal rate of return: the rate itself, or the bound of the search range it lies beyond.
+struct ReturnRate
+{
+    enum class Place { InRange, AboveRange, BelowRange };
+    double rate {0}; // a fraction; the bound itself when the rate lies beyond it
+    Place place {Place::InRange};
+
+    friend bool operator==(const ReturnRate &, const ReturnRate &) = default;
+};
+// The rate between -99 % and 1,000 % at which the net present value is 0, found by Newton's method
+// kept inside a bracket that bisection narrows (so it always converges). When the value keeps its
+// sign over that range but changes it beyond a bound, the rate lies beyond that bound: savings so
+// large against the drive's cost that even 1,000 % leaves value, or so small that even -99 % does
+// not recover the cost. None when no rate makes the value 0: cash flows that never change sign (no
+// savings, a drive that costs nothing).
+std::optional<ReturnRate> internalRateOfReturn(const CashFlows &flows);
+// The sum of the cash flows, undiscounted.
+double lifetimeSavings(const CashFlows &flows);
+
 struct LifetimeValue
 {
     bool computable {false};
     std::optional<double> npv;
-    std::optional<double> irr; // a fraction; none: no such rate
+    std::optional<ReturnRate> irr; // none: no such rate
     std::optional<double> lifetimeSavings;
 };
 LifetimeValue lifetimeValue(const CashFlows &flows, double discountRate);
@@ -84,11 +97,14 @@ struct EnergyValueSummary
 EnergyValueSummary summarizeEnergyValue(const EstimateResults &results, ApplicationKind kind,
                                         const std::vector<Method> &methods, const EnergyValueSettings &settings);
 
-// "1,078,327 kWh"; "391.4 t" from kilograms; "31.1 %" or "—"; "0.363 kg CO2/kWh".
+// "1,078,327 kWh"; "391.4 t" from kilograms; "0.363 kg CO2/kWh".
 QString energyText(double kwh);
 QString co2TonnesText(double kilograms);
-QString returnRateText(const std::optional<double> &rate);
 QString emissionFactorText(double kgPerKwh);
+// "31.1 %"; beyond the search range "> 1,000 %" or "< -99 %"; "n/a" when there is no such rate.
+QString returnRateText(const std::optional<ReturnRate> &rate);
+// "1 year", "10 years".
+QString serviceLifeText(int years);
 // "10 years, discount rate 6.0 %, energy price +2.0 %/year".
 QString lifetimeTermsText(const EnergyValueSettings &settings);
 

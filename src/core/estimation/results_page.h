@@ -37,7 +37,7 @@ struct MethodEnergyTexts
     QString energySaved; // by the drive against the method, a year
     QString co2Avoided; // a year
     QString npv; // money text or "n/a"
-    QString irr; // "31.1 %", "—" when no rate exists, or "n/a"
+    QString irr; // "31.1 %", "> 1,000 %" beyond the search range, or "n/a"
     QString lifetimeSavings; // money text or "n/a"
     bool npvWarning {false}; // a value below zero, or one that cannot be computed
 };
@@ -48,7 +48,7 @@ MethodEnergyTexts methodEnergyTexts(const MethodEnergyValue &value, const QStrin
 struct LifetimeTexts
 {
     QString npv; // money text or "n/a"
-    QString irr; // "31.1 %", "—" when no rate exists, or "n/a"
+    QString irr; // "31.1 %", "> 1,000 %" beyond the search range, or "n/a"
     QString lifetimeSavings; // money text or "n/a"
     QString terms; // "10 years, discount rate 6.0 %, energy price +2.0 %/year"
     QString energySaved; // per year

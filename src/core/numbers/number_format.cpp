@@ -2,6 +2,7 @@
 
 #include <QLocale>
 
+#include <algorithm>
 #include <cmath>
 
 namespace wattmark {
@@ -12,6 +13,17 @@ NumberSeparators &separatorsInEffect()
 {
     static NumberSeparators separators;
     return separators;
+}
+
+// `value` in fixed point with "." and no grouping. A value that rounds to zero has no sign:
+// -0.001 with two decimals is "0.00", as is -0.0.
+QString fixedPoint(int decimals, double value)
+{
+    QString text = QString::number(value, 'f', decimals);
+    if (text.startsWith(u'-')
+        && std::none_of(text.cbegin(), text.cend(), [](QChar digit) { return digit >= u'1' && digit <= u'9'; }))
+        text.remove(0, 1);
+    return text;
 }
 
 } // namespace
@@ -77,8 +89,10 @@ QString FormatNumber(int decimals, double value, const NumberSeparators &separat
     if (decimals < 0)
         decimals = 0;
 
-    const bool negative = value < 0;
-    QString text = QString::number(std::fabs(value), 'f', decimals); // ".", no grouping
+    QString text = fixedPoint(decimals, value); // ".", no grouping
+    const bool negative = text.startsWith(u'-');
+    if (negative)
+        text.remove(0, 1);
 
     int integerDigits = text.size();
     if (decimals > 0) {
@@ -95,9 +109,7 @@ QString FormatNumber(int decimals, double value, const NumberSeparators &separat
 
 QString FormatPlainNumber(int decimals, double value)
 {
-    if (value == 0)
-        value = 0; // no "-" before a negative zero
-    return QString::number(value, 'f', decimals < 0 ? 0 : decimals);
+    return fixedPoint(decimals < 0 ? 0 : decimals, value);
 }
 
 QString FormatFileField(int decimals, int width, double value)

@@ -48,15 +48,17 @@ private:
 
 // Every number the user sees: fixed point with `decimals` decimals, the locale's decimal
 // separator, and at most three thousands separators (digits above the 10^9 group stay together).
-// A negative value keeps its "-" even when its rounded digits are all zero. A value that is not
-// finite gives an empty text, so nothing like "inf" or "nan" ever reaches the screen.
+// A value whose rounded digits are all zero has no "-": -0.04 with one decimal reads 0.0, never
+// -0.0. A value that is not finite gives an empty text, so nothing like "inf" or "nan" ever
+// reaches the screen.
 QString FormatNumber(int decimals, double value);
 QString FormatNumber(int decimals, double value, const NumberSeparators &separators);
 // The single-precision entry of the formula calculators: the value is formatted exactly as it
 // converts to double.
 QString FormatNumber(int decimals, float value);
 
-// A number in a file or the settings store: fixed point, "." and no grouping.
+// A number in a file or the settings store: fixed point, "." and no grouping; no "-" before a
+// value that rounds to zero.
 QString FormatPlainNumber(int decimals, double value);
 
 // A value field of a project file: fixed point, "." and no grouping, then ";", then blanks up to

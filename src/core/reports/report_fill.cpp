@@ -131,7 +131,9 @@ ReportFill::ReportFill(const ReportData &data, ProgramSetup &setup, const Pictur
     setText(QStringLiteral("PROJECT_NO_FIELD"), data.projectName);
     const std::int64_t hours = reportHours(data.inputs);
     setText(QStringLiteral("HOURS_OF_OPERATION"),
-            FormatNumber(0, static_cast<double>(hours)) + QCoreApplication::translate("TFANFORM", " Hours", "IDS_360"));
+            FormatNumber(0, static_cast<double>(hours))
+                + (hours == 1 ? QCoreApplication::translate("TFANFORM", " Hour", "annual operating hours, one")
+                              : QCoreApplication::translate("TFANFORM", " Hours", "IDS_360")));
     setText(QStringLiteral("PRINT_TITLE_FIELD"), ProductTitle);
     setText(QStringLiteral("PRINT_TITLE_FIELD2"), ProductTitle);
     m_fills[QStringLiteral("MAIN_LOGO")].visible = setup.option(ShowTitle);
@@ -232,8 +234,7 @@ void ReportFill::fillEnergyAndEnvironment(const LifetimeTexts &lifetime, const E
     setText(QStringLiteral("ENERGYENV_SOURCE"), settings.emissionSource);
     setText(QStringLiteral("ENERGYENV_NPV"), lifetime.npv);
     setText(QStringLiteral("ENERGYENV_IRR"), lifetime.irr);
-    setText(QStringLiteral("ENERGYENV_YEARS"),
-            QString::number(settings.years) + QCoreApplication::translate("TFANFORM", " years", "service life"));
+    setText(QStringLiteral("ENERGYENV_YEARS"), serviceLifeText(settings.years));
     setText(QStringLiteral("ENERGYENV_RATES"),
             FormatNumber(1, settings.discountPercent) + QStringLiteral(" % / ")
                 + (settings.escalationPercent > 0 ? QStringLiteral("+") : QString())

@@ -89,9 +89,7 @@ SaveAnswer ProjectCommands::askToSave(const QString &text)
 bool ProjectCommands::closeCurrentProject()
 {
     ProgramState &state = m_context.state;
-    if (!state.projectActive)
-        return true;
-    if (state.projectModified) {
+    if (state.projectActive && state.projectModified) {
         switch (askToSave(TForm1::tr("Save active project?", "IDS_4"))) {
         case SaveCancel:
             return false;
@@ -105,7 +103,11 @@ bool ProjectCommands::closeCurrentProject()
             break;
         }
     }
+    // Whatever the command goes on to do (open another file, or fail to), the caption no longer
+    // names the closed project's file.
     state.projectActive = false;
+    state.projectFileName.clear();
+    setCaption(ProductTitle);
     return true;
 }
 
@@ -119,8 +121,6 @@ void ProjectCommands::newProject()
 {
     if (!closeCurrentProject())
         return;
-    setCaption(ProductTitle);
-    m_context.state.projectFileName.clear();
     ApplicationChoice choice(m_host.window);
     const ApplicationKind kind = choice.choose();
     if (kind != ApplicationKind::None)
@@ -333,8 +333,6 @@ void ProjectCommands::closeProject()
     }
     if (!closeCurrentProject())
         return;
-    setCaption(ProductTitle);
-    m_context.state.projectFileName.clear();
     m_host.refreshStatus();
 }
 

@@ -64,8 +64,9 @@ public:
     void refreshRecentMenu();
 
 private:
-    // Closes the open project, asking to save it when it has changes. False when the command is
-    // to stop: the user cancelled, or chose to save and the project was not written.
+    // Closes the open project, asking to save it when it has changes; the caption is the product
+    // title again and no file name is kept. False when the command is to stop: the user cancelled,
+    // or chose to save and the project was not written.
     bool closeCurrentProject();
     void startApplication(ApplicationKind kind);
     // Reads a project file into the working table (and, with `check`, first into the check table)
