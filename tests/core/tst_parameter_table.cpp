@@ -76,6 +76,8 @@ private slots:
     void valueFromText();
     void rangeCheck_data();
     void rangeCheck();
+    void typingLimit_data();
+    void typingLimit();
 };
 
 void TestParameterTable::builtInEntry_data()
@@ -534,6 +536,40 @@ void TestParameterTable::rangeCheck()
     }
     // Only the text changes; the entry takes the value when the window stores its edits.
     COMPARE_EXACT(parameters->working.find(tag)->value, before);
+}
+
+void TestParameterTable::typingLimit_data()
+{
+    QTest::addColumn<int>("tag"); // 0: a range of its own, -10 to 20 with one decimal
+    QTest::addColumn<int>("atLeast");
+    QTest::addColumn<int>("limit");
+
+    QTest::newRow("A101 hours: the old limit") << 1 << 6 << 6;
+    QTest::newRow("A104 price: 100,00 fits") << 4 << 6 << 6;
+    QTest::newRow("A104 price, no old limit") << 4 << 0 << 6;
+    QTest::newRow("A105 motor power: the old limit is more") << 5 << 8 << 8;
+    QTest::newRow("A105 motor power, no old limit") << 5 << 0 << 6;
+    QTest::newRow("A109 drive cost: seven digits") << 9 << 6 << 7;
+    QTest::newRow("DE90 curve: 1,000") << 22 << 0 << 5;
+    QTest::newRow("negative range: sign, digits, decimal") << 0 << 0 << 5;
+}
+
+void TestParameterTable::typingLimit()
+{
+    QFETCH(int, tag);
+    QFETCH(int, atLeast);
+    QFETCH(int, limit);
+
+    auto parameters = testing::registeredParameters();
+    ParameterRecord record;
+    if (tag > 0) {
+        record = *parameters->working.find(tag);
+    } else {
+        record.minimum = -10;
+        record.maximum = 20;
+        record.resolution = 10;
+    }
+    QCOMPARE(typingLimitFor(record, atLeast), limit);
 }
 
 QTEST_APPLESS_MAIN(TestParameterTable)

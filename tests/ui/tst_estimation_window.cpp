@@ -853,8 +853,9 @@ void TestEstimationWindow::typingLimitsHoldForTypingOnly_data()
         if (parameter == 7)
             continue; // hidden: the drive efficiency the project keeps
         const QString name = QStringLiteral("A1%1").arg(parameter, 2, 10, QChar(u'0'));
-        QTest::newRow(qPrintable(name)) << name << parameter << (parameter == 5 ? 8 : 6)
-                                        << QStringLiteral("1234567890");
+        // The drive cost's 1000000 has seven digits; no box takes fewer than the six it always took.
+        const int limit = parameter == 5 ? 8 : parameter == 9 ? 7 : 6;
+        QTest::newRow(qPrintable(name)) << name << parameter << limit << QStringLiteral("1234567890");
     }
     const std::array<std::pair<const char *, int>, 10> customer {std::pair {"PROJECTNAME", 45},
                                                                  {"Companyfor", 45},
@@ -915,16 +916,22 @@ void TestEstimationWindow::typingLimitsHoldForTypingOnly()
         QVERIFY(std::find(stored.begin(), stored.end(), widest) != stored.end());
     }
 
-    // What the user types or pastes is cut at the limit.
+    // What the user types or pastes is cut at the limit; a number box beeps for every key it
+    // refuses, and once for a paste it cuts.
     fixture.show();
     edit->setFocus();
     edit->clear();
+    fixture.test.beep.count = 0;
     QTest::keyClicks(edit, typed);
     QCOMPARE(edit->text(), typed.left(limit));
+    QCOMPARE(fixture.test.beep.count, parameter > 0 ? typed.size() - limit : 0);
     edit->clear();
+    fixture.test.beep.count = 0;
     QGuiApplication::clipboard()->setText(typed);
     QTest::keySequence(edit, QKeySequence::Paste);
     QCOMPARE(edit->text(), typed.left(limit));
+    if (QGuiApplication::clipboard()->text() == typed)
+        QCOMPARE(fixture.test.beep.count, parameter > 0 ? 1 : 0);
 }
 
 QTEST_MAIN(TestEstimationWindow)

@@ -3,7 +3,9 @@
 #include "core/numbers/locale_parse.h"
 #include "core/numbers/number_format.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstring>
 
 namespace wattmark {
@@ -228,6 +230,15 @@ std::optional<RangeCheckResult> rangeCheck(const ParameterRecord &record, const 
     }
     result.text = FormatNumber(record.decimals(), static_cast<double>(result.value));
     return result;
+}
+
+int typingLimitFor(const ParameterRecord &record, int atLeast)
+{
+    const double largest
+        = std::max(std::abs(static_cast<double>(record.minimum)), std::abs(static_cast<double>(record.maximum)));
+    const auto digits = FormatPlainNumber(record.decimals(), largest).size();
+    const int sign = record.minimum < 0 ? 1 : 0;
+    return std::max(atLeast, static_cast<int>(digits) + sign);
 }
 
 } // namespace wattmark

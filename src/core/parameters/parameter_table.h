@@ -145,4 +145,10 @@ struct RangeCheckResult
 };
 std::optional<RangeCheckResult> rangeCheck(const ParameterRecord &record, const QString &text);
 
+// How many characters the user may type into a box for the entry's range: enough for the value of
+// largest magnitude with the entry's decimals, its decimal separator and a sign where the range
+// goes below 0, and never fewer than `atLeast`. Thousands separators are not counted: a number box
+// takes them on top.
+int typingLimitFor(const ParameterRecord &record, int atLeast);
+
 } // namespace wattmark

@@ -69,6 +69,22 @@ private:
     std::function<void()> m_onLeave;
 };
 
+// A parameter's range as the built-in list registers it.
+ParameterRecord registeredRange(int parameter)
+{
+    const ParameterDefinition &definition = builtInParameters()[parameter - 1];
+    ParameterRecord range;
+    range.minimum = definition.minimum;
+    range.maximum = definition.maximum;
+    range.resolution = definition.resolution;
+    return range;
+}
+
+// The typing limits the number boxes had before they were computed from the ranges: no box takes
+// fewer characters now.
+constexpr int MotorPowerTyped = 8;
+constexpr int NumberTyped = 6;
+
 } // namespace
 
 SystemDataPage::SystemDataPage(AppContext &context, QWidget *parent)
@@ -216,7 +232,7 @@ QLineEdit *SystemDataPage::makeNumberEdit(int parameter, QWidget *parent)
     auto *edit = new LimitedLineEdit(parent);
     edit->setObjectName(numberEditName(parameter));
     edit->setAlignment(Qt::AlignRight);
-    edit->setTypingLimit(parameter == 5 ? 8 : 6);
+    limitTyping(edit, registeredRange(parameter), parameter == 5 ? MotorPowerTyped : NumberTyped);
     const QFontMetrics metrics(edit->font());
     const QString widest = isDutyParameter(parameter) ? QStringLiteral("00000") : QStringLiteral("0,000,000");
     edit->setFixedWidth(metrics.horizontalAdvance(widest) + 16);
@@ -293,13 +309,20 @@ QLineEdit *SystemDataPage::makeSystemCurveEdit(const QString &name, const Parame
     auto *edit = new LimitedLineEdit(parent);
     edit->setObjectName(name);
     edit->setAlignment(Qt::AlignRight);
-    edit->setTypingLimit(6);
+    limitTyping(edit, range, NumberTyped);
     const QFontMetrics metrics(edit->font());
     edit->setFixedWidth(metrics.horizontalAdvance(QStringLiteral("0,000,000")) + 16);
     edit->setToolTip(hint);
     installNumericKeyFilter(edit);
     edit->installEventFilter(new LeaveFilter(edit, [this, edit, &range] { leaveSystemCurveBox(edit, range); }));
     return edit;
+}
+
+void SystemDataPage::limitTyping(LimitedLineEdit *edit, const ParameterRecord &range, int atLeast)
+{
+    edit->setTypingLimit(typingLimitFor(range, atLeast));
+    edit->setThousandsSeparatorsCounted(false);
+    connect(edit, &LimitedLineEdit::typingLimitReached, this, [this] { m_context.services.beep.beep(); });
 }
 
 void SystemDataPage::leaveSystemCurveBox(QLineEdit *edit, const ParameterRecord &range)

@@ -172,6 +172,7 @@ QGroupBox *FormulaWindow::buildGroup(FormulaGroup group, QList<QLabel *> &captio
         auto *box = new FormulaEdit;
         box->setObjectName(formulaInputName(input));
         box->setTypingLimit(formulaInputMaxLength(input));
+        connect(box, &LimitedLineEdit::typingLimitReached, this, [this] { m_services.beep.beep(); });
         box->setAlignment(Qt::AlignRight);
         box->setFixedWidth(boxWidth);
         box->installEventFilter(this);
