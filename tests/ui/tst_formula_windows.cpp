@@ -468,6 +468,13 @@ void TestFormulaWindows::rangeChecks_data()
     QTest::newRow("no rule for the other speed") << English << false << "SPEED1"
                                                  << "0"
                                                  << "0.00" << 0 << "ROTHP=0.00  HP";
+    // Not a number: refused, the box shows the value the calculator keeps, and says why.
+    QTest::newRow("fan efficiency with a point, German") << English << true << "FANEFF1"
+                                                         << "0.5"
+                                                         << "0,95" << 1 << "FANHP=1,59  HP";
+    QTest::newRow("flow misgrouped") << English << false << "F1"
+                                     << "1,00"
+                                     << "1,000.00" << 1 << "FANHP=1.59  HP";
 }
 
 void TestFormulaWindows::rangeChecks()
@@ -776,10 +783,11 @@ void TestFormulaWindows::pastedText_data()
                               << "123456"
                               << "123,456.00"
                               << "196.90  HP";
+    // Not a number: refused, the calculator keeps its value.
     QTest::newRow("two decimal points") << "1.2.3"
                                         << "1.2.3"
-                                        << "1.20"
-                                        << "0.00  HP";
+                                        << "1,000.00"
+                                        << "1.59  HP";
     QTest::newRow("grouped six digits") << "123,456"
                                         << "123,456"
                                         << "123,456.00"

@@ -220,7 +220,13 @@ std::optional<RangeCheckResult> rangeCheck(const ParameterRecord &record, const 
     if (text.isEmpty())
         return std::nullopt;
     RangeCheckResult result;
-    result.value = parameterValueFromText(text);
+    const ParsedNumber<float> parsed = parseLocaleSingle(text);
+    if (!parsed.isNumber()) {
+        result.refused = true;
+        result.beep = true;
+        return result;
+    }
+    result.value = parsed.value;
     if (result.value > record.maximum) {
         result.value = record.maximum;
         result.beep = true;
