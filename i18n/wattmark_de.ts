@@ -3092,6 +3092,22 @@ Pumpenanwendungen mit Frequenzumrichter</translation>
         <comment>minimum speed out of range</comment>
         <translation>Mindestdrehzahl %1 % außerhalb des Bereichs 0 bis %2 %: %3 % wird verwendet.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not a number.
+The thousands separator &quot;%2&quot; stands only between groups of three digits, the decimal separator is &quot;%3&quot;.
+The previous value was kept.</source>
+        <comment>number box</comment>
+        <translation>„%1“ ist keine Zahl.
+Das Tausendertrennzeichen „%2“ steht nur zwischen Gruppen von drei Ziffern, das Dezimaltrennzeichen ist „%3“.
+Der bisherige Wert bleibt erhalten.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number.
+The previous value was kept.</source>
+        <comment>number box</comment>
+        <translation>„%1“ ist keine Zahl.
+Der bisherige Wert bleibt erhalten.</translation>
+    </message>
 </context>
 <context>
     <name>TWelc</name>

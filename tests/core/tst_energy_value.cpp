@@ -7,6 +7,7 @@
 #include "core/estimation/estimate.h"
 #include "core/estimation/results_page.h"
 #include "core/estimation/results_ranking.h"
+#include "core/numbers/locale_parse.h"
 #include "core/numbers/number_format.h"
 #include "core/setup/energy_value_settings.h"
 #include "support/duty_strings.h"
@@ -348,7 +349,7 @@ void TestEnergyValue::rangeCheck_data()
 {
     QTest::addColumn<EnergyValueField>("field");
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("shown"); // empty: refused, the text is not a number
     QTest::addColumn<bool>("beep");
 
     QTest::newRow("factor in range") << EnergyValueField::EmissionFactor << "0.4"
@@ -358,13 +359,15 @@ void TestEnergyValue::rangeCheck_data()
     QTest::newRow("factor below 0") << EnergyValueField::EmissionFactor << "-0.1"
                                     << "0.000" << true;
     QTest::newRow("factor not a number") << EnergyValueField::EmissionFactor << "abc"
-                                         << "0.000" << false;
+                                         << "" << true;
     QTest::newRow("years 0") << EnergyValueField::Years << "0"
                              << "1" << true;
     QTest::newRow("years 31") << EnergyValueField::Years << "31"
                               << "30" << true;
-    QTest::newRow("years grouped") << EnergyValueField::Years << "1,5"
-                                   << "15" << false;
+    QTest::newRow("years grouped") << EnergyValueField::Years << "1,500"
+                                   << "30" << true;
+    QTest::newRow("years with a comma for a point") << EnergyValueField::Years << "1,5"
+                                                    << "" << true;
     QTest::newRow("discount -100 %") << EnergyValueField::DiscountRate << "-100"
                                      << "0.0" << true;
     QTest::newRow("discount 35 %") << EnergyValueField::DiscountRate << "35"
@@ -385,7 +388,14 @@ void TestEnergyValue::rangeCheck()
     QVERIFY(checked);
     QCOMPARE(checked->text, shown);
     QCOMPARE(checked->beep, beep);
+    QCOMPARE(checked->refused, shown.isEmpty());
     QVERIFY(!checkEnergyValueText(field, QString())); // an empty box stays empty
+    // What the window takes from a box: the checked value, or the one in effect for a refused text.
+    const double inEffect = 1.25;
+    if (checked->refused)
+        QCOMPARE(energyValueFromText(field, typed, inEffect), inEffect);
+    else
+        QCOMPARE(energyValueFromText(field, typed, inEffect), parseLocaleNumber(shown).value);
 }
 
 void TestEnergyValue::storedValues()

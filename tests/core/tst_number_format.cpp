@@ -77,6 +77,8 @@ private slots:
 
     void parseLocaleNumber_data();
     void parseLocaleNumber();
+    void tooLargeIsStillANumber_data();
+    void tooLargeIsStillANumber();
     void parseLocaleSingle_data();
     void parseLocaleSingle();
     void parseLocaleInteger_data();
@@ -338,11 +340,27 @@ void TestNumberFormat::parseLocaleNumber_data()
     QTest::newRow("two groups, de") << de << "1.000.000,25" << 1000000.25 << true << noLocale;
     QTest::newRow("decimal, de") << de << "0,5" << 0.5 << true << noLocale;
     QTest::newRow("decimal, en") << en << "0.5" << 0.5 << true << noLocale;
-    // A thousands separator is dropped wherever it stands, even where it reads as a decimal point
-    // in the other language.
-    QTest::newRow("point is grouping, de") << de << "0.5" << 5.0 << true << noLocale;
-    QTest::newRow("comma is grouping, en") << en << "0,5" << 5.0 << true << noLocale;
-    QTest::newRow("misplaced groups, de") << de << "12.34.5" << 12345.0 << true << noLocale;
+    QTest::newRow("grouped without decimals, de") << de << "1.000.000" << 1000000.0 << true << noLocale;
+    QTest::newRow("ungrouped, de") << de << "1234,7" << 1234.7 << true << noLocale;
+    QTest::newRow("trailing decimal after a group, de") << de << "1.000," << 1000.0 << true << noLocale;
+    QTest::newRow("top digits above 10^9 together, de")
+        << de << "1234.567.890.123" << 1234567890123.0 << true << noLocale;
+    // A thousands separator stands only between groups of three digits of the integer part. Out
+    // of place, as where it would be the decimal point of the other language, the text is no
+    // number: it still reads as with the separators dropped, for callers that do not ask.
+    QTest::newRow("point is grouping, de") << de << "0.5" << 5.0 << false << noLocale;
+    QTest::newRow("comma is grouping, en") << en << "0,5" << 5.0 << false << noLocale;
+    QTest::newRow("price typed with a point, de") << de << "10.5" << 105.0 << false << noLocale;
+    QTest::newRow("price typed with a comma, en") << en << "1,5" << 15.0 << false << noLocale;
+    QTest::newRow("two digits after the separator, de") << de << "1.23" << 123.0 << false << noLocale;
+    QTest::newRow("four digits after the separator, de") << de << "1.2345" << 12345.0 << false << noLocale;
+    QTest::newRow("misplaced groups, de") << de << "12.34.5" << 12345.0 << false << noLocale;
+    QTest::newRow("two separators together, de") << de << "1..000" << 1000.0 << false << noLocale;
+    QTest::newRow("leading separator, en") << en << ",500" << 500.0 << false << noLocale;
+    QTest::newRow("trailing separator, de") << de << "1.000." << 1000.0 << false << noLocale;
+    QTest::newRow("four digits before the only separator, en") << en << "1234,567" << 1234567.0 << false << noLocale;
+    QTest::newRow("separator in the decimals, de") << de << "1,5.5" << 1.55 << false << noLocale;
+    QTest::newRow("separators around a decimal, de") << de << ",5." << 0.5 << false << noLocale;
     QTest::newRow("negative, de") << de << "-12,5" << -12.5 << true << noLocale;
     QTest::newRow("plus sign") << en << "+3" << 3.0 << true << noLocale;
     QTest::newRow("blanks around") << de << "  42,5  " << 42.5 << true << noLocale;
@@ -404,6 +422,39 @@ void TestNumberFormat::parseLocaleNumber()
     QCOMPARE(parsed.ok, ok);
 }
 
+// A number too large or too small to hold is no good reading (ok is false) but still a number, which
+// a range check clamps; text out of form is not.
+void TestNumberFormat::tooLargeIsStillANumber_data()
+{
+    QTest::addColumn<QString>("text"); // German separators
+    QTest::addColumn<bool>("number");
+    QTest::addColumn<bool>("integerNumber");
+
+    QTest::newRow("beyond a double") << "1e400" << true << false;
+    QTest::newRow("beyond a double, negative, grouped") << "-1.000e400" << true << false;
+    QTest::newRow("below a double") << "1e-400" << true << false;
+    QTest::newRow("beyond 32 bits") << "2.147.483.648" << true << true;
+    QTest::newRow("ordinary") << "1.234,5" << true << false;
+    QTest::newRow("grouping out of place") << "1.23" << false << false;
+    QTest::newRow("grouping out of place, huge") << "1.00e400" << false << false;
+    QTest::newRow("leading number only") << "12 kW" << false << false;
+    QTest::newRow("empty") << "" << false << false;
+}
+
+void TestNumberFormat::tooLargeIsStillANumber()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, number);
+    QFETCH(bool, integerNumber);
+
+    const ScopedNumberSeparators scoped(NumberSeparators::german());
+    const auto parsed = wattmark::parseLocaleNumber(text);
+    QCOMPARE(parsed.isNumber(), number);
+    QCOMPARE(parsed.outOfRange, number && !parsed.ok);
+    QCOMPARE(wattmark::parseLocaleSingle(text).isNumber(), number);
+    QCOMPARE(wattmark::parseLocaleInteger(text).outOfRange, integerNumber);
+}
+
 void TestNumberFormat::parseLocaleSingle_data()
 {
     QTest::addColumn<NumberSeparators>("separators");
@@ -452,6 +503,7 @@ void TestNumberFormat::parseLocaleInteger_data()
     QTest::newRow("digits") << de << "42" << 42 << true;
     QTest::newRow("grouped, de") << de << "1.234" << 1234 << true;
     QTest::newRow("grouped, en") << en << "1,234,567" << 1234567 << true;
+    QTest::newRow("misplaced grouping, de") << de << "1.23" << 123 << false;
     QTest::newRow("negative") << en << "-7" << -7 << true;
     QTest::newRow("blanks around") << de << "  8  " << 8 << true;
     QTest::newRow("decimal part, de") << de << "12,5" << 12 << false;

@@ -76,6 +76,8 @@ private slots:
     void valueFromText();
     void rangeCheck_data();
     void rangeCheck();
+    void typingLimit_data();
+    void typingLimit();
 };
 
 void TestParameterTable::builtInEntry_data()
@@ -470,7 +472,7 @@ void TestParameterTable::rangeCheck_data()
     QTest::addColumn<int>("tag");
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("changes"); // false: an empty text, left alone
-    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("shown"); // empty: refused, the text is not a number
     QTest::addColumn<float>("value");
     QTest::addColumn<bool>("beep");
 
@@ -484,16 +486,18 @@ void TestParameterTable::rangeCheck_data()
     QTest::newRow("A101 at minimum") << de << 1 << "1" << true << "1" << 1.0f << false;
     // The text is rounded to the entry's decimals; the value is not.
     QTest::newRow("A101 fraction") << de << 1 << "12,6" << true << "13" << 12.6f << false;
-    QTest::newRow("A101 garbage") << de << 1 << "abc" << true << "1" << 1.0f << true;
-    QTest::newRow("A101 leading number") << de << 1 << "12abc" << true << "12" << 12.0f << false;
-    QTest::newRow("A101 blank") << de << 1 << " " << true << "1" << 1.0f << true;
+    // A text that is not a number is refused, not read as its leading number or as 0.
+    QTest::newRow("A101 garbage") << de << 1 << "abc" << true << "" << 0.0f << true;
+    QTest::newRow("A101 leading number") << de << 1 << "12abc" << true << "" << 0.0f << true;
+    QTest::newRow("A101 blank") << de << 1 << " " << true << "" << 0.0f << true;
+    QTest::newRow("A101 thousands separator as a point, de") << de << 1 << "1.2" << true << "" << 0.0f << true;
 
     QTest::newRow("DE90 half, de") << de << 22 << "0,5" << true << "0,500" << 0.5f << false;
     QTest::newRow("DE90 half, en") << en << 22 << "0.5" << true << "0.500" << 0.5f << false;
-    QTest::newRow("DE90 point is grouping, de") << de << 22 << "0.5" << true << "1,000" << 1.0f << true;
+    QTest::newRow("DE90 point is grouping, de") << de << 22 << "0.5" << true << "" << 0.0f << true;
     QTest::newRow("DE90 more decimals, de") << de << 22 << "0,7683" << true << "0,768" << 0.7683f << false;
     QTest::newRow("DE90 at maximum, de") << de << 22 << "1" << true << "1,000" << 1.0f << false;
-    QTest::newRow("DE90 garbage, de") << de << 22 << "x" << true << "0,000" << 0.0f << false;
+    QTest::newRow("DE90 garbage, de") << de << 22 << "x" << true << "" << 0.0f << true;
 
     QTest::newRow("A109 grouped, de") << de << 9 << "1.234,7" << true << "1.235" << 1234.7f << false;
     QTest::newRow("A109 grouped, en") << en << 9 << "1,234.7" << true << "1,235" << 1234.7f << false;
@@ -507,7 +511,11 @@ void TestParameterTable::rangeCheck_data()
     QTest::newRow("A105 below minimum, de") << de << 5 << "0,19" << true << "0,2" << 0.2f << true;
     QTest::newRow("A105 just below minimum, de") << de << 5 << "0,1999" << true << "0,2" << 0.2f << true;
     QTest::newRow("A104 negative, de") << de << 4 << "-5" << true << "0,00" << 0.0f << true;
-    QTest::newRow("A108 garbage, de") << de << 8 << "abc" << true << "0,0" << 0.0f << false;
+    QTest::newRow("A108 garbage, de") << de << 8 << "abc" << true << "" << 0.0f << true;
+    QTest::newRow("A104 point as decimal, de") << de << 4 << "10.5" << true << "" << 0.0f << true;
+    QTest::newRow("A104 comma as decimal, en") << en << 4 << "10,5" << true << "" << 0.0f << true;
+    QTest::newRow("A104 decimal comma, de") << de << 4 << "10,5" << true << "10,50" << 10.5f << false;
+    QTest::newRow("A109 misgrouped, de") << de << 9 << "1.000.00" << true << "" << 0.0f << true;
 }
 
 void TestParameterTable::rangeCheck()
@@ -531,9 +539,44 @@ void TestParameterTable::rangeCheck()
         QCOMPARE(result->text, shown);
         COMPARE_EXACT(result->value, value);
         QCOMPARE(result->beep, beep);
+        QCOMPARE(result->refused, shown.isEmpty());
     }
     // Only the text changes; the entry takes the value when the window stores its edits.
     COMPARE_EXACT(parameters->working.find(tag)->value, before);
+}
+
+void TestParameterTable::typingLimit_data()
+{
+    QTest::addColumn<int>("tag"); // 0: a range of its own, -10 to 20 with one decimal
+    QTest::addColumn<int>("atLeast");
+    QTest::addColumn<int>("limit");
+
+    QTest::newRow("A101 hours: the old limit") << 1 << 6 << 6;
+    QTest::newRow("A104 price: 100,00 fits") << 4 << 6 << 6;
+    QTest::newRow("A104 price, no old limit") << 4 << 0 << 6;
+    QTest::newRow("A105 motor power: the old limit is more") << 5 << 8 << 8;
+    QTest::newRow("A105 motor power, no old limit") << 5 << 0 << 6;
+    QTest::newRow("A109 drive cost: seven digits") << 9 << 6 << 7;
+    QTest::newRow("DE90 curve: 1,000") << 22 << 0 << 5;
+    QTest::newRow("negative range: sign, digits, decimal") << 0 << 0 << 5;
+}
+
+void TestParameterTable::typingLimit()
+{
+    QFETCH(int, tag);
+    QFETCH(int, atLeast);
+    QFETCH(int, limit);
+
+    auto parameters = testing::registeredParameters();
+    ParameterRecord record;
+    if (tag > 0) {
+        record = *parameters->working.find(tag);
+    } else {
+        record.minimum = -10;
+        record.maximum = 20;
+        record.resolution = 10;
+    }
+    QCOMPARE(typingLimitFor(record, atLeast), limit);
 }
 
 QTEST_APPLESS_MAIN(TestParameterTable)

@@ -64,6 +64,14 @@ inline void clickButton(const QWidget *window, const QString &name)
     findControl<QAbstractButton>(window, name)->click();
 }
 
+// The focus moving into `box` for `reason`, which is when a number box remembers the text it may
+// have to show again.
+inline void enterBox(QWidget *box, Qt::FocusReason reason = Qt::TabFocusReason)
+{
+    QFocusEvent focusIn(QEvent::FocusIn, reason);
+    QCoreApplication::sendEvent(box, &focusIn);
+}
+
 // The focus leaving `box` for `reason`, which is when a box checks and takes over its text.
 inline void leaveBox(QWidget *box, Qt::FocusReason reason = Qt::TabFocusReason)
 {

@@ -22,6 +22,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 
 using namespace wattmark;
 using namespace wattmark::testing;
@@ -36,8 +37,9 @@ const QString FirstCaption = QStringLiteral("Fan & Pump Analysis using a Variabl
 // application type chosen. English separators, currency "€", power in kW.
 struct Fixture : WindowFixture<EstimationWindow>
 {
-    explicit Fixture(ApplicationKind kind = ApplicationKind::Fan, std::array<bool, 2> customs = {false, false})
-        : WindowFixture(NumberSeparators::english())
+    explicit Fixture(ApplicationKind kind = ApplicationKind::Fan, std::array<bool, 2> customs = {false, false},
+                     NumberSeparators separators = NumberSeparators::english())
+        : WindowFixture(separators)
     {
         test.context.state.applicationKind = kind;
         test.context.setup.customSelected = customs;
@@ -129,6 +131,8 @@ private slots:
     void reopeningStartsInTheFirstField();
     void typingLimitsHoldForTypingOnly_data();
     void typingLimitsHoldForTypingOnly();
+    void typedNumbers_data();
+    void typedNumbers();
 };
 
 void TestEstimationWindow::dutyTotal_data()
@@ -853,8 +857,9 @@ void TestEstimationWindow::typingLimitsHoldForTypingOnly_data()
         if (parameter == 7)
             continue; // hidden: the drive efficiency the project keeps
         const QString name = QStringLiteral("A1%1").arg(parameter, 2, 10, QChar(u'0'));
-        QTest::newRow(qPrintable(name)) << name << parameter << (parameter == 5 ? 8 : 6)
-                                        << QStringLiteral("1234567890");
+        // The drive cost's 1000000 has seven digits; no box takes fewer than the six it always took.
+        const int limit = parameter == 5 ? 8 : parameter == 9 ? 7 : 6;
+        QTest::newRow(qPrintable(name)) << name << parameter << limit << QStringLiteral("1234567890");
     }
     const std::array<std::pair<const char *, int>, 10> customer {std::pair {"PROJECTNAME", 45},
                                                                  {"Companyfor", 45},
@@ -915,16 +920,155 @@ void TestEstimationWindow::typingLimitsHoldForTypingOnly()
         QVERIFY(std::find(stored.begin(), stored.end(), widest) != stored.end());
     }
 
-    // What the user types or pastes is cut at the limit.
+    // What the user types or pastes is cut at the limit; a number box beeps for every key it
+    // refuses, and once for a paste it cuts.
     fixture.show();
     edit->setFocus();
     edit->clear();
+    fixture.test.beep.count = 0;
     QTest::keyClicks(edit, typed);
     QCOMPARE(edit->text(), typed.left(limit));
+    QCOMPARE(fixture.test.beep.count, parameter > 0 ? typed.size() - limit : 0);
     edit->clear();
+    fixture.test.beep.count = 0;
     QGuiApplication::clipboard()->setText(typed);
     QTest::keySequence(edit, QKeySequence::Paste);
     QCOMPARE(edit->text(), typed.left(limit));
+    if (QGuiApplication::clipboard()->text() == typed)
+        QCOMPARE(fixture.test.beep.count, parameter > 0 ? 1 : 0);
+}
+
+// The boxes of the System Data page typed into key by key and left with Tab, in both languages'
+// separators: the largest value fits with its grouping and without, a thousands separator out of
+// place is refused (the box shows its value again and says why), and what the box shows is what
+// the project keeps.
+void TestEstimationWindow::typedNumbers_data()
+{
+    QTest::addColumn<bool>("german");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown"); // after leaving the box
+    QTest::addColumn<float>("stored"); // in the project's parameters once the window is closed
+    QTest::addColumn<int>("beeps");
+    QTest::addColumn<bool>("refused");
+
+    const bool de = true;
+    const bool en = false;
+    // The new project's values: drive cost 12000, price 10, motor power 150, 24 hours a day.
+    QTest::newRow("drive cost grouped, de") << de << "A109"
+                                            << "1.000.000"
+                                            << "1.000.000" << 1e6f << 0 << false;
+    QTest::newRow("drive cost plain, de") << de << "A109"
+                                          << "1000000"
+                                          << "1.000.000" << 1e6f << 0 << false;
+    QTest::newRow("drive cost grouped, en") << en << "A109"
+                                            << "1,000,000"
+                                            << "1,000,000" << 1e6f << 0 << false;
+    QTest::newRow("drive cost plain, en") << en << "A109"
+                                          << "1000000"
+                                          << "1,000,000" << 1e6f << 0 << false;
+    QTest::newRow("drive cost thousands, de") << de << "A109"
+                                              << "1.500"
+                                              << "1.500" << 1500.0f << 0 << false;
+    QTest::newRow("drive cost with decimals, de") << de << "A109"
+                                                  << "1.234,7"
+                                                  << "1.235" << 1235.0f << 0 << false;
+    QTest::newRow("drive cost above the maximum, de") << de << "A109"
+                                                      << "2.000.000"
+                                                      << "1.000.000" << 1e6f << 1 << false;
+    QTest::newRow("drive cost, a digit too many, en") << en << "A109"
+                                                      << "12345678"
+                                                      << "1,000,000" << 1e6f << 2 << false; // refused key, then clamped
+    QTest::newRow("drive cost misgrouped, de") << de << "A109"
+                                               << "10.00"
+                                               << "12.000" << 12000.0f << 1 << true;
+    QTest::newRow("drive cost misgrouped, en") << en << "A109"
+                                               << "1,000,00"
+                                               << "12,000" << 12000.0f << 1 << true;
+
+    QTest::newRow("price, de") << de << "A104"
+                               << "10,5"
+                               << "10,50" << 10.5f << 0 << false;
+    QTest::newRow("price with a point, de") << de << "A104"
+                                            << "10.5"
+                                            << "10,00" << 10.0f << 1 << true;
+    QTest::newRow("price, en") << en << "A104"
+                               << "10.5"
+                               << "10.50" << 10.5f << 0 << false;
+    QTest::newRow("price with a comma, en") << en << "A104"
+                                            << "1,5"
+                                            << "10.00" << 10.0f << 1 << true;
+    QTest::newRow("price at the maximum, de") << de << "A104"
+                                              << "100,00"
+                                              << "100,00" << 100.0f << 0 << false;
+    QTest::newRow("price, separators only, de") << de << "A104"
+                                                << ",5."
+                                                << "10,00" << 10.0f << 1 << true;
+
+    QTest::newRow("motor power grouped, de") << de << "A105"
+                                             << "5.000,0"
+                                             << "5.000,0" << 5000.0f << 0 << false;
+    QTest::newRow("motor power plain, de") << de << "A105"
+                                           << "5000,0"
+                                           << "5.000,0" << 5000.0f << 0 << false;
+    QTest::newRow("motor power grouped, en") << en << "A105"
+                                             << "4,999.9"
+                                             << "4,999.9" << 4999.9f << 0 << false;
+    QTest::newRow("motor power misgrouped, de") << de << "A105"
+                                                << "1.5"
+                                                << "150,0" << 150.0f << 1 << true;
+
+    QTest::newRow("hours, de") << de << "A101"
+                               << "12"
+                               << "12" << 12.0f << 0 << false;
+    QTest::newRow("hours above the maximum, en") << en << "A101"
+                                                 << "30"
+                                                 << "24" << 24.0f << 1 << false;
+    QTest::newRow("hours misgrouped, de") << de << "A101"
+                                          << "1.2"
+                                          << "24" << 24.0f << 1 << true;
+    QTest::newRow("hours, two separators, de") << de << "A101"
+                                               << "1..000"
+                                               << "24" << 24.0f << 1 << true;
+}
+
+void TestEstimationWindow::typedNumbers()
+{
+    QFETCH(bool, german);
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(float, stored);
+    QFETCH(int, beeps);
+    QFETCH(bool, refused);
+
+    Fixture fixture(ApplicationKind::Fan, {false, false},
+                    german ? NumberSeparators::german() : NumberSeparators::english());
+    fixture.window->resetToNewProjectValues();
+    fixture.show();
+    fixture.goToPage(EstimationWindow::SystemDataPage);
+    QLineEdit *edit = fixture.edit(box);
+    const QString hint = edit->toolTip();
+    edit->setFocus(Qt::MouseFocusReason);
+    edit->selectAll();
+    QTest::keyClicks(edit, typed);
+    QTest::keyClick(edit, Qt::Key_Tab);
+
+    QVERIFY(!edit->hasFocus());
+    QCOMPARE(edit->text(), shown);
+    QCOMPARE(fixture.test.beep.count, beeps);
+    if (refused) {
+        QVERIFY2(edit->toolTip().startsWith(u'"' + typed + QStringLiteral("\" is not a number")),
+                 qPrintable(edit->toolTip()));
+        // and comes up at the box, beyond the key that left it.
+        QTRY_COMPARE(QToolTip::text(), edit->toolTip());
+        QVERIFY(QToolTip::isVisible());
+    } else {
+        QCOMPARE(edit->toolTip(), hint);
+    }
+    QVERIFY(fixture.test.messages.shown.isEmpty());
+    fixture.window->close();
+    QCOMPARE(fixture.test.context.parameters.working.value(controlTag(edit)), stored);
 }
 
 QTEST_MAIN(TestEstimationWindow)

@@ -468,6 +468,13 @@ void TestFormulaWindows::rangeChecks_data()
     QTest::newRow("no rule for the other speed") << English << false << "SPEED1"
                                                  << "0"
                                                  << "0.00" << 0 << "ROTHP=0.00  HP";
+    // Not a number: refused, the box shows the value the calculator keeps, and says why.
+    QTest::newRow("fan efficiency with a point, German") << English << true << "FANEFF1"
+                                                         << "0.5"
+                                                         << "0,95" << 1 << "FANHP=1,59  HP";
+    QTest::newRow("flow misgrouped") << English << false << "F1"
+                                     << "1,00"
+                                     << "1,000.00" << 1 << "FANHP=1.59  HP";
 }
 
 void TestFormulaWindows::rangeChecks()
@@ -692,27 +699,32 @@ void TestFormulaWindows::keys_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<int>("backspaces");
     QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("beeps"); // for the keys the full box refuses; other keys go silently
 
     QTest::newRow("digits") << false << "F1"
-                            << "1234" << 0 << "1234";
+                            << "1234" << 0 << "1234" << 0;
     QTest::newRow("letters, minus and blank discarded") << false << "F1"
-                                                        << "1a-2 B3+e" << 0 << "123";
+                                                        << "1a-2 B3+e" << 0 << "123" << 0;
     QTest::newRow("separators") << false << "F1"
-                                << "1,2.5" << 0 << "1,2.5";
+                                << "1,2.5" << 0 << "1,2.5" << 0;
     QTest::newRow("German separators") << true << "F1"
-                                       << "1.2,5" << 0 << "1.2,5";
+                                       << "1.2,5" << 0 << "1.2,5" << 0;
     QTest::newRow("six characters") << false << "F1"
-                                    << "1234567" << 0 << "123456";
+                                    << "1234567" << 0 << "123456" << 1;
+    QTest::newRow("thousands separators not counted") << false << "F1"
+                                                      << "123,456,7" << 0 << "123,456," << 1;
+    QTest::newRow("thousands separators not counted, German") << true << "F1"
+                                                              << "123.456" << 0 << "123.456" << 0;
     QTest::newRow("backspace") << false << "F1"
-                               << "1234567" << 2 << "1234";
+                               << "1234567" << 2 << "1234" << 1;
     QTest::newRow("two for the poles") << false << "POLES"
-                                       << "123" << 0 << "12";
+                                       << "123" << 0 << "12" << 1;
     QTest::newRow("four for the frequency") << false << "FREQ"
-                                            << "12345" << 0 << "1234";
+                                            << "12345" << 0 << "1234" << 1;
     QTest::newRow("four for the power factor") << false << "PF5"
-                                               << "0.855" << 0 << "0.85";
+                                               << "0.855" << 0 << "0.85" << 1;
     QTest::newRow("four for the efficiency") << false << "EFF5"
-                                             << "0.855" << 0 << "0.85";
+                                             << "0.855" << 0 << "0.85" << 1;
 }
 
 void TestFormulaWindows::keys()
@@ -722,6 +734,7 @@ void TestFormulaWindows::keys()
     QFETCH(QString, typed);
     QFETCH(int, backspaces);
     QFETCH(QString, shown);
+    QFETCH(int, beeps);
 
     if (german)
         m_separators.emplace(NumberSeparators::german());
@@ -730,6 +743,7 @@ void TestFormulaWindows::keys()
     for (int i = 0; i < backspaces; ++i)
         QTest::keyClick(calculator.box(box), Qt::Key_Backspace);
     QCOMPARE(calculator.box(box)->text(), shown);
+    QCOMPARE(calculator.test.beep.count, beeps);
 }
 
 void TestFormulaWindows::programTextIsNotCut()
@@ -769,10 +783,15 @@ void TestFormulaWindows::pastedText_data()
                               << "123456"
                               << "123,456.00"
                               << "196.90  HP";
+    // Not a number: refused, the calculator keeps its value.
     QTest::newRow("two decimal points") << "1.2.3"
                                         << "1.2.3"
-                                        << "1.20"
-                                        << "0.00  HP";
+                                        << "1,000.00"
+                                        << "1.59  HP";
+    QTest::newRow("grouped six digits") << "123,456"
+                                        << "123,456"
+                                        << "123,456.00"
+                                        << "196.90  HP";
 }
 
 void TestFormulaWindows::pastedText()

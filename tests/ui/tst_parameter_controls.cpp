@@ -62,6 +62,7 @@ private slots:
     void comboOnNumericEntryEndsTheProgram();
     void rangeCheckOnLeaving_data();
     void rangeCheckOnLeaving();
+    void refusalShowsTheTextFromEnteringAndWhy();
 
 private:
     std::unique_ptr<TestContext> m_test;
@@ -253,9 +254,14 @@ void TestParameterControls::rangeCheckOnLeaving_data()
     QTest::newRow("huge number clamps") << false << "A109"
                                         << "1e300"
                                         << "1,000,000" << 1 << true;
-    QTest::newRow("not a number becomes the minimum") << false << "A102"
-                                                      << "x"
-                                                      << "1" << 1 << true;
+    // Refused: the box shows again its text from when the user entered it; never entered, as here,
+    // the entry's value.
+    QTest::newRow("not a number is refused") << false << "A102"
+                                             << "x"
+                                             << "7" << 1 << true;
+    QTest::newRow("thousands separator as a point, German") << true << "A104"
+                                                            << "10.5"
+                                                            << "10,00" << 1 << true;
 }
 
 void TestParameterControls::rangeCheckOnLeaving()
@@ -282,6 +288,48 @@ void TestParameterControls::rangeCheckOnLeaving()
     QCOMPARE(m_test->context.state.projectModified, modified);
     // Only the text changes; the entry changes when the window stores its controls.
     QCOMPARE(m_test->context.parameters.working.value(controlTag(edit)), before);
+}
+
+void TestParameterControls::refusalShowsTheTextFromEnteringAndWhy()
+{
+    ScopedNumberSeparators separators(NumberSeparators::german());
+    FixtureWindows windows;
+    ParameterControls controls(m_test->context);
+    QVERIFY(controls.bindControls({&windows.estimation, &windows.setup}));
+    QLineEdit *price = windows.edit("A104");
+    const QString hint = QStringLiteral("Energy price in cents");
+    price->setToolTip(hint);
+    controls.installRangeCheck(price);
+
+    price->setText(QStringLiteral("12,50"));
+    enterBox(price, Qt::MouseFocusReason);
+    price->setText(QStringLiteral("10.5"));
+    leaveBox(price);
+    QCOMPARE(price->text(), QStringLiteral("12,50"));
+    QCOMPARE(m_test->beep.count, 1);
+    QCOMPARE(price->toolTip(),
+             QStringLiteral("\"10.5\" is not a number.\nThe thousands separator \".\" stands only "
+                            "between groups of three digits, the decimal separator is \",\".\n"
+                            "The previous value was kept."));
+
+    // Another window taking the focus and giving it back is no entering: the text from before stays
+    // the one to go back to.
+    price->setText(QStringLiteral("11,00"));
+    enterBox(price, Qt::ActiveWindowFocusReason);
+    price->setText(QStringLiteral("1,2,3"));
+    leaveBox(price);
+    QCOMPARE(price->text(), QStringLiteral("12,50"));
+    QCOMPARE(m_test->beep.count, 2);
+    QCOMPARE(price->toolTip(), QStringLiteral("\"1,2,3\" is not a number.\nThe previous value was kept."));
+
+    // The next number the box takes gives it its own hint back.
+    enterBox(price);
+    price->setText(QStringLiteral("9,5"));
+    leaveBox(price);
+    QCOMPARE(price->text(), QStringLiteral("9,50"));
+    QCOMPARE(m_test->beep.count, 2);
+    QCOMPARE(price->toolTip(), hint);
+    QVERIFY(m_test->messages.shown.isEmpty());
 }
 
 QTEST_MAIN(TestParameterControls)

@@ -251,6 +251,9 @@ void TestSetupWindow::leavingACurveBox_data()
                                        << "" << Qt::TabFocusReason << "" << 0;
     QTest::newRow("switching windows is not leaving") << "DE100"
                                                       << "1.5" << Qt::ActiveWindowFocusReason << "1.5" << 0;
+    // Refused: the box shows the curve's value again (the box was never entered in this test).
+    QTest::newRow("thousands separator out of place") << "DE90"
+                                                      << "0,5" << Qt::TabFocusReason << "0.768" << 1;
 }
 
 void TestSetupWindow::leavingACurveBox()
@@ -338,9 +341,19 @@ void TestSetupWindow::energyValueBoxes()
     leaveBox(fixture.edit("ESCALATION"));
     QCOMPARE(fixture.edit("ESCALATION")->text(), QStringLiteral("-10,0"));
     QCOMPARE(fixture.test.beep.count, 2);
+    // A text that is not a number is refused: the box shows again its value from when the user
+    // entered it, with a beep and the reason as its tooltip.
+    const QString yearsHint = fixture.edit("LIFEYEARS")->toolTip();
+    enterBox(fixture.edit("LIFEYEARS"));
+    fixture.edit("LIFEYEARS")->setText(QStringLiteral("1.5"));
+    leaveBox(fixture.edit("LIFEYEARS"));
+    QCOMPARE(fixture.edit("LIFEYEARS")->text(), QStringLiteral("10"));
+    QCOMPARE(fixture.test.beep.count, 3);
+    QVERIFY(fixture.edit("LIFEYEARS")->toolTip().startsWith(QStringLiteral("\"1.5\" is not a number")));
     fixture.edit("LIFEYEARS")->setText(QStringLiteral("15"));
     leaveBox(fixture.edit("LIFEYEARS"));
-    QCOMPARE(fixture.test.beep.count, 2);
+    QCOMPARE(fixture.test.beep.count, 3);
+    QCOMPARE(fixture.edit("LIFEYEARS")->toolTip(), yearsHint);
     fixture.edit("CO2FACTOR")->setText(QStringLiteral("0,42"));
     fixture.edit("CO2SOURCE")->setText(QStringLiteral("Liefervertrag 2025"));
     fixture.click(QStringLiteral("SelectBtn")); // Ok takes the boxes as they are, checked the same way

@@ -86,8 +86,8 @@ ParsedNumber<double> readDecimalBytes(const QByteArray &bytes)
     bool converted = errno != ERANGE;
     if (std::isinf(value))
         value = std::copysign(DBL_MAX, value);
-    const bool ok = converted && rest == bytes.size();
-    return {value, ok};
+    const bool whole = rest == bytes.size();
+    return {value, converted && whole, !converted && whole};
 }
 
 ParsedNumber<double> readDecimal(const QString &text)
@@ -96,6 +96,42 @@ ParsedNumber<double> readDecimal(const QString &text)
 }
 
 } // namespace
+
+bool groupingInPlace(const QString &text, const NumberSeparators &separators)
+{
+    // FormatNumber inserts at most this many separators; the digits above stay together.
+    constexpr int LargestGroupCount = 3;
+    qsizetype i = 0;
+    while (i < text.size() && text[i] == u' ')
+        ++i;
+    if (i < text.size() && (text[i] == u'+' || text[i] == u'-'))
+        ++i;
+    int separatorCount = 0;
+    int firstGroupDigits = 0;
+    int groupDigits = 0;
+    for (; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c >= u'0' && c <= u'9') {
+            ++groupDigits;
+            continue;
+        }
+        if (c != separators.thousand)
+            break;
+        if (separatorCount == 0) {
+            if (groupDigits == 0)
+                return false;
+            firstGroupDigits = groupDigits;
+        } else if (groupDigits != 3) {
+            return false;
+        }
+        ++separatorCount;
+        groupDigits = 0;
+    }
+    if (separatorCount > 0 && (groupDigits != 3 || (firstGroupDigits > 3 && separatorCount != LargestGroupCount)))
+        return false;
+    // The integer part has ended: no separator may follow in the decimals or the exponent.
+    return !text.sliced(i).contains(separators.thousand);
+}
 
 ParsedNumber<double> parseLocaleNumber(const QString &text, const NumberSeparators &separators)
 {
@@ -106,7 +142,10 @@ ParsedNumber<double> parseLocaleNumber(const QString &text, const NumberSeparato
             continue;
         plain += c == separators.decimal ? QChar(u'.') : c;
     }
-    return readDecimal(plain);
+    ParsedNumber<double> parsed = readDecimal(plain);
+    if (!groupingInPlace(text, separators))
+        parsed.ok = parsed.outOfRange = false;
+    return parsed;
 }
 
 ParsedNumber<double> parseLocaleNumber(const QString &text)
@@ -117,7 +156,7 @@ ParsedNumber<double> parseLocaleNumber(const QString &text)
 ParsedNumber<float> parseLocaleSingle(const QString &text)
 {
     const auto parsed = parseLocaleNumber(text);
-    return {toSingle(parsed.value), parsed.ok};
+    return {toSingle(parsed.value), parsed.ok, parsed.outOfRange};
 }
 
 ParsedNumber<std::int32_t> parseLocaleInteger(const QString &text)
@@ -148,7 +187,8 @@ ParsedNumber<std::int32_t> parseLocaleInteger(const QString &text)
     const std::int64_t value = negative ? -magnitude : magnitude;
     const std::int64_t held = std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
                                                        std::numeric_limits<std::int32_t>::max());
-    return {static_cast<std::int32_t>(held), digits > 0 && rest == text.size() && held == value};
+    const bool whole = digits > 0 && rest == text.size() && groupingInPlace(text, separators);
+    return {static_cast<std::int32_t>(held), whole && held == value, whole && held != value};
 }
 
 ParsedNumber<double> parsePlainNumber(const QString &text)

@@ -3,7 +3,9 @@
 #include "core/numbers/locale_parse.h"
 #include "core/numbers/number_format.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstring>
 
 namespace wattmark {
@@ -218,7 +220,13 @@ std::optional<RangeCheckResult> rangeCheck(const ParameterRecord &record, const 
     if (text.isEmpty())
         return std::nullopt;
     RangeCheckResult result;
-    result.value = parameterValueFromText(text);
+    const ParsedNumber<float> parsed = parseLocaleSingle(text);
+    if (!parsed.isNumber()) {
+        result.refused = true;
+        result.beep = true;
+        return result;
+    }
+    result.value = parsed.value;
     if (result.value > record.maximum) {
         result.value = record.maximum;
         result.beep = true;
@@ -228,6 +236,15 @@ std::optional<RangeCheckResult> rangeCheck(const ParameterRecord &record, const 
     }
     result.text = FormatNumber(record.decimals(), static_cast<double>(result.value));
     return result;
+}
+
+int typingLimitFor(const ParameterRecord &record, int atLeast)
+{
+    const double largest
+        = std::max(std::abs(static_cast<double>(record.minimum)), std::abs(static_cast<double>(record.maximum)));
+    const auto digits = FormatPlainNumber(record.decimals(), largest).size();
+    const int sign = record.minimum < 0 ? 1 : 0;
+    return std::max(atLeast, static_cast<int>(digits) + sign);
 }
 
 } // namespace wattmark

@@ -131,18 +131,28 @@ std::optional<BoundControl> boundControlForList(int listNumber);
 QString parameterDisplayText(const ParameterRecord &record);
 
 // Store: the edit's text read with the locale number parse, as a 32-bit float. Text that is not a
-// number stores the value the parse yields (its leading number, or 0).
+// number stores the value the parse yields (its leading number, or 0; with thousands separators
+// out of place, the value without them). Leaving a box refuses such text (rangeCheck).
 float parameterValueFromText(const QString &text);
 
 // The range check made when the user leaves a bound edit. Nothing happens to an empty text
-// (std::nullopt). Otherwise the text is parsed, clamped to the entry's range and shown again with
-// the entry's decimals; `beep` tells whether it was clamped.
+// (std::nullopt). A text that is not a number (the locale number parse says so, a misplaced
+// thousands separator included) is refused: the box is to show again what it had, with a beep and
+// the reason. Otherwise the text is parsed, clamped to the entry's range and shown again with the
+// entry's decimals; `beep` tells whether it was clamped.
 struct RangeCheckResult
 {
-    QString text;
+    QString text; // empty when refused
     float value {0};
     bool beep {false};
+    bool refused {false};
 };
 std::optional<RangeCheckResult> rangeCheck(const ParameterRecord &record, const QString &text);
+
+// How many characters the user may type into a box for the entry's range: enough for the value of
+// largest magnitude with the entry's decimals, its decimal separator and a sign where the range
+// goes below 0, and never fewer than `atLeast`. Thousands separators are not counted: a number box
+// takes them on top.
+int typingLimitFor(const ParameterRecord &record, int atLeast);
 
 } // namespace wattmark

@@ -117,7 +117,7 @@ std::optional<RangeCheckResult> checkEnergyValueText(EnergyValueField field, con
 double energyValueFromText(EnergyValueField field, const QString &text, double fallback)
 {
     const auto checked = checkEnergyValueText(field, text);
-    if (!checked)
+    if (!checked || checked->refused)
         return fallback;
     // The shown text, not the single-precision value, so that 0.363 stays 0.363.
     return parseLocaleNumber(checked->text).value;

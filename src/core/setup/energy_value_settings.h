@@ -40,10 +40,11 @@ struct EnergyValueRange
 };
 EnergyValueRange energyValueRange(EnergyValueField field);
 // The range check of a box when the user leaves it, the same as the project's boxes have: an
-// empty text stays; otherwise the value is clamped to the range (`beep` when it had to be) and
-// shown again with the field's decimals.
+// empty text stays, a text that is not a number is refused; otherwise the value is clamped to the
+// range (`beep` when it had to be) and shown again with the field's decimals.
 std::optional<RangeCheckResult> checkEnergyValueText(EnergyValueField field, const QString &text);
-// The value of a box's text clamped to its range; an empty text gives `fallback`.
+// The value of a box's text clamped to its range; an empty text or one that is not a number gives
+// `fallback`.
 double energyValueFromText(EnergyValueField field, const QString &text, double fallback);
 
 // What the setup window's boxes hold: the numbers as shown (user's separators) and the source.

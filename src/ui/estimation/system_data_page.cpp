@@ -9,7 +9,6 @@
 #include "ui/shell/numeric_key_filter.h"
 
 #include <QCoreApplication>
-#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -19,7 +18,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <functional>
 
 namespace wattmark {
 
@@ -45,29 +43,27 @@ bool isDutyParameter(int parameter)
     return parameter >= FirstDutyParameter && parameter < FirstDutyParameter + DutyEditCount;
 }
 
-// Calls a function when the focus moves from the watched edit to another control; the window losing
-// the focus to another window or a popup is not leaving the edit.
-class LeaveFilter final : public QObject
+// A parameter's range as the built-in list registers it.
+ParameterRecord registeredRange(int parameter)
 {
-public:
-    LeaveFilter(QLineEdit *edit, std::function<void()> onLeave)
-        : QObject(edit)
-        , m_onLeave(std::move(onLeave))
-    { }
+    const ParameterDefinition &definition = builtInParameters()[parameter - 1];
+    ParameterRecord range;
+    range.minimum = definition.minimum;
+    range.maximum = definition.maximum;
+    range.resolution = definition.resolution;
+    return range;
+}
 
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::FocusOut) {
-            const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-                m_onLeave();
-        }
-        return false;
-    }
+// Whether leaving a box would change its text: a clamp, a new format or a refusal.
+bool correctsText(const std::optional<RangeCheckResult> &checked, const QString &text)
+{
+    return checked && (checked->refused || checked->text != text);
+}
 
-private:
-    std::function<void()> m_onLeave;
-};
+// The typing limits the number boxes had before they were computed from the ranges: no box takes
+// fewer characters now.
+constexpr int MotorPowerTyped = 8;
+constexpr int NumberTyped = 6;
 
 } // namespace
 
@@ -216,14 +212,14 @@ QLineEdit *SystemDataPage::makeNumberEdit(int parameter, QWidget *parent)
     auto *edit = new LimitedLineEdit(parent);
     edit->setObjectName(numberEditName(parameter));
     edit->setAlignment(Qt::AlignRight);
-    edit->setTypingLimit(parameter == 5 ? 8 : 6);
+    limitTyping(edit, registeredRange(parameter), parameter == 5 ? MotorPowerTyped : NumberTyped);
     const QFontMetrics metrics(edit->font());
     const QString widest = isDutyParameter(parameter) ? QStringLiteral("00000") : QStringLiteral("0,000,000");
     edit->setFixedWidth(metrics.horizontalAdvance(widest) + 16);
     installNumericKeyFilter(edit);
     if (isDutyParameter(parameter)) {
         edit->setToolTip(TFANFORM::tr("Enter duty cycle percentage, total 100%"));
-        edit->installEventFilter(new LeaveFilter(edit, [this, edit] { leaveDutyBox(edit); }));
+        callWhenLeft(edit, [this](QLineEdit *left) { leaveDutyBox(left); });
     } else {
         m_parameterControls.installRangeCheck(edit);
     }
@@ -293,13 +289,20 @@ QLineEdit *SystemDataPage::makeSystemCurveEdit(const QString &name, const Parame
     auto *edit = new LimitedLineEdit(parent);
     edit->setObjectName(name);
     edit->setAlignment(Qt::AlignRight);
-    edit->setTypingLimit(6);
+    limitTyping(edit, range, NumberTyped);
     const QFontMetrics metrics(edit->font());
     edit->setFixedWidth(metrics.horizontalAdvance(QStringLiteral("0,000,000")) + 16);
     edit->setToolTip(hint);
     installNumericKeyFilter(edit);
-    edit->installEventFilter(new LeaveFilter(edit, [this, edit, &range] { leaveSystemCurveBox(edit, range); }));
+    callWhenLeft(edit, [this, &range](QLineEdit *left) { leaveSystemCurveBox(left, range); });
     return edit;
+}
+
+void SystemDataPage::limitTyping(LimitedLineEdit *edit, const ParameterRecord &range, int atLeast)
+{
+    edit->setTypingLimit(typingLimitFor(range, atLeast));
+    edit->setThousandsSeparatorsCounted(false);
+    connect(edit, &LimitedLineEdit::typingLimitReached, this, [this] { m_context.services.beep.beep(); });
 }
 
 void SystemDataPage::leaveSystemCurveBox(QLineEdit *edit, const ParameterRecord &range)
@@ -391,8 +394,7 @@ void SystemDataPage::leaveFocusedEdit(bool onlyToCorrect)
     auto *edit = qobject_cast<QLineEdit *>(window()->focusWidget());
     if (edit && (edit == m_staticHeadEdit || edit == m_minimumSpeedEdit)) {
         const ParameterRecord &range = edit == m_staticHeadEdit ? staticHeadRecord() : minimumSpeedRecord();
-        const auto checked = rangeCheck(range, edit->text());
-        if (!onlyToCorrect || (checked && checked->text != edit->text()))
+        if (!onlyToCorrect || correctsText(rangeCheck(range, edit->text()), edit->text()))
             leaveSystemCurveBox(edit, range);
         return;
     }
@@ -401,8 +403,7 @@ void SystemDataPage::leaveFocusedEdit(bool onlyToCorrect)
         return;
     if (onlyToCorrect) {
         const ParameterRecord *record = m_context.parameters.working.find(controlTag(edit));
-        const auto checked = record ? rangeCheck(*record, edit->text()) : std::nullopt;
-        if (!checked || checked->text == edit->text())
+        if (!record || !correctsText(rangeCheck(*record, edit->text()), edit->text()))
             return;
     }
     const int parameter = static_cast<int>(found - m_numberEdits.begin()) + 1;

@@ -21,6 +21,7 @@ class QVBoxLayout;
 namespace wattmark {
 
 class DutyChartWidget;
+class LimitedLineEdit;
 
 class SystemDataPage final : public QWidget
 {
@@ -86,6 +87,9 @@ private:
     QLineEdit *numberEdit(int parameter) const { return m_numberEdits[parameter - 1]; }
     // Leaving one of the ten duty edits: its range check, then the duty display (was A110Exit).
     void leaveDutyBox(QLineEdit *edit);
+    // The typing limit of a number box for its range (never below `atLeast`), thousands
+    // separators not counted, and a beep for a key the full box refuses.
+    void limitTyping(LimitedLineEdit *edit, const ParameterRecord &range, int atLeast);
     QLineEdit *makeSystemCurveEdit(const QString &name, const ParameterRecord &range, const QString &hint,
                                    QWidget *parent);
     // Leaving the static head or minimum speed edit: the range check and the warning.

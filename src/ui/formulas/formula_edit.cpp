@@ -8,7 +8,9 @@ namespace wattmark {
 
 FormulaEdit::FormulaEdit(QWidget *parent)
     : LimitedLineEdit(parent)
-{ }
+{
+    setThousandsSeparatorsCounted(false);
+}
 
 bool FormulaEdit::takesCharacter(QChar character) const
 {

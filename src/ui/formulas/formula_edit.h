@@ -1,7 +1,8 @@
 #pragma once
 // The number box of the formula calculators. The user can type only Backspace, the digits and
-// the two separators of the locale, up to a number of characters; pasted text goes through the
-// same filter. The program itself may show a longer text (a value with grouping and decimals).
+// the two separators of the locale, up to a number of characters (thousands separators not
+// counted); pasted text goes through the same filter. The program itself may show a longer text
+// (a value with grouping and decimals).
 
 #include "ui/shell/limited_boxes.h"
 

@@ -5,6 +5,7 @@
 #include "core/numbers/number_format.h"
 #include "ui/formulas/formula_edit.h"
 #include "ui/formulas/formula_window_texts.h"
+#include "ui/shell/typed_number_refusal.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -172,6 +173,7 @@ QGroupBox *FormulaWindow::buildGroup(FormulaGroup group, QList<QLabel *> &captio
         auto *box = new FormulaEdit;
         box->setObjectName(formulaInputName(input));
         box->setTypingLimit(formulaInputMaxLength(input));
+        connect(box, &LimitedLineEdit::typingLimitReached, this, [this] { m_services.beep.beep(); });
         box->setAlignment(Qt::AlignRight);
         box->setFixedWidth(boxWidth);
         box->installEventFilter(this);
@@ -280,8 +282,15 @@ bool FormulaWindow::eventFilter(QObject *watched, QEvent *event)
 void FormulaWindow::leaveInput(FormulaInput input)
 {
     FormulaEdit *box = edit(input);
+    const ParsedNumber<double> typed = parseLocaleNumber(box->text());
+    if (!typed.isNumber() && !box->text().isEmpty()) {
+        // The box shows the value the calculator holds, which is what it showed when entered.
+        refuseTypedNumber(box, FormatNumber(2, m_inputs[input]), m_services.beep);
+        return;
+    }
+    acceptTypedNumber(box);
     if (hasFormulaRangeRule(input)) {
-        const RangeChecked checked = checkFormulaRange(input, parseLocaleNumber(box->text()).value);
+        const RangeChecked checked = checkFormulaRange(input, typed.value);
         if (checked.changed) {
             m_services.beep.beep();
             box->setText(FormatNumber(2, checked.value));
@@ -292,8 +301,14 @@ void FormulaWindow::leaveInput(FormulaInput input)
 
 void FormulaWindow::calculate(FormulaGroup group)
 {
-    for (const FormulaInput input : formulaGroupInputs(group))
-        m_inputs[input] = parseLocaleNumber(edit(input)->text()).value;
+    for (const FormulaInput input : formulaGroupInputs(group)) {
+        // A text that is not a number (still in the box the user types in) leaves the value as it
+        // was; an empty box is 0.
+        const QString text = edit(input)->text();
+        const ParsedNumber<double> typed = parseLocaleNumber(text);
+        if (typed.isNumber() || text.isEmpty())
+            m_inputs[input] = typed.value;
+    }
     if (group == FormulaGroup::Fan)
         m_inputs.fanPressureUnit = m_fanPressureUnit->currentIndex();
     if (group == FormulaGroup::Pump)

@@ -260,12 +260,8 @@ QGroupBox *SetupWindow::buildEnergyValueGroup(QWidget *page)
 
 void SetupWindow::checkEnergyValueBox(QLineEdit *edit, EnergyValueField field)
 {
-    const auto checked = checkEnergyValueText(field, edit->text());
-    if (!checked)
-        return;
-    if (checked->beep)
-        m_context.services.beep.beep();
-    edit->setText(checked->text);
+    const QString inEffect = energyValueForm(m_context.setup.energyValue).numbers[static_cast<int>(field)];
+    showRangeCheck(edit, checkEnergyValueText(field, edit->text()), inEffect, m_context.services.beep);
 }
 
 QLineEdit *SetupWindow::makeCurveEdit(Curve curve, int flowIndex, QWidget *parent)

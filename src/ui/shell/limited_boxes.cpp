@@ -1,5 +1,7 @@
 #include "ui/shell/limited_boxes.h"
 
+#include "core/numbers/number_format.h"
+
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -26,12 +28,10 @@ bool writesCharacter(const QKeyEvent *event)
         && event->key() != Qt::Key_Delete;
 }
 
-// An input method's committed text cut to `room` characters; the preedit text is left alone.
-void cutCommit(QInputMethodEvent *event, int room)
+// An input method's committed text cut to `kept`; the preedit text is left alone.
+void cutCommit(QInputMethodEvent *event, const QString &kept)
 {
-    if (event->commitString().size() > room)
-        event->setCommitString(event->commitString().left(std::max(0, room)), event->replacementStart(),
-                               event->replacementLength());
+    event->setCommitString(kept, event->replacementStart(), event->replacementLength());
 }
 
 } // namespace
@@ -48,9 +48,27 @@ bool LimitedLineEdit::takesCharacter(QChar) const
     return true;
 }
 
+int LimitedLineEdit::countedLength(const QString &text) const
+{
+    if (m_thousandsSeparatorsCounted)
+        return static_cast<int>(text.size());
+    return static_cast<int>(text.size() - text.count(numberSeparators().thousand));
+}
+
 int LimitedLineEdit::room() const
 {
-    return m_typingLimit - static_cast<int>(text().size() - selectedText().size());
+    return m_typingLimit - (countedLength(text()) - countedLength(selectedText()));
+}
+
+QString LimitedLineEdit::fittingStart(const QString &text, int room) const
+{
+    qsizetype end = 0;
+    for (int counted = 0; end < text.size(); ++end) {
+        counted += countedLength(text.sliced(end, 1));
+        if (counted > room)
+            break;
+    }
+    return text.first(end);
 }
 
 void LimitedLineEdit::insertTyped(const QString &typed)
@@ -62,9 +80,11 @@ void LimitedLineEdit::insertTyped(const QString &typed)
         if (c.isPrint() && takesCharacter(c))
             accepted += c;
     }
-    accepted.truncate(std::max(0, room()));
-    if (!accepted.isEmpty())
-        insert(accepted);
+    const QString fitting = fittingStart(accepted, room());
+    if (fitting.size() < accepted.size())
+        emit typingLimitReached();
+    if (!fitting.isEmpty())
+        insert(fitting);
 }
 
 void LimitedLineEdit::pasteTyped()
@@ -89,14 +109,21 @@ void LimitedLineEdit::keyPressEvent(QKeyEvent *event)
     event->accept();
     const QString typed = event->text();
     const bool takes = std::all_of(typed.begin(), typed.end(), [this](QChar c) { return takesCharacter(c); });
-    if (takes && room() >= typed.size())
+    if (!takes)
+        return; // discarded without a sound, as the number boxes' key filter does
+    if (room() >= countedLength(typed))
         QLineEdit::keyPressEvent(event);
-    // Any other key that would write a character is discarded.
+    else
+        emit typingLimitReached();
 }
 
 void LimitedLineEdit::inputMethodEvent(QInputMethodEvent *event)
 {
-    cutCommit(event, room());
+    const QString kept = fittingStart(event->commitString(), room());
+    if (kept.size() < event->commitString().size()) {
+        cutCommit(event, kept);
+        emit typingLimitReached();
+    }
     QLineEdit::inputMethodEvent(event);
 }
 
@@ -159,7 +186,8 @@ void LimitedMemo::keyPressEvent(QKeyEvent *event)
 
 void LimitedMemo::inputMethodEvent(QInputMethodEvent *event)
 {
-    cutCommit(event, room());
+    if (event->commitString().size() > room())
+        cutCommit(event, event->commitString().left(std::max(0, room())));
     QPlainTextEdit::inputMethodEvent(event);
 }
 

@@ -18,12 +18,19 @@ public:
 
     int typingLimit() const { return m_typingLimit; }
     void setTypingLimit(int limit) { m_typingLimit = limit; }
+    // In a number box the thousands separators in effect do not count toward the typing limit, so
+    // that its largest value can be typed with grouping as well as without.
+    void setThousandsSeparatorsCounted(bool counted) { m_thousandsSeparatorsCounted = counted; }
 
     // Inserts `text` at the cursor as if typed: characters the box does not take are dropped and
     // what does not fit within the typing limit is cut.
     void insertTyped(const QString &text);
     // Inserts the clipboard's text as if typed.
     void pasteTyped();
+
+signals:
+    // A typed key, or part of a pasted or composed text, was refused because the box is full.
+    void typingLimitReached();
 
 protected:
     // Whether the user may type this character into the box; any character by default.
@@ -37,8 +44,13 @@ protected:
 private:
     // How many more characters the user may type, the selection counting as free.
     int room() const;
+    // The characters of `text` that count toward the typing limit.
+    int countedLength(const QString &text) const;
+    // The longest start of `text` whose counted characters fit into `room`.
+    QString fittingStart(const QString &text, int room) const;
 
     int m_typingLimit {32767};
+    bool m_thousandsSeparatorsCounted {true};
 };
 
 class LimitedMemo : public QPlainTextEdit

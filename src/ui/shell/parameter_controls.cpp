@@ -1,5 +1,7 @@
 #include "ui/shell/parameter_controls.h"
 
+#include "ui/shell/typed_number_refusal.h"
+
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFocusEvent>
@@ -9,23 +11,29 @@ namespace wattmark {
 
 namespace {
 
-// Calls a function when the focus moves from the watched edit to another control. The window losing
-// the focus to another window or a popup is not leaving the edit.
-class FocusOutFilter final : public QObject
+// Calls a function when the focus moves from the watched edit to another control, and remembers
+// the edit's text when the focus moves into it. The window losing the focus to another window or
+// a popup, or getting it back, is neither leaving nor entering the edit.
+class EnterLeaveFilter final : public QObject
 {
 public:
-    FocusOutFilter(QLineEdit *edit, std::function<void(QLineEdit *)> onLeave)
+    EnterLeaveFilter(QLineEdit *edit, std::function<void(QLineEdit *)> onLeave)
         : QObject(edit)
         , m_onLeave(std::move(onLeave))
     { }
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() != QEvent::FocusOut)
+        if (event->type() != QEvent::FocusOut && event->type() != QEvent::FocusIn)
             return false;
         const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-            m_onLeave(static_cast<QLineEdit *>(watched));
+        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+            return false;
+        auto *edit = static_cast<QLineEdit *>(watched);
+        if (event->type() == QEvent::FocusIn)
+            rememberTextWhenEntered(edit);
+        else
+            m_onLeave(edit);
         return false;
     }
 
@@ -35,9 +43,25 @@ private:
 
 } // namespace
 
+bool showRangeCheck(QLineEdit *edit, const std::optional<RangeCheckResult> &checked, const QString &fallback,
+                    Beep &beep)
+{
+    if (!checked)
+        return false;
+    if (checked->refused) {
+        refuseTypedNumber(edit, textWhenEntered(edit, fallback), beep);
+        return true;
+    }
+    if (checked->beep)
+        beep.beep();
+    edit->setText(checked->text);
+    acceptTypedNumber(edit);
+    return true;
+}
+
 void callWhenLeft(QLineEdit *edit, std::function<void(QLineEdit *)> onLeave)
 {
-    edit->installEventFilter(new FocusOutFilter(edit, std::move(onLeave)));
+    edit->installEventFilter(new EnterLeaveFilter(edit, std::move(onLeave)));
 }
 
 int controlTag(const QWidget *control)
@@ -133,13 +157,8 @@ void ParameterControls::checkRange(QLineEdit *edit)
 
 void ParameterControls::checkRange(QLineEdit *edit, const ParameterRecord &range)
 {
-    const auto checked = rangeCheck(range, edit->text());
-    if (!checked)
-        return;
-    if (checked->beep)
-        m_context.services.beep.beep();
-    edit->setText(checked->text);
-    m_context.state.projectModified = true;
+    if (showRangeCheck(edit, rangeCheck(range, edit->text()), parameterDisplayText(range), m_context.services.beep))
+        m_context.state.projectModified = true;
 }
 
 void ParameterControls::installRangeCheck(QLineEdit *edit)

@@ -7,6 +7,7 @@
 #include <QList>
 
 #include <functional>
+#include <optional>
 
 class QComboBox;
 class QLineEdit;
@@ -19,8 +20,15 @@ inline constexpr char TagProperty[] = "Tag";
 int controlTag(const QWidget *control);
 
 // Calls `onLeave` whenever the user moves the keyboard focus from `edit` to another control of the
-// window (not when the window itself loses the focus).
+// window (not when the window itself loses the focus). The edit's text is remembered each time the
+// user moves the focus into it (typed_number_refusal.h).
 void callWhenLeft(QLineEdit *edit, std::function<void(QLineEdit *)> onLeave);
+
+// A range check's outcome shown in the box the user left: the checked text (with a beep when it was
+// clamped), or the refusal of a text that is not a number, the box showing again its text from when
+// the user entered it (`fallback` if never). False when there was nothing to check (an empty box).
+bool showRangeCheck(QLineEdit *edit, const std::optional<RangeCheckResult> &checked, const QString &fallback,
+                    Beep &beep);
 
 enum ControlMode { ShowValue = 0, StoreValue = 1 };
 
@@ -43,12 +51,14 @@ public:
     // ShowValue selects the entry's value as index (and enables the list); StoreValue stores the index.
     bool transferCombo(QComboBox *combo, ControlMode mode);
 
-    // The range check when the user leaves a bound edit: an empty text stays; otherwise the value
-    // is clamped to the entry's range (with a beep when it had to be) and shown again with the
-    // entry's decimals, and the project counts as modified.
+    // The range check when the user leaves a bound edit: an empty text stays; a text that is not a
+    // number is refused (showRangeCheck: the box shows again its value from when the user entered
+    // it, the entry's value if the user never did); otherwise the value is clamped to the entry's
+    // range (with a beep when it had to be) and shown again with the entry's decimals. Either way
+    // the project counts as modified.
     void checkRange(QLineEdit *edit);
     // The same for an edit that is not bound to the table: clamped to `range`, shown with its
-    // decimals.
+    // decimals; a refused text falls back to the value of `range`.
     void checkRange(QLineEdit *edit, const ParameterRecord &range);
     // Runs checkRange whenever `edit` loses the keyboard focus.
     void installRangeCheck(QLineEdit *edit);
