@@ -3339,6 +3339,11 @@ Der bisherige Wert bleibt erhalten.</translation>
         <translation>... und </translation>
     </message>
     <message>
+        <source> more error</source>
+        <comment>one</comment>
+        <translation> weiterer Fehler</translation>
+    </message>
+    <message>
         <source> more errors</source>
         <translation> weitere Fehler</translation>
     </message>

@@ -83,7 +83,8 @@ public:
         if (m_lineMessagesLeftOut == 0)
             return;
         say(QCoreApplication::translate("wattmark-cli", "... and ") + QString::number(m_lineMessagesLeftOut)
-            + QCoreApplication::translate("wattmark-cli", " more errors"));
+            + (m_lineMessagesLeftOut == 1 ? QCoreApplication::translate("wattmark-cli", " more error", "one")
+                                          : QCoreApplication::translate("wattmark-cli", " more errors")));
         m_lineMessagesLeftOut = 0;
     }
 

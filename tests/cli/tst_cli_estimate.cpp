@@ -87,7 +87,7 @@ QString badLineMessages(const QString &path, int badLines)
     const qsizetype leftOut = lines.size() - 100;
     if (leftOut > 0) {
         lines.resize(100);
-        lines << path + QStringLiteral(": ... and %1 more errors").arg(leftOut);
+        lines << path + QStringLiteral(": ... and %1 more error%2").arg(leftOut).arg(leftOut == 1 ? "" : "s");
     }
     return lines.isEmpty() ? QString() : lines.join(u'\n') + u'\n';
 }

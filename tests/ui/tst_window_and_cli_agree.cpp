@@ -6,6 +6,8 @@
 #include "core/setup/energy_value_settings.h"
 #include "core/setup/settings_store.h"
 #include "core/state/language.h"
+#include "support/cli_run.h"
+#include "support/environment_override.h"
 #include "support/report_page_fixture.h"
 #include "ui/estimation/estimation_window.h"
 
@@ -13,7 +15,6 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
@@ -23,33 +24,13 @@ using namespace wattmark::testing;
 
 namespace {
 
-struct CliRun
-{
-    int exitCode {-1};
-    QString out;
-    QString err;
-};
-
 // The real wattmark-cli in English with the settings under `configHome`, under the C locale
 // (the English separators the window fixture uses).
-CliRun runCli(const QStringList &arguments, const QString &configHome)
+CliRun runTool(const QStringList &arguments, const QString &configHome)
 {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char *name : {"LANG", "LANGUAGE", "LC_ALL", "LC_NUMERIC", "LC_MESSAGES", "LC_CTYPE"})
-        environment.remove(QLatin1String(name));
-    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome);
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(WATTMARK_CLI_PATH),
-                  QStringList {QStringLiteral("--language"), QStringLiteral("en")} + arguments);
-    CliRun run;
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
-        return run;
-    run.exitCode = process.exitCode();
-    run.out = QString::fromUtf8(process.readAllStandardOutput());
-    run.err = QString::fromUtf8(process.readAllStandardError());
-    return run;
+    const EnvironmentOverride settings("XDG_CONFIG_HOME", configHome);
+    return runCliWithLocale(QStringList {QStringLiteral("--language"), QStringLiteral("en")} + arguments, "LC_ALL",
+                            QStringLiteral("C.UTF-8"));
 }
 
 // The text an HTML report shows, its entities resolved.
@@ -126,7 +107,7 @@ void TestWindowAndCliAgree::lifetimeValueOfTheSetup()
 
     // wattmark-cli estimate: the same terms, and the same values against no speed control.
     const QString project = QStringLiteral(WATTMARK_FIXTURES_DIR "/default_fan.QVX");
-    const CliRun estimate = runCli({QStringLiteral("estimate"), project}, config.path());
+    const CliRun estimate = runTool({QStringLiteral("estimate"), project}, config.path());
     QCOMPARE(estimate.exitCode, 0);
     QVERIFY2(estimate.out.contains(terms), qPrintable(estimate.out));
     const qsizetype noSpeedControl = estimate.out.indexOf(QStringLiteral("No Speed Control"),
@@ -137,7 +118,7 @@ void TestWindowAndCliAgree::lifetimeValueOfTheSetup()
 
     // wattmark-cli report: the report of the window.
     const QString cliReport = output.filePath(QStringLiteral("cli.html"));
-    const CliRun report = runCli({QStringLiteral("report"), project, QStringLiteral("-o"), cliReport}, config.path());
+    const CliRun report = runTool({QStringLiteral("report"), project, QStringLiteral("-o"), cliReport}, config.path());
     QCOMPARE(report.exitCode, 0);
     const QString cliReportText = htmlText(cliReport);
     QVERIFY2(cliReportText.contains(npv) && cliReportText.contains(irr), qPrintable(cliReportText.left(2000)));
