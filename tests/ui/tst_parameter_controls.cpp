@@ -254,14 +254,14 @@ void TestParameterControls::rangeCheckOnLeaving_data()
     QTest::newRow("huge number clamps") << false << "A109"
                                         << "1e300"
                                         << "1,000,000" << 1 << true;
-    // Refused: the box shows again its text from when the user entered it; never entered, as here,
-    // the entry's value.
+    // Refused: the box shows again its text from when the user entered it (never entered, as here,
+    // the entry's value), and the project is not changed by it.
     QTest::newRow("not a number is refused") << false << "A102"
                                              << "x"
-                                             << "7" << 1 << true;
+                                             << "7" << 1 << false;
     QTest::newRow("thousands separator as a point, German") << true << "A104"
                                                             << "10.5"
-                                                            << "10,00" << 1 << true;
+                                                            << "10,00" << 1 << false;
 }
 
 void TestParameterControls::rangeCheckOnLeaving()

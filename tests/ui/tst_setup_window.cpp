@@ -236,24 +236,26 @@ void TestSetupWindow::leavingACurveBox_data()
     QTest::addColumn<Qt::FocusReason>("reason");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<int>("beeps");
+    QTest::addColumn<bool>("modifies"); // the project counts as changed
 
     QTest::newRow("above the maximum") << "DE100"
-                                       << "1.5" << Qt::TabFocusReason << "1.000" << 1;
+                                       << "1.5" << Qt::TabFocusReason << "1.000" << 1 << true;
     QTest::newRow("below the minimum") << "C1E30"
-                                       << "-0.2" << Qt::MouseFocusReason << "0.000" << 1;
+                                       << "-0.2" << Qt::MouseFocusReason << "0.000" << 1 << true;
     QTest::newRow("in range, three decimals") << "IVE60"
-                                              << "0.85" << Qt::TabFocusReason << "0.850" << 0;
+                                              << "0.85" << Qt::TabFocusReason << "0.850" << 0 << true;
     QTest::newRow("zero is allowed") << "VAE10"
-                                     << "0" << Qt::TabFocusReason << "0.000" << 0;
+                                     << "0" << Qt::TabFocusReason << "0.000" << 0 << true;
     QTest::newRow("unchanged value") << "VFDE100"
-                                     << "0.970" << Qt::TabFocusReason << "0.970" << 0;
+                                     << "0.970" << Qt::TabFocusReason << "0.970" << 0 << true;
     QTest::newRow("empty stays empty") << "DE20"
-                                       << "" << Qt::TabFocusReason << "" << 0;
+                                       << "" << Qt::TabFocusReason << "" << 0 << false;
     QTest::newRow("switching windows is not leaving") << "DE100"
-                                                      << "1.5" << Qt::ActiveWindowFocusReason << "1.5" << 0;
-    // Refused: the box shows the curve's value again (the box was never entered in this test).
+                                                      << "1.5" << Qt::ActiveWindowFocusReason << "1.5" << 0 << false;
+    // Refused: the box shows the curve's value again (the box was never entered in this test), and
+    // nothing of the project changes.
     QTest::newRow("thousands separator out of place") << "DE90"
-                                                      << "0,5" << Qt::TabFocusReason << "0.768" << 1;
+                                                      << "0,5" << Qt::TabFocusReason << "0.768" << 1 << false;
 }
 
 void TestSetupWindow::leavingACurveBox()
@@ -263,6 +265,7 @@ void TestSetupWindow::leavingACurveBox()
     QFETCH(Qt::FocusReason, reason);
     QFETCH(QString, shown);
     QFETCH(int, beeps);
+    QFETCH(bool, modifies);
 
     Fixture fixture;
     fixture.window->show();
@@ -271,8 +274,8 @@ void TestSetupWindow::leavingACurveBox()
     leaveBox(edit, reason);
     QCOMPARE(edit->text(), shown);
     QCOMPARE(fixture.test.beep.count, beeps);
-    // Leaving a box that holds a value counts as a change to the project, whatever the value.
-    QCOMPARE(fixture.test.context.state.projectModified, !text.isEmpty() && reason != Qt::ActiveWindowFocusReason);
+    // Leaving a box that holds a number counts as a change to the project, whatever the number.
+    QCOMPARE(fixture.test.context.state.projectModified, modifies);
     QVERIFY(fixture.test.messages.shown.isEmpty());
 }
 

@@ -50,7 +50,7 @@ bool showRangeCheck(QLineEdit *edit, const std::optional<RangeCheckResult> &chec
         return false;
     if (checked->refused) {
         refuseTypedNumber(edit, textWhenEntered(edit, fallback), beep);
-        return true;
+        return false;
     }
     if (checked->beep)
         beep.beep();

@@ -26,7 +26,8 @@ void callWhenLeft(QLineEdit *edit, std::function<void(QLineEdit *)> onLeave);
 
 // A range check's outcome shown in the box the user left: the checked text (with a beep when it was
 // clamped), or the refusal of a text that is not a number, the box showing again its text from when
-// the user entered it (`fallback` if never). False when there was nothing to check (an empty box).
+// the user entered it (`fallback` if never). True when the box took a checked text; false for an
+// empty box, which stays as it is, and for a refused text, which changes nothing.
 bool showRangeCheck(QLineEdit *edit, const std::optional<RangeCheckResult> &checked, const QString &fallback,
                     Beep &beep);
 
