@@ -43,17 +43,6 @@ bool isDutyParameter(int parameter)
     return parameter >= FirstDutyParameter && parameter < FirstDutyParameter + DutyEditCount;
 }
 
-// A parameter's range as the built-in list registers it.
-ParameterRecord registeredRange(int parameter)
-{
-    const ParameterDefinition &definition = builtInParameters()[parameter - 1];
-    ParameterRecord range;
-    range.minimum = definition.minimum;
-    range.maximum = definition.maximum;
-    range.resolution = definition.resolution;
-    return range;
-}
-
 // Whether leaving a box would change its text: a clamp, a new format or a refusal.
 bool correctsText(const std::optional<RangeCheckResult> &checked, const QString &text)
 {
@@ -212,7 +201,9 @@ QLineEdit *SystemDataPage::makeNumberEdit(int parameter, QWidget *parent)
     auto *edit = new LimitedLineEdit(parent);
     edit->setObjectName(numberEditName(parameter));
     edit->setAlignment(Qt::AlignRight);
-    limitTyping(edit, registeredRange(parameter), parameter == 5 ? MotorPowerTyped : NumberTyped);
+    // The entry's range in the parameter table (registered before any window is made).
+    const ParameterRecord *entry = m_context.parameters.working.find(parameter);
+    limitTyping(edit, entry ? *entry : ParameterRecord {}, parameter == 5 ? MotorPowerTyped : NumberTyped);
     const QFontMetrics metrics(edit->font());
     const QString widest = isDutyParameter(parameter) ? QStringLiteral("00000") : QStringLiteral("0,000,000");
     edit->setFixedWidth(metrics.horizontalAdvance(widest) + 16);
