@@ -1,6 +1,6 @@
 #include "cli/drawing_program.h"
 
-#include "core/numbers/system_error.h"
+#include "core/storage/system_error.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -10,7 +10,7 @@
 #include "core/estimation/results_ranking.h"
 #include "core/numbers/number_format.h"
 #include "core/project/project_file.h"
-#include "core/setup/settings_store.h"
+#include "core/storage/settings_store.h"
 #include "core/state/command_line.h"
 #include "core/state/language.h"
 

@@ -13,7 +13,7 @@
 // writing the store ran into, if anything; the values in memory are set either way.
 
 #include "core/setup/program_setup.h"
-#include "core/setup/settings_store.h"
+#include "core/storage/settings_store.h"
 
 #include <optional>
 

@@ -3,7 +3,7 @@
 // and the mail attachment. Only the user can read or write it, and it never has a fixed name in the
 // shared temporary folder, where another user could have put a file or a link of that name first.
 
-#include "core/numbers/system_error.h"
+#include "core/storage/system_error.h"
 
 #include <QString>
 

@@ -2,7 +2,7 @@
 // The recent-file list: four project files, the most recent first, kept in the settings store
 // (FHIS H1..H4) and shown as the File menu's entries.
 
-#include "core/setup/settings_store.h"
+#include "core/storage/settings_store.h"
 #include "core/state/program_state.h"
 
 #include <array>

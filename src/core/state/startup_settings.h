@@ -1,7 +1,7 @@
 #pragma once
 // The settings the main window reads and writes when it is first shown.
 
-#include "core/setup/settings_store.h"
+#include "core/storage/settings_store.h"
 #include "core/state/program_state.h"
 
 #include <optional>

@@ -4,7 +4,7 @@
 // It is made once and reused: the subject and the text stay from one mail to the next, the address
 // is the customer's again at every opening.
 
-#include "core/numbers/system_error.h"
+#include "core/storage/system_error.h"
 #include "ui/shell/app_context.h"
 
 #include <QDialog>

@@ -1,6 +1,6 @@
 #include "ui/services/messages.h"
 
-#include "core/numbers/system_error.h"
+#include "core/storage/system_error.h"
 
 #include <QCoreApplication>
 

@@ -5,7 +5,7 @@
 
 #include "core/parameters/parameter_table.h"
 #include "core/setup/program_setup.h"
-#include "core/setup/settings_store.h"
+#include "core/storage/settings_store.h"
 #include "core/state/language.h"
 #include "core/state/private_folder.h"
 #include "core/state/program_state.h"

@@ -1,4 +1,4 @@
-#include "core/setup/settings_store.h"
+#include "core/storage/settings_store.h"
 
 #include <QDir>
 #include <QFile>

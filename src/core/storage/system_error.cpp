@@ -1,4 +1,4 @@
-#include "core/numbers/system_error.h"
+#include "core/storage/system_error.h"
 
 #include <cstring>
 

@@ -1,0 +1,29 @@
+#include "core/storage/file_failure.h"
+
+#include "core/storage/system_error.h"
+
+#include <QDir>
+#include <QFileDevice>
+
+namespace wattmark {
+
+QString FileFailure::text() const
+{
+    if (path.isEmpty())
+        return reason;
+    return QDir::toNativeSeparators(path) + QStringLiteral(": ") + reason;
+}
+
+FileFailure FileFailure::fromDevice(const QFileDevice &device, const QString &path)
+{
+    const int code = static_cast<int>(device.error());
+    return {path, device.errorString(), code == 0 ? 1 : code};
+}
+
+FileFailure FileFailure::fromErrno(const QString &path, int errnoValue)
+{
+    const SystemError error = SystemError::fromErrno(errnoValue);
+    return {path, error.text, error.code};
+}
+
+} // namespace wattmark
