@@ -714,8 +714,8 @@ void TestEstimationWindow::unitsCurrencyAndCustomerNote()
     QCOMPARE(fixture.control("NOTE3")->toolTip(), QStringLiteral("Click here to change customer information setting."));
 
     // "Report &Layout" and the note's link open the setup window; the note follows what it left.
-    QList<SetupWindow::Page> opened;
-    fixture.window->setSetupWindowOpener([&](SetupWindow::Page page) {
+    QList<SetupPage> opened;
+    fixture.window->setSetupWindowOpener([&](SetupPage page) {
         opened << page;
         setup.reportOptions[ShowCustomerInformation] = !setup.reportOptions[ShowCustomerInformation];
     });
@@ -726,8 +726,8 @@ void TestEstimationWindow::unitsCurrencyAndCustomerNote()
     else
         fixture.click(QStringLiteral("BitBtn18"));
     QCOMPARE(fixture.control("NOTE2")->isHidden(), customerInformation);
-    QCOMPARE(opened.first(), SetupWindow::ReportLayout);
-    QCOMPARE(opened.last(), customerInformation ? SetupWindow::Preferences : SetupWindow::ReportLayout);
+    QCOMPARE(opened.first(), SetupPage::ReportLayout);
+    QCOMPARE(opened.last(), customerInformation ? SetupPage::Preferences : SetupPage::ReportLayout);
 }
 
 void TestEstimationWindow::closingStoresTheEdits_data()

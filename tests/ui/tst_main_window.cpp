@@ -4,7 +4,7 @@
 #include "support/window_fixture.h"
 #include "ui/shell/loading_window.h"
 #include "ui/shell/main_window.h"
-#include "ui/shell/picture_widget.h"
+#include "ui/widgets/picture_widget.h"
 
 #include "ui/formulas/formula_window.h"
 #include <QAction>

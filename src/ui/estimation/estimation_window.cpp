@@ -9,6 +9,7 @@
 #include "ui/estimation/report_outputs.h"
 #include "ui/estimation/report_page.h"
 #include "ui/estimation/system_data_page.h"
+#include "ui/widgets/buttons.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -212,7 +213,7 @@ QString EstimationWindow::powerUnitText() const
     return m_systemDataPage->powerUnitText();
 }
 
-void EstimationWindow::setSetupWindowOpener(std::function<void(SetupWindow::Page)> opener)
+void EstimationWindow::setSetupWindowOpener(SetupWindowOpener opener)
 {
     m_customerPage->setSetupWindowOpener(std::move(opener));
 }

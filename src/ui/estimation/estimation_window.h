@@ -8,9 +8,9 @@
 #include "core/estimation/estimate.h"
 #include "core/estimation/results_ranking.h"
 #include "ui/estimation/customer_page.h"
-#include "ui/setup/setup_window.h"
-#include "ui/shell/app_context.h"
-#include "ui/shell/parameter_controls.h"
+#include "ui/setup/setup_page.h"
+#include "ui/widgets/app_context.h"
+#include "ui/widgets/parameter_controls.h"
 
 #include <QDialog>
 
@@ -76,7 +76,7 @@ public:
     QString powerUnitText() const;
 
     // How "Report &Layout" and the customer note's link open the program setup window.
-    void setSetupWindowOpener(std::function<void(SetupWindow::Page)> opener);
+    void setSetupWindowOpener(SetupWindowOpener opener);
 
     // The calculation overview, made at its first use.
     CalculationOverview &calculationOverview();

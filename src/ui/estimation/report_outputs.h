@@ -11,7 +11,7 @@
 #include "render/report/filled_report.h"
 #include "render/report/report_export.h"
 #include "render/report/report_pictures.h"
-#include "ui/shell/app_context.h"
+#include "ui/widgets/app_context.h"
 
 #include <QObject>
 

@@ -5,8 +5,9 @@
 #include "core/numbers/number_format.h"
 #include "ui/estimation/duty_chart_widget.h"
 #include "ui/estimation/page_widgets.h"
-#include "ui/shell/limited_boxes.h"
-#include "ui/shell/numeric_key_filter.h"
+#include "ui/widgets/buttons.h"
+#include "ui/widgets/limited_boxes.h"
+#include "ui/widgets/numeric_key_filter.h"
 
 #include <QCoreApplication>
 #include <QGridLayout>

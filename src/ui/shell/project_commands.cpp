@@ -4,7 +4,7 @@
 #include "ui/estimation/estimation_window.h"
 #include "ui/setup/setup_window.h"
 #include "ui/shell/application_choice.h"
-#include "ui/shell/settings_problem.h"
+#include "ui/widgets/settings_problem.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -6,7 +6,7 @@
 
 #include "core/project/project_file.h"
 #include "core/state/recent_files.h"
-#include "ui/shell/app_context.h"
+#include "ui/widgets/app_context.h"
 
 #include <QObject>
 
