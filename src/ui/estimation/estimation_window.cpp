@@ -42,36 +42,36 @@ EstimationWindow::EstimationWindow(AppContext &context, QWidget *parent)
 
     // Each page is made with its own controls first and its button bar after them, so that Tab
     // goes through the page's controls before its buttons.
-    m_customerPage = new wattmark::CustomerPage(context, m_pages);
+    m_customerPage = new CustomerPage(context, m_pages);
     addPage(m_customerPage, QStringLiteral("cxTabSheet1"), TFANFORM::tr("Customer Information"));
     m_customerPage->addButtonBar(
-        makeButtonBar(m_customerPage, CustomerPage, {"BitBtn1", "BitBtn4", "BitBtn5", "STEP1"}));
-    connect(m_customerPage, &wattmark::CustomerPage::customerTextChanged, this, &EstimationWindow::customerTextChanged);
+        makeButtonBar(m_customerPage, Page::Customer, {"BitBtn1", "BitBtn4", "BitBtn5", "STEP1"}));
+    connect(m_customerPage, &CustomerPage::customerTextChanged, this, &EstimationWindow::customerTextChanged);
 
-    m_systemDataPage = new wattmark::SystemDataPage(context, m_pages);
+    m_systemDataPage = new SystemDataPage(context, m_pages);
     addPage(m_systemDataPage, QStringLiteral("cxTabSheet2"), TFANFORM::tr("System Data"));
     m_systemDataPage->addButtonBar(
-        makeButtonBar(m_systemDataPage, SystemDataPage, {"ESCCANCEL", "Help", "BitBtn2", "STEP2"}));
-    connect(m_systemDataPage, &wattmark::SystemDataPage::dutyCycleComplete, this,
-            &EstimationWindow::recalculateAndRefresh);
+        makeButtonBar(m_systemDataPage, Page::SystemData, {"ESCCANCEL", "Help", "BitBtn2", "STEP2"}));
+    connect(m_systemDataPage, &SystemDataPage::dutyCycleComplete, this, &EstimationWindow::recalculateAndRefresh);
 
     m_estimationPage = new EnergyEstimationPage(m_pages);
     addPage(m_estimationPage, QStringLiteral("cxTabSheet3"), TFANFORM::tr("Energy Estimation"));
     m_estimationPage->addButtonBar(
-        makeButtonBar(m_estimationPage, EstimationPage, {"BitBtn6", "BitBtn7", "BitBtn8", "STEP4"}));
+        makeButtonBar(m_estimationPage, Page::Estimation, {"BitBtn6", "BitBtn7", "BitBtn8", "STEP4"}));
     connect(m_estimationPage, &EnergyEstimationPage::methodChosen, this, &EstimationWindow::showMethodDetails);
 
     // The graphs page fills its sheet above the sheet's button bar.
     auto *graphsSheet = new QWidget(m_pages);
     addPage(graphsSheet, QStringLiteral("cxTabSheet4"), TFANFORM::tr("Energy Graphs"));
     m_graphsPage = new EnergyGraphsPage(m_context, m_results, graphsSheet);
-    QHBoxLayout *graphsButtons = makeButtonBar(graphsSheet, GraphsPage, {"BitBtn11", "BitBtn12", "BitBtn13", "STEP5"});
+    QHBoxLayout *graphsButtons
+        = makeButtonBar(graphsSheet, Page::Graphs, {"BitBtn11", "BitBtn12", "BitBtn13", "STEP5"});
     auto *graphsLayout = new QVBoxLayout(graphsSheet);
     graphsLayout->addWidget(m_graphsPage, 1);
     graphsLayout->addLayout(graphsButtons);
 
     // The report page's bar ends with "Save Estimation" and "&Close".
-    m_reportPage = new wattmark::ReportPage(m_pages);
+    m_reportPage = new ReportPage(m_pages);
     addPage(m_reportPage, QStringLiteral("cxTabSheet5"), TFANFORM::tr("Report"));
     auto *save = makeButton(QStringLiteral("BitBtn14"), TFANFORM::tr("Save Estimation"),
                             TFANFORM::tr("Save Energy Estimation"), m_reportPage);
@@ -79,7 +79,7 @@ EstimationWindow::EstimationWindow(AppContext &context, QWidget *parent)
                              TFANFORM::tr("Close Energy Estimation"), m_reportPage);
     connect(save, &QPushButton::clicked, this, &EstimationWindow::saveEstimation);
     connect(close, &QPushButton::clicked, this, &EstimationWindow::reject);
-    QHBoxLayout *reportButtons = makeButtonBar(m_reportPage, ReportPage, {"BitBtn3", "BitBtn10", nullptr, "STEP6"});
+    QHBoxLayout *reportButtons = makeButtonBar(m_reportPage, Page::Report, {"BitBtn3", "BitBtn10", nullptr, "STEP6"});
     reportButtons->addWidget(save);
     reportButtons->addWidget(close);
     m_reportPage->addButtonBar(reportButtons);
@@ -87,10 +87,10 @@ EstimationWindow::EstimationWindow(AppContext &context, QWidget *parent)
     m_reportOutputs = std::make_unique<ReportOutputs>(
         m_context, *m_graphsPage, m_results, [this] { return reportContent(); }, this);
     ReportOutputs *outputs = m_reportOutputs.get();
-    connect(m_reportPage, &wattmark::ReportPage::previewRequested, outputs, &ReportOutputs::previewReport);
-    connect(m_reportPage, &wattmark::ReportPage::printRequested, outputs, &ReportOutputs::printReport);
-    connect(m_reportPage, &wattmark::ReportPage::exportRequested, outputs, &ReportOutputs::exportReport);
-    connect(m_reportPage, &wattmark::ReportPage::mailRequested, outputs,
+    connect(m_reportPage, &ReportPage::previewRequested, outputs, &ReportOutputs::previewReport);
+    connect(m_reportPage, &ReportPage::printRequested, outputs, &ReportOutputs::printReport);
+    connect(m_reportPage, &ReportPage::exportRequested, outputs, &ReportOutputs::exportReport);
+    connect(m_reportPage, &ReportPage::mailRequested, outputs,
             [this, outputs] { outputs->mailReport(m_customerPage->customerEmail()); });
     connect(outputs, &ReportOutputs::mailReportRequested, this, &EstimationWindow::mailReportRequested);
 
@@ -104,7 +104,7 @@ EstimationWindow::EstimationWindow(AppContext &context, QWidget *parent)
 
     // FormCreate: the first page, the edits bound to their parameters, then the created flag; the
     // charts in 3-D, the vertical bars chosen.
-    showPage(CustomerPage);
+    showPage(Page::Customer);
     m_parameterControls.bindControls({this});
     m_created = true;
     m_graphsPage->prepareOnCreate();
@@ -118,10 +118,10 @@ void EstimationWindow::addPage(QWidget *page, const QString &name, const QString
     m_pages->addTab(page, caption);
 }
 
-QHBoxLayout *EstimationWindow::makeButtonBar(QWidget *page, Page index, const ButtonBarNames &names)
+QHBoxLayout *EstimationWindow::makeButtonBar(QWidget *page, Page which, const ButtonBarNames &names)
 {
     // "&Go Back" leaves the window from the first page and goes one page back from the others.
-    const bool first = index == CustomerPage;
+    const bool first = which == Page::Customer;
     auto *goBack
         = makeButton(QLatin1String(names.goBack), TFANFORM::tr("&Go Back"),
                      first ? TFANFORM::tr("GO back to the main menu") : TFANFORM::tr("Go back one step"), page);
@@ -132,7 +132,7 @@ QHBoxLayout *EstimationWindow::makeButtonBar(QWidget *page, Page index, const Bu
         connect(goBack, &QPushButton::clicked, this, &EstimationWindow::goToPreviousPage);
     const QString topic = QLatin1String(names.helpTopic);
     connect(help, &QPushButton::clicked, this, [this, topic] { emit helpRequested(topic); });
-    m_cancelButtons[index] = goBack;
+    m_cancelButtons[indexOf(which)] = goBack;
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
@@ -142,7 +142,7 @@ QHBoxLayout *EstimationWindow::makeButtonBar(QWidget *page, Page index, const Bu
         auto *next = makeButton(QLatin1String(names.next), TFANFORM::tr("&Continue"),
                                 TFANFORM::tr("Continue to next step!"), page);
         connect(next, &QPushButton::clicked, this, &EstimationWindow::goToNextPage);
-        m_continueButtons[index] = next;
+        m_continueButtons[indexOf(which)] = next;
         buttons->addWidget(next);
     }
     return buttons;
@@ -236,7 +236,7 @@ void EstimationWindow::showEvent(QShowEvent *event)
     m_graphsPage->hideChartHints();
     m_customerPage->refreshCustomerNote();
 
-    showPage(CustomerPage);
+    showPage(Page::Customer);
     // The first field of the page has the focus, not the one used last before the window closed.
     m_customerPage->focusFirstField();
     m_reportPage->selectFirstExportFormat();
@@ -297,7 +297,7 @@ void EstimationWindow::goToNextPage()
     if (!m_systemDataPage->checkDutyCycle())
         return;
     recalculateAndRefresh();
-    if (page < ReportPage)
+    if (page < indexOf(Page::Report))
         showPage(page + 1);
 }
 
@@ -308,7 +308,7 @@ void EstimationWindow::goToPreviousPage()
     if (!m_systemDataPage->checkDutyCycle())
         return;
     recalculateAndRefresh();
-    if (page > CustomerPage)
+    if (page > indexOf(Page::Customer))
         showPage(page - 1);
 }
 
@@ -321,7 +321,7 @@ void EstimationWindow::onPageChanged()
     // A duty cycle that does not total 100 sends the user back to it before the message comes
     // up, so the page asked for is never drawn with figures that are not true.
     if (m_systemDataPage->refreshDutyStrings() != 100) {
-        showPage(SystemDataPage);
+        showPage(Page::SystemData);
         m_systemDataPage->checkDutyCycle();
         return;
     }
@@ -366,6 +366,11 @@ void EstimationWindow::showResults()
 {
     m_estimationPage->showResults(m_summary, m_context.setup.currencySymbol);
     m_estimationPage->showSystemCurveWarnings(systemCurveWarningTexts(m_inputs));
+}
+
+void EstimationWindow::showPage(Page page)
+{
+    showPage(indexOf(page));
 }
 
 void EstimationWindow::showPage(int page)

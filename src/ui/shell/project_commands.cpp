@@ -78,11 +78,11 @@ SaveAnswer ProjectCommands::askToSave(const QString &text)
 {
     switch (m_context.services.messages.show(MessageIcon::Information, text, MessageButtons::YesNoCancel)) {
     case MessageAnswer::Yes:
-        return SaveYes;
+        return SaveAnswer::Yes;
     case MessageAnswer::No:
-        return SaveNo;
+        return SaveAnswer::No;
     default:
-        return SaveCancel;
+        return SaveAnswer::Cancel;
     }
 }
 
@@ -91,15 +91,15 @@ bool ProjectCommands::closeCurrentProject()
     ProgramState &state = m_context.state;
     if (state.projectActive && state.projectModified) {
         switch (askToSave(TForm1::tr("Save active project?", "IDS_4"))) {
-        case SaveCancel:
+        case SaveAnswer::Cancel:
             return false;
-        case SaveYes:
+        case SaveAnswer::Yes:
             // Chosen to save, but not saved (the name was not given, the file could not be
             // written): the project stays open with its changes.
             if (!saveProject())
                 return false;
             break;
-        case SaveNo:
+        case SaveAnswer::No:
             break;
         }
     }
