@@ -146,11 +146,9 @@ int runChart(const QStringList &arguments, Streams &streams)
     }
 
     ProjectEstimator estimator;
-    if (!estimator.registered())
-        return ExitFailure;
     estimator.setSystemCurveOverride(systemCurve);
     const QString file = parser.positionalArguments().constFirst();
-    const std::optional<ProjectEstimate> estimate = estimator.estimate(file, streams.err);
+    const std::optional<ProjectEstimate> estimate = estimateFile(estimator, file, streams.err);
     if (!estimate)
         return ExitFailure;
 

@@ -10,9 +10,9 @@
 #include "core/estimation/results_ranking.h"
 #include "core/numbers/number_format.h"
 #include "core/project/project_file.h"
-#include "core/storage/settings_store.h"
 #include "core/state/command_line.h"
 #include "core/state/language.h"
+#include "core/storage/settings_store.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -341,33 +341,31 @@ struct FileResult
 FileResult estimateOne(ProjectEstimator &estimator, const QString &file, bool asJson, const MessageLine &tell)
 {
     FileResult result;
-    QString dutyCycleError;
-    SystemCurveOverride systemCurve;
-    const std::optional<ProjectEstimate> estimate = estimator.estimate(file, tell, &dutyCycleError, &systemCurve);
-    if (!estimate) {
-        if (asJson && !dutyCycleError.isEmpty()) {
+    const ProjectOutcome outcome = estimateFile(estimator, file, tell);
+    if (const auto *why = std::get_if<ProjectNotEstimated>(&outcome)) {
+        if (asJson && why->reason == ProjectNotEstimated::Reason::DutyCycle) {
             JsonWriter json;
             json.beginObject();
             json.key("file");
             json.value(file);
             json.key("error");
-            json.value(dutyCycleError);
-            writeSystemCurve(json, systemCurve.staticHeadPercent.value_or(0),
-                             systemCurve.minimumSpeedPercent.value_or(0), {});
+            json.value(why->message);
+            writeSystemCurve(json, why->staticHeadPercent, why->minimumSpeedPercent, {});
             json.endObject();
             result.text = json.bytes();
         }
         return result;
     }
+    const ProjectEstimate &estimate = std::get<ProjectEstimate>(outcome);
     result.estimated = true;
     if (asJson) {
         JsonWriter json;
-        writeJson(json, *estimate);
+        writeJson(json, estimate);
         result.text = json.bytes();
     } else {
         QString summary;
         QTextStream stream(&summary);
-        printSummary(stream, *estimate);
+        printSummary(stream, estimate);
         stream.flush();
         result.text = summary.toUtf8();
     }
@@ -497,13 +495,10 @@ bool estimateInParallel(const QStringList &files, bool asJson, const SystemCurve
     const auto work = [&] {
         ProjectEstimator estimator(setup);
         estimator.setSystemCurveOverride(systemCurve);
-        while (const std::optional<qsizetype> index = output.take()) {
-            FileResult result;
-            if (estimator.registered())
-                result = estimateOne(estimator, files[*index], asJson,
-                                     [&output, index](const QString &line) { output.message(*index, line); });
-            output.finish(*index, std::move(result));
-        }
+        while (const std::optional<qsizetype> index = output.take())
+            output.finish(*index, estimateOne(estimator, files[*index], asJson, [&output, index](const QString &line) {
+                output.message(*index, line);
+            }));
     };
     // A few files are not worth starting threads for.
     const unsigned helpers = files.size() < 16 ? 0 : std::clamp(std::thread::hardware_concurrency(), 1u, 8u) - 1;

@@ -139,10 +139,8 @@ int runReport(const QStringList &arguments, Streams &streams)
         setup.paperSize = *request.paper;
 
     ProjectEstimator estimator(setup);
-    if (!estimator.registered())
-        return ExitFailure;
     estimator.setSystemCurveOverride(request.systemCurve);
-    const std::optional<ProjectEstimate> estimate = estimator.estimate(request.projectFile, streams.err);
+    const std::optional<ProjectEstimate> estimate = estimateFile(estimator, request.projectFile, streams.err);
     if (!estimate)
         return ExitFailure;
 

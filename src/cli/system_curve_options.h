@@ -2,7 +2,7 @@
 // --static-head PERCENT and --min-speed PERCENT of estimate, chart and report: a what-if run with
 // the drive's system curve changed from what the project file holds.
 
-#include "cli/project_estimate.h"
+#include "core/pipeline/project_estimate.h"
 
 #include <QCommandLineOption>
 #include <QString>

@@ -1,6 +1,5 @@
 #include "ui/estimation/estimation_window.h"
 
-#include "core/estimation/system_curve.h"
 #include "core/reports/report_fill.h"
 #include "ui/estimation/calculation_overview.h"
 #include "ui/estimation/energy_estimation_page.h"
@@ -63,7 +62,7 @@ EstimationWindow::EstimationWindow(AppContext &context, QWidget *parent)
     // The graphs page fills its sheet above the sheet's button bar.
     auto *graphsSheet = new QWidget(m_pages);
     addPage(graphsSheet, QStringLiteral("cxTabSheet4"), TFANFORM::tr("Energy Graphs"));
-    m_graphsPage = new EnergyGraphsPage(m_context, m_results, graphsSheet);
+    m_graphsPage = new EnergyGraphsPage(m_context, m_figures.results, graphsSheet);
     QHBoxLayout *graphsButtons
         = makeButtonBar(graphsSheet, Page::Graphs, {"BitBtn11", "BitBtn12", "BitBtn13", "STEP5"});
     auto *graphsLayout = new QVBoxLayout(graphsSheet);
@@ -85,7 +84,7 @@ EstimationWindow::EstimationWindow(AppContext &context, QWidget *parent)
     m_reportPage->addButtonBar(reportButtons);
 
     m_reportOutputs = std::make_unique<ReportOutputs>(
-        m_context, *m_graphsPage, m_results, [this] { return reportContent(); }, this);
+        m_context, *m_graphsPage, m_figures.results, [this] { return reportContent(); }, this);
     ReportOutputs *outputs = m_reportOutputs.get();
     connect(m_reportPage, &ReportPage::previewRequested, outputs, &ReportOutputs::previewReport);
     connect(m_reportPage, &ReportPage::printRequested, outputs, &ReportOutputs::printReport);
@@ -169,7 +168,7 @@ void EstimationWindow::recalculateAndRefresh()
         m_graphsPage->buildSelectedGraph();
     }
     // The duty chart shows the percentages of the application type as the last estimate left them.
-    m_systemDataPage->showDutyPercents(m_results.dutyOf(applicationKind()).dutyPercent);
+    m_systemDataPage->showDutyPercents(m_figures.results.dutyOf(applicationKind()).dutyPercent);
 }
 
 QString EstimationWindow::projectName() const
@@ -221,7 +220,7 @@ CalculationOverview &EstimationWindow::calculationOverview()
 {
     if (!m_overview) {
         m_overview = std::make_unique<CalculationOverview>(
-            m_context, m_results, m_systemDataPage->dutyStrings(), [this] { return powerUnitText(); }, this);
+            m_context, m_figures.results, m_systemDataPage->dutyStrings(), [this] { return powerUnitText(); }, this);
         connect(m_overview.get(), &CalculationOverview::helpRequested, this, &EstimationWindow::helpRequested);
     }
     return *m_overview;
@@ -356,16 +355,14 @@ void EstimationWindow::showMethodDetails(Method method)
 
 void EstimationWindow::runEstimate()
 {
-    const ApplicationKind kind = applicationKind();
-    m_inputs = readInputs(m_systemDataPage->inputTexts(), m_systemDataPage->dutyStrings(), m_context.setup);
-    computeEstimate(m_inputs, m_context.setup.curves, kind, m_results);
-    m_summary = summarizeEstimate(m_results, m_inputs, kind, m_context.setup);
+    estimateProject(m_systemDataPage->inputTexts(), m_systemDataPage->dutyStrings(), m_context.setup, applicationKind(),
+                    m_figures);
 }
 
 void EstimationWindow::showResults()
 {
-    m_estimationPage->showResults(m_summary, m_context.setup.currencySymbol);
-    m_estimationPage->showSystemCurveWarnings(systemCurveWarningTexts(m_inputs));
+    m_estimationPage->showResults(m_figures.summary, m_context.setup.currencySymbol);
+    m_estimationPage->showSystemCurveWarnings(m_figures.systemCurveWarnings);
 }
 
 void EstimationWindow::showPage(Page page)
@@ -394,7 +391,7 @@ void EstimationWindow::updateDefaultButton()
 
 ReportData EstimationWindow::reportContent() const
 {
-    return makeReportData(m_summary.kind, customerTexts(), m_inputs, m_estimationPage->rows(),
+    return makeReportData(m_figures.summary.kind, customerTexts(), m_figures.inputs, m_estimationPage->rows(),
                           m_context.setupForm.companyInfo, m_context.setupForm.preparedBy);
 }
 

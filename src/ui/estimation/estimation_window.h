@@ -5,8 +5,7 @@
 // duty cycle gate on every page change, Escape and Enter. It keeps the last estimate, which the
 // pages show and the report outputs put out; it computes and sorts nothing itself.
 
-#include "core/estimation/estimate.h"
-#include "core/estimation/results_ranking.h"
+#include "core/pipeline/project_estimate.h"
 #include "ui/estimation/customer_page.h"
 #include "ui/setup/setup_window.h"
 #include "ui/shell/app_context.h"
@@ -70,9 +69,9 @@ public:
     // The last estimate and what the results page shows of it.
     ApplicationKind applicationKind() const;
     const DutyStrings &dutyStrings() const;
-    const EstimateInputs &inputs() const { return m_inputs; }
-    const EstimateResults &results() const { return m_results; }
-    const EstimateSummary &summary() const { return m_summary; }
+    const EstimateInputs &inputs() const { return m_figures.inputs; }
+    const EstimateResults &results() const { return m_figures.results; }
+    const EstimateSummary &summary() const { return m_figures.summary; }
     // The power unit shown beside the motor power: "kW" or "HP".
     QString powerUnitText() const;
 
@@ -139,9 +138,7 @@ private:
     bool m_created {false};
     bool m_changingPage {false};
 
-    EstimateInputs m_inputs;
-    EstimateResults m_results;
-    EstimateSummary m_summary;
+    ProjectFigures m_figures;
 
     std::unique_ptr<CalculationOverview> m_overview;
     std::unique_ptr<ReportOutputs> m_reportOutputs;
