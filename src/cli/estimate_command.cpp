@@ -1,5 +1,6 @@
 #include "cli/estimate_command.h"
 
+#include "cli/command_options.h"
 #include "cli/energy_value_options.h"
 #include "cli/json_writer.h"
 #include "cli/project_estimate.h"
@@ -10,11 +11,9 @@
 #include "core/estimation/results_ranking.h"
 #include "core/numbers/number_format.h"
 #include "core/project/project_file.h"
-#include "core/state/command_line.h"
 #include "core/state/language.h"
 #include "core/storage/settings_store.h"
 
-#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QIODevice>
 #include <QTextStream>
@@ -30,6 +29,11 @@
 namespace wattmark::cli {
 
 namespace {
+
+QString commandSummary()
+{
+    return QCoreApplication::translate("wattmark-cli", "Estimate project files (.QVX) as the results page shows them.");
+}
 
 const char *methodId(Method method)
 {
@@ -513,55 +517,37 @@ bool estimateInParallel(const QStringList &files, bool asJson, const SystemCurve
 
 int runEstimate(const QStringList &arguments, Streams &streams)
 {
-    QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QCoreApplication::translate("wattmark-cli", "Estimate project files (.QVX) as the results page shows them."));
-    const QCommandLineOption help = parser.addHelpOption();
+    CommandOptions options(QStringLiteral("wattmark-cli estimate"), commandSummary());
+    options.addHelpOption();
     const QCommandLineOption jsonOption(
         QStringLiteral("json"),
         QCoreApplication::translate("wattmark-cli", "Print one JSON array, one object per file."));
-    // The language is taken from the whole command line at start-up; accepted here too.
-    const QCommandLineOption language(QStringLiteral("language"),
-                                      QCoreApplication::translate("wattmark-cli", "Language: de (default) or en."),
-                                      QStringLiteral("language"));
-    parser.addOption(jsonOption);
-    parser.addOption(language);
-    const SystemCurveOptions systemCurveOptions(parser);
-    const EnergyValueOptions energyValueOptions;
-    energyValueOptions.addTo(parser);
-    parser.addPositionalArgument(QStringLiteral("files"),
-                                 QCoreApplication::translate("wattmark-cli", "Project files (.QVX)."),
-                                 QStringLiteral("FILE.QVX..."));
-    QStringList withCommand = arguments;
-    withCommand.prepend(QStringLiteral("wattmark-cli estimate"));
-    const bool parsed = parser.parse(withCommand);
-    if (parsed && parser.isSet(help)) {
-        streams.out << parser.helpText();
-        return ExitOk;
-    }
+    options.addOption(jsonOption);
+    options.addLanguageOption();
+    const SystemCurveOptions systemCurveOptions(options);
+    const EnergyValueOptions energyValueOptions(options);
+    options.addPositionalArgument(QStringLiteral("files"),
+                                  QCoreApplication::translate("wattmark-cli", "Project files (.QVX)."),
+                                  QStringLiteral("FILE.QVX..."));
+    if (const std::optional<int> done = options.parse(arguments, streams))
+        return *done;
+
+    const QStringList files = options.positionalArguments();
+    if (files.isEmpty())
+        return options.usageError(streams, QCoreApplication::translate("wattmark-cli", "no project file given."));
+    SystemCurveOverride systemCurve;
+    if (const QString problem = systemCurveOptions.read(options, systemCurve); !problem.isEmpty())
+        return options.usageError(streams, problem);
     // The energy values of the user's program setup, as the window and the report have them (read
     // only), then the options.
-    Language texts = parseGuiCommandLine(QCoreApplication::arguments().mid(1)).language;
-    QString problem;
-    if (parsed && parser.isSet(language))
-        texts = languageOfOption(parser.value(language), problem).value_or(texts);
+    const Language language = options.language();
     ProgramSetup setup;
-    SystemCurveOverride systemCurve;
-    if (parsed && problem.isEmpty() && parser.positionalArguments().isEmpty())
-        problem = QCoreApplication::translate("wattmark-cli", "no project file given.");
-    else if (parsed && problem.isEmpty())
-        systemCurveOptions.read(parser, systemCurve, problem);
-    if (parsed && problem.isEmpty())
-        problem = energyValueOptions.readSetupAndApply(parser, IniSettingsStore(settingsFilePath(texts)), texts,
-                                                       setup.energyValue);
-    if (!parsed || !problem.isEmpty()) {
-        streams.err << "wattmark-cli estimate: " << (parsed ? problem : parser.errorText()) << "\n\n"
-                    << parser.helpText();
-        return ExitUsage;
-    }
+    if (const QString problem = energyValueOptions.readOverSetup(options, IniSettingsStore(settingsFilePath(language)),
+                                                                 language, setup.energyValue);
+        !problem.isEmpty())
+        return options.usageError(streams, problem);
 
-    const QStringList files = parser.positionalArguments();
-    const bool asJson = parser.isSet(jsonOption);
+    const bool asJson = options.isSet(jsonOption);
     if (asJson)
         writeUtf8(streams.out, "[");
     const bool allEstimated = estimateInParallel(files, asJson, systemCurve, streams, setup);
@@ -574,10 +560,7 @@ int runEstimate(const QStringList &arguments, Streams &streams)
 
 SubCommand estimateCommand()
 {
-    return {
-        QStringLiteral("estimate"),
-        QCoreApplication::translate("wattmark-cli", "Estimate project files (.QVX) as the results page shows them."),
-        runEstimate};
+    return {QStringLiteral("estimate"), commandSummary(), runEstimate};
 }
 
 } // namespace wattmark::cli
