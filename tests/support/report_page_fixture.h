@@ -25,7 +25,7 @@ struct ReportPageFixture : WindowFixture<EstimationWindow>
         openWindow();
         window->reportOutputs().setPictureFolder(pictures.path());
         showOrEnd();
-        control<QTabWidget>(QStringLiteral("PageControl1"))->setCurrentIndex(EstimationWindow::ReportPage);
+        control<QTabWidget>(QStringLiteral("PageControl1"))->setCurrentIndex(int(EstimationWindow::Page::Report));
     }
 
     QTemporaryDir pictures;

@@ -5,8 +5,7 @@
 // duty cycle gate on every page change, Escape and Enter. It keeps the last estimate, which the
 // pages show and the report outputs put out; it computes and sorts nothing itself.
 
-#include "core/estimation/estimate.h"
-#include "core/estimation/results_ranking.h"
+#include "core/pipeline/project_estimate.h"
 #include "ui/estimation/customer_page.h"
 #include "ui/setup/setup_page.h"
 #include "ui/widgets/app_context.h"
@@ -39,9 +38,10 @@ class EstimationWindow final : public QDialog
     Q_OBJECT
 
 public:
-    // The pages by index. The page classes share these names, so the window spells them with
-    // their namespace.
-    enum Page { CustomerPage = 0, SystemDataPage = 1, EstimationPage = 2, GraphsPage = 3, ReportPage = 4 };
+    // The pages in the order of their tabs.
+    enum class Page { Customer, SystemData, Estimation, Graphs, Report };
+    // The tab index of `page`.
+    static constexpr int indexOf(Page page) { return static_cast<int>(page); }
 
     // The parameter table must be registered before: the creation binds the edits to it.
     explicit EstimationWindow(AppContext &context, QWidget *parent = nullptr);
@@ -69,9 +69,9 @@ public:
     // The last estimate and what the results page shows of it.
     ApplicationKind applicationKind() const;
     const DutyStrings &dutyStrings() const;
-    const EstimateInputs &inputs() const { return m_inputs; }
-    const EstimateResults &results() const { return m_results; }
-    const EstimateSummary &summary() const { return m_summary; }
+    const EstimateInputs &inputs() const { return m_figures.inputs; }
+    const EstimateResults &results() const { return m_figures.results; }
+    const EstimateSummary &summary() const { return m_figures.summary; }
     // The power unit shown beside the motor power: "kW" or "HP".
     QString powerUnitText() const;
 
@@ -112,7 +112,7 @@ private:
         const char *helpTopic;
     };
     // A page's button bar, right-aligned; the page puts it at its foot.
-    QHBoxLayout *makeButtonBar(QWidget *page, Page index, const ButtonBarNames &names);
+    QHBoxLayout *makeButtonBar(QWidget *page, Page which, const ButtonBarNames &names);
     void addPage(QWidget *page, const QString &name, const QString &caption);
 
     // "&Continue" (was CONTINUECLICK) and "&Go Back" on the pages after the first (was GOBACKCLICK).
@@ -127,6 +127,7 @@ private:
 
     void runEstimate();
     void showResults();
+    void showPage(Page page);
     void showPage(int page);
     void updateDefaultButton();
     // What the report shows besides its graph pictures.
@@ -137,19 +138,17 @@ private:
     bool m_created {false};
     bool m_changingPage {false};
 
-    EstimateInputs m_inputs;
-    EstimateResults m_results;
-    EstimateSummary m_summary;
+    ProjectFigures m_figures;
 
     std::unique_ptr<CalculationOverview> m_overview;
     std::unique_ptr<ReportOutputs> m_reportOutputs;
 
     QTabWidget *m_pages {nullptr}; // PageControl1
-    wattmark::CustomerPage *m_customerPage {nullptr}; // cxTabSheet1
-    wattmark::SystemDataPage *m_systemDataPage {nullptr}; // cxTabSheet2
+    CustomerPage *m_customerPage {nullptr}; // cxTabSheet1
+    SystemDataPage *m_systemDataPage {nullptr}; // cxTabSheet2
     EnergyEstimationPage *m_estimationPage {nullptr}; // cxTabSheet3
     EnergyGraphsPage *m_graphsPage {nullptr}; // on cxTabSheet4
-    wattmark::ReportPage *m_reportPage {nullptr}; // cxTabSheet5
+    ReportPage *m_reportPage {nullptr}; // cxTabSheet5
     std::array<QPushButton *, 5> m_continueButtons {}; // per page; none on the report page
     std::array<QPushButton *, 5> m_cancelButtons {}; // per page: what Escape presses
 };
