@@ -102,7 +102,7 @@ EstimationWindow::EstimationWindow(AppContext &context, QWidget *parent)
         onPageChanged();
     });
 
-    // FormCreate: the first page, the edits bound to their parameters, then the created flag; the
+    // On creation: the first page, the edits bound to their parameters, then the created flag; the
     // charts in 3-D, the vertical bars chosen.
     showPage(Page::Customer);
     m_parameterControls.bindControls({this});

@@ -47,8 +47,8 @@ public:
     explicit EstimationWindow(AppContext &context, QWidget *parent = nullptr);
     ~EstimationWindow() override;
 
-    // A new project: parameters 1 to 19 back to their defaults and the customer edits emptied
-    // (was set_default_values). The edits show the new values when the window is shown next.
+    // A new project: parameters 1 to 19 back to their defaults and the customer edits emptied.
+    // The edits show the new values when the window is shown next.
     void resetToNewProjectValues();
     // Shows the window modally and returns when it is closed.
     void showModal();
@@ -115,14 +115,14 @@ private:
     QHBoxLayout *makeButtonBar(QWidget *page, Page which, const ButtonBarNames &names);
     void addPage(QWidget *page, const QString &name, const QString &caption);
 
-    // "&Continue" (was CONTINUECLICK) and "&Go Back" on the pages after the first (was GOBACKCLICK).
+    // "&Continue", and "&Go Back" on the pages after the first.
     void goToNextPage();
     void goToPreviousPage();
-    // A page change; only the user's own pass the duty cycle gate (was PageControl1Change).
+    // A page change; only the user's own pass the duty cycle gate.
     void onPageChanged();
-    // "Save Estimation" (was BitBtn14Click).
+    // "Save Estimation".
     void saveEstimation();
-    // A cost row of the results page: the method's detailed estimation (was methodAction).
+    // A cost row of the results page: the method's detailed estimation.
     void showMethodDetails(Method method);
 
     void runEstimate();
@@ -143,7 +143,7 @@ private:
     std::unique_ptr<CalculationOverview> m_overview;
     std::unique_ptr<ReportOutputs> m_reportOutputs;
 
-    QTabWidget *m_pages {nullptr}; // PageControl1
+    QTabWidget *m_pages {nullptr};
     CustomerPage *m_customerPage {nullptr}; // cxTabSheet1
     SystemDataPage *m_systemDataPage {nullptr}; // cxTabSheet2
     EnergyEstimationPage *m_estimationPage {nullptr}; // cxTabSheet3
