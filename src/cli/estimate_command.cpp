@@ -10,9 +10,9 @@
 #include "core/estimation/results_ranking.h"
 #include "core/numbers/number_format.h"
 #include "core/project/project_file.h"
-#include "core/storage/settings_store.h"
 #include "core/state/command_line.h"
 #include "core/state/language.h"
+#include "core/storage/settings_store.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

@@ -4,8 +4,8 @@
 #include "core/numbers/number_format.h"
 #include "core/parameters/parameter_table.h"
 #include "core/project/project_file.h"
-#include "core/storage/settings_store.h"
 #include "core/setup/setup_persistence.h"
+#include "core/storage/settings_store.h"
 
 #include <QCoreApplication>
 #include <QTextStream>

@@ -1,7 +1,7 @@
 // The last-resort error handler, the desktop launcher's search for a calculator, and the start of
 // the real program.
 
-#include "core/numbers/system_error.h"
+#include "core/storage/system_error.h"
 #include "support/fake_services.h"
 #include "ui/shell/unhandled_error.h"
 

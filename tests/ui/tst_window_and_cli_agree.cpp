@@ -4,8 +4,8 @@
 // escalation of the user's setup, so each shows the same net present value and rate of return.
 
 #include "core/setup/energy_value_settings.h"
-#include "core/setup/settings_store.h"
 #include "core/state/language.h"
+#include "core/storage/settings_store.h"
 #include "support/cli_run.h"
 #include "support/environment_override.h"
 #include "support/report_page_fixture.h"
