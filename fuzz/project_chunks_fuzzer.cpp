@@ -9,7 +9,7 @@
 // with Cancel (0: none); the rest is the file's text.
 
 #include "core/parameters/parameter_table.h"
-#include "core/project/project_file.h"
+#include "core/project/project_reader.h"
 #include "fuzz/registered_parameters.h"
 
 #include <QDir>

@@ -9,7 +9,7 @@
 #include "core/estimation/results_page.h"
 #include "core/estimation/results_ranking.h"
 #include "core/numbers/number_format.h"
-#include "core/project/project_file.h"
+#include "core/project/project_reader.h"
 #include "core/state/command_line.h"
 #include "core/state/language.h"
 #include "core/storage/settings_store.h"

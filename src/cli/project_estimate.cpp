@@ -3,7 +3,7 @@
 #include "core/estimation/system_curve.h"
 #include "core/numbers/number_format.h"
 #include "core/parameters/parameter_table.h"
-#include "core/project/project_file.h"
+#include "core/project/project_reader.h"
 #include "core/setup/setup_persistence.h"
 #include "core/storage/settings_store.h"
 

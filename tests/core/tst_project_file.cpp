@@ -5,7 +5,8 @@
 #include "core/numbers/locale_parse.h"
 #include "core/numbers/number_format.h"
 #include "core/project/ansi_text.h"
-#include "core/project/project_file.h"
+#include "core/project/project_reader.h"
+#include "core/project/project_writer.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,7 +3,7 @@
 // save that did not happen), Open and the recent list, and the messages without a project.
 
 #include "core/numbers/number_format.h"
-#include "core/project/project_file.h"
+#include "core/project/project_reader.h"
 #include "support/window_fixture.h"
 #include "ui/estimation/estimation_window.h"
 #include "ui/shell/main_window.h"

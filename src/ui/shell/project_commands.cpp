@@ -1,5 +1,6 @@
 #include "ui/shell/project_commands.h"
 
+#include "core/project/project_writer.h"
 #include "core/setup/setup_persistence.h"
 #include "ui/estimation/estimation_window.h"
 #include "ui/setup/setup_window.h"

@@ -1,17 +1,14 @@
-#include "core/project/project_file.h"
+#include "core/project/project_reader.h"
 
 #include "core/estimation/system_curve.h"
 #include "core/numbers/locale_parse.h"
 #include "core/numbers/number_format.h"
 #include "core/project/ansi_text.h"
-#include "core/state/program_state.h"
 #include "core/storage/settings_store.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QLocale>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cerrno>
@@ -21,33 +18,7 @@
 
 namespace wattmark {
 
-const std::array<const char *, ProjectTextCount> ProjectTextFields {
-    "PREPFOR", "Titlefor", "Companyfor", "AddressFor",  "ZipFor",       "CountryFor",
-    "Telfor",  "Faxfor",   "EmailFor",   "PROJECTNAME", "CustomTitle1", "CustomTitle2"};
-
 namespace {
-
-// ---- writing
-
-int fileDecimals(float resolution)
-{
-    if (resolution == 1)
-        return 0;
-    if (resolution == 10)
-        return 1;
-    if (resolution == 100)
-        return 2;
-    if (resolution == 1000)
-        return 3;
-    return 4;
-}
-
-QString twoDigits(int number)
-{
-    return number < 10 ? u'0' + QString::number(number) : QString::number(number);
-}
-
-// ---- reading
 
 enum class Section {
     None,
@@ -60,11 +31,6 @@ enum class Section {
     CustomCurrency,
     SystemCurve
 };
-
-// The section of the drive's system curve and its two keys.
-constexpr char SystemCurveHeader[] = "[SYSTEM CURVE]";
-constexpr char StaticHeadKey[] = "STATIC HEAD";
-constexpr char MinimumSpeedKey[] = "MINIMUM SPEED";
 
 // Only the first characters of a line can matter: a longer line is read up to here and the rest
 // passed over, so a file of one huge line needs no more memory than a short one.
@@ -485,82 +451,6 @@ SystemError fileError(const QFileDevice &file)
 }
 
 } // namespace
-
-QString parameterLine(const ParameterRecord &record)
-{
-    const QString prefix = record.tag < 10 ? QStringLiteral("P00")
-        : record.tag < 100                 ? QStringLiteral("P0")
-                                           : QStringLiteral("P");
-    return prefix + QString::number(record.tag) + u'=' + QString::fromLatin1(record.groupCode.data(), 2) + u'-'
-        + twoDigits(record.listNumber) + u'='
-        + FormatFileField(fileDecimals(record.resolution), 15, static_cast<double>(record.value))
-        + PadRight(record.unit, 7) + record.description;
-}
-
-EncodedProjectFile encodeProjectFile(const ProjectDocument &document, const ParameterTable &table, int parameterCount,
-                                     const QDate &date)
-{
-    QStringList lines;
-    auto section = [&lines](const char *header, const QString &content) {
-        lines << QLatin1String(header) << QString() << content << QString();
-    };
-    lines << QStringLiteral("[FILE INFO]") << QString()
-          << QStringLiteral("FILE TYPE  : ") + FileTypeId + u' ' + ProgramVersion
-          << QStringLiteral("DATE       : ") + QLocale::system().toString(date, QLocale::ShortFormat) << QString();
-    section("[APPLICATION]", document.applicationType == 2 ? QStringLiteral("PUMP") : QStringLiteral("FAN"));
-    section("[POWER]", document.powerInKw ? QStringLiteral("KW") : QStringLiteral("HP"));
-    section("[CURRENCY MODE]", QString::number(document.currencyMode));
-    section("[CUSTOM CURRENCY]", document.customCurrency.left(CustomCurrencyKept));
-    lines << QStringLiteral("[DATA ENERGY SAVER]") << QString();
-    for (int tag = 1; tag <= parameterCount; ++tag)
-        if (const ParameterRecord *record = table.find(tag))
-            lines << parameterLine(*record);
-    lines << QString() << QStringLiteral("[INFO]");
-
-    EncodedProjectFile file;
-    bool customCurrencyLossy = false;
-    for (const QString &line : std::as_const(lines)) {
-        file.bytes += toWindows1252(line, &customCurrencyLossy);
-        file.bytes += "\r\n";
-    }
-    if (customCurrencyLossy)
-        file.lossyFields << QStringLiteral("CURRCUSTOM");
-    for (int text = 0; text < ProjectTextCount; ++text) {
-        // A line break inside a text would shift every line after it.
-        QString line = document.texts[text];
-        line.replace(u'\r', u' ').replace(u'\n', u' ');
-        bool lossy = false;
-        file.bytes += toWindows1252(line, &lossy);
-        file.bytes += "\r\n";
-        if (lossy)
-            file.lossyFields << QLatin1String(ProjectTextFields[text]);
-    }
-    // A project without a system curve is written exactly as before the section existed.
-    if (document.staticHeadPercent != 0 || document.minimumSpeedPercent != 0) {
-        const QStringList systemCurve {
-            QLatin1String(SystemCurveHeader), QString(),
-            QLatin1String(StaticHeadKey) + u'=' + FormatPlainNumber(1, document.staticHeadPercent),
-            QLatin1String(MinimumSpeedKey) + u'=' + FormatPlainNumber(1, document.minimumSpeedPercent)};
-        for (const QString &line : systemCurve)
-            file.bytes += line.toLatin1() + "\r\n";
-    }
-    return file;
-}
-
-std::optional<SystemError> saveFileAtomically(const QString &path, const QByteArray &bytes)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return fileError(file);
-    if (file.write(bytes) != bytes.size()) {
-        const SystemError error = fileError(file);
-        file.cancelWriting();
-        return error;
-    }
-    if (!file.commit())
-        return fileError(file);
-    return std::nullopt;
-}
 
 ProjectReadResult readProjectBytes(const QByteArray &bytes, ParameterTable &table, int parameterCount, ReadMode mode,
                                    const ReaderQuestion &ask, FileRules rules)
