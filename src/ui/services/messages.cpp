@@ -1,5 +1,6 @@
 #include "ui/services/messages.h"
 
+#include "core/storage/file_failure.h"
 #include "core/storage/system_error.h"
 
 #include <QCoreApplication>
@@ -27,6 +28,16 @@ bool showSystemError(Messages &messages, const SystemError &error)
         return false;
     messages.warning(error.text);
     return true;
+}
+
+void showFileFailure(Messages &messages, const FileFailure &failure, const QString &lead, MessageIcon icon)
+{
+    const QString why = failure.text();
+    QString text = lead;
+    if (!text.isEmpty() && !why.isEmpty())
+        text += QStringLiteral("\n\n");
+    text += why;
+    messages.show(icon, text, MessageButtons::Ok);
 }
 
 } // namespace wattmark

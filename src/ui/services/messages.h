@@ -6,6 +6,7 @@
 
 namespace wattmark {
 
+struct FileFailure;
 struct SystemError;
 
 enum class MessageIcon { Error, Warning, Information, Question };
@@ -33,5 +34,10 @@ QString messageCaption(MessageIcon icon);
 // A failed file operation: the system's text for the error as a warning with an OK button. True
 // when there was an error to show.
 bool showSystemError(Messages &messages, const SystemError &error);
+
+// A file that could not be read or written, with an OK button: the program's own sentence for
+// what failed, when it has one, then the file and the reason on a paragraph of their own.
+void showFileFailure(Messages &messages, const FileFailure &failure, const QString &lead = {},
+                     MessageIcon icon = MessageIcon::Warning);
 
 } // namespace wattmark
