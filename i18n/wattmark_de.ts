@@ -26,6 +26,10 @@
         <source>the file already there cannot be moved aside</source>
         <translation>die schon vorhandene Datei kann nicht beiseitegelegt werden</translation>
     </message>
+    <message>
+        <source>the file cannot be written</source>
+        <translation>die Datei kann nicht geschrieben werden</translation>
+    </message>
 </context>
 <context>
     <name>ReportExport</name>

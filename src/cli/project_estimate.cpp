@@ -148,8 +148,8 @@ std::optional<ProjectEstimate> ProjectEstimator::estimate(const QString &fileNam
     // A project file is small: read once, it is checked and loaded from memory. A large one
     // is read twice, line by line, as the program reads it.
     const SmallFile file = readSmallFile(fileName, SmallFileLimit);
-    if (file.error) {
-        messages.file(file.error->text);
+    if (file.failure) {
+        messages.file(file.failure->reason);
         return std::nullopt;
     }
     const ProjectReadPass read = [&](ParameterTable &table, ReadMode mode, const ReaderQuestion &ask) {
@@ -169,8 +169,8 @@ std::optional<ProjectEstimate> ProjectEstimator::estimate(const QString &fileNam
         working = m_startingTable;
         loaded = checkAndLoadProject(read, m_parameters->check, working, answer);
     }
-    if (loaded.systemError)
-        messages.file(loaded.systemError->text);
+    if (loaded.failure)
+        messages.file(loaded.failure->reason);
     messages.finish();
     if (!loaded.accepted)
         return std::nullopt;

@@ -58,7 +58,7 @@ void TestFileWrite::failureNamesTheFileAndTheReason_data()
     QTest::newRow("a path that is a folder") << "folder" << 0;
 }
 
-// writeFile and writeFilesTogether fail alike.
+// writeFile and writeFilesTogether fail alike, and writeProblem finds the same without writing.
 void TestFileWrite::failureNamesTheFileAndTheReason()
 {
     QFETCH(QString, file);
@@ -74,6 +74,7 @@ void TestFileWrite::failureNamesTheFileAndTheReason()
     const QList<FileOutcome> failures {
         writeFile(path, "x"),
         writeFilesTogether({{folder.filePath(QStringLiteral("first.gif")), "x"}, {path, "x"}}),
+        writeProblem(path),
     };
     for (const FileOutcome &failure : failures) {
         QVERIFY(failure);
@@ -92,6 +93,7 @@ void TestFileWrite::fullDiskKeepsTheEarlierFile()
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("project.QVX"));
     QVERIFY(!writeFile(path, QByteArray("the saved project\r\n")));
+    QVERIFY(!writeProblem(path));
 
     // The disk fills up halfway through the new contents.
     struct rlimit previous

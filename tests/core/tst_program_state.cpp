@@ -12,6 +12,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
+#include <cstring>
+
 using namespace wattmark;
 
 class TestProgramState : public QObject
@@ -233,7 +236,9 @@ void TestProgramState::iniStoreWithGarbageKeepsWorking()
 
     IniSettingsStore store(path);
     ProgramState state;
-    QCOMPARE(readStartupSettings(store, state), std::optional<SettingsProblem>(SettingsProblem::Malformed));
+    const std::optional<SettingsProblem> problem = readStartupSettings(store, state);
+    QVERIFY(problem);
+    QCOMPARE(problem->kind, SettingsProblem::Malformed);
     // What could be read is used; the file as it was is kept beside it.
     QCOMPARE(state.showIntroPanel, false);
     QFile backup(store.backupLocation());
@@ -258,7 +263,12 @@ void TestProgramState::iniStoreInUnwritablePlace()
 
     IniSettingsStore store(folder.filePath(QStringLiteral("Quenvar/QVE_DE/SETUP")));
     ProgramState state;
-    QCOMPARE(readStartupSettings(store, state), std::optional<SettingsProblem>(SettingsProblem::CannotWrite));
+    const std::optional<SettingsProblem> problem = readStartupSettings(store, state);
+    QVERIFY(problem);
+    QCOMPARE(problem->kind, SettingsProblem::CannotWrite);
+    // The folder that could not be made, below the file in its way, and the system's reason.
+    QCOMPARE(problem->failure.path, folder.filePath(QStringLiteral("Quenvar/QVE_DE")));
+    QCOMPARE(problem->failure.reason, QString::fromLocal8Bit(std::strerror(ENOTDIR)));
     QCOMPARE(state.showWelcomeAtStart, true);
     QCOMPARE(state.showIntroPanel, true);
 }

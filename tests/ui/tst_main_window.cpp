@@ -19,6 +19,9 @@
 #include <QToolBar>
 #include <QTranslator>
 
+#include <cerrno>
+#include <cstring>
+
 using namespace wattmark;
 using namespace wattmark::testing;
 
@@ -415,8 +418,13 @@ void TestMainWindow::unwritableSettingsAreReported()
     // Told once, although the setup load ran into the same problem after the start-up values.
     QCOMPARE(test.messages.shown.size(), 1);
     QCOMPARE(test.messages.shown[0].icon, MessageIcon::Warning);
-    QVERIFY(test.messages.shown[0].text.startsWith(QStringLiteral("The program settings cannot be saved in ")
-                                                   + unwritable.location()));
+    const QString text = test.messages.shown[0].text;
+    QVERIFY2(text.startsWith(QStringLiteral("The program settings cannot be saved in ") + unwritable.location()),
+             qPrintable(text));
+    // Then which folder could not be made and why.
+    QVERIFY2(text.endsWith(QStringLiteral("\n\n") + folder.filePath(QStringLiteral("Quenvar/QVE_DE: "))
+                           + QString::fromLocal8Bit(std::strerror(ENOTDIR))),
+             qPrintable(text));
     // The program goes on with the defaults.
     QVERIFY(context.state.showWelcomeAtStart);
     QCOMPARE(statusText(window, "StatusPanel3"), QStringLiteral("Not Active"));

@@ -2,7 +2,6 @@
 // the real program.
 
 #include "core/storage/file_failure.h"
-#include "core/storage/system_error.h"
 #include "support/fake_services.h"
 #include "ui/shell/unhandled_error.h"
 
@@ -55,7 +54,6 @@ class TestShellServices : public QObject
 private slots:
     void unhandledErrorIsShownThenEndsTheProgram();
     void unhandledErrorInGerman();
-    void systemErrorIsShownAsWarning();
     void fileFailureIsShown_data();
     void fileFailureIsShown();
     void calculatorSearch_data();
@@ -94,20 +92,6 @@ void TestShellServices::unhandledErrorInGerman()
     QCOMPARE(messages.shown[0].text, QStringLiteral("AUSNAHMEFEHLER : x Programm abgebrochen !"));
     QCOMPARE(messageCaption(MessageIcon::Error), QStringLiteral("Fehler"));
     QCOMPARE(messageCaption(MessageIcon::Question), QStringLiteral("Bestätigen"));
-}
-
-void TestShellServices::systemErrorIsShownAsWarning()
-{
-    RecordingMessages messages;
-    QVERIFY(!showSystemError(messages, SystemError::fromErrno(0)));
-    QVERIFY(messages.shown.isEmpty());
-
-    QVERIFY(showSystemError(messages, SystemError::fromErrno(ENOSPC)));
-    QCOMPARE(messages.shown.size(), 1);
-    QCOMPARE(messages.shown[0].icon, MessageIcon::Warning);
-    QCOMPARE(messages.shown[0].buttons, MessageButtons::Ok);
-    QCOMPARE(messages.shown[0].text, QString::fromLocal8Bit(std::strerror(ENOSPC)));
-    QVERIFY(!messages.shown[0].text.isEmpty());
 }
 
 void TestShellServices::fileFailureIsShown_data()

@@ -425,16 +425,16 @@ private:
     bool m_afterCr {false};
 };
 
-ProjectReadResult readWith(const std::function<std::optional<SystemError>(LineSplitter &, Reader &, bool &)> &source,
+ProjectReadResult readWith(const std::function<FileOutcome(LineSplitter &, Reader &, bool &)> &source,
                            ParameterTable &table, int parameterCount, ReadMode mode, const ReaderQuestion &ask,
                            FileRules rules)
 {
     Reader reader(table, parameterCount, mode, ask, rules);
     LineSplitter splitter;
     bool cancelled = false;
-    if (const auto error = source(splitter, reader, cancelled)) {
+    if (FileOutcome failure = source(splitter, reader, cancelled)) {
         ProjectReadResult failed;
-        failed.systemError = error;
+        failed.failure = std::move(failure);
         return failed;
     }
     if (cancelled)
@@ -445,18 +445,13 @@ ProjectReadResult readWith(const std::function<std::optional<SystemError>(LineSp
     return result;
 }
 
-SystemError fileError(const QFileDevice &file)
-{
-    return SystemError {static_cast<int>(file.error()) == 0 ? 1 : static_cast<int>(file.error()), file.errorString()};
-}
-
 } // namespace
 
 ProjectReadResult readProjectBytes(const QByteArray &bytes, ParameterTable &table, int parameterCount, ReadMode mode,
                                    const ReaderQuestion &ask, FileRules rules)
 {
     return readWith(
-        [&bytes](LineSplitter &splitter, Reader &reader, bool &cancelled) -> std::optional<SystemError> {
+        [&bytes](LineSplitter &splitter, Reader &reader, bool &cancelled) -> FileOutcome {
             auto onLine = [&reader](const QByteArray &line) {
                 return reader.line(line);
             };
@@ -470,16 +465,16 @@ namespace {
 
 // Opens a project file for reading. Only a regular file is opened: a folder has no lines, and a
 // pipe or a device could make the program wait for ever.
-std::optional<SystemError> openRegularFile(const QString &path, QFile &file)
+FileOutcome openRegularFile(const QString &path, QFile &file)
 {
     const QFileInfo info(path);
     if (info.exists() && info.isDir())
-        return SystemError::fromErrno(EISDIR);
+        return FileFailure::fromErrno(path, EISDIR);
     if (info.exists() && !info.isFile())
-        return SystemError::fromErrno(EINVAL);
+        return FileFailure::fromErrno(path, EINVAL);
     file.setFileName(path);
     if (!file.open(QIODevice::ReadOnly))
-        return fileError(file);
+        return FileFailure::fromDevice(file, path);
     return std::nullopt;
 }
 
@@ -489,10 +484,10 @@ ProjectReadResult readProjectFile(const QString &path, ParameterTable &table, in
                                   const ReaderQuestion &ask, FileRules rules)
 {
     return readWith(
-        [&path](LineSplitter &splitter, Reader &reader, bool &cancelled) -> std::optional<SystemError> {
+        [&path](LineSplitter &splitter, Reader &reader, bool &cancelled) -> FileOutcome {
             QFile file;
-            if (const auto error = openRegularFile(path, file))
-                return error;
+            if (FileOutcome failure = openRegularFile(path, file))
+                return failure;
             auto onLine = [&reader](const QByteArray &line) {
                 return reader.line(line);
             };
@@ -500,7 +495,7 @@ ProjectReadResult readProjectFile(const QString &path, ParameterTable &table, in
             for (;;) {
                 const qint64 read = file.read(chunk.data(), chunk.size());
                 if (read < 0)
-                    return fileError(file);
+                    return FileFailure::fromDevice(file, path);
                 if (read == 0)
                     break;
                 if (!splitter.feed(chunk.constData(), read, onLine)) {
@@ -534,17 +529,16 @@ SmallFile readSmallFile(const QString &path, qint64 maxSize)
 {
     SmallFile result;
     QFile file;
-    if (const auto error = openRegularFile(path, file)) {
-        result.error = error;
+    result.failure = openRegularFile(path, file);
+    if (result.failure)
         return result;
-    }
     if (file.size() > maxSize) {
         result.tooLarge = true;
         return result;
     }
     result.bytes = file.read(maxSize + 1);
     if (file.error() != QFileDevice::NoError)
-        result.error = fileError(file);
+        result.failure = FileFailure::fromDevice(file, path);
     else if (result.bytes.size() > maxSize)
         result.tooLarge = true;
     return result;

@@ -6,8 +6,8 @@
 #include "core/parameters/parameter_table.h"
 #include "core/project/project_document.h"
 #include "core/setup/program_setup.h"
+#include "core/storage/file_failure.h"
 #include "core/storage/settings_store.h"
-#include "core/storage/system_error.h"
 
 #include <QByteArray>
 #include <QString>
@@ -40,7 +40,7 @@ using ReaderQuestion = std::function<bool(const ReaderMessage &)>;
 struct ProjectReadResult
 {
     bool accepted {false};
-    std::optional<SystemError> systemError; // the file could not be opened or read
+    FileOutcome failure; // the file could not be opened or read
     ProjectDocument document;
     bool customCurrencySeen {false}; // the file had a custom currency line
     int infoLineCount {0};
@@ -72,7 +72,7 @@ ProjectReadResult checkAndLoadProject(const ProjectReadPass &read, ParameterTabl
 // readProjectFile then, which needs no more memory for a larger file).
 struct SmallFile
 {
-    std::optional<SystemError> error;
+    FileOutcome failure; // the file could not be opened or read
     QByteArray bytes;
     bool tooLarge {false};
 };

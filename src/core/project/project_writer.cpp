@@ -6,7 +6,6 @@
 #include "core/state/program_state.h"
 
 #include <QLocale>
-#include <QSaveFile>
 
 namespace wattmark {
 
@@ -28,11 +27,6 @@ int fileDecimals(float resolution)
 QString twoDigits(int number)
 {
     return number < 10 ? u'0' + QString::number(number) : QString::number(number);
-}
-
-SystemError fileError(const QFileDevice &file)
-{
-    return SystemError {static_cast<int>(file.error()) == 0 ? 1 : static_cast<int>(file.error()), file.errorString()};
 }
 
 } // namespace
@@ -96,21 +90,6 @@ EncodedProjectFile encodeProjectFile(const ProjectDocument &document, const Para
             file.bytes += line.toLatin1() + "\r\n";
     }
     return file;
-}
-
-std::optional<SystemError> saveFileAtomically(const QString &path, const QByteArray &bytes)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return fileError(file);
-    if (file.write(bytes) != bytes.size()) {
-        const SystemError error = fileError(file);
-        file.cancelWriting();
-        return error;
-    }
-    if (!file.commit())
-        return fileError(file);
-    return std::nullopt;
 }
 
 } // namespace wattmark

@@ -1,17 +1,14 @@
 #pragma once
 // Writing a project file (project_document.h): the layout, the parameter lines and the texts as
-// bytes, and the file replaced by them.
+// bytes, which writeFile (core/storage/file_write.h) puts in place.
 
 #include "core/parameters/parameter_table.h"
 #include "core/project/project_document.h"
-#include "core/storage/system_error.h"
 
 #include <QByteArray>
 #include <QDate>
 #include <QString>
 #include <QStringList>
-
-#include <optional>
 
 namespace wattmark {
 
@@ -28,9 +25,5 @@ EncodedProjectFile encodeProjectFile(const ProjectDocument &document, const Para
 
 // One parameter line, without its line end.
 QString parameterLine(const ParameterRecord &record);
-
-// Replaces `path` with `bytes` atomically: the new contents are written beside the file and moved
-// over it only when everything was written, so a failure leaves the previous file as it was.
-std::optional<SystemError> saveFileAtomically(const QString &path, const QByteArray &bytes);
 
 } // namespace wattmark

@@ -137,4 +137,19 @@ FileOutcome writeFilesTogether(const std::vector<FileContent> &files, const std:
     return std::nullopt;
 }
 
+FileOutcome writeProblem(const QString &path)
+{
+    if (QFileInfo::exists(path)) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadWrite))
+            return FileFailure::fromDevice(file, path);
+        return std::nullopt;
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return FileFailure::fromDevice(file, path);
+    file.cancelWriting();
+    return std::nullopt;
+}
+
 } // namespace wattmark

@@ -32,4 +32,9 @@ struct FileContent
 // is called with a file's index just before it is moved into place (the tests make a move fail there).
 FileOutcome writeFilesTogether(const std::vector<FileContent> &files, const std::function<void(int)> &beforeMove = {});
 
+// Why `path` cannot be written now, found without changing anything: the file itself is opened for
+// writing when it exists, else a new file is begun beside it and given up. No value when it can be
+// written. For a writer that does not say why it failed (QSettings).
+FileOutcome writeProblem(const QString &path);
+
 } // namespace wattmark

@@ -1,7 +1,6 @@
 #include "ui/services/messages.h"
 
 #include "core/storage/file_failure.h"
-#include "core/storage/system_error.h"
 
 #include <QCoreApplication>
 
@@ -20,14 +19,6 @@ QString messageCaption(MessageIcon icon)
         return QCoreApplication::translate("TTranslationForm", "Confirm", "dialog caption");
     }
     return {};
-}
-
-bool showSystemError(Messages &messages, const SystemError &error)
-{
-    if (!error.isError())
-        return false;
-    messages.warning(error.text);
-    return true;
 }
 
 void showFileFailure(Messages &messages, const FileFailure &failure, const QString &lead, MessageIcon icon)

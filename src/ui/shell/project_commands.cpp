@@ -2,6 +2,7 @@
 
 #include "core/project/project_writer.h"
 #include "core/setup/setup_persistence.h"
+#include "core/storage/file_write.h"
 #include "ui/estimation/estimation_window.h"
 #include "ui/setup/setup_window.h"
 #include "ui/shell/application_choice.h"
@@ -178,8 +179,8 @@ ProjectReadResult ProjectCommands::readProject(const QString &fileName, bool che
     const ProjectReadResult result = check
         ? checkAndLoadProject(read, m_context.parameters.check, m_context.parameters.working, ask)
         : read(m_context.parameters.working, ReadMode::Load, ask);
-    if (result.systemError)
-        showSystemError(services.messages, *result.systemError);
+    if (result.failure)
+        showFileFailure(services.messages, *result.failure);
     return result;
 }
 
@@ -257,8 +258,8 @@ bool ProjectCommands::writeProject(const QString &fileName)
 
     const EncodedProjectFile file = encodeProjectFile(document, m_context.parameters.working,
                                                       m_context.parameters.count(), m_context.services.clock.today());
-    if (const auto error = saveFileAtomically(fileName, file.bytes)) {
-        showSystemError(m_context.services.messages, *error);
+    if (const FileOutcome failure = writeFile(fileName, file.bytes)) {
+        showFileFailure(m_context.services.messages, *failure);
         return false;
     }
     if (!file.lossyFields.isEmpty()) {
