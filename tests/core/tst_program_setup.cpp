@@ -17,6 +17,7 @@
 
 #include "support/exact_compare.h"
 #include "support/registered_parameters.h"
+#include "support/unwritable_settings.h"
 
 #include <cmath>
 #include <memory>
@@ -614,12 +615,9 @@ void TestProgramSetup::memosKeepTheirLines()
 
 void TestProgramSetup::storeThatCannotBeWrittenKeepsTheValuesInMemory()
 {
-    QTemporaryDir folder;
-    QVERIFY(folder.isValid());
-    QFile blocker(folder.filePath(QStringLiteral("Quenvar")));
-    QVERIFY(blocker.open(QIODevice::WriteOnly));
-    blocker.close();
-    IniSettingsStore store(folder.filePath(QStringLiteral("Quenvar/QVE/SETUP")));
+    testing::UnwritableSettings unwritable;
+    QVERIFY(unwritable.isValid());
+    IniSettingsStore &store = unwritable.store();
 
     Run run;
     const std::optional<SettingsProblem> atStart = run.start(store);

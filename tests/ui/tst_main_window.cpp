@@ -1,6 +1,7 @@
 // The main window: its commands, the status bar, the start-up steps of its first show, and what
 // the user is told when the desktop cannot do what a command asks.
 
+#include "support/unwritable_settings.h"
 #include "support/window_fixture.h"
 #include "ui/shell/loading_window.h"
 #include "ui/shell/main_window.h"
@@ -400,12 +401,9 @@ void TestMainWindow::webPage()
 
 void TestMainWindow::unwritableSettingsAreReported()
 {
-    QTemporaryDir folder;
-    QVERIFY(folder.isValid());
-    QFile blocker(folder.filePath(QStringLiteral("Quenvar")));
-    QVERIFY(blocker.open(QIODevice::WriteOnly));
-    blocker.close();
-    IniSettingsStore unwritable(folder.filePath(QStringLiteral("Quenvar/QVE_DE/SETUP")));
+    UnwritableSettings settings;
+    QVERIFY(settings.isValid());
+    IniSettingsStore &unwritable = settings.store();
 
     TestContext test;
     AppContext context {unwritable,
@@ -422,7 +420,7 @@ void TestMainWindow::unwritableSettingsAreReported()
     QVERIFY2(text.startsWith(QStringLiteral("The program settings cannot be saved in ") + unwritable.location()),
              qPrintable(text));
     // Then which folder could not be made and why.
-    QVERIFY2(text.endsWith(QStringLiteral("\n\n") + folder.filePath(QStringLiteral("Quenvar/QVE_DE: "))
+    QVERIFY2(text.endsWith(QStringLiteral("\n\n") + settings.blocker() + QStringLiteral("/QVE_DE: ")
                            + QString::fromLocal8Bit(std::strerror(ENOTDIR))),
              qPrintable(text));
     // The program goes on with the defaults.
