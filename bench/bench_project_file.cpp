@@ -1,7 +1,8 @@
 // Cost of the project file reader (target: over 50 MB/s) and writer, on a file as the program
 // writes it.
 
-#include "core/project/project_file.h"
+#include "core/project/project_reader.h"
+#include "core/project/project_writer.h"
 #include "tests/support/registered_parameters.h"
 
 #include <benchmark/benchmark.h>

@@ -9,7 +9,7 @@
 // with Cancel (0: none); the rest is the file's text.
 
 #include "core/parameters/parameter_table.h"
-#include "core/project/project_file.h"
+#include "core/project/project_reader.h"
 #include "fuzz/registered_parameters.h"
 
 #include <QDir>
@@ -76,7 +76,7 @@ template<typename Read> Reading readOnce(ReadMode mode, int cancelAt, Read &&rea
 
 void compare(const Reading &inMemory, const Reading &fromFile)
 {
-    check(!fromFile.result.systemError, "the file could not be read");
+    check(!fromFile.result.failure, "the file could not be read");
     check(inMemory.result.accepted == fromFile.result.accepted, "accepted");
     check(inMemory.asked.size() == fromFile.asked.size(), "number of questions");
     for (std::size_t index = 0; index < inMemory.asked.size(); ++index) {

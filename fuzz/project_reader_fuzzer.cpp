@@ -3,7 +3,7 @@
 // Whatever the bytes, the reader must neither crash nor hang nor grow its memory without bound.
 
 #include "core/parameters/parameter_table.h"
-#include "core/project/project_file.h"
+#include "core/project/project_reader.h"
 #include "core/setup/program_setup.h"
 #include "fuzz/registered_parameters.h"
 

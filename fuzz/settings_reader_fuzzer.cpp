@@ -139,7 +139,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     {
         IniSettingsStore store(path);
         start(store, first);
-        check(!first.closing || *first.closing == SettingsProblem::Malformed, "the first start could not write");
+        check(!first.closing || first.closing->kind == SettingsProblem::Malformed, "the first start could not write");
         check(QFile::exists(store.backupLocation()) == first.closing.has_value(),
               "a copy kept of a good file, or none of a bad one");
     }

@@ -17,7 +17,7 @@
     </message>
 </context>
 <context>
-    <name>ReportExport</name>
+    <name>FileWrite</name>
     <message>
         <source>the earlier file %1 is kept as %2</source>
         <translation>die frühere Datei %1 ist als %2 aufbewahrt</translation>
@@ -26,6 +26,13 @@
         <source>the file already there cannot be moved aside</source>
         <translation>die schon vorhandene Datei kann nicht beiseitegelegt werden</translation>
     </message>
+    <message>
+        <source>the file cannot be written</source>
+        <translation>die Datei kann nicht geschrieben werden</translation>
+    </message>
+</context>
+<context>
+    <name>ReportExport</name>
     <message>
         <source>the PDF document could not be made</source>
         <translation>das PDF-Dokument konnte nicht erstellt werden</translation>

@@ -148,9 +148,8 @@ int runChart(const QStringList &arguments, Streams &streams)
     view.setBlackAndWhitePatterns(parser.isSet(pattern));
     const ChartModel model = buildGraph(*chosenGraph, estimate->results, estimate->kind, estimate->setup);
 
-    QString error;
-    if (!writeChartFile(parser.value(output), *format, model, view, *pixels, &error)) {
-        streams.err << parser.value(output) << ": " << error << '\n';
+    if (const FileOutcome failure = writeChartFile(parser.value(output), *format, model, view, *pixels)) {
+        streams.err << "wattmark-cli chart: " << failure->text() << '\n';
         return ExitFailure;
     }
     return ExitOk;

@@ -146,8 +146,8 @@ int runReport(const QStringList &arguments, Streams &streams)
     ProgramSetup reportSetup = estimate->setup;
     FilledReport report = prepareReport(data, reportSetup);
     drawGraphsAsCharts(report, *pictures);
-    if (QString failed; !exportReport(report, request.format, request.output, {}, &failed)) {
-        streams.err << "wattmark-cli report: " << failed << '\n';
+    if (const FileOutcome failure = exportReport(report, request.format, request.output)) {
+        streams.err << "wattmark-cli report: " << failure->text() << '\n';
         return ExitFailure;
     }
     return ExitOk;

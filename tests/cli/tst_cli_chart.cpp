@@ -15,6 +15,9 @@
 #include <QTest>
 #include <QTextStream>
 
+#include <cerrno>
+#include <cstring>
+
 using namespace wattmark;
 
 namespace {
@@ -186,7 +189,11 @@ void TestCliChart::filesThatFail_data()
                                    << "out.png"
                                    << "cooling tower";
     QTest::newRow("output folder missing") << fixture("default_fan.QVX") << "no/such/folder/out.pdf"
-                                           << "no/such/folder/out.pdf: ";
+                                           << "wattmark-cli chart: " + m_folder.filePath("no/such/folder/out.pdf")
+            + ": " + QString::fromLocal8Bit(std::strerror(ENOENT)) + '\n';
+    QTest::newRow("output below a regular file") << fixture("default_fan.QVX") << "tower.QVX/out.svg"
+                                                 << "wattmark-cli chart: " + m_folder.filePath("tower.QVX/out.svg")
+            + ": " + QString::fromLocal8Bit(std::strerror(ENOTDIR)) + '\n';
     QTest::newRow("duty cycle of 90") << "duty90.QVX"
                                       << "out.svg"
                                       << "duty90.QVX: Total Duty Cycle Percentages should equal 100%\n"

@@ -16,6 +16,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
+#include <cstring>
+
 namespace {
 
 using Run = wattmark::testing::CliRun;
@@ -137,7 +140,12 @@ void TestCliReport::exitCodes_data()
     QTest::newRow("two project files") << QStringList {fan, fan, "-o", "OUT/r.pdf"} << 2
                                        << "more than one project file";
     QTest::newRow("missing project") << QStringList {"OUT/missing.QVX", "-o", "OUT/r.pdf"} << 1 << "missing.QVX";
-    QTest::newRow("unwritable report") << QStringList {fan, "-o", "OUT/missing/r.gif"} << 1 << "r.gif";
+    QTest::newRow("report into a missing folder")
+        << QStringList {fan, "-o", "OUT/missing/r.gif"} << 1
+        << "wattmark-cli report: OUT/missing/r.gif: " + QString::fromLocal8Bit(std::strerror(ENOENT)) + '\n';
+    QTest::newRow("report below a regular file")
+        << QStringList {fan, "-o", "PROJECTS/duty101.QVX/r.pdf"} << 1
+        << "wattmark-cli report: PROJECTS/duty101.QVX/r.pdf: " + QString::fromLocal8Bit(std::strerror(ENOTDIR)) + '\n';
     QTest::newRow("duty cycle of 101") << QStringList {"PROJECTS/duty101.QVX", "-o", "OUT/r.pdf"} << 1
                                        << "duty101.QVX: Percentages entered currently equal: 101%\n";
 }
@@ -152,10 +160,13 @@ void TestCliReport::exitCodes()
     QVERIFY(wattmark::testing::writeFanWithDutyAt60(projects.filePath(QStringLiteral("duty101.QVX")), 25));
     if (!message.isEmpty())
         arguments << QStringLiteral("--language") << QStringLiteral("en");
-    for (QString &argument : arguments) {
-        argument.replace(QStringLiteral("OUT"), output.path());
-        argument.replace(QStringLiteral("PROJECTS"), projects.path());
-    }
+    const auto placeIn = [&](QString &text) {
+        text.replace(QStringLiteral("OUT"), output.path());
+        text.replace(QStringLiteral("PROJECTS"), projects.path());
+    };
+    for (QString &argument : arguments)
+        placeIn(argument);
+    placeIn(message);
     const Run run = report(arguments, config.path());
     QCOMPARE(run.exitCode, exitCode);
     QVERIFY2(run.err.contains(message), qPrintable(run.err));

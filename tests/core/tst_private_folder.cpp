@@ -83,7 +83,7 @@ void TestPrivateFolder::madeInParent()
     PrivateFolder folder(parent);
     const QString path = folder.path();
     QVERIFY(!path.isEmpty());
-    QVERIFY(!folder.error().isError());
+    QVERIFY(!folder.error());
     // Outside the parent the folder is a fresh one of the temporary folder's, kept for the mail
     // program; the test removes it.
     const auto cleanUp = qScopeGuard([&] {
@@ -132,8 +132,10 @@ void TestPrivateFolder::noFolderAtAll()
 
     QVERIFY(path.isEmpty());
     QVERIFY(file.isEmpty());
-    QVERIFY(folder.error().isError());
-    QVERIFY(!folder.error().text.isEmpty());
+    // The failure names the temporary folder that is not there.
+    QVERIFY(folder.error());
+    QCOMPARE(folder.error()->path, root.filePath(QStringLiteral("no-temp")));
+    QVERIFY(!folder.error()->reason.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestPrivateFolder)

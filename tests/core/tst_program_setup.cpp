@@ -17,6 +17,7 @@
 
 #include "support/exact_compare.h"
 #include "support/registered_parameters.h"
+#include "support/unwritable_settings.h"
 
 #include <cmath>
 #include <memory>
@@ -614,19 +615,19 @@ void TestProgramSetup::memosKeepTheirLines()
 
 void TestProgramSetup::storeThatCannotBeWrittenKeepsTheValuesInMemory()
 {
-    QTemporaryDir folder;
-    QVERIFY(folder.isValid());
-    QFile blocker(folder.filePath(QStringLiteral("Quenvar")));
-    QVERIFY(blocker.open(QIODevice::WriteOnly));
-    blocker.close();
-    IniSettingsStore store(folder.filePath(QStringLiteral("Quenvar/QVE/SETUP")));
+    testing::UnwritableSettings unwritable;
+    QVERIFY(unwritable.isValid());
+    IniSettingsStore &store = unwritable.store();
 
     Run run;
-    QCOMPARE(run.start(store), std::optional<SettingsProblem>(SettingsProblem::CannotWrite));
+    const std::optional<SettingsProblem> atStart = run.start(store);
+    QVERIFY(atStart);
+    QCOMPARE(atStart->kind, SettingsProblem::CannotWrite);
     COMPARE_EXACT(run.setup.curve(Curve::Damper, 9), 0.003);
     run.form.curveText(Curve::Damper, 0) = QStringLiteral("0.9");
-    QCOMPARE(saveSetup(store, run.setup, run.form, run.parameters->working),
-             std::optional<SettingsProblem>(SettingsProblem::CannotWrite));
+    const std::optional<SettingsProblem> saving = saveSetup(store, run.setup, run.form, run.parameters->working);
+    QVERIFY(saving);
+    QCOMPARE(saving->kind, SettingsProblem::CannotWrite);
     COMPARE_EXACT(run.setup.curve(Curve::Damper, 0), 0.9);
 }
 
@@ -758,7 +759,9 @@ void TestProgramSetup::runOnLineKeepsTheOtherLines()
 
     IniSettingsStore store(path);
     Run run;
-    QCOMPARE(run.start(store), std::optional<SettingsProblem>(SettingsProblem::Malformed));
+    const std::optional<SettingsProblem> problem = run.start(store);
+    QVERIFY(problem);
+    QCOMPARE(problem->kind, SettingsProblem::Malformed);
     QCOMPARE(fileBytes(store.backupLocation()), original);
 
     COMPARE_EXACT(run.setup.curve(Curve::Damper, 5), 0.5);

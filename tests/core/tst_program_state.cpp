@@ -5,6 +5,7 @@
 #include "core/state/program_state.h"
 #include "core/state/startup_settings.h"
 #include "core/storage/settings_store.h"
+#include "support/unwritable_settings.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,7 +13,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
+#include <cstring>
+
 using namespace wattmark;
+using namespace wattmark::testing;
 
 class TestProgramState : public QObject
 {
@@ -233,7 +238,9 @@ void TestProgramState::iniStoreWithGarbageKeepsWorking()
 
     IniSettingsStore store(path);
     ProgramState state;
-    QCOMPARE(readStartupSettings(store, state), std::optional<SettingsProblem>(SettingsProblem::Malformed));
+    const std::optional<SettingsProblem> problem = readStartupSettings(store, state);
+    QVERIFY(problem);
+    QCOMPARE(problem->kind, SettingsProblem::Malformed);
     // What could be read is used; the file as it was is kept beside it.
     QCOMPARE(state.showIntroPanel, false);
     QFile backup(store.backupLocation());
@@ -249,16 +256,15 @@ void TestProgramState::iniStoreWithGarbageKeepsWorking()
 
 void TestProgramState::iniStoreInUnwritablePlace()
 {
-    // A regular file where the folder should be: the store cannot be written, whoever runs this.
-    QTemporaryDir folder;
-    QVERIFY(folder.isValid());
-    QFile blocker(folder.filePath(QStringLiteral("Quenvar")));
-    QVERIFY(blocker.open(QIODevice::WriteOnly));
-    blocker.close();
-
-    IniSettingsStore store(folder.filePath(QStringLiteral("Quenvar/QVE_DE/SETUP")));
+    UnwritableSettings unwritable;
+    QVERIFY(unwritable.isValid());
     ProgramState state;
-    QCOMPARE(readStartupSettings(store, state), std::optional<SettingsProblem>(SettingsProblem::CannotWrite));
+    const std::optional<SettingsProblem> problem = readStartupSettings(unwritable.store(), state);
+    QVERIFY(problem);
+    QCOMPARE(problem->kind, SettingsProblem::CannotWrite);
+    // The folder that could not be made, below the file in its way, and the system's reason.
+    QCOMPARE(problem->failure.path, unwritable.blocker() + QStringLiteral("/QVE_DE"));
+    QCOMPARE(problem->failure.reason, QString::fromLocal8Bit(std::strerror(ENOTDIR)));
     QCOMPARE(state.showWelcomeAtStart, true);
     QCOMPARE(state.showIntroPanel, true);
 }

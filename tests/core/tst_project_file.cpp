@@ -1,11 +1,13 @@
 // Project files: the written layout, the round trip in both locales, the reader's sections,
-// parameter lines and questions, the apply step, characters the code page cannot hold, an
-// interrupted write, and files that are not project files at all.
+// parameter lines and questions, the apply step, characters the code page cannot hold, files that
+// cannot be read, and files that are not project files at all.
 
 #include "core/numbers/locale_parse.h"
 #include "core/numbers/number_format.h"
 #include "core/project/ansi_text.h"
-#include "core/project/project_file.h"
+#include "core/project/project_reader.h"
+#include "core/project/project_writer.h"
+#include "core/storage/file_write.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,9 +18,9 @@
 #include "support/reader_answers.h"
 #include "support/registered_parameters.h"
 
-#include <csignal>
+#include <cerrno>
+#include <cstring>
 #include <memory>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 using namespace wattmark;
@@ -75,7 +77,8 @@ private slots:
     void infoLines();
     void applyMakesTheFilesUnitsTheProgramsOwn();
     void charactersTheCodePageCannotHold();
-    void interruptedWriteKeepsTheOldFile();
+    void filesThatCannotBeRead_data();
+    void filesThatCannotBeRead();
     void filesThatAreNotProjectFiles();
 };
 
@@ -144,7 +147,7 @@ void TestProjectFile::roundTrip()
     }
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("project.QVX"));
-    QVERIFY(!saveFileAtomically(path, bytes));
+    QVERIFY(!writeFile(path, bytes));
 
     ScopedNumberSeparators separators(readWith);
     for (ReadMode mode : {ReadMode::Check, ReadMode::Load}) {
@@ -491,35 +494,40 @@ void TestProjectFile::charactersTheCodePageCannotHold()
     QVERIFY(file.bytes.contains("\r\nPlant ? 7\r\n"));
 }
 
-void TestProjectFile::interruptedWriteKeepsTheOldFile()
+void TestProjectFile::filesThatCannotBeRead_data()
 {
+    QTest::addColumn<QString>("file"); // in the test's folder, which holds "folder.QVX" and "pipe.QVX"
+    QTest::addColumn<int>("errnoValue");
+
+    QTest::newRow("missing") << "missing.QVX" << ENOENT;
+    QTest::newRow("a folder") << "folder.QVX" << EISDIR;
+    QTest::newRow("a pipe") << "pipe.QVX" << EINVAL; // must not wait for a writer
+}
+
+// Read at once or line by line, the failure names the file and gives the system's reason; no
+// question is asked.
+void TestProjectFile::filesThatCannotBeRead()
+{
+    QFETCH(QString, file);
+    QFETCH(int, errnoValue);
+
     QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("project.QVX"));
-    QVERIFY(!saveFileAtomically(path, QByteArray("the saved project\r\n")));
+    QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("folder.QVX")));
+    QCOMPARE(mkfifo(QFile::encodeName(folder.filePath(QStringLiteral("pipe.QVX"))).constData(), 0600), 0);
+    const QString path = folder.filePath(file);
+    auto parameters = testing::registeredParameters();
+    ReaderAnswers answers;
 
-    // The disk fills up halfway through the new contents.
-    struct rlimit previous
-    {
-    };
-    QCOMPARE(getrlimit(RLIMIT_FSIZE, &previous), 0);
-    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit small = previous;
-    small.rlim_cur = 4096;
-    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const auto error = saveFileAtomically(path, QByteArray(64 * 1024, 'x'));
-    setrlimit(RLIMIT_FSIZE, &previous);
-    std::signal(SIGXFSZ, previousHandler);
-
-    QVERIFY(error);
-    QVERIFY(!error->text.isEmpty());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readAll(), QByteArray("the saved project\r\n"));
-    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList {"project.QVX"});
-
-    // A folder that does not exist: the system's text, nothing written.
-    const auto missing = saveFileAtomically(folder.filePath(QStringLiteral("no/such/folder/p.QVX")), "x");
-    QVERIFY(missing && !missing->text.isEmpty());
+    const ProjectReadResult read
+        = readProjectFile(path, parameters->working, RegisteredParameterCount, ReadMode::Load, answers.question());
+    const SmallFile small = readSmallFile(path, 1024);
+    for (const FileOutcome &failure : {read.failure, small.failure}) {
+        QVERIFY(failure);
+        QCOMPARE(failure->path, path);
+        QCOMPARE(failure->reason, QString::fromLocal8Bit(std::strerror(errnoValue)));
+    }
+    QVERIFY(!read.accepted);
+    QVERIFY(answers.messages.isEmpty());
 }
 
 void TestProjectFile::filesThatAreNotProjectFiles()
@@ -531,16 +539,6 @@ void TestProjectFile::filesThatAreNotProjectFiles()
         return readProjectFile(path, parameters->working, RegisteredParameterCount, ReadMode::Load, answers.question());
     };
 
-    const ProjectReadResult missing = read(folder.filePath(QStringLiteral("missing.QVX")));
-    QVERIFY(!missing.accepted && missing.systemError && !missing.systemError->text.isEmpty());
-    const ProjectReadResult aFolder = read(folder.path());
-    QVERIFY(!aFolder.accepted && aFolder.systemError);
-    const QString fifo = folder.filePath(QStringLiteral("pipe.QVX"));
-    QCOMPARE(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-    const ProjectReadResult pipe = read(fifo); // must not wait for a writer
-    QVERIFY(!pipe.accepted && pipe.systemError);
-    QVERIFY(answers.messages.isEmpty());
-
     // Binary data with NUL bytes and one endless line: read to the end and refused for its
     // missing sections, the table untouched.
     QByteArray binary;
@@ -548,10 +546,10 @@ void TestProjectFile::filesThatAreNotProjectFiles()
         binary.append(static_cast<char>((qint64(index) * 7919) % 256));
     binary += QByteArray(8 * 1024 * 1024, 'P');
     const QString binaryPath = folder.filePath(QStringLiteral("binary.QVX"));
-    QVERIFY(!saveFileAtomically(binaryPath, binary));
+    QVERIFY(!writeFile(binaryPath, binary));
     const ProjectReadResult garbage = read(binaryPath);
     QVERIFY(!garbage.accepted);
-    QVERIFY(!garbage.systemError);
+    QVERIFY(!garbage.failure);
     QCOMPARE(answers.kinds().last(), ReaderMessage::CurrencyMissing);
     COMPARE_EXACT(parameters->working.value(5), 150.0f);
 }

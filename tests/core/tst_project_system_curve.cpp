@@ -3,7 +3,8 @@
 // and no message; keys, values out of range, unknown keys and malformed values.
 
 #include "core/numbers/number_format.h"
-#include "core/project/project_file.h"
+#include "core/project/project_reader.h"
+#include "core/project/project_writer.h"
 
 #include <QTest>
 

@@ -96,6 +96,12 @@ bool writeFile(const QString &path, const QByteArray &bytes)
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
+// The failure's line for a check's message; empty when there was none.
+QString why(const FileOutcome &outcome)
+{
+    return outcome ? outcome->text() : QString();
+}
+
 // A picture of `width` by `height` points, all red.
 QByteArray redSvg(int width, int height)
 {
@@ -148,9 +154,6 @@ private slots:
     void failedExportLeavesNothing();
     void failedExportKeepsTheEarlierFiles_data();
     void failedExportKeepsTheEarlierFiles();
-    void failedMoveIntoPlaceKeepsTheEarlierFiles_data();
-    void failedMoveIntoPlaceKeepsTheEarlierFiles();
-    void earlierFileThatCannotGoBackIsKept();
     void exportReplacesTheEarlierFiles();
     void textsFitTheirPlaces_data();
     void textsFitTheirPlaces();
@@ -191,8 +194,8 @@ void TestReportExport::formatsOpenInTheirReaders()
     Report source;
     const FilledReport report = source.prepare();
     const QString path = folder.filePath(file);
-    QString problem;
-    QVERIFY2(exportReport(report, format, path, {100, 80}, &problem), qPrintable(problem));
+    const FileOutcome failure = exportReport(report, format, path, {100, 80});
+    QVERIFY2(!failure, qPrintable(why(failure)));
     QCOMPARE(filesIn(folder.path()), written);
 
     QFile output(path);
@@ -373,9 +376,11 @@ void TestReportExport::failedExportLeavesNothing()
         QVERIFY(QDir(folder.path()).mkdir(blocker));
     const QStringList before = filesIn(folder.path());
     Report source;
-    QString problem;
-    QVERIFY(!exportReport(source.prepare(), format, folder.filePath(file), {50, 50}, &problem));
-    QVERIFY(!problem.isEmpty());
+    const FileOutcome failure = exportReport(source.prepare(), format, folder.filePath(file), {50, 50});
+    QVERIFY(failure);
+    // It names the file that could not be written, and why.
+    QCOMPARE(failure->path, folder.filePath(blocker.isEmpty() ? file : blocker));
+    QVERIFY(!failure->reason.isEmpty());
     QCOMPARE(filesIn(folder.path()), before);
 }
 
@@ -412,89 +417,12 @@ void TestReportExport::failedExportKeepsTheEarlierFiles()
     const QStringList before = allFilesIn(folder.path());
 
     Report source;
-    QString problem;
-    QVERIFY(!exportReport(source.prepare(), format, folder.filePath(file), {50, 50}, &problem));
-    QVERIFY2(problem.startsWith(folder.filePath(blocker) + QStringLiteral(": ")), qPrintable(problem));
+    const FileOutcome failure = exportReport(source.prepare(), format, folder.filePath(file), {50, 50});
+    QVERIFY(failure);
+    QCOMPARE(failure->path, folder.filePath(blocker));
+    QVERIFY(!failure->reason.isEmpty());
     QCOMPARE(allFilesIn(folder.path()), before);
     QCOMPARE(fileBytes(folder.filePath(earlier)), earlierBytes);
-}
-
-void TestReportExport::failedMoveIntoPlaceKeepsTheEarlierFiles_data()
-{
-    QTest::addColumn<bool>("secondPageBefore"); // an earlier out_2.gif was there
-
-    QTest::newRow("page 1 there before") << false;
-    QTest::newRow("both pages there before") << true;
-}
-
-// Page 1 is already in its place when page 2 cannot be moved into its own (a folder appeared
-// there): page 1 is taken back and the earlier page 1 is there again, byte for byte.
-void TestReportExport::failedMoveIntoPlaceKeepsTheEarlierFiles()
-{
-    QFETCH(bool, secondPageBefore);
-
-    QTemporaryDir folder;
-    const QString first = folder.filePath(QStringLiteral("out.gif"));
-    const QString second = folder.filePath(QStringLiteral("out_2.gif"));
-    const QByteArray earlierFirst("GIF89a earlier page 1");
-    const QByteArray earlierSecond("GIF89a earlier page 2");
-    QVERIFY(writeFile(first, earlierFirst));
-    if (secondPageBefore)
-        QVERIFY(writeFile(second, earlierSecond));
-
-    QStringList moves;
-    const auto spoil = [&](int index) {
-        moves << QString::number(index);
-        if (index != 1)
-            return;
-        // The last page replaces its earlier file in one step: that one is still in its place.
-        if (secondPageBefore) {
-            QCOMPARE(fileBytes(second), earlierSecond);
-            QVERIFY(QFile::remove(second));
-        }
-        // A folder appears where page 2 goes.
-        QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("out_2.gif")));
-    };
-    QString problem;
-    QVERIFY(!writeFilesTogether({{first, QByteArray("GIF89a new page 1")}, {second, QByteArray("GIF89a new page 2")}},
-                                &problem, spoil));
-    QCOMPARE(moves, (QStringList {"0", "1"}));
-    QVERIFY2(problem.startsWith(second + QStringLiteral(": ")), qPrintable(problem));
-    QCOMPARE(fileBytes(first), earlierFirst);
-    QCOMPARE(allFilesIn(folder.path()), (QStringList {"out.gif", "out_2.gif"}));
-    QVERIFY(QFileInfo(second).isDir());
-}
-
-// When a file already moved into place cannot be taken back, its earlier file is not lost: it is
-// kept beside it, and the reason names where.
-void TestReportExport::earlierFileThatCannotGoBackIsKept()
-{
-    QTemporaryDir folder;
-    const QString a = folder.filePath(QStringLiteral("a.bmp"));
-    const QString b = folder.filePath(QStringLiteral("b.bmp"));
-    const QString c = folder.filePath(QStringLiteral("c.bmp"));
-    QVERIFY(writeFile(a, "earlier a"));
-    QVERIFY(writeFile(b, "earlier b"));
-
-    const auto spoil = [&](int index) {
-        if (index != 2)
-            return;
-        // b's new file gives way to a folder, and a folder appears where c goes.
-        QVERIFY(QFile::remove(b));
-        QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("b.bmp")));
-        QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("c.bmp")));
-    };
-    QString problem;
-    QVERIFY(!writeFilesTogether({{a, QByteArray("new a")}, {b, QByteArray("new b")}, {c, QByteArray("new c")}},
-                                &problem, spoil));
-    QCOMPARE(fileBytes(a), QByteArray("earlier a"));
-    const QStringList left = allFilesIn(folder.path());
-    QCOMPARE(left.size(), 4);
-    QCOMPARE(left.mid(1), (QStringList {"a.bmp", "b.bmp", "c.bmp"}));
-    const QString kept = folder.filePath(left.first());
-    QCOMPARE(fileBytes(kept), QByteArray("earlier b"));
-    QVERIFY2(problem.startsWith(c + QStringLiteral(": ")), qPrintable(problem));
-    QVERIFY2(problem.endsWith(QStringLiteral("; the earlier file %1 is kept as %2").arg(b, kept)), qPrintable(problem));
 }
 
 void TestReportExport::exportReplacesTheEarlierFiles()
@@ -506,8 +434,8 @@ void TestReportExport::exportReplacesTheEarlierFiles()
     QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
 
     Report source;
-    QString problem;
-    QVERIFY2(exportReport(source.prepare(), ReportFormat::Gif, path, {50, 50}, &problem), qPrintable(problem));
+    const FileOutcome failure = exportReport(source.prepare(), ReportFormat::Gif, path, {50, 50});
+    QVERIFY2(!failure, qPrintable(why(failure)));
     QCOMPARE(allFilesIn(folder.path()), (QStringList {"out.gif", "out_2.gif"}));
     QVERIFY(fileBytes(path).startsWith("GIF8"));
     QVERIFY(fileBytes(folder.filePath(QStringLiteral("out_2.gif"))).startsWith("GIF8"));
@@ -786,8 +714,8 @@ void TestReportExport::reportOnA4()
     QCOMPARE(colourAt(second, 105, 214, dpi), QColor(Qt::red));
 
     const QString path = folder.filePath(QStringLiteral("a4.pdf"));
-    QString problem;
-    QVERIFY2(exportReport(report, ReportFormat::Pdf, path, {}, &problem), qPrintable(problem));
+    const FileOutcome failure = exportReport(report, ReportFormat::Pdf, path);
+    QVERIFY2(!failure, qPrintable(why(failure)));
     const QString info = run(QStringLiteral("pdfinfo"), {path});
     QVERIFY2(info.contains(
                  QRegularExpression(QStringLiteral("Page size:\\s+595(\\.\\d+)? x 84[12](\\.\\d+)? pts \\(A4\\)"))),
@@ -890,8 +818,8 @@ void TestReportExport::graphsAreTextOnPaper()
     // from their files, whose texts come out as outlines.
     const QString charts = folder.filePath(QStringLiteral("charts.pdf"));
     const QString drawings = folder.filePath(QStringLiteral("drawings.pdf"));
-    QVERIFY(exportReport(report, ReportFormat::Pdf, charts, {}));
-    QVERIFY(exportReport(withDrawings, ReportFormat::Pdf, drawings, {}));
+    QVERIFY(!exportReport(report, ReportFormat::Pdf, charts));
+    QVERIFY(!exportReport(withDrawings, ReportFormat::Pdf, drawings));
     const QString text
         = run(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QStringLiteral("2"), charts, QStringLiteral("-")});
     for (const auto &chart : graphs->charts)

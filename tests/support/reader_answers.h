@@ -1,7 +1,7 @@
 #pragma once
 // Answers the project file reader's messages as a user would, and keeps them for the test.
 
-#include "core/project/project_file.h"
+#include "core/project/project_reader.h"
 
 #include <QList>
 #include <QStringList>

@@ -36,12 +36,12 @@ namespace {
 struct PdfExportProbe
 {
     QStringList paths;
-    std::optional<SystemError> failure;
+    FileOutcome failure;
     std::function<void()> during; // runs while the "export" is going on
 
     EmailReportWindow::PdfExport function()
     {
-        return [this](const QString &path) -> std::optional<SystemError> {
+        return [this](const QString &path) -> FileOutcome {
             paths << path;
             if (during)
                 during();
@@ -49,7 +49,7 @@ struct PdfExportProbe
                 return failure;
             QFile file(path);
             if (!file.open(QIODevice::WriteOnly) || file.write("%PDF-1.4\n") < 0)
-                return SystemError {5, file.errorString()};
+                return FileFailure::fromDevice(file, path);
             return std::nullopt;
         };
     }
@@ -331,18 +331,20 @@ void TestEmailReport::mailProgramResult()
 
 void TestEmailReport::pdfExportFails_data()
 {
-    QTest::addColumn<SystemError>("failure");
+    QTest::addColumn<FileFailure>("failure");
     QTest::addColumn<QString>("message");
 
     const QString exportError = QStringLiteral("An error occurred during export of the report !");
-    QTest::newRow("with the system's text") << SystemError {28, QStringLiteral("No space left on device")}
-                                            << exportError + QStringLiteral("\n\nNo space left on device");
-    QTest::newRow("without a text") << SystemError {1, {}} << exportError;
+    QTest::newRow("the file and the system's reason")
+        << FileFailure {QStringLiteral("/run/user/1000/wattmark/report.pdf"), QStringLiteral("No space left on device"),
+                        28}
+        << exportError + QStringLiteral("\n\n/run/user/1000/wattmark/report.pdf: No space left on device");
+    QTest::newRow("without a text") << FileFailure {} << exportError;
 }
 
 void TestEmailReport::pdfExportFails()
 {
-    QFETCH(SystemError, failure);
+    QFETCH(FileFailure, failure);
     QFETCH(QString, message);
 
     EmailDialog dialog;

@@ -2,6 +2,7 @@
 // the user is told when the desktop cannot do what a command asks.
 
 #include "render/pictures/svg_picture.h"
+#include "support/unwritable_settings.h"
 #include "support/window_fixture.h"
 #include "ui/shell/loading_window.h"
 #include "ui/shell/main_window.h"
@@ -19,6 +20,9 @@
 #include <QTest>
 #include <QToolBar>
 #include <QTranslator>
+
+#include <cerrno>
+#include <cstring>
 
 using namespace wattmark;
 using namespace wattmark::testing;
@@ -420,12 +424,9 @@ void TestMainWindow::webPage()
 
 void TestMainWindow::unwritableSettingsAreReported()
 {
-    QTemporaryDir folder;
-    QVERIFY(folder.isValid());
-    QFile blocker(folder.filePath(QStringLiteral("Quenvar")));
-    QVERIFY(blocker.open(QIODevice::WriteOnly));
-    blocker.close();
-    IniSettingsStore unwritable(folder.filePath(QStringLiteral("Quenvar/QVE_DE/SETUP")));
+    UnwritableSettings settings;
+    QVERIFY(settings.isValid());
+    IniSettingsStore &unwritable = settings.store();
 
     TestContext test;
     AppContext context {unwritable,
@@ -438,8 +439,13 @@ void TestMainWindow::unwritableSettingsAreReported()
     // Told once, although the setup load ran into the same problem after the start-up values.
     QCOMPARE(test.messages.shown.size(), 1);
     QCOMPARE(test.messages.shown[0].icon, MessageIcon::Warning);
-    QVERIFY(test.messages.shown[0].text.startsWith(QStringLiteral("The program settings cannot be saved in ")
-                                                   + unwritable.location()));
+    const QString text = test.messages.shown[0].text;
+    QVERIFY2(text.startsWith(QStringLiteral("The program settings cannot be saved in ") + unwritable.location()),
+             qPrintable(text));
+    // Then which folder could not be made and why.
+    QVERIFY2(text.endsWith(QStringLiteral("\n\n") + settings.blocker() + QStringLiteral("/QVE_DE: ")
+                           + QString::fromLocal8Bit(std::strerror(ENOTDIR))),
+             qPrintable(text));
     // The program goes on with the defaults.
     QVERIFY(context.state.showWelcomeAtStart);
     QCOMPARE(statusText(window, "StatusPanel3"), QStringLiteral("Not Active"));

@@ -3,7 +3,8 @@
 // save that did not happen), Open and the recent list, and the messages without a project.
 
 #include "core/numbers/number_format.h"
-#include "core/project/project_file.h"
+#include "core/project/project_reader.h"
+#include "core/storage/file_write.h"
 #include "support/window_fixture.h"
 #include "ui/estimation/estimation_window.h"
 #include "ui/shell/main_window.h"
@@ -19,6 +20,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <cerrno>
+#include <cstring>
 #include <functional>
 
 using namespace wattmark;
@@ -66,6 +69,8 @@ private slots:
     void openAndReopen();
     void widestValuesSurviveOpenAndSave();
     void openingAFileThatFailsLeavesNoProject();
+    void fileThatCannotBeReadOrWrittenIsNamed_data();
+    void fileThatCannotBeReadOrWrittenIsNamed();
     void badLinesAreAskedOnce_data();
     void badLinesAreAskedOnce();
     void captionForgetsTheClosedFile_data();
@@ -318,6 +323,43 @@ void TestProjectCommands::openingAFileThatFailsLeavesNoProject()
                            "Currency Mode Information is Missing! Unable to load this file."}));
     QVERIFY(!fixture.test.context.state.projectActive);
     QVERIFY(!fixture.window->findChild<QAction *>(QStringLiteral("HIS1"))->isVisible());
+}
+
+void TestProjectCommands::fileThatCannotBeReadOrWrittenIsNamed_data()
+{
+    QTest::addColumn<QByteArray>("command");
+    QTest::addColumn<QString>("file"); // the file dialog's answer, in a folder holding the regular file "file"
+    QTest::addColumn<int>("errnoValue");
+
+    // Below a regular file nobody can write, root included.
+    QTest::newRow("Save As below a regular file") << QByteArray("SaveAsLargeButton1") << "file/Halle 3.QVX" << ENOTDIR;
+    QTest::newRow("Open a folder") << QByteArray("OpenProject") << "folder.QVX" << EISDIR;
+}
+
+// The warning names the file and gives the system's reason; nothing changes.
+void TestProjectCommands::fileThatCannotBeReadOrWrittenIsNamed()
+{
+    QFETCH(QByteArray, command);
+    QFETCH(QString, file);
+    QFETCH(int, errnoValue);
+
+    Fixture fixture;
+    QVERIFY(!writeFile(fixture.folder.filePath(QStringLiteral("file")), "not a folder"));
+    QVERIFY(QDir(fixture.folder.path()).mkdir(QStringLiteral("folder.QVX")));
+    const bool saving = command == "SaveAsLargeButton1";
+    if (saving)
+        fixture.trigger("FanApplication");
+    const QString path = fixture.folder.filePath(file);
+    fixture.test.fileDialogs.answers.enqueue(path);
+    fixture.trigger(command.constData());
+
+    QCOMPARE(fixture.test.messages.texts(),
+             QStringList {path + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(errnoValue))});
+    QCOMPARE(fixture.test.messages.shown[0].icon, MessageIcon::Warning);
+    const ProgramState &state = fixture.test.context.state;
+    QCOMPARE(state.projectActive, saving);
+    QVERIFY(state.projectFileName.isEmpty());
+    QVERIFY(state.recentFiles[0].isEmpty());
 }
 
 void TestProjectCommands::badLinesAreAskedOnce_data()

@@ -1,7 +1,7 @@
 // The last-resort error handler, the desktop launcher's search for a calculator, and the start of
 // the real program.
 
-#include "core/storage/system_error.h"
+#include "core/storage/file_failure.h"
 #include "support/fake_services.h"
 #include "ui/shell/unhandled_error.h"
 
@@ -54,7 +54,8 @@ class TestShellServices : public QObject
 private slots:
     void unhandledErrorIsShownThenEndsTheProgram();
     void unhandledErrorInGerman();
-    void systemErrorIsShownAsWarning();
+    void fileFailureIsShown_data();
+    void fileFailureIsShown();
     void calculatorSearch_data();
     void calculatorSearch();
     void programStartsAndWritesItsSettings_data();
@@ -93,18 +94,39 @@ void TestShellServices::unhandledErrorInGerman()
     QCOMPARE(messageCaption(MessageIcon::Question), QStringLiteral("Bestätigen"));
 }
 
-void TestShellServices::systemErrorIsShownAsWarning()
+void TestShellServices::fileFailureIsShown_data()
 {
-    RecordingMessages messages;
-    QVERIFY(!showSystemError(messages, SystemError::fromErrno(0)));
-    QVERIFY(messages.shown.isEmpty());
+    QTest::addColumn<FileFailure>("failure");
+    QTest::addColumn<QString>("lead");
+    QTest::addColumn<QString>("text");
 
-    QVERIFY(showSystemError(messages, SystemError::fromErrno(ENOSPC)));
-    QCOMPARE(messages.shown.size(), 1);
+    const QString noSpace = QString::fromLocal8Bit(std::strerror(ENOSPC));
+    const QString exportError = QStringLiteral("An error occurred during export of the report !");
+    QTest::newRow("the file and the system's reason")
+        << FileFailure::fromErrno(QStringLiteral("/home/anna/Halle 3.QVX"), ENOSPC) << QString()
+        << QStringLiteral("/home/anna/Halle 3.QVX: ") + noSpace;
+    QTest::newRow("after the program's sentence")
+        << FileFailure::fromErrno(QStringLiteral("/home/anna/report.pdf"), ENOSPC) << exportError
+        << exportError + QStringLiteral("\n\n/home/anna/report.pdf: ") + noSpace;
+    QTest::newRow("the program's sentence alone") << FileFailure {} << exportError << exportError;
+}
+
+void TestShellServices::fileFailureIsShown()
+{
+    QFETCH(FileFailure, failure);
+    QFETCH(QString, lead);
+    QFETCH(QString, text);
+
+    RecordingMessages messages;
+    showFileFailure(messages, failure, lead);
+    showFileFailure(messages, failure, lead, MessageIcon::Error);
+    QCOMPARE(messages.shown.size(), 2);
     QCOMPARE(messages.shown[0].icon, MessageIcon::Warning);
-    QCOMPARE(messages.shown[0].buttons, MessageButtons::Ok);
-    QCOMPARE(messages.shown[0].text, QString::fromLocal8Bit(std::strerror(ENOSPC)));
-    QVERIFY(!messages.shown[0].text.isEmpty());
+    QCOMPARE(messages.shown[1].icon, MessageIcon::Error);
+    for (const auto &shown : messages.shown) {
+        QCOMPARE(shown.buttons, MessageButtons::Ok);
+        QCOMPARE(shown.text, text);
+    }
 }
 
 void TestShellServices::calculatorSearch_data()

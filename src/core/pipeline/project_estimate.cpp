@@ -123,9 +123,9 @@ ProjectReadResult ProjectEstimator::read(const QString &fileName, const ReaderQu
     // A project file is small: read once, it is checked and loaded from memory. A large one is
     // read twice, line by line, as the program reads it.
     const SmallFile file = readSmallFile(fileName, SmallFileLimit);
-    if (file.error) {
+    if (file.failure) {
         ProjectReadResult unreadable;
-        unreadable.systemError = file.error;
+        unreadable.failure = file.failure;
         return unreadable;
     }
     const int parameterCount = m_parameters->count();
@@ -153,8 +153,9 @@ ProjectOutcome ProjectEstimator::estimate(const QString &fileName, const ReaderQ
     if (m_registrationError)
         return ProjectNotEstimated {ProjectNotEstimated::Reason::ParameterListRefused, m_registrationError->message};
     const ProjectReadResult loaded = read(fileName, ask);
-    if (loaded.systemError)
-        return ProjectNotEstimated {ProjectNotEstimated::Reason::Unreadable, loaded.systemError->text};
+    // The reason alone: the file is named where the message is told.
+    if (loaded.failure)
+        return ProjectNotEstimated {ProjectNotEstimated::Reason::Unreadable, loaded.failure->reason};
     if (!loaded.accepted)
         return ProjectNotEstimated {ProjectNotEstimated::Reason::Refused, QString()};
 

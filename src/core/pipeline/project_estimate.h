@@ -14,7 +14,7 @@
 #include "core/estimation/estimate.h"
 #include "core/estimation/results_ranking.h"
 #include "core/parameters/parameter_table.h"
-#include "core/project/project_file.h"
+#include "core/project/project_reader.h"
 
 #include <QString>
 #include <QStringList>

@@ -58,7 +58,7 @@ QString PrivateFolder::path()
         const QString folder = QDir(parent).filePath(QStringLiteral("wattmark"));
         if (ownFolder(folder)) {
             m_path = folder;
-            m_error = {};
+            m_error.reset();
             return m_path;
         }
     }
@@ -66,19 +66,20 @@ QString PrivateFolder::path()
     // QTemporaryDir makes the folder with a fresh random name and owner-only permissions.
     const QString temp = QDir::tempPath(); // empty when $TMPDIR names no folder
     if (temp.isEmpty()) {
-        m_error = SystemError::fromErrno(ENOENT);
+        m_error = FileFailure::fromErrno(QDir::cleanPath(qEnvironmentVariable("TMPDIR")), ENOENT);
         return {};
     }
     errno = 0;
-    QTemporaryDir fresh(QDir(temp).filePath(QStringLiteral("wattmark-XXXXXX")));
+    const QString pattern = QDir(temp).filePath(QStringLiteral("wattmark-XXXXXX"));
+    QTemporaryDir fresh(pattern);
     if (!fresh.isValid()) {
         const int code = errno != 0 ? errno : EACCES;
-        m_error = {code, fresh.errorString()};
+        m_error = FileFailure {pattern, fresh.errorString(), code};
         return {};
     }
     fresh.setAutoRemove(false);
     m_path = fresh.path();
-    m_error = {};
+    m_error.reset();
     return m_path;
 }
 

@@ -3,7 +3,7 @@
 // and the mail attachment. Only the user can read or write it, and it never has a fixed name in the
 // shared temporary folder, where another user could have put a file or a link of that name first.
 
-#include "core/storage/system_error.h"
+#include "core/storage/file_failure.h"
 
 #include <QString>
 
@@ -18,18 +18,19 @@ public:
     // The same, with `parent` in place of the runtime folder.
     explicit PrivateFolder(QString parent);
 
-    // The folder, made at the first call; empty when no folder could be made (error() says why).
+    // The folder, made at the first call; empty when no folder could be made (error() says which
+    // and why).
     // The folder and its files are kept when the program ends: a mail program may read an
     // attachment after we have gone.
     QString path();
     // A file of that name in the folder; empty when there is no folder.
     QString filePath(const QString &name);
-    const SystemError &error() const { return m_error; }
+    const FileOutcome &error() const { return m_error; }
 
 private:
     QString m_parent; // empty: the user's runtime folder
     QString m_path;
-    SystemError m_error;
+    FileOutcome m_error;
 };
 
 } // namespace wattmark

@@ -11,6 +11,8 @@ QString FileFailure::text() const
 {
     if (path.isEmpty())
         return reason;
+    if (reason.isEmpty())
+        return QDir::toNativeSeparators(path);
     return QDir::toNativeSeparators(path) + QStringLiteral(": ") + reason;
 }
 

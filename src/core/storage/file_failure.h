@@ -17,7 +17,8 @@ struct FileFailure
     QString reason; // the system's or the program's own words
     int code {0}; // the system's error number, where one is known
 
-    // "<file>: <reason>", the file with the system's separators: the line a message or stderr shows.
+    // "<file>: <reason>", the file with the system's separators: the line a message or stderr shows
+    // (the file or the reason alone when the other is not known).
     QString text() const;
 
     // The failure of a file device (QFile, QSaveFile) that could not be opened, read or written.

@@ -1,13 +1,16 @@
 #include "core/storage/settings_store.h"
 
+#include "core/storage/file_write.h"
+
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSettings>
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <cerrno>
 
 namespace wattmark {
 
@@ -88,12 +91,6 @@ qsizetype scanIniLine(const QByteArray &text, qsizetype begin, bool &runsOn)
     return index;
 }
 
-bool writeWhole(const QString &path, const QByteArray &bytes)
-{
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
-}
-
 } // namespace
 
 std::optional<QByteArray> iniWithoutRunOnLines(const QByteArray &text)
@@ -166,7 +163,7 @@ void IniSettingsStore::attach(const std::optional<QByteArray> &readable)
     if (readable) {
         auto copy = std::make_unique<QTemporaryDir>();
         const QString copyPath = copy->isValid() ? copy->filePath(QFileInfo(m_filePath).fileName()) : QString();
-        if (!copyPath.isEmpty() && writeWhole(copyPath, *readable)) {
+        if (!copyPath.isEmpty() && !writeFile(copyPath, *readable)) {
             m_settings = std::make_unique<QSettings>(copyPath, QSettings::IniFormat);
             m_readableCopy = std::move(copy);
             return;
@@ -206,20 +203,37 @@ std::optional<SettingsProblem> IniSettingsStore::save()
             file.setValue(key, m_settings->value(key));
         file.sync();
         if (file.status() == QSettings::AccessError)
-            return SettingsProblem::CannotWrite;
+            return cannotWrite();
         attach(std::nullopt);
     } else {
         m_settings->sync();
         if (m_settings->status() == QSettings::AccessError)
-            return SettingsProblem::CannotWrite;
+            return cannotWrite();
     }
     if (m_malformedUnreported) {
         m_malformedUnreported = false;
         // Written in the program's own form now: later readings are clean.
         m_settings = std::make_unique<QSettings>(m_filePath, QSettings::IniFormat);
-        return SettingsProblem::Malformed;
+        return SettingsProblem {SettingsProblem::Malformed, {}};
     }
     return std::nullopt;
+}
+
+SettingsProblem IniSettingsStore::cannotWrite() const
+{
+    // QSettings does not say why it could not write: the step that failed is tried again to learn
+    // it, the folder's when there is no folder.
+    const QFileInfo folder(QFileInfo(m_filePath).absolutePath());
+    FileOutcome failure;
+    if (folder.isDir())
+        failure = writeProblem(m_filePath);
+    else if (folder.exists())
+        failure = FileFailure::fromErrno(folder.filePath(), ENOTDIR);
+    else
+        failure = writeProblem(folder.filePath());
+    if (!failure) // it can be written now: the lock file, or another program in the way for a moment
+        failure = FileFailure {m_filePath, QCoreApplication::translate("FileWrite", "the file cannot be written"), 0};
+    return {SettingsProblem::CannotWrite, *failure};
 }
 
 std::optional<QString> MemorySettingsStore::value(const QString &section, const QString &name) const

@@ -6,6 +6,8 @@
 // Openings nest: the store is read on the outermost open() and written on the outermost close(),
 // so a routine that brackets its reads and writes can call another one that does the same.
 
+#include "core/storage/file_failure.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -20,9 +22,14 @@ class QTemporaryDir;
 namespace wattmark {
 
 // Why the store could not be written.
-enum class SettingsProblem {
-    CannotWrite, // the file or its folder is not writable
-    Malformed, // the file had lines that could not be read; a copy of it was kept (backupLocation)
+struct SettingsProblem
+{
+    enum Kind {
+        CannotWrite, // the file or its folder is not writable
+        Malformed, // the file had lines that could not be read; a copy of it was kept (backupLocation)
+    };
+    Kind kind {CannotWrite};
+    FileFailure failure; // CannotWrite: the file or folder that could not be written, and why
 };
 
 class SettingsStore
@@ -102,6 +109,8 @@ private:
     std::optional<QByteArray> readableLines() const;
     // Reads the values anew: from a copy of `readable` when given, else from the file itself.
     void attach(const std::optional<QByteArray> &readable);
+    // Why the store could not be written: the file or its folder, and the reason.
+    SettingsProblem cannotWrite() const;
 
     QString m_filePath;
     std::unique_ptr<QTemporaryDir> m_readableCopy; // set while the values come from a copy

@@ -1,5 +1,6 @@
 #include "render/charts/chart_export.h"
 
+#include "core/storage/file_write.h"
 #include "render/charts/chart_painter.h"
 
 #include <QBuffer>
@@ -9,7 +10,6 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 
 namespace wattmark {
@@ -87,34 +87,27 @@ std::optional<ChartFileFormat> chartFileFormatOf(const QString &path)
     return std::nullopt;
 }
 
-bool writeChartFile(const QString &path, ChartFileFormat format, const ChartModel &model, const ChartView &view,
-                    const QSize &size, QString *error)
+FileOutcome writeChartFile(const QString &path, ChartFileFormat format, const ChartModel &model, const ChartView &view,
+                           const QSize &size)
 {
+    if (size.isEmpty())
+        return FileFailure {path, QCoreApplication::translate("ChartExport", "the chart has no size."), 0};
     QString reason;
     QByteArray bytes;
-    if (size.isEmpty()) {
-        reason = QCoreApplication::translate("ChartExport", "the chart has no size.");
-    } else {
-        switch (format) {
-        case ChartFileFormat::Png:
-            bytes = pngBytes(model, view, size, reason);
-            break;
-        case ChartFileFormat::Svg:
-            bytes = svgBytes(model, view, size);
-            break;
-        case ChartFileFormat::Pdf:
-            bytes = pdfBytes(model, view, size, reason);
-            break;
-        }
+    switch (format) {
+    case ChartFileFormat::Png:
+        bytes = pngBytes(model, view, size, reason);
+        break;
+    case ChartFileFormat::Svg:
+        bytes = svgBytes(model, view, size);
+        break;
+    case ChartFileFormat::Pdf:
+        bytes = pdfBytes(model, view, size, reason);
+        break;
     }
-    if (reason.isEmpty()) {
-        QSaveFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-            reason = file.errorString();
-    }
-    if (error)
-        *error = reason;
-    return reason.isEmpty();
+    if (!reason.isEmpty())
+        return FileFailure {path, reason, 0};
+    return writeFile(path, bytes);
 }
 
 } // namespace wattmark

@@ -3,6 +3,7 @@
 // size.
 
 #include "core/estimation/chart_model.h"
+#include "core/storage/file_failure.h"
 #include "render/charts/chart_view.h"
 
 #include <QSize>
@@ -18,9 +19,8 @@ enum class ChartFileFormat { Png, Svg, Pdf };
 std::optional<ChartFileFormat> chartFileFormatOf(const QString &path);
 
 // The chart at `size` pixels of a 96 dpi screen (the PDF page has the same size in inches) into
-// `path`, replacing the file only when all of it could be written. On failure, false and the
-// reason in `error`.
-bool writeChartFile(const QString &path, ChartFileFormat format, const ChartModel &model, const ChartView &view,
-                    const QSize &size, QString *error = nullptr);
+// `path`, replacing the file only when all of it could be written.
+FileOutcome writeChartFile(const QString &path, ChartFileFormat format, const ChartModel &model, const ChartView &view,
+                           const QSize &size);
 
 } // namespace wattmark

@@ -2,6 +2,7 @@
 
 #include "core/state/program_state.h"
 #include "core/state/recent_files.h"
+#include "core/storage/file_write.h"
 #include "render/report/gif_writer.h"
 #include "render/report/html_writer.h"
 #include "render/report/report_painter.h"
@@ -10,19 +11,14 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QRandomGenerator>
-#include <QSaveFile>
 
 #include <cmath>
-#include <memory>
 #include <vector>
 
 namespace wattmark {
@@ -30,103 +26,6 @@ namespace wattmark {
 namespace {
 
 constexpr int PdfDotsPerInch = 1200;
-
-// The file a QSaveFile for `path` replaces: symbolic links are followed, as QSaveFile follows them.
-QString replacedFile(const QString &path)
-{
-    QFileInfo file(path);
-    int depth = 128;
-    while (--depth > 0 && file.isSymLink())
-        file.setFile(file.symLinkTarget());
-    return depth > 0 ? file.filePath() : path;
-}
-
-// A free name beside `path` for keeping the file that is there, and the file moved to it.
-std::optional<QString> moveAside(const QString &path)
-{
-    const QFileInfo file(path);
-    for (int attempt = 0; attempt < 16; ++attempt) {
-        const QString aside
-            = file.dir().filePath(QStringLiteral(".%1.%2.old")
-                                      .arg(file.fileName())
-                                      .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0')));
-        if (QFile::exists(aside))
-            continue;
-        if (QFile::rename(path, aside))
-            return aside;
-        if (!QFile::exists(aside))
-            break; // not for want of a free name
-    }
-    return std::nullopt;
-}
-
-struct PendingFile
-{
-    std::unique_ptr<QSaveFile> save;
-    QString target; // the file that is replaced
-    QString earlier; // where the file that was there is kept until all are in place; empty: none was
-    bool moved {false};
-};
-
-// Takes back what was moved into place, the last first, and puts the earlier files back. The
-// problem to tell besides `problem` when an earlier file could not be put back.
-QString takeBack(std::vector<PendingFile> &pending, QString problem)
-{
-    for (auto file = pending.rbegin(); file != pending.rend(); ++file) {
-        if (file->moved)
-            QFile::remove(file->target);
-        if (!file->earlier.isEmpty() && !QFile::rename(file->earlier, file->target))
-            problem += QStringLiteral("; ")
-                + QCoreApplication::translate("ReportExport", "the earlier file %1 is kept as %2")
-                      .arg(file->target, file->earlier);
-    }
-    return problem;
-}
-
-} // namespace
-
-bool writeFilesTogether(const std::vector<ExportFile> &files, QString *error,
-                        const std::function<void(int)> &beforeMove)
-{
-    const auto fail = [error](const QString &reason) {
-        if (error)
-            *error = reason;
-        return false;
-    };
-    std::vector<PendingFile> pending;
-    for (const ExportFile &file : files) {
-        auto save = std::make_unique<QSaveFile>(file.path);
-        if (!save->open(QIODevice::WriteOnly) || save->write(file.bytes) != file.bytes.size())
-            return fail(file.path + QStringLiteral(": ") + save->errorString());
-        pending.push_back({std::move(save), replacedFile(file.path), {}, false});
-    }
-    for (std::size_t index = 0; index < pending.size(); ++index) {
-        PendingFile &file = pending[index];
-        // The last file replaces the one there in one step, which stays as it was when that fails;
-        // one before it may have to be taken back, so the one there is kept aside until the end.
-        const bool last = index + 1 == pending.size();
-        if (!last && QFileInfo(file.target).isFile()) {
-            const std::optional<QString> aside = moveAside(file.target);
-            if (!aside)
-                return fail(takeBack(
-                    pending,
-                    file.save->fileName() + QStringLiteral(": ")
-                        + QCoreApplication::translate("ReportExport", "the file already there cannot be moved aside")));
-            file.earlier = *aside;
-        }
-        if (beforeMove)
-            beforeMove(static_cast<int>(index));
-        if (!file.save->commit())
-            return fail(takeBack(pending, file.save->fileName() + QStringLiteral(": ") + file.save->errorString()));
-        file.moved = true;
-    }
-    for (const PendingFile &file : pending)
-        if (!file.earlier.isEmpty())
-            QFile::remove(file.earlier);
-    return true;
-}
-
-namespace {
 
 QByteArray encodeImage(const QImage &image, const char *format, int quality, QString *error)
 {
@@ -258,21 +157,18 @@ QByteArray writeReportPdf(const FilledReport &report)
     return bytes;
 }
 
-bool exportReport(const FilledReport &report, ReportFormat format, const QString &path,
-                  const ReportExportOptions &options, QString *error)
+FileOutcome exportReport(const FilledReport &report, ReportFormat format, const QString &path,
+                         const ReportExportOptions &options)
 {
     const QStringList paths = reportExportFiles(report, format, path);
-    std::vector<ExportFile> files;
+    std::vector<FileContent> files;
     QString reason;
     switch (format) {
     case ReportFormat::Pdf:
         files.push_back({path, writeReportPdf(report)});
-        if (files.back().bytes.isEmpty()) {
-            if (error)
-                *error = path + QStringLiteral(": ")
-                    + QCoreApplication::translate("ReportExport", "the PDF document could not be made");
-            return false;
-        }
+        if (files.back().bytes.isEmpty())
+            return FileFailure {path, QCoreApplication::translate("ReportExport", "the PDF document could not be made"),
+                                0};
         break;
     case ReportFormat::Rtf:
         files.push_back({path, writeReportRtf(report, reportCreator())});
@@ -299,14 +195,10 @@ bool exportReport(const FilledReport &report, ReportFormat format, const QString
         }
         break;
     }
-    for (const ExportFile &file : files) {
-        if (file.bytes.isEmpty()) {
-            if (error)
-                *error = reason.isEmpty() ? file.path : file.path + QStringLiteral(": ") + reason;
-            return false;
-        }
-    }
-    return writeFilesTogether(files, error);
+    for (const FileContent &file : files)
+        if (file.bytes.isEmpty())
+            return FileFailure {file.path, reason, 0};
+    return writeFilesTogether(files);
 }
 
 } // namespace wattmark

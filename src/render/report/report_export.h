@@ -4,6 +4,7 @@
 // extension. Every file is written completely or not at all, and the files of one export together:
 // a failed export leaves nothing behind and the files that were there before as they were.
 
+#include "core/storage/file_failure.h"
 #include "render/report/filled_report.h"
 
 #include <QImage>
@@ -11,9 +12,7 @@
 #include <QString>
 #include <QStringList>
 
-#include <functional>
 #include <optional>
-#include <vector>
 
 namespace wattmark {
 
@@ -56,25 +55,8 @@ QImage renderReportPage(const FilledReport &report, int page, int dotsPerInch);
 // The PDF document: vector text with the fonts embedded, title and creator set.
 QByteArray writeReportPdf(const FilledReport &report);
 
-// One file of an export: where it goes and what it holds.
-struct ExportFile
-{
-    QString path;
-    QByteArray bytes;
-};
-
-// Writes the files as one: all of them are replaced, or none is. Each is written completely beside
-// its place first; then, one after the other, each is moved into its place. The file there before is
-// moved aside first (and removed once all new ones are in place), except for the last file, which
-// replaces it in one step. When a file cannot be moved into place, those already moved are taken
-// back and the earlier files put back, so the folder is as it was before. On failure, false and the
-// reason (translated, naming the file) in `error`. `beforeMove`, when given, is called with a file's
-// index just before it is moved into place (the tests make a move fail there).
-bool writeFilesTogether(const std::vector<ExportFile> &files, QString *error = nullptr,
-                        const std::function<void(int)> &beforeMove = {});
-
-// Writes the report in `format` to `path`. On failure, false and the reason in `error`.
-bool exportReport(const FilledReport &report, ReportFormat format, const QString &path,
-                  const ReportExportOptions &options = {}, QString *error = nullptr);
+// Writes the report in `format` to `path`, its files together (core/storage/file_write.h).
+FileOutcome exportReport(const FilledReport &report, ReportFormat format, const QString &path,
+                         const ReportExportOptions &options = {});
 
 } // namespace wattmark

@@ -223,10 +223,9 @@ void ReportOutputs::exportReport(int formatIndex)
             return;
     }
 
-    if (QString reason; !wattmark::exportReport(report, format, path, options, &reason)) {
-        // The program's message first, then why: the file and the system's reason.
-        services.messages.error(TFANFORM::tr("An error occurred during export of the report !", "IDS_313")
-                                + QStringLiteral("\n\n") + reason);
+    if (const FileOutcome failure = wattmark::exportReport(report, format, path, options)) {
+        showFileFailure(services.messages, *failure,
+                        TFANFORM::tr("An error occurred during export of the report !", "IDS_313"), MessageIcon::Error);
         return;
     }
     if (format == ReportFormat::Rtf)
@@ -261,13 +260,9 @@ void ReportOutputs::mailReport(const QString &customerEmail)
         return;
     if (!m_emailWindow)
         m_emailWindow = std::make_unique<EmailReportWindow>(m_context, m_window);
-    m_emailWindow->showForProject(
-        customerEmail, [this, &pictures](const QString &pdfPath) -> std::optional<SystemError> {
-            const FilledReport report = prepareEnergyReport(*pictures);
-            if (QString failed; !wattmark::exportReport(report, ReportFormat::Pdf, pdfPath, {}, &failed))
-                return SystemError {1, failed};
-            return std::nullopt;
-        });
+    m_emailWindow->showForProject(customerEmail, [this, &pictures](const QString &pdfPath) {
+        return wattmark::exportReport(prepareEnergyReport(*pictures), ReportFormat::Pdf, pdfPath);
+    });
     emit mailReportRequested();
 }
 

@@ -158,13 +158,12 @@ void EmailReportWindow::createMail()
         m_context.services.messages.error(
             TEMAILREPORT::tr("An error occurred exporting the active estimation!", "IDS_3"));
     } else {
-        std::optional<SystemError> failure
-            = m_exportPdf ? m_exportPdf(attachmentPath) : std::optional<SystemError>(SystemError {});
+        // Without a report to export there is nothing to attach: that fails as an export does.
+        const FileOutcome failure = m_exportPdf ? m_exportPdf(attachmentPath) : FileOutcome(FileFailure {});
         if (failure) {
-            QString text = TEMAILREPORT::tr("An error occurred during export of the report !", "IDS_2");
-            if (!failure->text.isEmpty())
-                text += QStringLiteral("\n\n") + failure->text;
-            m_context.services.messages.error(text);
+            showFileFailure(m_context.services.messages, *failure,
+                            TEMAILREPORT::tr("An error occurred during export of the report !", "IDS_2"),
+                            MessageIcon::Error);
             finish();
             return;
         }

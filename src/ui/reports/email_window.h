@@ -4,7 +4,7 @@
 // It is made once and reused: the subject and the text stay from one mail to the next, the address
 // is the customer's again at every opening.
 
-#include "core/storage/system_error.h"
+#include "core/storage/file_failure.h"
 #include "ui/widgets/app_context.h"
 
 #include <QDialog>
@@ -27,8 +27,8 @@ class EmailReportWindow final : public QDialog
 
 public:
     // Writes the prepared energy report as a PDF file to the path given, without asking anything;
-    // an error when it could not.
-    using PdfExport = std::function<std::optional<SystemError>(const QString &pdfPath)>;
+    // the failure when it could not.
+    using PdfExport = std::function<FileOutcome(const QString &pdfPath)>;
 
     explicit EmailReportWindow(AppContext &context, QWidget *parent = nullptr);
     ~EmailReportWindow() override;

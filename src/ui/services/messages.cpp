@@ -1,6 +1,6 @@
 #include "ui/services/messages.h"
 
-#include "core/storage/system_error.h"
+#include "core/storage/file_failure.h"
 
 #include <QCoreApplication>
 
@@ -21,12 +21,14 @@ QString messageCaption(MessageIcon icon)
     return {};
 }
 
-bool showSystemError(Messages &messages, const SystemError &error)
+void showFileFailure(Messages &messages, const FileFailure &failure, const QString &lead, MessageIcon icon)
 {
-    if (!error.isError())
-        return false;
-    messages.warning(error.text);
-    return true;
+    const QString why = failure.text();
+    QString text = lead;
+    if (!text.isEmpty() && !why.isEmpty())
+        text += QStringLiteral("\n\n");
+    text += why;
+    messages.show(icon, text, MessageButtons::Ok);
 }
 
 } // namespace wattmark

@@ -6,7 +6,7 @@
 
 namespace wattmark {
 
-struct SystemError;
+struct FileFailure;
 
 enum class MessageIcon { Error, Warning, Information, Question };
 enum class MessageButtons { Ok, Yes, YesNo, OkCancel, YesNoCancel };
@@ -30,8 +30,9 @@ public:
 // "Warning", "Information" and "Confirm" in the language in effect.
 QString messageCaption(MessageIcon icon);
 
-// A failed file operation: the system's text for the error as a warning with an OK button. True
-// when there was an error to show.
-bool showSystemError(Messages &messages, const SystemError &error);
+// A file that could not be read or written, with an OK button: the program's own sentence for
+// what failed, when it has one, then the file and the reason on a paragraph of their own.
+void showFileFailure(Messages &messages, const FileFailure &failure, const QString &lead = {},
+                     MessageIcon icon = MessageIcon::Warning);
 
 } // namespace wattmark

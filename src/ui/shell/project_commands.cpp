@@ -1,6 +1,9 @@
 #include "ui/shell/project_commands.h"
 
 #include "core/pipeline/project_estimate.h"
+#include "core/project/project_writer.h"
+#include "core/setup/setup_persistence.h"
+#include "core/storage/file_write.h"
 #include "ui/estimation/estimation_window.h"
 #include "ui/setup/setup_window.h"
 #include "ui/shell/application_choice.h"
@@ -175,8 +178,8 @@ ProjectReadResult ProjectCommands::readProject(const QString &fileName, bool che
         return readProjectFile(fileName, table, parameterCount, mode, question);
     };
     const ProjectReadResult result = readProjectToOpen(read, m_context.parameters, check, ask);
-    if (result.systemError)
-        showSystemError(services.messages, *result.systemError);
+    if (result.failure)
+        showFileFailure(services.messages, *result.failure);
     return result;
 }
 
@@ -256,8 +259,8 @@ bool ProjectCommands::writeProject(const QString &fileName)
 
     const EncodedProjectFile file = encodeProjectFile(document, m_context.parameters.working,
                                                       m_context.parameters.count(), m_context.services.clock.today());
-    if (const auto error = saveFileAtomically(fileName, file.bytes)) {
-        showSystemError(m_context.services.messages, *error);
+    if (const FileOutcome failure = writeFile(fileName, file.bytes)) {
+        showFileFailure(m_context.services.messages, *failure);
         return false;
     }
     if (!file.lossyFields.isEmpty()) {

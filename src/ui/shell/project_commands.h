@@ -4,7 +4,7 @@
 // is open at a time; it is shown and edited in the estimation window, which each command opens
 // modally and which returns to the command when it is closed.
 
-#include "core/project/project_file.h"
+#include "core/project/project_reader.h"
 #include "core/state/recent_files.h"
 #include "ui/widgets/app_context.h"
 

@@ -10,14 +10,15 @@ void reportSettingsProblem(AppContext &context, std::optional<SettingsProblem> p
         return;
     context.settingsProblemReported = true;
     const QString location = context.settings.location();
-    if (*problem == SettingsProblem::CannotWrite)
-        context.services.messages.warning(
+    if (problem->kind == SettingsProblem::CannotWrite)
+        showFileFailure(
+            context.services.messages, problem->failure,
             QCoreApplication::translate("TForm1", "The program settings cannot be saved in ", "settings not writable")
-            + location
-            + QCoreApplication::translate("TForm1",
-                                          ": the folder or the file is not writable. The program works on, "
-                                          "but changes to its setup will not be kept.",
-                                          "settings not writable"));
+                + location
+                + QCoreApplication::translate("TForm1",
+                                              ": the folder or the file is not writable. The program "
+                                              "works on, but changes to its setup will not be kept.",
+                                              "settings not writable"));
     else
         context.services.messages.warning(
             QCoreApplication::translate("TForm1", "The settings file ", "settings unreadable") + location

@@ -1,17 +1,14 @@
-#include "core/project/project_file.h"
+#include "core/project/project_reader.h"
 
 #include "core/estimation/system_curve.h"
 #include "core/numbers/locale_parse.h"
 #include "core/numbers/number_format.h"
 #include "core/project/ansi_text.h"
-#include "core/state/program_state.h"
 #include "core/storage/settings_store.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QLocale>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cerrno>
@@ -21,33 +18,7 @@
 
 namespace wattmark {
 
-const std::array<const char *, ProjectTextCount> ProjectTextFields {
-    "PREPFOR", "Titlefor", "Companyfor", "AddressFor",  "ZipFor",       "CountryFor",
-    "Telfor",  "Faxfor",   "EmailFor",   "PROJECTNAME", "CustomTitle1", "CustomTitle2"};
-
 namespace {
-
-// ---- writing
-
-int fileDecimals(float resolution)
-{
-    if (resolution == 1)
-        return 0;
-    if (resolution == 10)
-        return 1;
-    if (resolution == 100)
-        return 2;
-    if (resolution == 1000)
-        return 3;
-    return 4;
-}
-
-QString twoDigits(int number)
-{
-    return number < 10 ? u'0' + QString::number(number) : QString::number(number);
-}
-
-// ---- reading
 
 enum class Section {
     None,
@@ -60,11 +31,6 @@ enum class Section {
     CustomCurrency,
     SystemCurve
 };
-
-// The section of the drive's system curve and its two keys.
-constexpr char SystemCurveHeader[] = "[SYSTEM CURVE]";
-constexpr char StaticHeadKey[] = "STATIC HEAD";
-constexpr char MinimumSpeedKey[] = "MINIMUM SPEED";
 
 // Only the first characters of a line can matter: a longer line is read up to here and the rest
 // passed over, so a file of one huge line needs no more memory than a short one.
@@ -459,16 +425,16 @@ private:
     bool m_afterCr {false};
 };
 
-ProjectReadResult readWith(const std::function<std::optional<SystemError>(LineSplitter &, Reader &, bool &)> &source,
+ProjectReadResult readWith(const std::function<FileOutcome(LineSplitter &, Reader &, bool &)> &source,
                            ParameterTable &table, int parameterCount, ReadMode mode, const ReaderQuestion &ask,
                            FileRules rules)
 {
     Reader reader(table, parameterCount, mode, ask, rules);
     LineSplitter splitter;
     bool cancelled = false;
-    if (const auto error = source(splitter, reader, cancelled)) {
+    if (FileOutcome failure = source(splitter, reader, cancelled)) {
         ProjectReadResult failed;
-        failed.systemError = error;
+        failed.failure = std::move(failure);
         return failed;
     }
     if (cancelled)
@@ -479,94 +445,13 @@ ProjectReadResult readWith(const std::function<std::optional<SystemError>(LineSp
     return result;
 }
 
-SystemError fileError(const QFileDevice &file)
-{
-    return SystemError {static_cast<int>(file.error()) == 0 ? 1 : static_cast<int>(file.error()), file.errorString()};
-}
-
 } // namespace
-
-QString parameterLine(const ParameterRecord &record)
-{
-    const QString prefix = record.tag < 10 ? QStringLiteral("P00")
-        : record.tag < 100                 ? QStringLiteral("P0")
-                                           : QStringLiteral("P");
-    return prefix + QString::number(record.tag) + u'=' + QString::fromLatin1(record.groupCode.data(), 2) + u'-'
-        + twoDigits(record.listNumber) + u'='
-        + FormatFileField(fileDecimals(record.resolution), 15, static_cast<double>(record.value))
-        + PadRight(record.unit, 7) + record.description;
-}
-
-EncodedProjectFile encodeProjectFile(const ProjectDocument &document, const ParameterTable &table, int parameterCount,
-                                     const QDate &date)
-{
-    QStringList lines;
-    auto section = [&lines](const char *header, const QString &content) {
-        lines << QLatin1String(header) << QString() << content << QString();
-    };
-    lines << QStringLiteral("[FILE INFO]") << QString()
-          << QStringLiteral("FILE TYPE  : ") + FileTypeId + u' ' + ProgramVersion
-          << QStringLiteral("DATE       : ") + QLocale::system().toString(date, QLocale::ShortFormat) << QString();
-    section("[APPLICATION]", document.applicationType == 2 ? QStringLiteral("PUMP") : QStringLiteral("FAN"));
-    section("[POWER]", document.powerInKw ? QStringLiteral("KW") : QStringLiteral("HP"));
-    section("[CURRENCY MODE]", QString::number(document.currencyMode));
-    section("[CUSTOM CURRENCY]", document.customCurrency.left(CustomCurrencyKept));
-    lines << QStringLiteral("[DATA ENERGY SAVER]") << QString();
-    for (int tag = 1; tag <= parameterCount; ++tag)
-        if (const ParameterRecord *record = table.find(tag))
-            lines << parameterLine(*record);
-    lines << QString() << QStringLiteral("[INFO]");
-
-    EncodedProjectFile file;
-    bool customCurrencyLossy = false;
-    for (const QString &line : std::as_const(lines)) {
-        file.bytes += toWindows1252(line, &customCurrencyLossy);
-        file.bytes += "\r\n";
-    }
-    if (customCurrencyLossy)
-        file.lossyFields << QStringLiteral("CURRCUSTOM");
-    for (int text = 0; text < ProjectTextCount; ++text) {
-        // A line break inside a text would shift every line after it.
-        QString line = document.texts[text];
-        line.replace(u'\r', u' ').replace(u'\n', u' ');
-        bool lossy = false;
-        file.bytes += toWindows1252(line, &lossy);
-        file.bytes += "\r\n";
-        if (lossy)
-            file.lossyFields << QLatin1String(ProjectTextFields[text]);
-    }
-    // A project without a system curve is written exactly as before the section existed.
-    if (document.staticHeadPercent != 0 || document.minimumSpeedPercent != 0) {
-        const QStringList systemCurve {
-            QLatin1String(SystemCurveHeader), QString(),
-            QLatin1String(StaticHeadKey) + u'=' + FormatPlainNumber(1, document.staticHeadPercent),
-            QLatin1String(MinimumSpeedKey) + u'=' + FormatPlainNumber(1, document.minimumSpeedPercent)};
-        for (const QString &line : systemCurve)
-            file.bytes += line.toLatin1() + "\r\n";
-    }
-    return file;
-}
-
-std::optional<SystemError> saveFileAtomically(const QString &path, const QByteArray &bytes)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return fileError(file);
-    if (file.write(bytes) != bytes.size()) {
-        const SystemError error = fileError(file);
-        file.cancelWriting();
-        return error;
-    }
-    if (!file.commit())
-        return fileError(file);
-    return std::nullopt;
-}
 
 ProjectReadResult readProjectBytes(const QByteArray &bytes, ParameterTable &table, int parameterCount, ReadMode mode,
                                    const ReaderQuestion &ask, FileRules rules)
 {
     return readWith(
-        [&bytes](LineSplitter &splitter, Reader &reader, bool &cancelled) -> std::optional<SystemError> {
+        [&bytes](LineSplitter &splitter, Reader &reader, bool &cancelled) -> FileOutcome {
             auto onLine = [&reader](const QByteArray &line) {
                 return reader.line(line);
             };
@@ -580,16 +465,16 @@ namespace {
 
 // Opens a project file for reading. Only a regular file is opened: a folder has no lines, and a
 // pipe or a device could make the program wait for ever.
-std::optional<SystemError> openRegularFile(const QString &path, QFile &file)
+FileOutcome openRegularFile(const QString &path, QFile &file)
 {
     const QFileInfo info(path);
     if (info.exists() && info.isDir())
-        return SystemError::fromErrno(EISDIR);
+        return FileFailure::fromErrno(path, EISDIR);
     if (info.exists() && !info.isFile())
-        return SystemError::fromErrno(EINVAL);
+        return FileFailure::fromErrno(path, EINVAL);
     file.setFileName(path);
     if (!file.open(QIODevice::ReadOnly))
-        return fileError(file);
+        return FileFailure::fromDevice(file, path);
     return std::nullopt;
 }
 
@@ -599,10 +484,10 @@ ProjectReadResult readProjectFile(const QString &path, ParameterTable &table, in
                                   const ReaderQuestion &ask, FileRules rules)
 {
     return readWith(
-        [&path](LineSplitter &splitter, Reader &reader, bool &cancelled) -> std::optional<SystemError> {
+        [&path](LineSplitter &splitter, Reader &reader, bool &cancelled) -> FileOutcome {
             QFile file;
-            if (const auto error = openRegularFile(path, file))
-                return error;
+            if (FileOutcome failure = openRegularFile(path, file))
+                return failure;
             auto onLine = [&reader](const QByteArray &line) {
                 return reader.line(line);
             };
@@ -610,7 +495,7 @@ ProjectReadResult readProjectFile(const QString &path, ParameterTable &table, in
             for (;;) {
                 const qint64 read = file.read(chunk.data(), chunk.size());
                 if (read < 0)
-                    return fileError(file);
+                    return FileFailure::fromDevice(file, path);
                 if (read == 0)
                     break;
                 if (!splitter.feed(chunk.constData(), read, onLine)) {
@@ -644,17 +529,16 @@ SmallFile readSmallFile(const QString &path, qint64 maxSize)
 {
     SmallFile result;
     QFile file;
-    if (const auto error = openRegularFile(path, file)) {
-        result.error = error;
+    result.failure = openRegularFile(path, file);
+    if (result.failure)
         return result;
-    }
     if (file.size() > maxSize) {
         result.tooLarge = true;
         return result;
     }
     result.bytes = file.read(maxSize + 1);
     if (file.error() != QFileDevice::NoError)
-        result.error = fileError(file);
+        result.failure = FileFailure::fromDevice(file, path);
     else if (result.bytes.size() > maxSize)
         result.tooLarge = true;
     return result;

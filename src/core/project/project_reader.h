@@ -1,70 +1,22 @@
 #pragma once
-// The project file (.QVX): Windows-1252 text with CR LF line ends, bracketed section headers, one
-// line per parameter ("P005=A1-05=150.0;" padded to 33 characters) and twelve lines of customer and
-// report texts.
-//
-// The reader asks its questions (a line error: go on or cancel?) through a callback and returns
-// what the file held; it shows nothing and changes no program state. The caller applies a loaded
-// file (applyProjectFile) and tells the user.
+// Reading a project file (project_document.h). The reader asks its questions (a line error: go on
+// or cancel?) through a callback and returns what the file held; it shows nothing and changes no
+// program state. The caller applies a loaded file (applyProjectFile) and tells the user.
 
 #include "core/parameters/parameter_table.h"
+#include "core/project/project_document.h"
 #include "core/setup/program_setup.h"
+#include "core/storage/file_failure.h"
 #include "core/storage/settings_store.h"
 #include "core/storage/system_error.h"
 
-#include <QDate>
+#include <QByteArray>
 #include <QString>
-#include <QStringList>
 
-#include <array>
 #include <functional>
 #include <optional>
 
 namespace wattmark {
-
-inline constexpr int ProjectTextCount = 12;
-inline constexpr int InfoLinesKept = 14;
-inline constexpr int InfoLineLength = 60;
-
-// The object names of the twelve texts, in file order: ten fields of the estimation window, then
-// the two custom control titles.
-extern const std::array<const char *, ProjectTextCount> ProjectTextFields;
-
-// What a project file holds besides the parameter values.
-struct ProjectDocument
-{
-    int applicationType {1}; // 1 fan, 2 pump, 3 cooling tower (read only)
-    bool powerInKw {true};
-    int currencyMode {0};
-    QString customCurrency; // at most 5 characters
-    std::array<QString, ProjectTextCount> texts;
-    // The drive's system curve (core/estimation/system_curve.h), in its own section "[SYSTEM
-    // CURVE]" after the [INFO] lines, written only when either is not 0.
-    double staticHeadPercent {0};
-    double minimumSpeedPercent {0};
-};
-
-// ---- writing
-
-struct EncodedProjectFile
-{
-    QByteArray bytes;
-    QStringList lossyFields; // object names of the texts with characters Windows-1252 cannot hold
-};
-
-// The file's bytes: the layout, the parameter lines of tags 1..`parameterCount`, the date line in
-// the user's short date format.
-EncodedProjectFile encodeProjectFile(const ProjectDocument &document, const ParameterTable &table, int parameterCount,
-                                     const QDate &date);
-
-// One parameter line, without its line end.
-QString parameterLine(const ParameterRecord &record);
-
-// Replaces `path` with `bytes` atomically: the new contents are written beside the file and moved
-// over it only when everything was written, so a failure leaves the previous file as it was.
-std::optional<SystemError> saveFileAtomically(const QString &path, const QByteArray &bytes);
-
-// ---- reading
 
 enum class ReadMode { Check = 0, Load = 1 };
 
@@ -89,7 +41,7 @@ using ReaderQuestion = std::function<bool(const ReaderMessage &)>;
 struct ProjectReadResult
 {
     bool accepted {false};
-    std::optional<SystemError> systemError; // the file could not be opened or read
+    FileOutcome failure; // the file could not be opened or read
     ProjectDocument document;
     bool customCurrencySeen {false}; // the file had a custom currency line
     int infoLineCount {0};
@@ -121,7 +73,7 @@ ProjectReadResult checkAndLoadProject(const ProjectReadPass &read, ParameterTabl
 // readProjectFile then, which needs no more memory for a larger file).
 struct SmallFile
 {
-    std::optional<SystemError> error;
+    FileOutcome failure; // the file could not be opened or read
     QByteArray bytes;
     bool tooLarge {false};
 };
