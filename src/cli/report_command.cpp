@@ -167,8 +167,7 @@ int runReport(const QStringList &arguments, Streams &streams)
         return ExitFailure;
     }
     data.graphPictures = pictures->files;
-    ProgramSetup reportSetup = estimate->setup;
-    FilledReport report = prepareReport(data, reportSetup);
+    FilledReport report = prepareReport(data, estimate->setup);
     drawGraphsAsCharts(report, *pictures);
     if (QString failed; !exportReport(report, request.format, request.output, {}, &failed)) {
         streams.err << "wattmark-cli report: " << failed << '\n';

@@ -364,7 +364,8 @@ void TestReportPage::reportCopiesTheWindow()
     // The three graphs of the estimate are on the second page.
     for (const char *picture : {"ENERGY_PICTURE1", "ENERGY_PICTURE2", "ENERGY_PICTURE3"})
         QVERIFY2(objects.value(QLatin1String(picture)).visible, picture);
-    QVERIFY(!fixture.test.context.setup.option(PreprintedLetterhead));
+    // The report reads the program setup and leaves it as it was.
+    QVERIFY(fixture.test.context.setup.option(PreprintedLetterhead));
 }
 
 QTEST_MAIN(TestReportPage)

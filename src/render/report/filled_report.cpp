@@ -39,12 +39,12 @@ const ReportPicture *FilledReport::pictureOf(const FilledReportObject &object) c
     return found == pictures.cend() || found->isNull() ? nullptr : &*found;
 }
 
-FilledReport prepareReport(const ReportData &data, ProgramSetup &setup)
+FilledReport prepareReport(const ReportData &data, const ProgramSetup &setup)
 {
     return prepareReport(data, setup, ReportTemplate::standard(setup.paperSize));
 }
 
-FilledReport prepareReport(const ReportData &data, ProgramSetup &setup, const ReportTemplate &layout)
+FilledReport prepareReport(const ReportData &data, const ProgramSetup &setup, const ReportTemplate &layout)
 {
     FilledReport report;
     report.layout = &layout;

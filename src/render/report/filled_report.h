@@ -61,9 +61,8 @@ struct FilledReport
 };
 
 // Runs the fill step on every object of the template: the report as the inputs, the results page
-// and the setup are at this moment, on the setup's paper (or in `layout`). Switches the letterhead
-// option of `setup` off (see ReportFill).
-FilledReport prepareReport(const ReportData &data, ProgramSetup &setup);
-FilledReport prepareReport(const ReportData &data, ProgramSetup &setup, const ReportTemplate &layout);
+// and the setup are at this moment, on the setup's paper (or in `layout`). The setup is only read.
+FilledReport prepareReport(const ReportData &data, const ProgramSetup &setup);
+FilledReport prepareReport(const ReportData &data, const ProgramSetup &setup, const ReportTemplate &layout);
 
 } // namespace wattmark
