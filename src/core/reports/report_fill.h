@@ -50,7 +50,9 @@ struct ReportData
     ResultsPageRows resultsPage; // what the results page shows
     QString companyInfo; // setup memo CompanyInfo, lines separated by "\n"
     QString preparedBy; // setup memo PRBY, lines separated by "\n"
-    std::array<QString, ReportGraphCount> graphPictures; // the graph picture files; empty: none
+    // The pictures of the cost, hours and time graphs by name (a file, or a graph the render layer
+    // draws itself); empty: none.
+    std::array<QString, ReportGraphCount> graphPictures;
 };
 
 // The report's content: the customer page's texts (information-line order, the project name
