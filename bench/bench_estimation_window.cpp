@@ -101,7 +101,8 @@ void BM_RecalculateAndRefresh(benchmark::State &state)
     window.resetToNewProjectValues();
     window.show();
     // On the results page, so that the refreshed labels are laid out and painted as well.
-    window.findChild<QTabWidget *>(QStringLiteral("PageControl1"))->setCurrentIndex(EstimationWindow::EstimationPage);
+    window.findChild<QTabWidget *>(QStringLiteral("PageControl1"))
+        ->setCurrentIndex(int(EstimationWindow::Page::Estimation));
     QCoreApplication::processEvents();
 
     // Alternate two motor powers so that every pass has new figures to show.

@@ -3,7 +3,9 @@
 
 Reads each .QVX file, takes its parameter values, curves and units, computes the annual cost of
 every control method as the program does and prints one JSON array. It is the yardstick of the
-command-line tool's speed, not a second implementation to rely on.
+command-line tool's speed, not a second implementation to rely on: it reads only what the timed
+projects hold. bench/cli_estimate.sh checks that its annual costs equal the program's to the cent
+before it times the two.
 """
 import json
 import sys

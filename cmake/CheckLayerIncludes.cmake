@@ -1,4 +1,4 @@
-# Fails the build when a file of a layer includes a Qt module the layer must not use.
+# Fails the build when a file of a layer includes a Qt module or a layer it must not use.
 # Called with -DLAYER_DIR=<folder> -DLAYER_NAME=<name for the message> -DMODULES=<a|b|c> (the
 # forbidden modules, as a regular expression alternation) -DSTAMP=<file to touch on success>.
 file(GLOB_RECURSE layer_files "${LAYER_DIR}/*.h" "${LAYER_DIR}/*.cpp")

@@ -11,10 +11,10 @@
 
 #include "core/parameters/parameter_table.h"
 #include "core/setup/program_setup.h"
-#include "core/storage/settings_store.h"
 #include "core/setup/setup_persistence.h"
 #include "core/state/program_state.h"
 #include "core/state/startup_settings.h"
+#include "core/storage/settings_store.h"
 #include "fuzz/registered_parameters.h"
 
 #include <QDir>

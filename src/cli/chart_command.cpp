@@ -1,5 +1,6 @@
 #include "cli/chart_command.h"
 
+#include "cli/command_options.h"
 #include "cli/project_estimate.h"
 #include "cli/system_curve_options.h"
 #include "core/estimation/chart_model.h"
@@ -53,10 +54,10 @@ std::optional<ResultGraph> graphOf(const QString &name)
 
 int runChart(const QStringList &arguments, Streams &streams)
 {
-    QCommandLineParser parser;
-    parser.setApplicationDescription(
+    CommandOptions options(
+        QStringLiteral("wattmark-cli chart"),
         QCoreApplication::translate("wattmark-cli", "Draw the cost, hours or time graph of a project file (.QVX)."));
-    const QCommandLineOption help = parser.addHelpOption();
+    options.addHelpOption();
     const QCommandLineOption graph(
         QStringLiteral("graph"),
         QCoreApplication::translate("wattmark-cli", "The graph: cost (default), hours, time or energy."),
@@ -88,24 +89,16 @@ int runChart(const QStringList &arguments, Streams &streams)
     const QCommandLineOption output(
         {QStringLiteral("o"), QStringLiteral("output")},
         QCoreApplication::translate("wattmark-cli", "The file to write: .png, .svg or .pdf."), QStringLiteral("file"));
-    // The language is taken from the whole command line at start-up; accepted here too.
-    const QCommandLineOption language(QStringLiteral("language"),
-                                      QCoreApplication::translate("wattmark-cli", "Language: de (default) or en."),
-                                      QStringLiteral("language"));
-    for (const QCommandLineOption &option : {graph, kind, flat, depth, rotation, pattern, size, output, language})
-        parser.addOption(option);
-    const SystemCurveOptions systemCurveOptions(parser);
-    parser.addPositionalArgument(QStringLiteral("file"),
-                                 QCoreApplication::translate("wattmark-cli", "Project file (.QVX)."),
-                                 QStringLiteral("FILE.QVX"));
-
-    QStringList withCommand = arguments;
-    withCommand.prepend(QStringLiteral("wattmark-cli chart"));
-    const bool parsed = parser.parse(withCommand);
-    if (parsed && parser.isSet(help)) {
-        streams.out << parser.helpText();
-        return ExitOk;
-    }
+    for (const QCommandLineOption &option : {graph, kind, flat, depth, rotation, pattern, size, output})
+        options.addOption(option);
+    options.addLanguageOption();
+    const SystemCurveOptions systemCurveOptions(options);
+    options.addPositionalArgument(QStringLiteral("file"),
+                                  QCoreApplication::translate("wattmark-cli", "Project file (.QVX)."),
+                                  QStringLiteral("FILE.QVX"));
+    if (const std::optional<int> done = options.parse(arguments, streams))
+        return *done;
+    const QCommandLineParser &parser = options.parser();
 
     QString problem;
     const std::optional<ResultGraph> chosenGraph = graphOf(parser.value(graph));
@@ -115,9 +108,7 @@ int runChart(const QStringList &arguments, Streams &streams)
                                                            : std::optional<int>(DefaultRotation);
     const std::optional<QSize> pixels = sizeOf(parser.value(size));
     const std::optional<ChartFileFormat> format = chartFileFormatOf(parser.value(output));
-    if (!parsed)
-        problem = parser.errorText();
-    else if (parser.positionalArguments().size() != 1)
+    if (parser.positionalArguments().size() != 1)
         problem = parser.positionalArguments().isEmpty()
             ? QCoreApplication::translate("wattmark-cli", "no project file given.")
             : QCoreApplication::translate("wattmark-cli", "more than one project file given.");
@@ -135,22 +126,16 @@ int runChart(const QStringList &arguments, Streams &streams)
         problem = numberRangeProblem(QStringLiteral("--rotation"), MinRotation, MaxRotation);
     else if (!pixels)
         problem = QCoreApplication::translate("wattmark-cli", "--size must be WIDTHxHEIGHT, each from 1 to 8000.");
-    else if (parser.isSet(language))
-        languageOfOption(parser.value(language), problem);
     SystemCurveOverride systemCurve;
     if (problem.isEmpty())
-        systemCurveOptions.read(parser, systemCurve, problem);
-    if (!problem.isEmpty()) {
-        streams.err << "wattmark-cli chart: " << problem << "\n\n" << parser.helpText();
-        return ExitUsage;
-    }
+        problem = systemCurveOptions.read(options, systemCurve);
+    if (!problem.isEmpty())
+        return options.usageError(streams, problem);
 
     ProjectEstimator estimator;
-    if (!estimator.registered())
-        return ExitFailure;
     estimator.setSystemCurveOverride(systemCurve);
     const QString file = parser.positionalArguments().constFirst();
-    const std::optional<ProjectEstimate> estimate = estimator.estimate(file, streams.err);
+    const std::optional<ProjectEstimate> estimate = estimateFile(estimator, file, streams.err);
     if (!estimate)
         return ExitFailure;
 

@@ -1,5 +1,7 @@
 #include "cli/cli_main.h"
 
+#include "cli/command_options.h"
+
 #include "core/numbers/number_format.h"
 #include "core/state/program_state.h"
 
@@ -20,54 +22,39 @@ struct ToolOptions
 {
     ToolOptions();
 
-    QCommandLineParser parser;
-    const QCommandLineOption help;
+    CommandOptions options;
     const QCommandLineOption version;
-    const QCommandLineOption language;
-
-    // Parses `arguments` (without the program name).
-    bool parse(const QStringList &arguments);
 };
 
 ToolOptions::ToolOptions()
-    : help({QStringLiteral("h"), QStringLiteral("help")},
-           QCoreApplication::translate("wattmark-cli", "Show this help and exit."))
+    : options(QStringLiteral("wattmark-cli"),
+              QCoreApplication::translate("wattmark-cli",
+                                          "Energy, cost and savings estimates for fans and pumps on variable speed "
+                                          "drives, for scripts and batch work."))
     , version({QStringLiteral("v"), QStringLiteral("version")},
               QCoreApplication::translate("wattmark-cli", "Show the program's version and exit."))
-    , language(QStringLiteral("language"),
-               QCoreApplication::translate("wattmark-cli",
-                                           "Language of the texts: de (default) or en. Numbers are written with the "
-                                           "separators of the system locale (LC_ALL, LC_NUMERIC or LANG)."),
-               QStringLiteral("language"))
 {
-    parser.setApplicationDescription(QCoreApplication::translate(
+    options.parser().setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
+    options.addHelpOption(QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")},
+                                             QCoreApplication::translate("wattmark-cli", "Show this help and exit.")));
+    options.addOption(version);
+    options.addLanguageOption(QCoreApplication::translate(
         "wattmark-cli",
-        "Energy, cost and savings estimates for fans and pumps on variable speed drives, for scripts and batch "
-        "work."));
-    parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
-    parser.addOption(help);
-    parser.addOption(version);
-    parser.addOption(language);
-    parser.addPositionalArgument(QStringLiteral("command"),
-                                 QCoreApplication::translate("wattmark-cli", "The command to run."),
-                                 QCoreApplication::translate("wattmark-cli", "<command> [arguments]"));
+        "Language of the texts: de (default) or en. Numbers are written with the separators of the system locale "
+        "(LC_ALL, LC_NUMERIC or LANG)."));
+    options.addPositionalArgument(QStringLiteral("command"),
+                                  QCoreApplication::translate("wattmark-cli", "The command to run."),
+                                  QCoreApplication::translate("wattmark-cli", "<command> [arguments]"));
 }
 
-bool ToolOptions::parse(const QStringList &arguments)
+// The list of commands the tool's help ends with.
+QString commandList(const std::vector<SubCommand> &commands)
 {
-    QStringList withProgram = arguments;
-    withProgram.prepend(QStringLiteral("wattmark-cli"));
-    return parser.parse(withProgram);
-}
-
-QString usageText(const QCommandLineParser &parser, const std::vector<SubCommand> &commands)
-{
-    QString text = parser.helpText();
-    if (!commands.empty()) {
-        text += u'\n' + QCoreApplication::translate("wattmark-cli", "Commands:") + u'\n';
-        for (const SubCommand &command : commands)
-            text += QStringLiteral("  %1  %2\n").arg(command.name, -10).arg(command.summary);
-    }
+    if (commands.empty())
+        return {};
+    QString text = u'\n' + QCoreApplication::translate("wattmark-cli", "Commands:") + u'\n';
+    for (const SubCommand &command : commands)
+        text += QStringLiteral("  %1  %2\n").arg(command.name, -10).arg(command.summary);
     return text;
 }
 
@@ -105,14 +92,6 @@ bool isGuiApplicationOption(const QString &argument)
 
 } // namespace
 
-std::optional<Language> languageOfOption(const QString &value, QString &problem)
-{
-    const std::optional<Language> language = languageFromName(value);
-    if (!language)
-        problem = QCoreApplication::translate("wattmark-cli", "--language must be de or en, not \"%1\".").arg(value);
-    return language;
-}
-
 QString numberRangeProblem(const QString &option, double minimum, double maximum)
 {
     return QCoreApplication::translate("wattmark-cli", "%1 must be a number from %2 to %3.")
@@ -138,49 +117,34 @@ bool runsInDrawingProgram(const QStringList &arguments)
         return false;
     if (std::any_of(arguments.begin(), arguments.end(), isGuiApplicationOption))
         return true;
-    ToolOptions options;
-    if (!options.parse(arguments) || options.parser.isSet(options.help) || options.parser.isSet(options.version))
+    ToolOptions tool;
+    if (!tool.options.read(arguments) || tool.options.helpAsked() || tool.options.isSet(tool.version))
         return false;
-    const QString command = options.parser.positionalArguments().value(0);
+    const QString command = tool.options.positionalArguments().value(0);
     return command == u"chart" || command == u"report";
 }
 
 int run(const QStringList &arguments, Streams &streams, const std::vector<SubCommand> &commands)
 {
-    ToolOptions options;
-    const QCommandLineParser &parser = options.parser;
-    QString problem;
-    if (!options.parse(arguments))
-        problem = parser.errorText();
-    else if (parser.isSet(options.language))
-        languageOfOption(parser.value(options.language), problem);
-    if (!problem.isEmpty()) {
-        streams.err << "wattmark-cli: " << problem << "\n\n" << usageText(parser, commands);
-        return ExitUsage;
-    }
-    if (parser.isSet(options.help)) {
-        streams.out << usageText(parser, commands);
-        return ExitOk;
-    }
-    if (parser.isSet(options.version)) {
+    ToolOptions tool;
+    CommandOptions &options = tool.options;
+    options.setHelpEnd(commandList(commands));
+    if (const std::optional<int> done = options.parse(arguments, streams))
+        return *done;
+    if (options.isSet(tool.version)) {
         streams.out << ProductTitle << ' ' << ProgramVersion << '\n';
         return ExitOk;
     }
 
-    const QStringList positional = parser.positionalArguments();
-    if (positional.isEmpty()) {
-        streams.err << "wattmark-cli: " << QCoreApplication::translate("wattmark-cli", "no command given.") << "\n\n"
-                    << usageText(parser, commands);
-        return ExitUsage;
-    }
+    const QStringList positional = options.positionalArguments();
+    if (positional.isEmpty())
+        return options.usageError(streams, QCoreApplication::translate("wattmark-cli", "no command given."));
     for (const SubCommand &command : commands) {
         if (command.name == positional.first())
             return command.run(positional.mid(1), streams);
     }
-    streams.err << "wattmark-cli: " << QCoreApplication::translate("wattmark-cli", "unknown command: ")
-                << positional.first() << "\n\n"
-                << usageText(parser, commands);
-    return ExitUsage;
+    return options.usageError(streams,
+                              QCoreApplication::translate("wattmark-cli", "unknown command: ") + positional.first());
 }
 
 } // namespace wattmark::cli

@@ -8,13 +8,10 @@
 // (wattmark-cli-draw), to which wattmark-cli hands their command lines over (drawing_program.h).
 // The drawing program runs every command as the tests do in-process: run(arguments, streams).
 
-#include "core/state/language.h"
-
 #include <QString>
 #include <QStringList>
 
 #include <functional>
-#include <optional>
 #include <vector>
 
 class QTextStream;
@@ -37,10 +34,6 @@ struct SubCommand
     QString summary; // one line for the usage text, translated
     std::function<int(const QStringList &arguments, Streams &streams)> run;
 };
-
-// The language a --language value names (the tool's or a command's). None for a value that names
-// no language, with the usage error in `problem`: the texts are not quietly left in German.
-std::optional<Language> languageOfOption(const QString &value, QString &problem);
 
 // The usage error of an option whose value is not a whole or decimal number from `minimum` to
 // `maximum`: "--years must be a number from 1 to 30."

@@ -1,10 +1,10 @@
 #include "cli/energy_value_options.h"
 
 #include "cli/cli_main.h"
+#include "cli/command_options.h"
 
 #include "core/numbers/locale_parse.h"
 
-#include <QCommandLineParser>
 #include <QCoreApplication>
 
 #include <cmath>
@@ -21,7 +21,7 @@ QCommandLineOption option(const char *name, const char *description, const char 
 
 } // namespace
 
-EnergyValueOptions::EnergyValueOptions()
+EnergyValueOptions::EnergyValueOptions(CommandOptions &options)
     : m_options {
         option("emission-factor",
                QT_TRANSLATE_NOOP("wattmark-cli", "Emission factor of the grid in kg CO2 per kWh (0 to 2)."),
@@ -30,23 +30,20 @@ EnergyValueOptions::EnergyValueOptions()
         option("discount-rate", QT_TRANSLATE_NOOP("wattmark-cli", "Discount rate in percent (0 to 30)."), "percent"),
         option("escalation", QT_TRANSLATE_NOOP("wattmark-cli", "Energy price change per year in percent (-10 to 20)."),
                "percent")}
-{ }
-
-void EnergyValueOptions::addTo(QCommandLineParser &parser) const
 {
     for (const QCommandLineOption &one : m_options)
-        parser.addOption(one);
+        options.addOption(one);
 }
 
-QString EnergyValueOptions::apply(const QCommandLineParser &parser, EnergyValueSettings &settings) const
+QString EnergyValueOptions::read(const CommandOptions &options, EnergyValueSettings &settings) const
 {
     for (int index = 0; index < EnergyValueFieldCount; ++index) {
         const QCommandLineOption &one = m_options[index];
-        if (!parser.isSet(one))
+        if (!options.isSet(one))
             continue;
         const auto field = static_cast<EnergyValueField>(index);
         const EnergyValueRange range = energyValueRange(field);
-        const ParsedNumber<double> parsed = parsePlainNumber(parser.value(one).trimmed());
+        const ParsedNumber<double> parsed = parsePlainNumber(options.value(one).trimmed());
         const bool whole = field != EnergyValueField::Years || parsed.value == std::floor(parsed.value);
         if (!parsed.ok || !std::isfinite(parsed.value) || !whole || parsed.value < range.minimum
             || parsed.value > range.maximum)
@@ -69,11 +66,11 @@ QString EnergyValueOptions::apply(const QCommandLineParser &parser, EnergyValueS
     return {};
 }
 
-QString EnergyValueOptions::readSetupAndApply(const QCommandLineParser &parser, const SettingsStore &store,
-                                              Language language, EnergyValueSettings &settings) const
+QString EnergyValueOptions::readOverSetup(const CommandOptions &options, const SettingsStore &store, Language language,
+                                          EnergyValueSettings &settings) const
 {
     settings = peekEnergyValueSettings(store, language);
-    return apply(parser, settings);
+    return read(options, settings);
 }
 
 } // namespace wattmark::cli

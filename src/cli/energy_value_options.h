@@ -11,22 +11,23 @@
 
 #include <array>
 
-class QCommandLineParser;
-
 namespace wattmark::cli {
+
+class CommandOptions;
 
 class EnergyValueOptions
 {
 public:
-    EnergyValueOptions();
-    void addTo(QCommandLineParser &parser) const;
-    // The values given on the command line over `settings`; an empty text, or what is wrong with
-    // a value ("--years must be a number from 1 to 30.").
-    QString apply(const QCommandLineParser &parser, EnergyValueSettings &settings) const;
+    // Adds the four options to the command's, here in its help.
+    explicit EnergyValueOptions(CommandOptions &options);
+
+    // The values given over `settings`: an empty text, or what is wrong with a value ("--years
+    // must be a number from 1 to 30.").
+    QString read(const CommandOptions &options, EnergyValueSettings &settings) const;
     // The values of the user's program setup in `store` (read only: nothing is written), each one
     // missing or out of range the default of `language`, and then the command line's over them.
-    QString readSetupAndApply(const QCommandLineParser &parser, const SettingsStore &store, Language language,
-                              EnergyValueSettings &settings) const;
+    QString readOverSetup(const CommandOptions &options, const SettingsStore &store, Language language,
+                          EnergyValueSettings &settings) const;
 
 private:
     std::array<QCommandLineOption, EnergyValueFieldCount> m_options;

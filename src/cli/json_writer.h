@@ -31,13 +31,8 @@ public:
     void value(bool flag);
     void null();
 
-    // A line break between the elements of the outermost array.
-    void newLine() { m_bytes += '\n'; }
-
-    // What was written since the last clearWritten(); the nesting is kept, so a long array can be
-    // handed out piece by piece.
+    // What was written.
     QByteArray bytes() const { return QByteArray(m_bytes.data(), static_cast<qsizetype>(m_bytes.size())); }
-    void clearWritten() { m_bytes.clear(); }
 
 private:
     void separate();

@@ -1,12 +1,13 @@
 #include "cli/report_command.h"
 
+#include "cli/command_options.h"
 #include "cli/energy_value_options.h"
 #include "cli/project_estimate.h"
 #include "cli/system_curve_options.h"
 
+#include "core/estimation/chart_model.h"
 #include "core/reports/report_fill.h"
 #include "core/setup/setup_persistence.h"
-#include "core/state/command_line.h"
 #include "core/state/language.h"
 #include "render/report/report_builder.h"
 #include "render/report/report_export.h"
@@ -18,8 +19,6 @@
 namespace wattmark::cli {
 
 namespace {
-
-constexpr int ChartKindCount = 6;
 
 // What the command was asked for.
 struct ReportRequest
@@ -37,9 +36,8 @@ struct ReportRequest
 
 int runReport(const QStringList &arguments, Streams &streams)
 {
-    QCommandLineParser parser;
-    parser.setApplicationDescription(reportSummary());
-    const QCommandLineOption help = parser.addHelpOption();
+    CommandOptions options(QStringLiteral("wattmark-cli report"), reportSummary());
+    options.addHelpOption();
     const QCommandLineOption outputOption(
         {QStringLiteral("o"), QStringLiteral("output")},
         QCoreApplication::translate("wattmark-cli",
@@ -58,67 +56,49 @@ int runReport(const QStringList &arguments, Streams &streams)
         QCoreApplication::translate("wattmark-cli",
                                     "The paper: a4 or letter (default: the paper chosen in the program setup)."),
         QStringLiteral("paper"));
-    const QCommandLineOption languageOption(
-        QStringLiteral("language"), QCoreApplication::translate("wattmark-cli", "Language: de (default) or en."),
-        QStringLiteral("language"));
-    parser.addOption(outputOption);
-    parser.addOption(kindOption);
-    parser.addOption(paperOption);
-    parser.addOption(languageOption);
-    const SystemCurveOptions systemCurveOptions(parser);
-    const EnergyValueOptions energyValueOptions;
-    energyValueOptions.addTo(parser);
-    parser.addPositionalArgument(QStringLiteral("file"),
-                                 QCoreApplication::translate("wattmark-cli", "The project file (.QVX)."),
-                                 QStringLiteral("FILE.QVX"));
-    QStringList withCommand = arguments;
-    withCommand.prepend(QStringLiteral("wattmark-cli report"));
-    const bool parsed = parser.parse(withCommand);
-    if (parsed && parser.isSet(help)) {
-        streams.out << parser.helpText();
-        return ExitOk;
-    }
+    options.addOption(outputOption);
+    options.addOption(kindOption);
+    options.addOption(paperOption);
+    options.addLanguageOption();
+    const SystemCurveOptions systemCurveOptions(options);
+    const EnergyValueOptions energyValueOptions(options);
+    options.addPositionalArgument(QStringLiteral("file"),
+                                  QCoreApplication::translate("wattmark-cli", "The project file (.QVX)."),
+                                  QStringLiteral("FILE.QVX"));
+    if (const std::optional<int> done = options.parse(arguments, streams))
+        return *done;
+    const QCommandLineParser &parser = options.parser();
 
     ReportRequest request;
     QString problem;
     bool kindOk = false;
-    if (parsed) {
-        request.chartKind = parser.value(kindOption).toInt(&kindOk);
-        const std::optional<ReportFormat> format = reportFormatOfSuffix(parser.value(outputOption));
-        if (parser.positionalArguments().isEmpty())
-            problem = QCoreApplication::translate("wattmark-cli", "no project file given.");
-        else if (parser.positionalArguments().size() > 1)
-            problem = QCoreApplication::translate("wattmark-cli", "more than one project file given.");
-        else if (!parser.isSet(outputOption))
-            problem = QCoreApplication::translate("wattmark-cli", "no report file given (-o FILE).");
-        else if (!format)
-            problem = QCoreApplication::translate(
-                "wattmark-cli", "the report file must end in .pdf, .rtf, .html, .gif, .bmp, .jpg or .tif.");
-        else if (!kindOk || request.chartKind < 1 || request.chartKind > ChartKindCount)
-            problem = numberRangeProblem(QStringLiteral("--kind"), 1, ChartKindCount);
-        else if (parser.isSet(paperOption) && !paperSizeFromName(parser.value(paperOption)))
-            problem = QCoreApplication::translate("wattmark-cli", "--paper must be a4 or letter, not \"%1\".")
-                          .arg(parser.value(paperOption));
-        else if (parser.isSet(languageOption))
-            languageOfOption(parser.value(languageOption), problem);
-        if (format)
-            request.format = *format;
-        if (problem.isEmpty())
-            systemCurveOptions.read(parser, request.systemCurve, problem);
-        if (parser.isSet(paperOption))
-            request.paper = paperSizeFromName(parser.value(paperOption));
-    }
-    if (!parsed || !problem.isEmpty()) {
-        streams.err << "wattmark-cli report: " << (parsed ? problem : parser.errorText()) << "\n\n"
-                    << parser.helpText();
-        return ExitUsage;
-    }
+    request.chartKind = parser.value(kindOption).toInt(&kindOk);
+    const std::optional<ReportFormat> format = reportFormatOfSuffix(parser.value(outputOption));
+    if (parser.positionalArguments().isEmpty())
+        problem = QCoreApplication::translate("wattmark-cli", "no project file given.");
+    else if (parser.positionalArguments().size() > 1)
+        problem = QCoreApplication::translate("wattmark-cli", "more than one project file given.");
+    else if (!parser.isSet(outputOption))
+        problem = QCoreApplication::translate("wattmark-cli", "no report file given (-o FILE).");
+    else if (!format)
+        problem = QCoreApplication::translate(
+            "wattmark-cli", "the report file must end in .pdf, .rtf, .html, .gif, .bmp, .jpg or .tif.");
+    else if (!kindOk || request.chartKind < 1 || request.chartKind > ChartKindCount)
+        problem = numberRangeProblem(QStringLiteral("--kind"), 1, ChartKindCount);
+    else if (parser.isSet(paperOption) && !paperSizeFromName(parser.value(paperOption)))
+        problem = QCoreApplication::translate("wattmark-cli", "--paper must be a4 or letter, not \"%1\".")
+                      .arg(parser.value(paperOption));
+    if (format)
+        request.format = *format;
+    if (problem.isEmpty())
+        problem = systemCurveOptions.read(options, request.systemCurve);
+    if (parser.isSet(paperOption))
+        request.paper = paperSizeFromName(parser.value(paperOption));
+    if (!problem.isEmpty())
+        return options.usageError(streams, problem);
     request.projectFile = parser.positionalArguments().first();
     request.output = parser.value(outputOption);
-    // The language comes from the whole command line at start-up; the command's own option too.
-    request.language = parseGuiCommandLine(QCoreApplication::arguments().mid(1)).language;
-    if (parser.isSet(languageOption))
-        request.language = *languageFromName(parser.value(languageOption));
+    request.language = options.language();
 
     // The user's report settings, read without writing the store.
     ProgramSetup setup;
@@ -128,19 +108,15 @@ int runReport(const QStringList &arguments, Streams &streams)
     // The emission factor and lifetime values of the user's setup, as the window's report has them,
     // unless the command line gives them.
     if (const QString badValue
-        = energyValueOptions.readSetupAndApply(parser, userSettings, request.language, setup.energyValue);
-        !badValue.isEmpty()) {
-        streams.err << "wattmark-cli report: " << badValue << "\n\n" << parser.helpText();
-        return ExitUsage;
-    }
+        = energyValueOptions.readOverSetup(options, userSettings, request.language, setup.energyValue);
+        !badValue.isEmpty())
+        return options.usageError(streams, badValue);
     if (request.paper)
         setup.paperSize = *request.paper;
 
     ProjectEstimator estimator(setup);
-    if (!estimator.registered())
-        return ExitFailure;
     estimator.setSystemCurveOverride(request.systemCurve);
-    const std::optional<ProjectEstimate> estimate = estimator.estimate(request.projectFile, streams.err);
+    const std::optional<ProjectEstimate> estimate = estimateFile(estimator, request.projectFile, streams.err);
     if (!estimate)
         return ExitFailure;
 

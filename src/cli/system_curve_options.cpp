@@ -1,11 +1,11 @@
 #include "cli/system_curve_options.h"
 
 #include "cli/cli_main.h"
+#include "cli/command_options.h"
 
 #include "core/estimation/system_curve.h"
 #include "core/numbers/locale_parse.h"
 
-#include <QCommandLineParser>
 #include <QCoreApplication>
 
 #include <cmath>
@@ -26,7 +26,7 @@ std::optional<double> percentOption(const QString &text, float maximum)
 
 } // namespace
 
-SystemCurveOptions::SystemCurveOptions(QCommandLineParser &parser)
+SystemCurveOptions::SystemCurveOptions(CommandOptions &options)
     : m_staticHead(QStringLiteral("static-head"),
                    QCoreApplication::translate("wattmark-cli",
                                                "Static head of the system in percent of the design head, 0 to 95, "
@@ -38,27 +38,23 @@ SystemCurveOptions::SystemCurveOptions(QCommandLineParser &parser)
                                                  "instead of the project's."),
                      QStringLiteral("percent"))
 {
-    parser.addOption(m_staticHead);
-    parser.addOption(m_minimumSpeed);
+    options.addOption(m_staticHead);
+    options.addOption(m_minimumSpeed);
 }
 
-bool SystemCurveOptions::read(const QCommandLineParser &parser, SystemCurveOverride &values, QString &problem) const
+QString SystemCurveOptions::read(const CommandOptions &options, SystemCurveOverride &values) const
 {
-    if (parser.isSet(m_staticHead)) {
-        values.staticHeadPercent = percentOption(parser.value(m_staticHead), StaticHeadMaximumPercent);
-        if (!values.staticHeadPercent) {
-            problem = numberRangeProblem(QStringLiteral("--static-head"), 0, StaticHeadMaximumPercent);
-            return false;
-        }
+    if (options.isSet(m_staticHead)) {
+        values.staticHeadPercent = percentOption(options.value(m_staticHead), StaticHeadMaximumPercent);
+        if (!values.staticHeadPercent)
+            return numberRangeProblem(QStringLiteral("--static-head"), 0, StaticHeadMaximumPercent);
     }
-    if (parser.isSet(m_minimumSpeed)) {
-        values.minimumSpeedPercent = percentOption(parser.value(m_minimumSpeed), MinimumSpeedMaximumPercent);
-        if (!values.minimumSpeedPercent) {
-            problem = numberRangeProblem(QStringLiteral("--min-speed"), 0, MinimumSpeedMaximumPercent);
-            return false;
-        }
+    if (options.isSet(m_minimumSpeed)) {
+        values.minimumSpeedPercent = percentOption(options.value(m_minimumSpeed), MinimumSpeedMaximumPercent);
+        if (!values.minimumSpeedPercent)
+            return numberRangeProblem(QStringLiteral("--min-speed"), 0, MinimumSpeedMaximumPercent);
     }
-    return true;
+    return {};
 }
 
 } // namespace wattmark::cli

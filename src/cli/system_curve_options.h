@@ -2,25 +2,25 @@
 // --static-head PERCENT and --min-speed PERCENT of estimate, chart and report: a what-if run with
 // the drive's system curve changed from what the project file holds.
 
-#include "cli/project_estimate.h"
+#include "core/pipeline/project_estimate.h"
 
 #include <QCommandLineOption>
 #include <QString>
 
-class QCommandLineParser;
-
 namespace wattmark::cli {
+
+class CommandOptions;
 
 class SystemCurveOptions
 {
 public:
-    // Adds both options to `parser`.
-    explicit SystemCurveOptions(QCommandLineParser &parser);
+    // Adds both options to the command's, here in its help.
+    explicit SystemCurveOptions(CommandOptions &options);
 
-    // The values given, checked against their ranges (0 to 95 % and 0 to 100 %, "." as the
-    // decimal point). A value that is not such a number gives the problem to tell the user and
-    // returns false.
-    bool read(const QCommandLineParser &parser, SystemCurveOverride &values, QString &problem) const;
+    // The values given over `values`, checked against their ranges (0 to 95 % and 0 to 100 %, "."
+    // as the decimal point): an empty text, or what is wrong with a value ("--static-head must be
+    // a number from 0 to 95.").
+    QString read(const CommandOptions &options, SystemCurveOverride &values) const;
 
 private:
     QCommandLineOption m_staticHead;

@@ -2,8 +2,8 @@
 // start-up (no settings stored): compared here, entry by entry, with the table of the real main
 // window after its first show.
 
-#include "cli/project_estimate.h"
 #include "core/numbers/number_format.h"
+#include "core/pipeline/project_estimate.h"
 #include "support/exact_compare.h"
 #include "support/fake_services.h"
 #include "ui/shell/main_window.h"
@@ -42,7 +42,7 @@ void TestCliStartupTable::sameTableAsTheProgramsStartUp()
     window.show(); // the first show loads the setup into the table
     const ParameterTable &program = test.context.parameters.working;
 
-    cli::ProjectEstimator estimator;
+    ProjectEstimator estimator;
     QVERIFY(estimator.registered());
     const ParameterTable &tool = estimator.startingTable();
 

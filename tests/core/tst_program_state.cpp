@@ -1,10 +1,10 @@
 // Start-up state: the command-line file, the options, and the settings read and written when the
 // main window first shows, over the memory store and the INI file store.
 
-#include "core/storage/settings_store.h"
 #include "core/state/command_line.h"
 #include "core/state/program_state.h"
 #include "core/state/startup_settings.h"
+#include "core/storage/settings_store.h"
 
 #include <QDir>
 #include <QFile>

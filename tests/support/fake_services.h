@@ -2,7 +2,7 @@
 // Stand-ins for the services, recording what the user would have seen and answering as the test
 // says. A TestContext bundles them with a memory settings store into an application context.
 
-#include "ui/shell/app_context.h"
+#include "ui/widgets/app_context.h"
 
 #include <QDate>
 #include <QList>

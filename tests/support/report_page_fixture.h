@@ -22,7 +22,7 @@ struct ReportPageFixture : WindowFixture<EstimationWindow>
         test.context.setup.customSelected = customs;
         openWindow();
         showOrEnd();
-        control<QTabWidget>(QStringLiteral("PageControl1"))->setCurrentIndex(EstimationWindow::ReportPage);
+        control<QTabWidget>(QStringLiteral("PageControl1"))->setCurrentIndex(int(EstimationWindow::Page::Report));
     }
 };
 

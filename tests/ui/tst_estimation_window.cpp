@@ -160,7 +160,7 @@ void TestEstimationWindow::dutyTotal()
 
     Fixture fixture;
     fixture.show();
-    fixture.goToPage(EstimationWindow::SystemDataPage);
+    fixture.goToPage(int(EstimationWindow::Page::SystemData));
     QCOMPARE(fixture.text("Label50"), QStringLiteral("100%"));
 
     std::array<QString, FlowPointCount> typed;
@@ -177,11 +177,11 @@ void TestEstimationWindow::dutyTotal()
     QCOMPARE(fixture.messages(), red ? QStringList {DutyError + sum + u'%'} : QStringList {});
     if (red)
         QCOMPARE(fixture.test.messages.shown[0].icon, MessageIcon::Error);
-    QCOMPARE(fixture.page(), red ? int(EstimationWindow::SystemDataPage) : int(EstimationWindow::EstimationPage));
+    QCOMPARE(fixture.page(), red ? int(EstimationWindow::Page::SystemData) : int(EstimationWindow::Page::Estimation));
 
     // A tab click past the gate leads back to "System Data".
-    fixture.clickTab(EstimationWindow::ReportPage);
-    QCOMPARE(fixture.page(), red ? int(EstimationWindow::SystemDataPage) : int(EstimationWindow::ReportPage));
+    fixture.clickTab(int(EstimationWindow::Page::Report));
+    QCOMPARE(fixture.page(), red ? int(EstimationWindow::Page::SystemData) : int(EstimationWindow::Page::Report));
     QCOMPARE(fixture.test.messages.shown.size(), red ? 2 : 0);
 }
 
@@ -193,15 +193,15 @@ void TestEstimationWindow::continueOnTheFirstPageChecksTheDutyCycle()
     fixture.edit("A114")->setText(QStringLiteral("14"));
     fixture.click(QStringLiteral("BitBtn5"));
     QCOMPARE(fixture.messages(), QStringList {DutyError + QStringLiteral("90%")});
-    QCOMPARE(fixture.page(), int(EstimationWindow::CustomerPage));
+    QCOMPARE(fixture.page(), int(EstimationWindow::Page::Customer));
 }
 
 void TestEstimationWindow::pageFlow()
 {
     Fixture fixture;
     fixture.show();
-    QCOMPARE(fixture.page(), int(EstimationWindow::CustomerPage));
-    for (int page = 1; page <= EstimationWindow::ReportPage; ++page) {
+    QCOMPARE(fixture.page(), int(EstimationWindow::Page::Customer));
+    for (int page = 1; page <= int(EstimationWindow::Page::Report); ++page) {
         fixture.goToPage(page);
         QCOMPARE(fixture.page(), page);
         QCOMPARE(fixture.pages()->currentWidget()->objectName(), QStringLiteral("cxTabSheet%1").arg(page + 1));
@@ -217,10 +217,10 @@ void TestEstimationWindow::pageFlow()
 
     // Shown again, the window opens on the first page.
     fixture.show();
-    fixture.goToPage(EstimationWindow::GraphsPage);
+    fixture.goToPage(int(EstimationWindow::Page::Graphs));
     fixture.window->hide();
     fixture.show();
-    QCOMPARE(fixture.page(), int(EstimationWindow::CustomerPage));
+    QCOMPARE(fixture.page(), int(EstimationWindow::Page::Customer));
 }
 
 void TestEstimationWindow::keys_data()
@@ -325,7 +325,7 @@ void TestEstimationWindow::rowVisibility()
     for (Curve curve : {Curve::Custom1, Curve::Custom2})
         fixture.test.context.setup.curves[int(curve)].fill(0.5);
     fixture.show();
-    fixture.goToPage(EstimationWindow::EstimationPage);
+    fixture.goToPage(int(EstimationWindow::Page::Estimation));
 
     QStringList costNames;
     for (int row = 0; row < 6; ++row) {
@@ -370,7 +370,7 @@ void TestEstimationWindow::defaultFanProject()
     Fixture fixture;
     fixture.window->resetToNewProjectValues();
     fixture.show();
-    fixture.goToPage(EstimationWindow::EstimationPage);
+    fixture.goToPage(int(EstimationWindow::Page::Estimation));
 
     QCOMPARE(fixture.control<QAbstractButton>("LINE1")->text(), QStringLiteral("Variable Speed Drive"));
     QCOMPARE(fixture.text("VAL1"), QStringLiteral("€ 30,483"));
@@ -413,9 +413,9 @@ void TestEstimationWindow::cheaperThanTheDrive()
     Fixture fixture(ApplicationKind::Fan, {true, false});
     fixture.test.context.setup.customTitles[0] = QStringLiteral("Ideal");
     fixture.show();
-    fixture.goToPage(EstimationWindow::SystemDataPage);
+    fixture.goToPage(int(EstimationWindow::Page::SystemData));
     fixture.edit("A108")->setText(incentive);
-    fixture.goToPage(EstimationWindow::EstimationPage);
+    fixture.goToPage(int(EstimationWindow::Page::Estimation));
 
     QCOMPARE(fixture.text("CONTROL4"), QStringLiteral("Ideal"));
     QVERIFY2(fixture.text("VALUE4").startsWith(QStringLiteral("€ -")), qPrintable(fixture.text("VALUE4")));
@@ -448,9 +448,9 @@ void TestEstimationWindow::methodsThatCannotBeComputed()
     if (curve >= 0)
         fixture.test.context.setup.curves[curve][curve == int(Curve::Vfd) ? 0 : 3] = 0;
     fixture.show();
-    fixture.goToPage(EstimationWindow::SystemDataPage);
+    fixture.goToPage(int(EstimationWindow::Page::SystemData));
     fixture.edit("A106")->setText(motorEfficiency);
-    fixture.goToPage(EstimationWindow::EstimationPage);
+    fixture.goToPage(int(EstimationWindow::Page::Estimation));
 
     // Not computable methods come last, in list order, with "n/a" for their figures.
     const int first = 4 - int(notComputable.size());
@@ -497,7 +497,7 @@ void TestEstimationWindow::noSpeedControlRowInforms()
 {
     Fixture fixture;
     fixture.show();
-    fixture.goToPage(EstimationWindow::EstimationPage);
+    fixture.goToPage(int(EstimationWindow::Page::Estimation));
     bool opened = false;
     QTimer::singleShot(0, qApp, [&opened] {
         if (QWidget *modal = QApplication::activeModalWidget()) {
@@ -570,7 +570,7 @@ void TestEstimationWindow::overview()
     Fixture fixture(kind);
     fixture.test.context.setup.powerInKw = kw;
     fixture.show();
-    fixture.goToPage(EstimationWindow::EstimationPage);
+    fixture.goToPage(int(EstimationWindow::Page::Estimation));
     QSignalSpy help(fixture.window.get(), &EstimationWindow::helpRequested);
 
     QStringList shown;
@@ -607,7 +607,7 @@ void TestEstimationWindow::customerReset()
     QCOMPARE(changed.size(), 13);
 
     fixture.edit("EmailFor")->setText(QStringLiteral("a@b.example"));
-    fixture.goToPage(EstimationWindow::SystemDataPage);
+    fixture.goToPage(int(EstimationWindow::Page::SystemData));
     fixture.edit("A101")->setText(QStringLiteral("12"));
     fixture.click(QStringLiteral("ESCCANCEL"));
     fixture.test.context.state.projectModified = false;
@@ -675,7 +675,7 @@ void TestEstimationWindow::showWithAnInvalidDutyCycle()
     QCOMPARE(fixture.messages(), QStringList {DutyError + QStringLiteral("90%")});
     QCOMPARE(fixture.window->windowTitle(), FirstCaption);
     QCOMPARE(fixture.text("Label50"), QStringLiteral("90% (must equal 100%)"));
-    QCOMPARE(fixture.page(), int(EstimationWindow::CustomerPage));
+    QCOMPARE(fixture.page(), int(EstimationWindow::Page::Customer));
 }
 
 void TestEstimationWindow::unitsCurrencyAndCustomerNote_data()
@@ -714,8 +714,8 @@ void TestEstimationWindow::unitsCurrencyAndCustomerNote()
     QCOMPARE(fixture.control("NOTE3")->toolTip(), QStringLiteral("Click here to change customer information setting."));
 
     // "Report &Layout" and the note's link open the setup window; the note follows what it left.
-    QList<SetupWindow::Page> opened;
-    fixture.window->setSetupWindowOpener([&](SetupWindow::Page page) {
+    QList<SetupPage> opened;
+    fixture.window->setSetupWindowOpener([&](SetupPage page) {
         opened << page;
         setup.reportOptions[ShowCustomerInformation] = !setup.reportOptions[ShowCustomerInformation];
     });
@@ -726,8 +726,8 @@ void TestEstimationWindow::unitsCurrencyAndCustomerNote()
     else
         fixture.click(QStringLiteral("BitBtn18"));
     QCOMPARE(fixture.control("NOTE2")->isHidden(), customerInformation);
-    QCOMPARE(opened.first(), SetupWindow::ReportLayout);
-    QCOMPARE(opened.last(), customerInformation ? SetupWindow::Preferences : SetupWindow::ReportLayout);
+    QCOMPARE(opened.first(), SetupPage::ReportLayout);
+    QCOMPARE(opened.last(), customerInformation ? SetupPage::Preferences : SetupPage::ReportLayout);
 }
 
 void TestEstimationWindow::closingStoresTheEdits_data()
@@ -754,7 +754,7 @@ void TestEstimationWindow::closingStoresTheEdits()
 
     Fixture fixture;
     fixture.show();
-    fixture.goToPage(EstimationWindow::SystemDataPage);
+    fixture.goToPage(int(EstimationWindow::Page::SystemData));
     fixture.edit("A109")->setText(QStringLiteral("1,500"));
     fixture.edit("A101")->setFocus();
     fixture.edit("A101")->setText(typed);
@@ -771,9 +771,9 @@ void TestEstimationWindow::saveEstimation()
 {
     Fixture fixture;
     fixture.show();
-    fixture.goToPage(EstimationWindow::SystemDataPage);
+    fixture.goToPage(int(EstimationWindow::Page::SystemData));
     fixture.edit("A105")->setText(QStringLiteral("75"));
-    fixture.goToPage(EstimationWindow::ReportPage);
+    fixture.goToPage(int(EstimationWindow::Page::Report));
     float storedWhenSaved = 0;
     connect(fixture.window.get(), &EstimationWindow::saveRequested, this,
             [&] { storedWhenSaved = fixture.test.context.parameters.working.value(5); });
@@ -1046,7 +1046,7 @@ void TestEstimationWindow::typedNumbers()
                     german ? NumberSeparators::german() : NumberSeparators::english());
     fixture.window->resetToNewProjectValues();
     fixture.show();
-    fixture.goToPage(EstimationWindow::SystemDataPage);
+    fixture.goToPage(int(EstimationWindow::Page::SystemData));
     QLineEdit *edit = fixture.edit(box);
     const QString hint = edit->toolTip();
     edit->setFocus(Qt::MouseFocusReason);

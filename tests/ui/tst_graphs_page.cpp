@@ -53,7 +53,7 @@ struct Fixture : WindowFixture<EstimationWindow>
         for (const char *next : {"BitBtn5", "BitBtn2", "BitBtn8"})
             control<QAbstractButton>(QLatin1String(next))->click();
         QCOMPARE(control<QTabWidget>(QStringLiteral("PageControl1"))->currentIndex(),
-                 int(EstimationWindow::GraphsPage));
+                 int(EstimationWindow::Page::Graphs));
     }
     void reopen() const
     {

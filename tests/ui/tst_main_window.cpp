@@ -1,10 +1,11 @@
 // The main window: its commands, the status bar, the start-up steps of its first show, and what
 // the user is told when the desktop cannot do what a command asks.
 
+#include "render/pictures/svg_picture.h"
 #include "support/window_fixture.h"
 #include "ui/shell/loading_window.h"
 #include "ui/shell/main_window.h"
-#include "ui/shell/picture_widget.h"
+#include "ui/widgets/picture_widget.h"
 
 #include "ui/formulas/formula_window.h"
 #include <QAction>
@@ -38,6 +39,7 @@ private slots:
     void germanTexts();
     void backdropInTheUsersLanguage();
     void loadingWindowInTheUsersLanguage();
+    void loadingWindowShowsItsPicture();
     void calculator_data();
     void calculator();
     void webPage_data();
@@ -323,6 +325,27 @@ void TestMainWindow::loadingWindowInTheUsersLanguage()
     QCOMPARE(lines,
              (QStringList {QStringLiteral("Energiesparrechner für Lüfter- und"),
                            QStringLiteral("Pumpenanwendungen mit Frequenzumrichter")}));
+}
+
+// The picture drawn at build time reaches the window whole: left of the claim, every pixel is the
+// picture's own (a missing or cut picture shows white there).
+void TestMainWindow::loadingWindowShowsItsPicture()
+{
+    const LoadingWindow loading;
+    const QImage shown = loading.pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shown.size(), QSize(570, 180));
+    const QImage drawn = renderSvgPicture(QStringLiteral(":/images/loading.svg"), QSize(570, 180), 1.0,
+                                          Qt::IgnoreAspectRatio, Qt::white)
+                             .convertToFormat(QImage::Format_RGB32);
+    int differing = 0;
+    int white = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < 250; ++x) {
+            differing += shown.pixel(x, y) != drawn.pixel(x, y);
+            white += shown.pixel(x, y) == qRgb(255, 255, 255);
+        }
+    QCOMPARE(differing, 0);
+    QVERIFY(white < 250 * 180);
 }
 
 void TestMainWindow::calculator_data()

@@ -3,7 +3,7 @@
 
 #include "core/numbers/number_format.h"
 #include "support/window_fixture.h"
-#include "ui/shell/parameter_controls.h"
+#include "ui/widgets/parameter_controls.h"
 
 #include <QComboBox>
 #include <QLineEdit>

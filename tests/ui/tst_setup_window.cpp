@@ -295,7 +295,8 @@ void TestSetupWindow::okSavesTheSetup()
     auto *paper = fixture.control<QComboBox>("PAPERSIZE");
     // The report layout page shows the paper in effect (the tests' locale: Letter) and offers A4.
     QCOMPARE(paper->currentText(), QStringLiteral("Letter"));
-    QCOMPARE(paper->parentWidget(), fixture.control<QTabWidget>("PageControl1")->widget(SetupWindow::ReportLayout));
+    QCOMPARE(paper->parentWidget(),
+             fixture.control<QTabWidget>("PageControl1")->widget(setupPageIndex(SetupPage::ReportLayout)));
     paper->setCurrentIndex(paper->findText(QStringLiteral("A4")));
     fixture.click(QStringLiteral("SelectBtn"));
 
@@ -460,13 +461,13 @@ void TestSetupWindow::pages()
         QVERIFY(modal->findChild<QWidget *>(QStringLiteral("GoBack_button"))->isHidden());
         clickButton(modal, "cancel_button");
     });
-    fixture.window->showModal(SetupWindow::Preferences);
+    fixture.window->showModal(SetupPage::Preferences);
     whenModalOpens([](QWidget *modal) {
         QCOMPARE(modal->findChild<QTabWidget *>(QStringLiteral("PageControl1"))->currentIndex(), 3);
         QVERIFY(modal->findChild<QWidget *>(QStringLiteral("NextButton"))->isHidden());
         clickButton(modal, "cancel_button");
     });
-    fixture.window->showModal(SetupWindow::ReportLayout);
+    fixture.window->showModal(SetupPage::ReportLayout);
 }
 
 void TestSetupWindow::unitsAndCurrencyWhileAProjectIsOpen_data()

@@ -112,14 +112,14 @@ void TestSystemCurveBoxes::warningsAndFigures()
 {
     Fixture fixture(ApplicationKind::Fan);
     fixture.show();
-    fixture.goToPage(EstimationWindow::SystemDataPage);
+    fixture.goToPage(int(EstimationWindow::Page::SystemData));
     QVERIFY(!fixture.warningShown("SYSTEMCURVEINPUTWARNING"));
 
     // Above 70 % static head: warned beside the boxes at once, and under the results.
     fixture.type("STATICHEAD", QStringLiteral("75"));
     QVERIFY(fixture.warningShown("SYSTEMCURVEINPUTWARNING"));
     QVERIFY(fixture.text("SYSTEMCURVEINPUTWARNING").contains(QStringLiteral("above 70 %")));
-    fixture.goToPage(EstimationWindow::EstimationPage);
+    fixture.goToPage(int(EstimationWindow::Page::Estimation));
     QVERIFY(fixture.warningShown("SYSTEMCURVEWARNING"));
     QCOMPARE(fixture.text("SYSTEMCURVEWARNING"), fixture.text("SYSTEMCURVEINPUTWARNING"));
     // The drive costs more; no speed control does not change.
@@ -133,7 +133,7 @@ void TestSystemCurveBoxes::warningsAndFigures()
     QVERIFY(fixture.text("SYSTEMCURVEINPUTWARNING").endsWith(QStringLiteral("20 %.")));
     fixture.type("MINSPEED", QStringLiteral("0"));
     QVERIFY(!fixture.warningShown("SYSTEMCURVEINPUTWARNING"));
-    fixture.goToPage(EstimationWindow::EstimationPage);
+    fixture.goToPage(int(EstimationWindow::Page::Estimation));
     QVERIFY(!fixture.warningShown("SYSTEMCURVEWARNING"));
     QCOMPARE(fixture.text("VAL1"), QStringLiteral("€ 30,483"));
     QCOMPARE(fixture.text("VALUE1"), QStringLiteral("€ 107,833"));

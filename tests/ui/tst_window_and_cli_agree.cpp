@@ -4,8 +4,8 @@
 // escalation of the user's setup, so each shows the same net present value and rate of return.
 
 #include "core/setup/energy_value_settings.h"
-#include "core/storage/settings_store.h"
 #include "core/state/language.h"
+#include "core/storage/settings_store.h"
 #include "support/cli_run.h"
 #include "support/environment_override.h"
 #include "support/report_page_fixture.h"
@@ -85,11 +85,12 @@ void TestWindowAndCliAgree::lifetimeValueOfTheSetup()
     IniSettingsStore userSettings(setupPath);
     window.test.context.setup.energyValue = readEnergyValueSettings(userSettings, Language::English);
     window.window->resetToNewProjectValues();
-    window.control<QTabWidget>(QStringLiteral("PageControl1"))->setCurrentIndex(EstimationWindow::EstimationPage);
+    window.control<QTabWidget>(QStringLiteral("PageControl1"))
+        ->setCurrentIndex(int(EstimationWindow::Page::Estimation));
     const QString npv = window.text(QStringLiteral("NPVVALUE"));
     const QString irr = window.text(QStringLiteral("IRRVALUE"));
     QCOMPARE(window.text(QStringLiteral("LIFETIMETERMS")), terms);
-    window.control<QTabWidget>(QStringLiteral("PageControl1"))->setCurrentIndex(EstimationWindow::ReportPage);
+    window.control<QTabWidget>(QStringLiteral("PageControl1"))->setCurrentIndex(int(EstimationWindow::Page::Report));
     window.control<QComboBox>(QStringLiteral("ExportSelection"))->setCurrentIndex(static_cast<int>(ReportFormat::Html));
     const QString windowReport = output.filePath(QStringLiteral("window.html"));
     window.test.fileDialogs.answers.enqueue(windowReport);

@@ -4,8 +4,8 @@
 #include "core/numbers/locale_parse.h"
 #include "core/numbers/number_format.h"
 #include "core/project/ansi_text.h"
-#include "core/storage/settings_store.h"
 #include "core/state/program_state.h"
+#include "core/storage/settings_store.h"
 
 #include <QCoreApplication>
 #include <QFile>

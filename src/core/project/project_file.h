@@ -7,10 +7,10 @@
 // what the file held; it shows nothing and changes no program state. The caller applies a loaded
 // file (applyProjectFile) and tells the user.
 
-#include "core/storage/system_error.h"
 #include "core/parameters/parameter_table.h"
 #include "core/setup/program_setup.h"
 #include "core/storage/settings_store.h"
+#include "core/storage/system_error.h"
 
 #include <QDate>
 #include <QString>

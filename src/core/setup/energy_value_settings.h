@@ -5,8 +5,8 @@
 // VALUE) and are never written into project files, so a project reads the same everywhere.
 
 #include "core/parameters/parameter_table.h"
-#include "core/storage/settings_store.h"
 #include "core/state/language.h"
+#include "core/storage/settings_store.h"
 
 #include <QString>
 

@@ -2,8 +2,8 @@
 // The recent-file list: four project files, the most recent first, kept in the settings store
 // (FHIS H1..H4) and shown as the File menu's entries.
 
-#include "core/storage/settings_store.h"
 #include "core/state/program_state.h"
+#include "core/storage/settings_store.h"
 
 #include <array>
 #include <optional>

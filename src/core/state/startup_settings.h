@@ -1,8 +1,8 @@
 #pragma once
 // The settings the main window reads and writes when it is first shown.
 
-#include "core/storage/settings_store.h"
 #include "core/state/program_state.h"
+#include "core/storage/settings_store.h"
 
 #include <optional>
 

@@ -5,7 +5,7 @@
 // drive saves and the drive's lifetime value. It shows the last estimate and changes nothing.
 
 #include "core/estimation/estimate.h"
-#include "ui/shell/app_context.h"
+#include "ui/widgets/app_context.h"
 
 #include <QDialog>
 

@@ -1,7 +1,8 @@
 #include "ui/estimation/customer_page.h"
 
 #include "ui/estimation/page_widgets.h"
-#include "ui/shell/limited_boxes.h"
+#include "ui/widgets/buttons.h"
+#include "ui/widgets/limited_boxes.h"
 
 #include <QCoreApplication>
 #include <QGridLayout>
@@ -115,7 +116,7 @@ CustomerPage::CustomerPage(AppContext &context, QWidget *parent)
             "Customer information is currently disabled and will not show on the final report, to enable click "),
         this);
     m_noteText->setObjectName(QStringLiteral("NOTE2"));
-    m_noteLink = new ClickLabel(TFANFORM::tr("here."), this, [this] { openSetup(SetupWindow::Preferences); });
+    m_noteLink = new ClickLabel(TFANFORM::tr("here."), this, [this] { openSetup(SetupPage::Preferences); });
     m_noteLink->setObjectName(QStringLiteral("NOTE3"));
     m_noteLink->setToolTip(TFANFORM::tr("Click here to change customer information setting."));
     auto *note = new QHBoxLayout;
@@ -130,7 +131,7 @@ CustomerPage::CustomerPage(AppContext &context, QWidget *parent)
     m_reportLayoutButton = makeButton(QStringLiteral("BitBtn18"), TFANFORM::tr("Report &Layout"),
                                       TFANFORM::tr("View/Edit Report layout"), this);
     connect(m_resetButton, &QPushButton::clicked, this, &CustomerPage::clearCustomerInformation);
-    connect(m_reportLayoutButton, &QPushButton::clicked, this, [this] { openSetup(SetupWindow::ReportLayout); });
+    connect(m_reportLayoutButton, &QPushButton::clicked, this, [this] { openSetup(SetupPage::ReportLayout); });
 
     m_layout = new QVBoxLayout(this);
     m_layout->addLayout(form);
@@ -188,7 +189,7 @@ void CustomerPage::focusFirstField()
     m_customerEdits[customerFieldIndex("PROJECTNAME")]->setFocus(Qt::OtherFocusReason);
 }
 
-void CustomerPage::setSetupWindowOpener(std::function<void(SetupWindow::Page)> opener)
+void CustomerPage::setSetupWindowOpener(SetupWindowOpener opener)
 {
     m_openSetup = std::move(opener);
 }
@@ -199,7 +200,7 @@ void CustomerPage::markProjectModified()
     emit customerTextChanged();
 }
 
-void CustomerPage::openSetup(SetupWindow::Page page)
+void CustomerPage::openSetup(SetupPage page)
 {
     if (m_openSetup)
         m_openSetup(page);

@@ -3,8 +3,8 @@
 // prints, the note shown while the report leaves them out, and the buttons that empty them and
 // open the report layout of the program setup.
 
-#include "ui/setup/setup_window.h"
-#include "ui/shell/app_context.h"
+#include "ui/setup/setup_page.h"
+#include "ui/widgets/app_context.h"
 
 #include <QWidget>
 
@@ -40,7 +40,7 @@ public:
     void setCustomerTexts(const CustomerTexts &texts);
 
     // "&Reset": empties the edits in the order of a new project; each that had text reports a
-    // change (was BitBtn20Click).
+    // change.
     void clearCustomerInformation();
     // The note is shown exactly while the setup leaves the customer information off the report.
     void refreshCustomerNote();
@@ -48,7 +48,7 @@ public:
     void focusFirstField();
 
     // How "Report &Layout" and the note's link open the program setup window.
-    void setSetupWindowOpener(std::function<void(SetupWindow::Page)> opener);
+    void setSetupWindowOpener(SetupWindowOpener opener);
 
     // The window's button bar goes at the foot of the page, with "&Reset" and "Report &Layout" at
     // its left end.
@@ -59,20 +59,20 @@ signals:
     void customerTextChanged();
 
 private:
-    // Every change of a customer text (was TEXTChange).
+    // Every change of a customer text.
     void markProjectModified();
-    void openSetup(SetupWindow::Page page);
+    void openSetup(SetupPage page);
 
     AppContext &m_context;
-    std::function<void(SetupWindow::Page)> m_openSetup;
+    SetupWindowOpener m_openSetup;
 
     QVBoxLayout *m_layout {nullptr};
     std::array<QLineEdit *, CustomerFieldCount> m_customerEdits {}; // in the order of CustomerFieldNames
-    QLabel *m_noteCaption {nullptr}; // NOTE1
-    QLabel *m_noteText {nullptr}; // NOTE2
-    QLabel *m_noteLink {nullptr}; // NOTE3
-    QPushButton *m_resetButton {nullptr}; // BitBtn20
-    QPushButton *m_reportLayoutButton {nullptr}; // BitBtn18
+    QLabel *m_noteCaption {nullptr};
+    QLabel *m_noteText {nullptr};
+    QLabel *m_noteLink {nullptr};
+    QPushButton *m_resetButton {nullptr};
+    QPushButton *m_reportLayoutButton {nullptr};
 };
 
 } // namespace wattmark

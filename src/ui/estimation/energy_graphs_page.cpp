@@ -3,6 +3,7 @@
 #include "ui/charts/chart_print.h"
 #include "ui/estimation/chart_widget.h"
 #include "ui/estimation/graph_type_dialog.h"
+#include "ui/widgets/buttons.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -33,15 +34,6 @@ bool showPrintDialog(QPrinter &printer, QWidget *parent)
     QPrintDialog dialog(&printer, parent);
     dialog.setObjectName(QStringLiteral("PrintDialog1"));
     return dialog.exec() == QDialog::Accepted;
-}
-
-QPushButton *makeButton(const QString &name, const QString &caption, const QString &hint, QWidget *parent)
-{
-    auto *button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    button->setToolTip(hint);
-    button->setAutoDefault(false);
-    return button;
 }
 
 QScrollBar *makeScrollBar(const QString &name, int minimum, int maximum, int position, const QString &hint,
@@ -84,7 +76,7 @@ EnergyGraphsPage::EnergyGraphsPage(AppContext &context, const EstimateResults &r
     m_graphTypeList->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     graphCaption->setBuddy(m_graphTypeList);
     m_graphTypeButton = makeButton(QStringLiteral("BitBtn9"), TFANFORM::tr("Graph &Type"),
-                                   TFANFORM::tr("Select graph (Area, Bar, etc..)"), this);
+                                   TFANFORM::tr("Select graph (Area, Bar, etc..)"), this, {.autoDefault = false});
     auto *top = new QHBoxLayout;
     top->addWidget(graphCaption);
     top->addWidget(m_graphTypeList);
@@ -130,12 +122,12 @@ EnergyGraphsPage::EnergyGraphsPage(AppContext &context, const EstimateResults &r
                                   TFANFORM::tr("Rotate Graph"), this);
     m_rotationLabel->setBuddy(m_rotationBar);
     m_resetGraphButton = makeButton(QStringLiteral("BitBtn16"), TFANFORM::tr("&Reset Graph"),
-                                    TFANFORM::tr("Reset graph position"), this);
+                                    TFANFORM::tr("Reset graph position"), this, {.autoDefault = false});
     m_blackAndWhiteBox = new QCheckBox(TFANFORM::tr("Pattern"), this);
     m_blackAndWhiteBox->setObjectName(QStringLiteral("BW"));
     m_blackAndWhiteBox->setToolTip(TFANFORM::tr("Check here to use fill pattern for use with B/W printer"));
-    m_printGraphButton
-        = makeButton(QStringLiteral("BitBtn17"), TFANFORM::tr("&Print Graph"), TFANFORM::tr("Print Graph"), this);
+    m_printGraphButton = makeButton(QStringLiteral("BitBtn17"), TFANFORM::tr("&Print Graph"),
+                                    TFANFORM::tr("Print Graph"), this, {.autoDefault = false});
     auto *view = new QHBoxLayout;
     view->addWidget(m_threeDimensionalBox);
     view->addSpacing(12);

@@ -9,7 +9,7 @@
 // pictures are taken from.
 
 #include "core/estimation/chart_model.h"
-#include "ui/shell/app_context.h"
+#include "ui/widgets/app_context.h"
 
 #include <QWidget>
 

@@ -1,6 +1,5 @@
 #include "ui/estimation/estimation_window.h"
 
-#include "core/estimation/system_curve.h"
 #include "core/reports/report_fill.h"
 #include "ui/estimation/calculation_overview.h"
 #include "ui/estimation/energy_estimation_page.h"
@@ -9,6 +8,7 @@
 #include "ui/estimation/report_outputs.h"
 #include "ui/estimation/report_page.h"
 #include "ui/estimation/system_data_page.h"
+#include "ui/widgets/buttons.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -42,36 +42,36 @@ EstimationWindow::EstimationWindow(AppContext &context, QWidget *parent)
 
     // Each page is made with its own controls first and its button bar after them, so that Tab
     // goes through the page's controls before its buttons.
-    m_customerPage = new wattmark::CustomerPage(context, m_pages);
+    m_customerPage = new CustomerPage(context, m_pages);
     addPage(m_customerPage, QStringLiteral("cxTabSheet1"), TFANFORM::tr("Customer Information"));
     m_customerPage->addButtonBar(
-        makeButtonBar(m_customerPage, CustomerPage, {"BitBtn1", "BitBtn4", "BitBtn5", "STEP1"}));
-    connect(m_customerPage, &wattmark::CustomerPage::customerTextChanged, this, &EstimationWindow::customerTextChanged);
+        makeButtonBar(m_customerPage, Page::Customer, {"BitBtn1", "BitBtn4", "BitBtn5", "STEP1"}));
+    connect(m_customerPage, &CustomerPage::customerTextChanged, this, &EstimationWindow::customerTextChanged);
 
-    m_systemDataPage = new wattmark::SystemDataPage(context, m_pages);
+    m_systemDataPage = new SystemDataPage(context, m_pages);
     addPage(m_systemDataPage, QStringLiteral("cxTabSheet2"), TFANFORM::tr("System Data"));
     m_systemDataPage->addButtonBar(
-        makeButtonBar(m_systemDataPage, SystemDataPage, {"ESCCANCEL", "Help", "BitBtn2", "STEP2"}));
-    connect(m_systemDataPage, &wattmark::SystemDataPage::dutyCycleComplete, this,
-            &EstimationWindow::recalculateAndRefresh);
+        makeButtonBar(m_systemDataPage, Page::SystemData, {"ESCCANCEL", "Help", "BitBtn2", "STEP2"}));
+    connect(m_systemDataPage, &SystemDataPage::dutyCycleComplete, this, &EstimationWindow::recalculateAndRefresh);
 
     m_estimationPage = new EnergyEstimationPage(m_pages);
     addPage(m_estimationPage, QStringLiteral("cxTabSheet3"), TFANFORM::tr("Energy Estimation"));
     m_estimationPage->addButtonBar(
-        makeButtonBar(m_estimationPage, EstimationPage, {"BitBtn6", "BitBtn7", "BitBtn8", "STEP4"}));
+        makeButtonBar(m_estimationPage, Page::Estimation, {"BitBtn6", "BitBtn7", "BitBtn8", "STEP4"}));
     connect(m_estimationPage, &EnergyEstimationPage::methodChosen, this, &EstimationWindow::showMethodDetails);
 
     // The graphs page fills its sheet above the sheet's button bar.
     auto *graphsSheet = new QWidget(m_pages);
     addPage(graphsSheet, QStringLiteral("cxTabSheet4"), TFANFORM::tr("Energy Graphs"));
-    m_graphsPage = new EnergyGraphsPage(m_context, m_results, graphsSheet);
-    QHBoxLayout *graphsButtons = makeButtonBar(graphsSheet, GraphsPage, {"BitBtn11", "BitBtn12", "BitBtn13", "STEP5"});
+    m_graphsPage = new EnergyGraphsPage(m_context, m_figures.results, graphsSheet);
+    QHBoxLayout *graphsButtons
+        = makeButtonBar(graphsSheet, Page::Graphs, {"BitBtn11", "BitBtn12", "BitBtn13", "STEP5"});
     auto *graphsLayout = new QVBoxLayout(graphsSheet);
     graphsLayout->addWidget(m_graphsPage, 1);
     graphsLayout->addLayout(graphsButtons);
 
     // The report page's bar ends with "Save Estimation" and "&Close".
-    m_reportPage = new wattmark::ReportPage(m_pages);
+    m_reportPage = new ReportPage(m_pages);
     addPage(m_reportPage, QStringLiteral("cxTabSheet5"), TFANFORM::tr("Report"));
     auto *save = makeButton(QStringLiteral("BitBtn14"), TFANFORM::tr("Save Estimation"),
                             TFANFORM::tr("Save Energy Estimation"), m_reportPage);
@@ -79,18 +79,18 @@ EstimationWindow::EstimationWindow(AppContext &context, QWidget *parent)
                              TFANFORM::tr("Close Energy Estimation"), m_reportPage);
     connect(save, &QPushButton::clicked, this, &EstimationWindow::saveEstimation);
     connect(close, &QPushButton::clicked, this, &EstimationWindow::reject);
-    QHBoxLayout *reportButtons = makeButtonBar(m_reportPage, ReportPage, {"BitBtn3", "BitBtn10", nullptr, "STEP6"});
+    QHBoxLayout *reportButtons = makeButtonBar(m_reportPage, Page::Report, {"BitBtn3", "BitBtn10", nullptr, "STEP6"});
     reportButtons->addWidget(save);
     reportButtons->addWidget(close);
     m_reportPage->addButtonBar(reportButtons);
 
     m_reportOutputs = std::make_unique<ReportOutputs>(
-        m_context, *m_graphsPage, m_results, [this] { return reportContent(); }, this);
+        m_context, *m_graphsPage, m_figures.results, [this] { return reportContent(); }, this);
     ReportOutputs *outputs = m_reportOutputs.get();
-    connect(m_reportPage, &wattmark::ReportPage::previewRequested, outputs, &ReportOutputs::previewReport);
-    connect(m_reportPage, &wattmark::ReportPage::printRequested, outputs, &ReportOutputs::printReport);
-    connect(m_reportPage, &wattmark::ReportPage::exportRequested, outputs, &ReportOutputs::exportReport);
-    connect(m_reportPage, &wattmark::ReportPage::mailRequested, outputs,
+    connect(m_reportPage, &ReportPage::previewRequested, outputs, &ReportOutputs::previewReport);
+    connect(m_reportPage, &ReportPage::printRequested, outputs, &ReportOutputs::printReport);
+    connect(m_reportPage, &ReportPage::exportRequested, outputs, &ReportOutputs::exportReport);
+    connect(m_reportPage, &ReportPage::mailRequested, outputs,
             [this, outputs] { outputs->mailReport(m_customerPage->customerEmail()); });
     connect(outputs, &ReportOutputs::mailReportRequested, this, &EstimationWindow::mailReportRequested);
 
@@ -102,9 +102,9 @@ EstimationWindow::EstimationWindow(AppContext &context, QWidget *parent)
         onPageChanged();
     });
 
-    // FormCreate: the first page, the edits bound to their parameters, then the created flag; the
+    // On creation: the first page, the edits bound to their parameters, then the created flag; the
     // charts in 3-D, the vertical bars chosen.
-    showPage(CustomerPage);
+    showPage(Page::Customer);
     m_parameterControls.bindControls({this});
     m_created = true;
     m_graphsPage->prepareOnCreate();
@@ -118,10 +118,10 @@ void EstimationWindow::addPage(QWidget *page, const QString &name, const QString
     m_pages->addTab(page, caption);
 }
 
-QHBoxLayout *EstimationWindow::makeButtonBar(QWidget *page, Page index, const ButtonBarNames &names)
+QHBoxLayout *EstimationWindow::makeButtonBar(QWidget *page, Page which, const ButtonBarNames &names)
 {
     // "&Go Back" leaves the window from the first page and goes one page back from the others.
-    const bool first = index == CustomerPage;
+    const bool first = which == Page::Customer;
     auto *goBack
         = makeButton(QLatin1String(names.goBack), TFANFORM::tr("&Go Back"),
                      first ? TFANFORM::tr("GO back to the main menu") : TFANFORM::tr("Go back one step"), page);
@@ -132,7 +132,7 @@ QHBoxLayout *EstimationWindow::makeButtonBar(QWidget *page, Page index, const Bu
         connect(goBack, &QPushButton::clicked, this, &EstimationWindow::goToPreviousPage);
     const QString topic = QLatin1String(names.helpTopic);
     connect(help, &QPushButton::clicked, this, [this, topic] { emit helpRequested(topic); });
-    m_cancelButtons[index] = goBack;
+    m_cancelButtons[indexOf(which)] = goBack;
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
@@ -142,7 +142,7 @@ QHBoxLayout *EstimationWindow::makeButtonBar(QWidget *page, Page index, const Bu
         auto *next = makeButton(QLatin1String(names.next), TFANFORM::tr("&Continue"),
                                 TFANFORM::tr("Continue to next step!"), page);
         connect(next, &QPushButton::clicked, this, &EstimationWindow::goToNextPage);
-        m_continueButtons[index] = next;
+        m_continueButtons[indexOf(which)] = next;
         buttons->addWidget(next);
     }
     return buttons;
@@ -169,7 +169,7 @@ void EstimationWindow::recalculateAndRefresh()
         m_graphsPage->buildSelectedGraph();
     }
     // The duty chart shows the percentages of the application type as the last estimate left them.
-    m_systemDataPage->showDutyPercents(m_results.dutyOf(applicationKind()).dutyPercent);
+    m_systemDataPage->showDutyPercents(m_figures.results.dutyOf(applicationKind()).dutyPercent);
 }
 
 QString EstimationWindow::projectName() const
@@ -212,7 +212,7 @@ QString EstimationWindow::powerUnitText() const
     return m_systemDataPage->powerUnitText();
 }
 
-void EstimationWindow::setSetupWindowOpener(std::function<void(SetupWindow::Page)> opener)
+void EstimationWindow::setSetupWindowOpener(SetupWindowOpener opener)
 {
     m_customerPage->setSetupWindowOpener(std::move(opener));
 }
@@ -221,7 +221,7 @@ CalculationOverview &EstimationWindow::calculationOverview()
 {
     if (!m_overview) {
         m_overview = std::make_unique<CalculationOverview>(
-            m_context, m_results, m_systemDataPage->dutyStrings(), [this] { return powerUnitText(); }, this);
+            m_context, m_figures.results, m_systemDataPage->dutyStrings(), [this] { return powerUnitText(); }, this);
         connect(m_overview.get(), &CalculationOverview::helpRequested, this, &EstimationWindow::helpRequested);
     }
     return *m_overview;
@@ -236,7 +236,7 @@ void EstimationWindow::showEvent(QShowEvent *event)
     m_graphsPage->hideChartHints();
     m_customerPage->refreshCustomerNote();
 
-    showPage(CustomerPage);
+    showPage(Page::Customer);
     // The first field of the page has the focus, not the one used last before the window closed.
     m_customerPage->focusFirstField();
     m_reportPage->selectFirstExportFormat();
@@ -297,7 +297,7 @@ void EstimationWindow::goToNextPage()
     if (!m_systemDataPage->checkDutyCycle())
         return;
     recalculateAndRefresh();
-    if (page < ReportPage)
+    if (page < indexOf(Page::Report))
         showPage(page + 1);
 }
 
@@ -308,7 +308,7 @@ void EstimationWindow::goToPreviousPage()
     if (!m_systemDataPage->checkDutyCycle())
         return;
     recalculateAndRefresh();
-    if (page > CustomerPage)
+    if (page > indexOf(Page::Customer))
         showPage(page - 1);
 }
 
@@ -321,7 +321,7 @@ void EstimationWindow::onPageChanged()
     // A duty cycle that does not total 100 sends the user back to it before the message comes
     // up, so the page asked for is never drawn with figures that are not true.
     if (m_systemDataPage->refreshDutyStrings() != 100) {
-        showPage(SystemDataPage);
+        showPage(Page::SystemData);
         m_systemDataPage->checkDutyCycle();
         return;
     }
@@ -356,16 +356,19 @@ void EstimationWindow::showMethodDetails(Method method)
 
 void EstimationWindow::runEstimate()
 {
-    const ApplicationKind kind = applicationKind();
-    m_inputs = readInputs(m_systemDataPage->inputTexts(), m_systemDataPage->dutyStrings(), m_context.setup);
-    computeEstimate(m_inputs, m_context.setup.curves, kind, m_results);
-    m_summary = summarizeEstimate(m_results, m_inputs, kind, m_context.setup);
+    estimateProject(m_systemDataPage->inputTexts(), m_systemDataPage->dutyStrings(), m_context.setup, applicationKind(),
+                    m_figures);
 }
 
 void EstimationWindow::showResults()
 {
-    m_estimationPage->showResults(m_summary, m_context.setup.currencySymbol);
-    m_estimationPage->showSystemCurveWarnings(systemCurveWarningTexts(m_inputs));
+    m_estimationPage->showResults(m_figures.summary, m_context.setup.currencySymbol);
+    m_estimationPage->showSystemCurveWarnings(m_figures.systemCurveWarnings);
+}
+
+void EstimationWindow::showPage(Page page)
+{
+    showPage(indexOf(page));
 }
 
 void EstimationWindow::showPage(int page)
@@ -389,7 +392,7 @@ void EstimationWindow::updateDefaultButton()
 
 ReportData EstimationWindow::reportContent() const
 {
-    return makeReportData(m_summary.kind, customerTexts(), m_inputs, m_estimationPage->rows(),
+    return makeReportData(m_figures.summary.kind, customerTexts(), m_figures.inputs, m_estimationPage->rows(),
                           m_context.setupForm.companyInfo, m_context.setupForm.preparedBy);
 }
 

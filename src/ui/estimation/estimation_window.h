@@ -5,12 +5,11 @@
 // duty cycle gate on every page change, Escape and Enter. It keeps the last estimate, which the
 // pages show and the report outputs put out; it computes and sorts nothing itself.
 
-#include "core/estimation/estimate.h"
-#include "core/estimation/results_ranking.h"
+#include "core/pipeline/project_estimate.h"
 #include "ui/estimation/customer_page.h"
-#include "ui/setup/setup_window.h"
-#include "ui/shell/app_context.h"
-#include "ui/shell/parameter_controls.h"
+#include "ui/setup/setup_page.h"
+#include "ui/widgets/app_context.h"
+#include "ui/widgets/parameter_controls.h"
 
 #include <QDialog>
 
@@ -39,16 +38,17 @@ class EstimationWindow final : public QDialog
     Q_OBJECT
 
 public:
-    // The pages by index. The page classes share these names, so the window spells them with
-    // their namespace.
-    enum Page { CustomerPage = 0, SystemDataPage = 1, EstimationPage = 2, GraphsPage = 3, ReportPage = 4 };
+    // The pages in the order of their tabs.
+    enum class Page { Customer, SystemData, Estimation, Graphs, Report };
+    // The tab index of `page`.
+    static constexpr int indexOf(Page page) { return static_cast<int>(page); }
 
     // The parameter table must be registered before: the creation binds the edits to it.
     explicit EstimationWindow(AppContext &context, QWidget *parent = nullptr);
     ~EstimationWindow() override;
 
-    // A new project: parameters 1 to 19 back to their defaults and the customer edits emptied
-    // (was set_default_values). The edits show the new values when the window is shown next.
+    // A new project: parameters 1 to 19 back to their defaults and the customer edits emptied.
+    // The edits show the new values when the window is shown next.
     void resetToNewProjectValues();
     // Shows the window modally and returns when it is closed.
     void showModal();
@@ -69,14 +69,14 @@ public:
     // The last estimate and what the results page shows of it.
     ApplicationKind applicationKind() const;
     const DutyStrings &dutyStrings() const;
-    const EstimateInputs &inputs() const { return m_inputs; }
-    const EstimateResults &results() const { return m_results; }
-    const EstimateSummary &summary() const { return m_summary; }
+    const EstimateInputs &inputs() const { return m_figures.inputs; }
+    const EstimateResults &results() const { return m_figures.results; }
+    const EstimateSummary &summary() const { return m_figures.summary; }
     // The power unit shown beside the motor power: "kW" or "HP".
     QString powerUnitText() const;
 
     // How "Report &Layout" and the customer note's link open the program setup window.
-    void setSetupWindowOpener(std::function<void(SetupWindow::Page)> opener);
+    void setSetupWindowOpener(SetupWindowOpener opener);
 
     // The calculation overview, made at its first use.
     CalculationOverview &calculationOverview();
@@ -112,21 +112,22 @@ private:
         const char *helpTopic;
     };
     // A page's button bar, right-aligned; the page puts it at its foot.
-    QHBoxLayout *makeButtonBar(QWidget *page, Page index, const ButtonBarNames &names);
+    QHBoxLayout *makeButtonBar(QWidget *page, Page which, const ButtonBarNames &names);
     void addPage(QWidget *page, const QString &name, const QString &caption);
 
-    // "&Continue" (was CONTINUECLICK) and "&Go Back" on the pages after the first (was GOBACKCLICK).
+    // "&Continue", and "&Go Back" on the pages after the first.
     void goToNextPage();
     void goToPreviousPage();
-    // A page change; only the user's own pass the duty cycle gate (was PageControl1Change).
+    // A page change; only the user's own pass the duty cycle gate.
     void onPageChanged();
-    // "Save Estimation" (was BitBtn14Click).
+    // "Save Estimation".
     void saveEstimation();
-    // A cost row of the results page: the method's detailed estimation (was methodAction).
+    // A cost row of the results page: the method's detailed estimation.
     void showMethodDetails(Method method);
 
     void runEstimate();
     void showResults();
+    void showPage(Page page);
     void showPage(int page);
     void updateDefaultButton();
     // What the report shows besides its graph pictures.
@@ -137,19 +138,17 @@ private:
     bool m_created {false};
     bool m_changingPage {false};
 
-    EstimateInputs m_inputs;
-    EstimateResults m_results;
-    EstimateSummary m_summary;
+    ProjectFigures m_figures;
 
     std::unique_ptr<CalculationOverview> m_overview;
     std::unique_ptr<ReportOutputs> m_reportOutputs;
 
-    QTabWidget *m_pages {nullptr}; // PageControl1
-    wattmark::CustomerPage *m_customerPage {nullptr}; // cxTabSheet1
-    wattmark::SystemDataPage *m_systemDataPage {nullptr}; // cxTabSheet2
+    QTabWidget *m_pages {nullptr};
+    CustomerPage *m_customerPage {nullptr}; // cxTabSheet1
+    SystemDataPage *m_systemDataPage {nullptr}; // cxTabSheet2
     EnergyEstimationPage *m_estimationPage {nullptr}; // cxTabSheet3
     EnergyGraphsPage *m_graphsPage {nullptr}; // on cxTabSheet4
-    wattmark::ReportPage *m_reportPage {nullptr}; // cxTabSheet5
+    ReportPage *m_reportPage {nullptr}; // cxTabSheet5
     std::array<QPushButton *, 5> m_continueButtons {}; // per page; none on the report page
     std::array<QPushButton *, 5> m_cancelButtons {}; // per page: what Escape presses
 };

@@ -9,14 +9,6 @@
 
 namespace wattmark {
 
-QPushButton *makeButton(const QString &name, const QString &caption, const QString &hint, QWidget *parent)
-{
-    auto *button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    button->setToolTip(hint);
-    return button;
-}
-
 QLabel *plainLabel(const QString &name, QWidget *parent, Qt::Alignment alignment)
 {
     auto *label = new QLabel(parent);

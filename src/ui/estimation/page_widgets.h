@@ -1,6 +1,6 @@
 #pragma once
-// Small makers of the controls the pages of the estimation window have in common: buttons with a
-// hint, labels for figures, bold headings and sunken panels.
+// Small makers of the controls the pages of the estimation window have in common: labels for
+// figures, bold headings and sunken panels.
 
 #include <QString>
 #include <QStringList>
@@ -9,12 +9,9 @@
 class QColor;
 class QFrame;
 class QLabel;
-class QPushButton;
 class QWidget;
 
 namespace wattmark {
-
-QPushButton *makeButton(const QString &name, const QString &caption, const QString &hint, QWidget *parent);
 
 // A label for a figure the program writes: plain text, vertically centred.
 QLabel *plainLabel(const QString &name, QWidget *parent, Qt::Alignment alignment = Qt::AlignLeft);

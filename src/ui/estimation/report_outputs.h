@@ -10,7 +10,7 @@
 #include "core/estimation/estimate.h"
 #include "render/report/filled_report.h"
 #include "render/report/report_export.h"
-#include "ui/shell/app_context.h"
+#include "ui/widgets/app_context.h"
 
 #include <QObject>
 

@@ -1,6 +1,7 @@
 #include "ui/estimation/report_page.h"
 
 #include "ui/estimation/page_widgets.h"
+#include "ui/widgets/buttons.h"
 
 #include <QColor>
 #include <QComboBox>

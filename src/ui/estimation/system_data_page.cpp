@@ -3,10 +3,12 @@
 #include "core/estimation/system_curve.h"
 #include "core/numbers/locale_parse.h"
 #include "core/numbers/number_format.h"
+#include "core/pipeline/project_estimate.h"
 #include "ui/estimation/duty_chart_widget.h"
 #include "ui/estimation/page_widgets.h"
-#include "ui/shell/limited_boxes.h"
-#include "ui/shell/numeric_key_filter.h"
+#include "ui/widgets/buttons.h"
+#include "ui/widgets/limited_boxes.h"
+#include "ui/widgets/numeric_key_filter.h"
 
 #include <QCoreApplication>
 #include <QGridLayout>
@@ -344,11 +346,11 @@ std::int64_t SystemDataPage::refreshDutyStrings()
 
 bool SystemDataPage::checkDutyCycle()
 {
-    const std::int64_t total = refreshDutyStrings();
-    if (total == 100)
-        return true;
-    m_context.services.messages.error(dutyCycleMessage(total));
-    return false;
+    refreshDutyStrings();
+    const std::optional<QString> problem = dutyCycleProblem(m_dutyStrings);
+    if (problem)
+        m_context.services.messages.error(*problem);
+    return !problem;
 }
 
 void SystemDataPage::refreshDutyDisplay()

@@ -5,8 +5,8 @@
 // store, the ten duty texts as the last check took them.
 
 #include "core/estimation/estimate.h"
-#include "ui/shell/app_context.h"
-#include "ui/shell/parameter_controls.h"
+#include "ui/widgets/app_context.h"
+#include "ui/widgets/parameter_controls.h"
 
 #include <QWidget>
 
@@ -36,8 +36,7 @@ public:
     // Parameters 1 to 19 take the values of a new project; the edits show them when they are
     // loaded next.
     void resetToNewProjectValues();
-    // The 19 edits loaded from the parameter table (was set_fields(0)) and stored into it
-    // (was set_fields(1)).
+    // The 19 edits loaded from the parameter table, and stored into it.
     void showParametersInEdits();
     void storeEditsInParameters();
 
@@ -62,7 +61,7 @@ public:
     void refreshDutyDisplay();
     // The duty chart's bars, 100 % flow first.
     void showDutyPercents(const std::array<int, FlowPointCount> &dutyPercent);
-    // "&Reset" of the duty cycle: the default percentages (was BitBtn19Click).
+    // "&Reset" of the duty cycle: the default percentages.
     void resetDutyCycle();
 
     // The drive's system curve: static head and minimum speed in percent, as the two edits show
@@ -85,7 +84,7 @@ signals:
 private:
     QLineEdit *makeNumberEdit(int parameter, QWidget *parent);
     QLineEdit *numberEdit(int parameter) const { return m_numberEdits[parameter - 1]; }
-    // Leaving one of the ten duty edits: its range check, then the duty display (was A110Exit).
+    // Leaving one of the ten duty edits: its range check, then the duty display.
     void leaveDutyBox(QLineEdit *edit);
     // The typing limit of a number box for its range (never below `atLeast`), thousands
     // separators not counted, and a beep for a key the full box refuses.
@@ -101,12 +100,12 @@ private:
 
     QVBoxLayout *m_layout {nullptr};
     std::array<QLineEdit *, 19> m_numberEdits {}; // A101..A119, parameters 1 to 19
-    QLabel *m_powerUnitLabel {nullptr}; // Power_Label
-    QLabel *m_currencySymbolLabel {nullptr}; // Currency_label
-    QLabel *m_currencySubUnitLabel {nullptr}; // Currency_label2
-    QLabel *m_incentiveUnitLabel {nullptr}; // CompanyIncentiveLabel
-    QLabel *m_driveEfficiencyLabel {nullptr}; // DRIVEEFF, hidden
-    QLabel *m_dutyTotalLabel {nullptr}; // Label50
+    QLabel *m_powerUnitLabel {nullptr};
+    QLabel *m_currencySymbolLabel {nullptr};
+    QLabel *m_currencySubUnitLabel {nullptr};
+    QLabel *m_incentiveUnitLabel {nullptr};
+    QLabel *m_driveEfficiencyLabel {nullptr}; // hidden
+    QLabel *m_dutyTotalLabel {nullptr};
     DutyChartWidget *m_dutyChart {nullptr};
     QLineEdit *m_staticHeadEdit {nullptr}; // STATICHEAD
     QLineEdit *m_minimumSpeedEdit {nullptr}; // MINSPEED

@@ -1,6 +1,6 @@
 #include "ui/formulas/formula_edit.h"
 
-#include "ui/shell/numeric_key_filter.h"
+#include "ui/widgets/numeric_key_filter.h"
 
 #include <QKeyEvent>
 

@@ -4,7 +4,7 @@
 // counted); pasted text goes through the same filter. The program itself may show a longer text
 // (a value with grouping and decimals).
 
-#include "ui/shell/limited_boxes.h"
+#include "ui/widgets/limited_boxes.h"
 
 namespace wattmark {
 

@@ -5,7 +5,8 @@
 #include "core/numbers/number_format.h"
 #include "ui/formulas/formula_edit.h"
 #include "ui/formulas/formula_window_texts.h"
-#include "ui/shell/typed_number_refusal.h"
+#include "ui/widgets/buttons.h"
+#include "ui/widgets/typed_number_refusal.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -56,13 +57,6 @@ const GroupWidgets &names(FormulaGroup group)
     return GroupNames[std::size_t(group)];
 }
 
-QPushButton *makeButton(const QString &text, const char *objectName)
-{
-    auto *button = new QPushButton(text);
-    button->setObjectName(QString::fromLatin1(objectName));
-    return button;
-}
-
 } // namespace
 
 FormulaWindow::FormulaWindow(FormulaInputs &inputs, const Services &services, QWidget *parent)
@@ -87,10 +81,10 @@ FormulaWindow::FormulaWindow(FormulaInputs &inputs, const Services &services, QW
     for (std::size_t page = 0; page < pages.size(); ++page)
         m_pages->addTab(pages[page], text(m_texts.pages[page]));
 
-    QPushButton *GoBack_button = makeButton(text(m_texts.goBack), "GoBack_button");
-    QPushButton *NextButton = makeButton(text(m_texts.nextPage), "NextButton");
-    QPushButton *BitBtn1 = makeButton(text(m_texts.help), "BitBtn1");
-    QPushButton *close_button = makeButton(text(m_texts.close), "close_button");
+    QPushButton *GoBack_button = makeButton(QLatin1String("GoBack_button"), text(m_texts.goBack), QString(), nullptr);
+    QPushButton *NextButton = makeButton(QLatin1String("NextButton"), text(m_texts.nextPage), QString(), nullptr);
+    QPushButton *BitBtn1 = makeButton(QLatin1String("BitBtn1"), text(m_texts.help), QString(), nullptr);
+    QPushButton *close_button = makeButton(QLatin1String("close_button"), text(m_texts.close), QString(), nullptr);
     connect(GoBack_button, &QPushButton::clicked, this, &FormulaWindow::goToPreviousPage);
     connect(NextButton, &QPushButton::clicked, this, &FormulaWindow::goToNextPage);
     connect(BitBtn1, &QPushButton::clicked, this, [this] { emit helpRequested(QStringLiteral("FORMULAS")); });
@@ -217,8 +211,8 @@ QGroupBox *FormulaWindow::buildGroup(FormulaGroup group, QList<QLabel *> &captio
     shown->setMinimumWidth(boxWidth);
     m_results[std::size_t(group)] = shown;
 
-    QPushButton *calculateButton = makeButton(text(m_texts.calculate), widgets.button);
-    calculateButton->setToolTip(text(m_texts.calculateHint));
+    QPushButton *calculateButton
+        = makeButton(QLatin1String(widgets.button), text(m_texts.calculate), text(m_texts.calculateHint), nullptr);
     connect(calculateButton, &QPushButton::clicked, this, [this, group] { calculate(group); });
 
     // The results of groups side by side line up at the bottom.

@@ -5,7 +5,7 @@
 // is the customer's again at every opening.
 
 #include "core/storage/system_error.h"
-#include "ui/shell/app_context.h"
+#include "ui/widgets/app_context.h"
 
 #include <QDialog>
 

@@ -20,7 +20,7 @@ struct TCLG
     Q_DECLARE_TR_FUNCTIONS(TCLG)
 };
 
-QToolButton *makeButton(QWidget *parent, const char *objectName, const QString &text, const QString &hint)
+QToolButton *makeToolButton(QWidget *parent, const char *objectName, const QString &text, const QString &hint)
 {
     auto *button = new QToolButton(parent);
     button->setObjectName(QLatin1String(objectName));
@@ -51,9 +51,10 @@ LogoWindow::LogoWindow(AppContext &context, QWidget *parent)
     frameLayout->setContentsMargins(2, 2, 2, 2);
     frameLayout->addWidget(m_preview);
 
-    QToolButton *ok = makeButton(this, "SpeedButton1", TCLG::tr("&Ok"), TCLG::tr("Accept"));
-    QToolButton *cancel = makeButton(this, "SpeedButton2", TCLG::tr("&Cancel"), TCLG::tr("Press here to cancel"));
-    QToolButton *select = makeButton(this, "SpeedButton3", TCLG::tr("&Select File"), TCLG::tr("Select graphics file"));
+    QToolButton *ok = makeToolButton(this, "SpeedButton1", TCLG::tr("&Ok"), TCLG::tr("Accept"));
+    QToolButton *cancel = makeToolButton(this, "SpeedButton2", TCLG::tr("&Cancel"), TCLG::tr("Press here to cancel"));
+    QToolButton *select
+        = makeToolButton(this, "SpeedButton3", TCLG::tr("&Select File"), TCLG::tr("Select graphics file"));
     connect(ok, &QToolButton::clicked, this, &LogoWindow::acceptLogo);
     connect(cancel, &QToolButton::clicked, this, &LogoWindow::cancelLogo);
     connect(select, &QToolButton::clicked, this, &LogoWindow::selectLogoFile);

@@ -2,7 +2,7 @@
 // The company logo window: previews the picture of the logo file and lets the user choose another
 // file. The setup window opens it and takes the file name over when it was confirmed.
 
-#include "ui/shell/app_context.h"
+#include "ui/widgets/app_context.h"
 
 #include <QDialog>
 

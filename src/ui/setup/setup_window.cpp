@@ -3,10 +3,10 @@
 #include "core/setup/energy_value_settings.h"
 #include "core/setup/setup_persistence.h"
 #include "ui/setup/logo_window.h"
-#include "ui/shell/limited_boxes.h"
-#include "ui/shell/numeric_key_filter.h"
-#include "ui/shell/picture_widget.h"
-#include "ui/shell/settings_problem.h"
+#include "ui/widgets/limited_boxes.h"
+#include "ui/widgets/numeric_key_filter.h"
+#include "ui/widgets/picture_widget.h"
+#include "ui/widgets/settings_problem.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -91,10 +91,10 @@ SetupWindow::SetupWindow(AppContext &context, QWidget *parent)
         page->setObjectName(QStringLiteral("cxTabSheet%1").arg(index + 1));
         m_pages->addTab(page, pageCaptions[index]);
     }
-    buildPreferencesPage(m_pages->widget(Preferences));
-    buildEfficiencyPage(m_pages->widget(EfficiencySetup));
-    buildCustomPage(m_pages->widget(CustomEfficiency));
-    buildReportLayoutPage(m_pages->widget(ReportLayout));
+    buildPreferencesPage(m_pages->widget(setupPageIndex(SetupPage::Preferences)));
+    buildEfficiencyPage(m_pages->widget(setupPageIndex(SetupPage::EfficiencySetup)));
+    buildCustomPage(m_pages->widget(setupPageIndex(SetupPage::CustomEfficiency)));
+    buildReportLayoutPage(m_pages->widget(setupPageIndex(SetupPage::ReportLayout)));
 
     m_goBackButton = new QPushButton(TMULTIP::tr("&Go Back"), this);
     m_goBackButton->setObjectName(QStringLiteral("GoBack_button"));
@@ -128,12 +128,12 @@ SetupWindow::SetupWindow(AppContext &context, QWidget *parent)
     connect(m_pages, &QTabWidget::currentChanged, this, &SetupWindow::onPageChanged);
 
     // The curve boxes carry the tag numbers of their parameters; leaving one checks its range.
-    m_bound = m_parameterControls.bindControls({this});
+    m_parameterControls.bindControls({this});
     for (const auto &row : m_curveEdits)
         for (QLineEdit *edit : row)
             m_parameterControls.installRangeCheck(edit);
 
-    m_pages->setCurrentIndex(Preferences);
+    m_pages->setCurrentIndex(setupPageIndex(SetupPage::Preferences));
     onPageChanged();
     showForm();
 }
@@ -207,7 +207,8 @@ void SetupWindow::buildPreferencesPage(QWidget *page)
         QStringLiteral("<a href=\"#logo\">%1</a>").arg(TMULTIP::tr("Click here to setup your logo.")), page);
     logoNote->setObjectName(QStringLiteral("NOTE3"));
     logoNote->setVisible(false);
-    connect(logoNote, &QLabel::linkActivated, this, [this] { m_pages->setCurrentIndex(ReportLayout); });
+    connect(logoNote, &QLabel::linkActivated, this,
+            [this] { m_pages->setCurrentIndex(setupPageIndex(SetupPage::ReportLayout)); });
     layout->addWidget(logoNote);
     layout->addStretch(1);
 }
@@ -438,10 +439,10 @@ void SetupWindow::buildReportLayoutPage(QWidget *page)
     layout->addWidget(picture, 0, Qt::AlignTop);
 }
 
-void SetupWindow::showModal(std::optional<Page> page)
+void SetupWindow::showModal(std::optional<SetupPage> page)
 {
     if (page)
-        m_pages->setCurrentIndex(*page);
+        m_pages->setCurrentIndex(setupPageIndex(*page));
     exec();
 }
 

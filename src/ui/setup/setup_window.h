@@ -4,8 +4,9 @@
 // (SetupForm); every action takes them into the form, runs the core's operation and shows the
 // form again.
 
-#include "ui/shell/app_context.h"
-#include "ui/shell/parameter_controls.h"
+#include "ui/setup/setup_page.h"
+#include "ui/widgets/app_context.h"
+#include "ui/widgets/parameter_controls.h"
 
 #include <QDialog>
 
@@ -32,18 +33,12 @@ class SetupWindow final : public QDialog
     Q_OBJECT
 
 public:
-    enum Page { Preferences = 0, EfficiencySetup = 1, CustomEfficiency = 2, ReportLayout = 3 };
-
     explicit SetupWindow(AppContext &context, QWidget *parent = nullptr);
     ~SetupWindow() override;
 
     // Shows the window modally, on `page` when one is given and otherwise on the page shown last.
     // The main window and the welcome window load the setup (loadSetupForOpenProject) before.
-    void showModal(std::optional<Page> page = std::nullopt);
-
-    // False when the curve boxes could not be bound to the parameter table (the user was told and
-    // the program ends).
-    bool isBound() const { return m_bound; }
+    void showModal(std::optional<SetupPage> page = std::nullopt);
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -75,7 +70,6 @@ private:
 
     AppContext &m_context;
     ParameterControls m_parameterControls;
-    bool m_bound {false};
     std::unique_ptr<LogoWindow> m_logoWindow;
 
     QTabWidget *m_pages {nullptr};

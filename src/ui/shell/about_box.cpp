@@ -1,7 +1,7 @@
 #include "ui/shell/about_box.h"
 
-#include "ui/shell/picture_widget.h"
 #include "ui/shell/web_page.h"
+#include "ui/widgets/picture_widget.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>

@@ -2,7 +2,7 @@
 // The about box `TAboutBox`: the product's picture, the program version and a link to the maker's
 // web site.
 
-#include "ui/shell/app_context.h"
+#include "ui/widgets/app_context.h"
 
 #include <QDialog>
 

@@ -1,6 +1,6 @@
 #include "ui/shell/application_choice.h"
 
-#include "ui/shell/picture_widget.h"
+#include "ui/widgets/picture_widget.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -30,7 +30,7 @@ ApplicationChoice::ApplicationChoice(QWidget *parent)
     picture->setFixedSize(64, 64);
     auto *label = new QLabel(TAPPSEL2::tr("Select from the following options:"), this);
 
-    auto makeButton = [this](const char *name, const QString &text, const QString &hint, ApplicationKind kind) {
+    auto addChoiceButton = [this](const char *name, const QString &text, const QString &hint, ApplicationKind kind) {
         auto *button = new QPushButton(text, this);
         button->setObjectName(QLatin1String(name));
         button->setToolTip(hint);
@@ -41,10 +41,10 @@ ApplicationChoice::ApplicationChoice(QWidget *parent)
         });
         return button;
     };
-    QPushButton *fan = makeButton("SpeedButton1", TAPPSEL2::tr("&Fan Application"),
-                                  TAPPSEL2::tr("Start a New Fan Application Estimation"), ApplicationKind::Fan);
-    QPushButton *pump = makeButton("SpeedButton2", TAPPSEL2::tr("&Pump Application"),
-                                   TAPPSEL2::tr("Start a New Pump Application Estimation"), ApplicationKind::Pump);
+    QPushButton *fan = addChoiceButton("SpeedButton1", TAPPSEL2::tr("&Fan Application"),
+                                       TAPPSEL2::tr("Start a New Fan Application Estimation"), ApplicationKind::Fan);
+    QPushButton *pump = addChoiceButton("SpeedButton2", TAPPSEL2::tr("&Pump Application"),
+                                        TAPPSEL2::tr("Start a New Pump Application Estimation"), ApplicationKind::Pump);
     auto *cancel = new QPushButton(TAPPSEL2::tr("&Cancel"), this);
     cancel->setObjectName(QStringLiteral("BitBtn1"));
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);

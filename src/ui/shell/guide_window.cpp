@@ -1,4 +1,5 @@
 #include "ui/shell/guide_window.h"
+#include "ui/widgets/buttons.h"
 
 #include <QCoreApplication>
 #include <QFrame>
@@ -35,15 +36,6 @@ QLabel *makeStepNumber(const QString &number, QWidget *parent)
     square->setStyleSheet(
         QStringLiteral("background-color: #FFD91A; color: #1D2B36; border: 1px solid #B89A00; border-radius: 3px;"));
     return square;
-}
-
-QPushButton *makeButton(const char *objectName, const QString &text, const QString &hint, QWidget *parent)
-{
-    auto *button = new QPushButton(text, parent);
-    button->setObjectName(QLatin1String(objectName));
-    button->setToolTip(hint);
-    button->setMinimumWidth(110);
-    return button;
 }
 
 } // namespace
@@ -97,10 +89,10 @@ GuideWindow::GuideWindow(QWidget *parent)
     }
     steps->setColumnStretch(1, 1);
 
-    QPushButton *GoBack_button
-        = makeButton("GoBack_button", TGuideIt::tr("&Go Back"), TGuideIt::tr("Go back to the main menu"), this);
-    QPushButton *NextButton
-        = makeButton("NextButton", TGuideIt::tr("&Continue"), TGuideIt::tr("Start Estimation"), this);
+    QPushButton *GoBack_button = makeButton("GoBack_button", TGuideIt::tr("&Go Back"),
+                                            TGuideIt::tr("Go back to the main menu"), this, {.minimumWidth = 110});
+    QPushButton *NextButton = makeButton("NextButton", TGuideIt::tr("&Continue"), TGuideIt::tr("Start Estimation"),
+                                         this, {.minimumWidth = 110});
     NextButton->setDefault(true);
     GoBack_button->setAutoDefault(false);
     connect(NextButton, &QPushButton::clicked, this, &GuideWindow::startEstimation);

@@ -1,6 +1,7 @@
 #include "ui/shell/help_window.h"
 
 #include "ui/shell/web_page.h"
+#include "ui/widgets/buttons.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -32,16 +33,6 @@ QUrl pageUrl(const QString &fileName, Language language)
     url.setScheme(QStringLiteral("qrc"));
     url.setPath(QStringLiteral("/help/") + languageFolder(language) + u'/' + fileName);
     return url;
-}
-
-QPushButton *makeButton(const char *objectName, const QString &text, const QString &hint, QStyle::StandardPixmap icon,
-                        QWidget *parent)
-{
-    auto *button = new QPushButton(parent->style()->standardIcon(icon), text, parent);
-    button->setObjectName(QLatin1String(objectName));
-    button->setToolTip(hint);
-    button->setAutoDefault(false);
-    return button;
 }
 
 } // namespace
@@ -80,14 +71,16 @@ HelpWindow::HelpWindow(AppContext &context, QWidget *parent)
     connect(m_text, &QTextBrowser::anchorClicked, this, &HelpWindow::openLink);
     connect(m_text, &QTextBrowser::sourceChanged, this, &HelpWindow::updateTitle);
 
-    m_back = makeButton("BackButton", THelpViewer::tr("&Back"), THelpViewer::tr("Back to the page shown before"),
-                        QStyle::SP_ArrowBack, this);
+    m_back = makeButton("BackButton", THelpViewer::tr("&Back"), THelpViewer::tr("Back to the page shown before"), this,
+                        {.icon = QStyle::SP_ArrowBack, .autoDefault = false});
     m_forward = makeButton("ForwardButton", THelpViewer::tr("&Forward"),
-                           THelpViewer::tr("Forward to the page shown after this one"), QStyle::SP_ArrowForward, this);
-    QPushButton *contents = makeButton("ContentsButton", THelpViewer::tr("C&ontents"),
-                                       THelpViewer::tr("Show the contents page"), QStyle::SP_DirHomeIcon, this);
-    QPushButton *close = makeButton("CloseButton", THelpViewer::tr("&Close"), THelpViewer::tr("Close the help"),
-                                    QStyle::SP_DialogCloseButton, this);
+                           THelpViewer::tr("Forward to the page shown after this one"), this,
+                           {.icon = QStyle::SP_ArrowForward, .autoDefault = false});
+    QPushButton *contents
+        = makeButton("ContentsButton", THelpViewer::tr("C&ontents"), THelpViewer::tr("Show the contents page"), this,
+                     {.icon = QStyle::SP_DirHomeIcon, .autoDefault = false});
+    QPushButton *close = makeButton("CloseButton", THelpViewer::tr("&Close"), THelpViewer::tr("Close the help"), this,
+                                    {.icon = QStyle::SP_DialogCloseButton, .autoDefault = false});
     m_back->setEnabled(false);
     m_forward->setEnabled(false);
     connect(m_back, &QPushButton::clicked, m_text, &QTextBrowser::backward);

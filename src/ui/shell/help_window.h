@@ -3,7 +3,7 @@
 // (":/help/en/STEP1.htm", ":/help/de/STEP1.htm", ...), shown in a window with Back, Forward and
 // Contents. The main window's showHelp routes every help request here.
 
-#include "ui/shell/app_context.h"
+#include "ui/widgets/app_context.h"
 
 #include <QDialog>
 #include <QUrl>

@@ -1,11 +1,14 @@
 #include "ui/shell/loading_window.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFont>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPixmap>
 #include <QScreen>
+
+#include <cstring>
 
 namespace wattmark {
 
@@ -13,19 +16,24 @@ namespace {
 
 constexpr QSize LoadingWindowSize(570, 180);
 
-// Drawn at build time from loading.svg: reading a PNG is much quicker at start-up than drawing the
-// picture's vectors and text.
+// Drawn at build time from loading.svg as bare pixels: copying them is much quicker at start-up
+// than drawing the picture's vectors and text, or decoding a picture file.
 QPixmap loadingPicture()
 {
     const QScreen *screen = QGuiApplication::primaryScreen();
     const bool highDensity = screen && screen->devicePixelRatio() > 1.0;
-    QPixmap picture(highDensity ? QStringLiteral(":/images/loading@2x.png") : QStringLiteral(":/images/loading.png"));
-    if (picture.isNull()) {
-        picture = QPixmap(LoadingWindowSize);
-        picture.fill(Qt::white);
-        return picture;
+    const int scale = highDensity ? 2 : 1;
+    QFile file(highDensity ? QStringLiteral(":/images/loading@2x.rgb32") : QStringLiteral(":/images/loading.rgb32"));
+    QImage pixels(LoadingWindowSize * scale, QImage::Format_RGB32);
+    const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    if (bytes.size() != pixels.sizeInBytes()) {
+        QPixmap blank(LoadingWindowSize);
+        blank.fill(Qt::white);
+        return blank;
     }
-    picture.setDevicePixelRatio(highDensity ? 2.0 : 1.0);
+    std::memcpy(pixels.bits(), bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    QPixmap picture = QPixmap::fromImage(std::move(pixels));
+    picture.setDevicePixelRatio(scale);
     // The claim, where the picture leaves room for it below the title (in its own coordinates).
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::TextAntialiasing);

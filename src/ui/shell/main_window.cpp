@@ -11,9 +11,9 @@
 #include "ui/shell/guide_window.h"
 #include "ui/shell/help_window.h"
 #include "ui/shell/project_commands.h"
-#include "ui/shell/settings_problem.h"
 #include "ui/shell/web_page.h"
 #include "ui/shell/welcome_window.h"
+#include "ui/widgets/settings_problem.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -132,7 +132,7 @@ EstimationWindow &MainWindow::estimationWindow()
         m_estimationWindow = std::make_unique<EstimationWindow>(m_context, this);
         EstimationWindow *window = m_estimationWindow.get();
         // Opened from the estimation window, the setup window shows the setup in effect as it is.
-        window->setSetupWindowOpener([this](SetupWindow::Page page) { setupWindow().showModal(page); });
+        window->setSetupWindowOpener([this](SetupPage page) { setupWindow().showModal(page); });
         connect(window, &EstimationWindow::customerTextChanged, this, &MainWindow::refreshStatusBar);
         connect(window, &EstimationWindow::helpRequested, this, &MainWindow::showHelp);
         connect(window, &EstimationWindow::saveRequested, m_projectCommands.get(), &ProjectCommands::saveProject);

@@ -3,7 +3,7 @@
 // everything else; it owns the program-wide state through the application context.
 
 #include "core/formulas/formula_inputs.h"
-#include "ui/shell/app_context.h"
+#include "ui/widgets/app_context.h"
 
 #include <QMainWindow>
 #include <QTimer>

@@ -1,10 +1,10 @@
 #include "ui/shell/project_commands.h"
 
-#include "core/setup/setup_persistence.h"
+#include "core/pipeline/project_estimate.h"
 #include "ui/estimation/estimation_window.h"
 #include "ui/setup/setup_window.h"
 #include "ui/shell/application_choice.h"
-#include "ui/shell/settings_problem.h"
+#include "ui/widgets/settings_problem.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -78,11 +78,11 @@ SaveAnswer ProjectCommands::askToSave(const QString &text)
 {
     switch (m_context.services.messages.show(MessageIcon::Information, text, MessageButtons::YesNoCancel)) {
     case MessageAnswer::Yes:
-        return SaveYes;
+        return SaveAnswer::Yes;
     case MessageAnswer::No:
-        return SaveNo;
+        return SaveAnswer::No;
     default:
-        return SaveCancel;
+        return SaveAnswer::Cancel;
     }
 }
 
@@ -91,15 +91,15 @@ bool ProjectCommands::closeCurrentProject()
     ProgramState &state = m_context.state;
     if (state.projectActive && state.projectModified) {
         switch (askToSave(TForm1::tr("Save active project?", "IDS_4"))) {
-        case SaveCancel:
+        case SaveAnswer::Cancel:
             return false;
-        case SaveYes:
+        case SaveAnswer::Yes:
             // Chosen to save, but not saved (the name was not given, the file could not be
             // written): the project stays open with its changes.
             if (!saveProject())
                 return false;
             break;
-        case SaveNo:
+        case SaveAnswer::No:
             break;
         }
     }
@@ -174,9 +174,7 @@ ProjectReadResult ProjectCommands::readProject(const QString &fileName, bool che
     const ProjectReadPass read = [&](ParameterTable &table, ReadMode mode, const ReaderQuestion &question) {
         return readProjectFile(fileName, table, parameterCount, mode, question);
     };
-    const ProjectReadResult result = check
-        ? checkAndLoadProject(read, m_context.parameters.check, m_context.parameters.working, ask)
-        : read(m_context.parameters.working, ReadMode::Load, ask);
+    const ProjectReadResult result = readProjectToOpen(read, m_context.parameters, check, ask);
     if (result.systemError)
         showSystemError(services.messages, *result.systemError);
     return result;
@@ -194,17 +192,19 @@ bool ProjectCommands::openProject(const QString &fileName, bool check)
     std::copy_n(read.document.texts.begin(), CustomerFieldCount, customer.begin());
     estimation.setCustomerTexts(customer);
     estimation.setSystemCurve(read.document.staticHeadPercent, read.document.minimumSpeedPercent);
-    reportSettingsProblem(m_context, applyProjectFile(read, m_context.setup, m_context.setupForm, &m_context.settings));
+    // The file's setup in effect, kept in the settings and the rest of the setup read from them
+    // again, as the setup window shows it next.
+    reportSettingsProblem(m_context,
+                          takeProjectSetup(read, m_context.parameters.working, m_context.setup, m_context.setupForm,
+                                           &m_context.settings));
 
     state.projectFileName = fileName;
     state.projectModified = false;
     state.projectActive = true;
     setCaption(QStringLiteral("Quenvar Wattmark: ") + QFileInfo(fileName).fileName());
-    reportSettingsProblem(m_context,
-                          loadSetupForOpenProject(m_context.settings, m_context.setup, m_context.setupForm,
-                                                  m_context.parameters.working));
-    if (read.document.applicationType == 1 || read.document.applicationType == 2) {
-        state.applicationKind = static_cast<ApplicationKind>(read.document.applicationType);
+    // A cooling tower project is open now, but there is nothing to estimate for it.
+    if (const std::optional<ApplicationKind> kind = estimatedApplication(read.document)) {
+        state.applicationKind = *kind;
         m_host.refreshStatus();
         estimation.showModal();
     }

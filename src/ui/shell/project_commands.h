@@ -6,7 +6,7 @@
 
 #include "core/project/project_file.h"
 #include "core/state/recent_files.h"
-#include "ui/shell/app_context.h"
+#include "ui/widgets/app_context.h"
 
 #include <QObject>
 
@@ -32,8 +32,8 @@ struct ProjectCommandHost
     std::function<bool()> runGuide;
 };
 
-// Answers of the save prompt.
-enum SaveAnswer { SaveYes = 6, SaveNo = 7, SaveCancel = 2 };
+// Answers of the save prompt: save the project first, go on without saving, or stop the command.
+enum class SaveAnswer { Yes, No, Cancel };
 
 class ProjectCommands final : public QObject
 {

@@ -3,7 +3,7 @@
 // window on the screen.
 
 #include "core/state/command_line.h"
-#include "ui/shell/app_context.h"
+#include "ui/widgets/app_context.h"
 
 #include <memory>
 
@@ -20,8 +20,6 @@ public:
     // Creates every window and shows the main window. False when start-up was ended by a fatal
     // check (the user has been told and the process is ending).
     bool start(const GuiCommandLine &commandLine);
-
-    MainWindow *mainWindow() const { return m_mainWindow.get(); }
 
 private:
     bool createWindows();

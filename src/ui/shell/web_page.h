@@ -3,7 +3,7 @@
 // be started. The main window's link and menu command, the about box and links in the help pages
 // share it.
 
-#include "ui/shell/app_context.h"
+#include "ui/widgets/app_context.h"
 
 namespace wattmark {
 

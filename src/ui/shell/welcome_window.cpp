@@ -1,8 +1,9 @@
 #include "ui/shell/welcome_window.h"
 
 #include "core/setup/program_setup.h"
-#include "ui/shell/picture_widget.h"
-#include "ui/shell/settings_problem.h"
+#include "ui/widgets/buttons.h"
+#include "ui/widgets/picture_widget.h"
+#include "ui/widgets/settings_problem.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -47,14 +48,6 @@ QLabel *makeTitle(const char *objectName, QWidget *parent)
     title->setFont(font);
     title->setStyleSheet(QStringLiteral("color: #0E3F6B;"));
     return title;
-}
-
-QPushButton *makeButton(const char *objectName, const QString &text, const QString &hint, QWidget *parent)
-{
-    auto *button = new QPushButton(text, parent);
-    button->setObjectName(QLatin1String(objectName));
-    button->setToolTip(hint);
-    return button;
 }
 
 } // namespace

@@ -4,7 +4,7 @@
 // Program Setup. What the user chose is left in the program state for the main window to act on;
 // whether the screen comes again at the next start is stored each time it closes.
 
-#include "ui/shell/app_context.h"
+#include "ui/widgets/app_context.h"
 
 #include <QDialog>
 

@@ -1,4 +1,4 @@
-#include "ui/shell/numeric_key_filter.h"
+#include "ui/widgets/numeric_key_filter.h"
 
 #include "core/numbers/number_format.h"
 

@@ -1,4 +1,4 @@
-#include "ui/shell/settings_problem.h"
+#include "ui/widgets/settings_problem.h"
 
 #include <QCoreApplication>
 

@@ -1,4 +1,4 @@
-#include "ui/shell/typed_number_refusal.h"
+#include "ui/widgets/typed_number_refusal.h"
 
 #include "core/numbers/locale_parse.h"
 #include "core/numbers/number_format.h"

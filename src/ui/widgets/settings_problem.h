@@ -2,7 +2,7 @@
 // Telling the user that the settings store could not be read or written. The program goes on with
 // the values in memory; the user hears of it once per run, whichever window ran into it.
 
-#include "ui/shell/app_context.h"
+#include "ui/widgets/app_context.h"
 
 #include <optional>
 

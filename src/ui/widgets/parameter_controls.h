@@ -2,7 +2,7 @@
 // The link between the project's parameter table and the edit boxes and lists bound to it. A
 // control is bound through its "Tag" property, which holds the tag number of its entry.
 
-#include "ui/shell/app_context.h"
+#include "ui/widgets/app_context.h"
 
 #include <QList>
 

@@ -16,7 +16,6 @@ class LimitedLineEdit : public QLineEdit
 public:
     explicit LimitedLineEdit(QWidget *parent = nullptr);
 
-    int typingLimit() const { return m_typingLimit; }
     void setTypingLimit(int limit) { m_typingLimit = limit; }
     // In a number box the thousands separators in effect do not count toward the typing limit, so
     // that its largest value can be typed with grouping as well as without.
@@ -60,7 +59,6 @@ class LimitedMemo : public QPlainTextEdit
 public:
     explicit LimitedMemo(QWidget *parent = nullptr);
 
-    int typingLimit() const { return m_typingLimit; }
     void setTypingLimit(int limit) { m_typingLimit = limit; }
 
 protected:

@@ -1,4 +1,4 @@
-#include "ui/shell/picture_widget.h"
+#include "ui/widgets/picture_widget.h"
 
 #include "render/pictures/svg_picture.h"
 

@@ -1,4 +1,4 @@
-#include "ui/shell/limited_boxes.h"
+#include "ui/widgets/limited_boxes.h"
 
 #include "core/numbers/number_format.h"
 

@@ -1,6 +1,6 @@
-#include "ui/shell/parameter_controls.h"
+#include "ui/widgets/parameter_controls.h"
 
-#include "ui/shell/typed_number_refusal.h"
+#include "ui/widgets/typed_number_refusal.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

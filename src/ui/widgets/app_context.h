@@ -5,10 +5,10 @@
 
 #include "core/parameters/parameter_table.h"
 #include "core/setup/program_setup.h"
-#include "core/storage/settings_store.h"
 #include "core/state/language.h"
 #include "core/state/private_folder.h"
 #include "core/state/program_state.h"
+#include "core/storage/settings_store.h"
 #include "ui/services/services.h"
 
 namespace wattmark {

@@ -1,0 +1,188 @@
+#include "core/pipeline/project_estimate.h"
+
+#include "core/estimation/system_curve.h"
+#include "core/numbers/number_format.h"
+#include "core/setup/setup_persistence.h"
+#include "core/storage/settings_store.h"
+
+namespace wattmark {
+
+namespace {
+
+// Files up to this size are read at once.
+constexpr qint64 SmallFileLimit = 1024 * 1024;
+
+// The parameter of the duty percentage at 100 % flow; the nine lower flows follow it.
+constexpr int FirstDutyTag = 10;
+
+QString displayText(const ParameterTable &table, int tag)
+{
+    const ParameterRecord *record = table.find(tag);
+    return record ? parameterDisplayText(*record) : QString();
+}
+
+} // namespace
+
+ProjectReadResult readProjectToOpen(const ProjectReadPass &read, ProjectParameters &parameters, bool checkFirst,
+                                    const ReaderQuestion &ask)
+{
+    return checkFirst ? checkAndLoadProject(read, parameters.check, parameters.working, ask)
+                      : read(parameters.working, ReadMode::Load, ask);
+}
+
+std::optional<SettingsProblem> takeProjectSetup(const ProjectReadResult &read, const ParameterTable &table,
+                                                ProgramSetup &setup, SetupForm &form, SettingsStore *store)
+{
+    const std::optional<SettingsProblem> written = applyProjectFile(read, setup, form, store);
+    if (!store) {
+        takeCurvesFromParameters(setup, table);
+        return written;
+    }
+    // The user hears of the store's first problem only.
+    const std::optional<SettingsProblem> reread = loadSetupForOpenProject(*store, setup, form, table);
+    return written ? written : reread;
+}
+
+std::optional<ApplicationKind> estimatedApplication(const ProjectDocument &document)
+{
+    switch (document.applicationType) {
+    case static_cast<int>(ApplicationKind::Fan):
+        return ApplicationKind::Fan;
+    case static_cast<int>(ApplicationKind::Pump):
+        return ApplicationKind::Pump;
+    default:
+        return std::nullopt;
+    }
+}
+
+InputTexts projectInputTexts(const ParameterTable &table, double staticHeadPercent, double minimumSpeedPercent)
+{
+    auto text = [&table](int tag) {
+        return displayText(table, tag);
+    };
+    return {text(1),
+            text(2),
+            text(3),
+            text(4),
+            text(5),
+            text(6),
+            text(8),
+            text(9),
+            FormatNumber(staticHeadRecord().decimals(), staticHeadPercent),
+            FormatNumber(minimumSpeedRecord().decimals(), minimumSpeedPercent)};
+}
+
+DutyStrings projectDutyStrings(const ParameterTable &table)
+{
+    std::array<QString, FlowPointCount> texts;
+    for (int point = 0; point < FlowPointCount; ++point)
+        texts[point] = displayText(table, FirstDutyTag + point);
+    return dutyStringsFromTexts(texts);
+}
+
+std::optional<QString> dutyCycleProblem(const DutyStrings &duty)
+{
+    const std::int64_t total = dutyTotal(duty);
+    if (total == 100)
+        return std::nullopt;
+    return dutyCycleMessage(total);
+}
+
+void estimateProject(const InputTexts &texts, const DutyStrings &duty, const ProgramSetup &setup, ApplicationKind kind,
+                     ProjectFigures &figures)
+{
+    figures.inputs = readInputs(texts, duty, setup);
+    computeEstimate(figures.inputs, setup.curves, kind, figures.results);
+    figures.summary = summarizeEstimate(figures.results, figures.inputs, kind, setup);
+    figures.systemCurveWarnings = systemCurveWarningTexts(figures.inputs);
+}
+
+ProjectEstimator::ProjectEstimator(const ProgramSetup &setup)
+    : m_setup(setup)
+    , m_parameters(std::make_unique<ProjectParameters>())
+{
+    m_registrationError = m_parameters->registerAllParameters();
+    if (m_registrationError)
+        return;
+    // The program's start-up on an empty store: the setup's defaults go into the table with the
+    // three decimals the setup window shows, so a file without curve lines is estimated with the
+    // curves the program would have in effect for it. Nothing of the user's is read or written.
+    MemorySettingsStore noSettings;
+    ProgramSetup startupSetup;
+    SetupForm startupForm;
+    loadSetupAtStartup(noSettings, startupSetup, startupForm, m_parameters->working);
+    m_startingTable = m_parameters->working;
+}
+
+ProjectEstimator::~ProjectEstimator() = default;
+
+ProjectReadResult ProjectEstimator::read(const QString &fileName, const ReaderQuestion &ask)
+{
+    ParameterTable &working = m_parameters->working;
+    working = m_startingTable;
+    // A project file is small: read once, it is checked and loaded from memory. A large one is
+    // read twice, line by line, as the program reads it.
+    const SmallFile file = readSmallFile(fileName, SmallFileLimit);
+    if (file.error) {
+        ProjectReadResult unreadable;
+        unreadable.systemError = file.error;
+        return unreadable;
+    }
+    const int parameterCount = m_parameters->count();
+    const ProjectReadPass read = [&](ParameterTable &table, ReadMode mode, const ReaderQuestion &question) {
+        return file.tooLarge ? readProjectFile(fileName, table, parameterCount, mode, question)
+                             : readProjectBytes(file.bytes, table, parameterCount, mode, question);
+    };
+    // With every question answered OK, the loading pass finds everything the checking pass
+    // would. A file it reads without a single message is therefore read once; any other file is
+    // checked and loaded again, so its messages come as Open Project shows them. The first
+    // message is enough to know that: that reading stops there.
+    bool quiet = true;
+    ProjectReadResult loaded = read(working, ReadMode::Load, [&quiet](const ReaderMessage &) {
+        quiet = false;
+        return false;
+    });
+    if (quiet)
+        return loaded;
+    working = m_startingTable;
+    return readProjectToOpen(read, *m_parameters, true, ask);
+}
+
+ProjectOutcome ProjectEstimator::estimate(const QString &fileName, const ReaderQuestion &ask)
+{
+    if (m_registrationError)
+        return ProjectNotEstimated {ProjectNotEstimated::Reason::ParameterListRefused, m_registrationError->message};
+    const ProjectReadResult loaded = read(fileName, ask);
+    if (loaded.systemError)
+        return ProjectNotEstimated {ProjectNotEstimated::Reason::Unreadable, loaded.systemError->text};
+    if (!loaded.accepted)
+        return ProjectNotEstimated {ProjectNotEstimated::Reason::Refused, QString()};
+
+    ProjectDocument document = loaded.document;
+    if (m_systemCurveOverride.staticHeadPercent)
+        document.staticHeadPercent = *m_systemCurveOverride.staticHeadPercent;
+    if (m_systemCurveOverride.minimumSpeedPercent)
+        document.minimumSpeedPercent = *m_systemCurveOverride.minimumSpeedPercent;
+    const std::optional<ApplicationKind> kind = estimatedApplication(document);
+    if (!kind)
+        return ProjectNotEstimated {ProjectNotEstimated::Reason::NotFanOrPump, QString(), document.staticHeadPercent,
+                                    document.minimumSpeedPercent};
+    const ParameterTable &working = m_parameters->working;
+    const DutyStrings duty = projectDutyStrings(working);
+    if (const std::optional<QString> problem = dutyCycleProblem(duty))
+        return ProjectNotEstimated {ProjectNotEstimated::Reason::DutyCycle, *problem, document.staticHeadPercent,
+                                    document.minimumSpeedPercent};
+
+    ProjectEstimate estimate;
+    estimate.file = fileName;
+    estimate.kind = *kind;
+    estimate.document = document;
+    estimate.setup = m_setup;
+    SetupForm form;
+    takeProjectSetup(loaded, working, estimate.setup, form);
+    estimateProject(projectInputTexts(working, document.staticHeadPercent, document.minimumSpeedPercent), duty,
+                    estimate.setup, estimate.kind, estimate);
+    return estimate;
+}
+
+} // namespace wattmark
