@@ -1,19 +1,16 @@
 // The report painter: both pages of a filled report into a PDF in memory (target: under 50 ms),
-// with the fill step and the two pages as pictures for comparison. The three graphs are on the
-// second page as the report draws them, so the drawing is measured as a real report has it.
+// with the report's building (the fill step and its graphs) and the two pages as pictures for
+// comparison. The three graphs are on the second page as the report draws them, so the drawing is
+// measured as a real report has it.
 
 #include "bench/sample_project.h"
 #include "core/estimation/estimate.h"
 #include "core/numbers/number_format.h"
 #include "render/report/filled_report.h"
+#include "render/report/report_builder.h"
 #include "render/report/report_export.h"
-#include "render/report/report_pictures.h"
 
 #include <benchmark/benchmark.h>
-
-#include <QTemporaryDir>
-
-#include <optional>
 
 namespace {
 
@@ -25,7 +22,6 @@ struct Report
     {
         bench::selectSampleCustomCurves(setup);
         data.inputs = bench::sampleInputs(setup);
-        EstimateResults results;
         computeEstimate(data.inputs, setup.curves, ApplicationKind::Fan, results);
         data.resultsPage = resultsPageRows(summarizeEstimate(results, data.inputs, ApplicationKind::Fan, setup),
                                            setup.currencySymbol);
@@ -39,45 +35,37 @@ struct Report
                          QStringLiteral("123"),
                          QString()};
         data.companyInfo = QStringLiteral("Our Company\nOur Street 2\nOur Town");
-        // The three graphs as the report draws them: in the graphs page's first view, as files for
-        // the fill step and as charts for the paper.
-        graphs = writeReportGraphs(folder.path(), results, ApplicationKind::Fan, setup, ChartView {});
-        data.graphPictures = graphs->files;
     }
 
-    // The filled report with the graphs drawn as charts, as the PDF and the printer get it.
-    FilledReport filled()
+    // The report with its graphs in the graphs page's first view, as the PDF and the printer get
+    // it; without them, the fill step alone.
+    FilledReport filled(bool withGraphs = true) const
     {
-        FilledReport report = prepareReport(data, setup);
-        if (graphs && !data.graphPictures.empty())
-            drawGraphsAsCharts(report, *graphs);
-        return report;
+        return withGraphs ? buildReport(data, results, setup, ChartView {}) : prepareReport(data, setup);
     }
 
     ScopedNumberSeparators separators {NumberSeparators::english()};
-    QTemporaryDir folder;
     ProgramSetup setup;
     ReportData data;
-    std::optional<ReportGraphs> graphs;
+    EstimateResults results;
 };
 
-void BM_ReportFill(benchmark::State &state)
+// The report built from the estimate: the fill step and the three graphs' charts.
+void BM_ReportBuild(benchmark::State &state)
 {
-    Report report;
+    const Report report;
     for (auto _ : state) {
-        FilledReport filled = prepareReport(report.data, report.setup);
+        FilledReport filled = report.filled();
         benchmark::DoNotOptimize(filled.pages.data());
     }
 }
-BENCHMARK(BM_ReportFill)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReportBuild)->Unit(benchmark::kMillisecond);
 
-// Argument: with the three graph pictures (1) or without (0).
+// Argument: with the three graphs (1) or without (0).
 void BM_ReportPdf(benchmark::State &state)
 {
-    Report report;
-    if (state.range(0) == 0)
-        report.data.graphPictures = {};
-    const FilledReport filled = report.filled();
+    const Report report;
+    const FilledReport filled = report.filled(state.range(0) != 0);
     for (auto _ : state) {
         const QByteArray pdf = writeReportPdf(filled);
         benchmark::DoNotOptimize(pdf.data());
@@ -87,7 +75,7 @@ BENCHMARK(BM_ReportPdf)->ArgName("graphs")->Arg(1)->Arg(0)->Unit(benchmark::kMil
 
 void BM_ReportPagePicture(benchmark::State &state)
 {
-    Report report;
+    const Report report;
     const FilledReport filled = report.filled();
     for (auto _ : state) {
         const QImage page = renderReportPage(filled, 0, 150);

@@ -1092,11 +1092,6 @@ Sie können ihn selbst an eine E-Mail anhängen.</translation>
         <translation>LOS!</translation>
     </message>
     <message>
-        <source>An error occurred building the graph estimation report !</source>
-        <comment>IDS_256</comment>
-        <translation>Beim Erstellen der Grafiken für den Bericht ist ein Fehler aufgetreten !</translation>
-    </message>
-    <message>
         <source>The report could not be printed.</source>
         <translation>Der Bericht konnte nicht gedruckt werden.</translation>
     </message>

@@ -9,10 +9,8 @@
 #include "core/reports/report_fill.h"
 #include "core/setup/setup_persistence.h"
 #include "core/state/language.h"
-#include "core/state/private_folder.h"
-#include "render/report/filled_report.h"
+#include "render/report/report_builder.h"
 #include "render/report/report_export.h"
-#include "render/report/report_pictures.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -124,28 +122,13 @@ int runReport(const QStringList &arguments, Streams &streams)
 
     std::array<QString, CustomerTextCount> customerTexts;
     std::copy_n(estimate->document.texts.begin(), CustomerTextCount, customerTexts.begin());
-    ReportData data = makeReportData(estimate->kind, customerTexts, estimate->inputs,
-                                     resultsPageRows(estimate->summary, estimate->setup.currencySymbol),
-                                     form.companyInfo, form.preparedBy);
-    // The graphs in the chosen kind, with the graphs page's first view, drawn into a private folder.
-    PrivateFolder pictureFolder;
+    const ReportData data = makeReportData(estimate->kind, customerTexts, estimate->inputs,
+                                           resultsPageRows(estimate->summary, estimate->setup.currencySymbol),
+                                           form.companyInfo, form.preparedBy);
+    // The graphs in the chosen kind, with the graphs page's first view.
     ChartView view;
     view.kind = chartKindFromNumber(request.chartKind).value_or(ChartKind::VerticalBars);
-    // A report without its graphs is not the report: say so and write nothing, as the window does.
-    const auto pictures = pictureFolder.path().isEmpty()
-        ? std::nullopt
-        : writeReportGraphs(pictureFolder.path(), estimate->results, estimate->kind, estimate->setup, view);
-    if (!pictures) {
-        streams.err << "wattmark-cli report: "
-                    << QCoreApplication::translate(
-                           "TFANFORM", "An error occurred building the graph estimation report !", "IDS_256")
-                    << '\n';
-        return ExitFailure;
-    }
-    data.graphPictures = pictures->files;
-    ProgramSetup reportSetup = estimate->setup;
-    FilledReport report = prepareReport(data, reportSetup);
-    drawGraphsAsCharts(report, *pictures);
+    const FilledReport report = buildReport(data, estimate->results, estimate->setup, view);
     if (const FileOutcome failure = exportReport(report, request.format, request.output)) {
         streams.err << "wattmark-cli report: " << failure->text() << '\n';
         return ExitFailure;

@@ -75,7 +75,8 @@ private slots:
     void reportWithTheUsersSettings();
     void exitCodes_data();
     void exitCodes();
-    void noReportWithoutItsGraphs();
+    void noPictureFolderNeeded_data();
+    void noPictureFolderNeeded();
     void germanLocale_data();
     void germanLocale();
     void paper_data();
@@ -174,25 +175,43 @@ void TestCliReport::exitCodes()
     QVERIFY(filesBelow(config.path()).isEmpty());
 }
 
-// Where no private folder for the graph pictures can be made, the report is not written without
-// its graphs: the tool says so and ends with 1.
-void TestCliReport::noReportWithoutItsGraphs()
+void TestCliReport::noPictureFolderNeeded_data()
 {
+    QTest::addColumn<QString>("file");
+    QTest::newRow("PDF") << "r.pdf";
+    QTest::newRow("HTML, the graphs as drawings of their own") << "r.html";
+}
+
+// The graphs are drawn straight into the report: where no private folder can be made, the report
+// with its graphs is written all the same.
+void TestCliReport::noPictureFolderNeeded()
+{
+    QFETCH(QString, file);
+
     QTemporaryDir config, output;
     QFile notAFolder(output.filePath(QStringLiteral("not a folder")));
     QVERIFY(notAFolder.open(QIODevice::WriteOnly));
     notAFolder.close();
-    const QString pdf = output.filePath(QStringLiteral("r.pdf"));
+    const QString path = output.filePath(file);
     const Run run = report(
-        {fixture("default_fan.QVX"), QStringLiteral("-o"), pdf, QStringLiteral("--language"), QStringLiteral("en")},
+        {fixture("default_fan.QVX"), QStringLiteral("-o"), path, QStringLiteral("--language"), QStringLiteral("en")},
         config.path(),
         {QStringLiteral("XDG_RUNTIME_DIR=") + notAFolder.fileName(),
          QStringLiteral("TMPDIR=") + notAFolder.fileName()});
-    QCOMPARE(run.exitCode, 1);
-    QVERIFY2(run.err.endsWith(
-                 QStringLiteral("wattmark-cli report: An error occurred building the graph estimation report !\n")),
-             qPrintable(run.err));
-    QVERIFY(!QFile::exists(pdf));
+    QCOMPARE(run.exitCode, 0);
+    // Qt notes the unusable runtime folder itself; the tool has nothing to say.
+    QVERIFY2(!run.err.contains(QStringLiteral("wattmark-cli")), qPrintable(run.err));
+    QCOMPARE(filesBelow(output.path()), (QStringList {QStringLiteral("not a folder"), file}));
+    if (file.endsWith(QStringLiteral(".pdf"))) {
+        const QString text = pdfText(path);
+        for (const char *title :
+             {"Annual Operating Cost / Fan Application", "Percentage Time per percentage Flow Graph for Fans"})
+            QVERIFY2(text.contains(QLatin1String(title)), qPrintable(text));
+    } else {
+        QFile html(path);
+        QVERIFY(html.open(QIODevice::ReadOnly));
+        QCOMPARE(html.readAll().count("data:image/svg+xml"), 4); // the title picture and the three graphs
+    }
 }
 
 void TestCliReport::germanLocale_data()

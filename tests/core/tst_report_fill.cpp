@@ -256,11 +256,6 @@ void TestReportFill::reportOptions()
     project.setup.reportOptions[ShowTitle] = false;
     QVERIFY(!project.fill(QStringLiteral("MAIN_LOGO")).visible);
     QCOMPARE(project.fill(QStringLiteral("PRINT_TITLE_FIELD")).text, QStringLiteral("Quenvar Wattmark"));
-
-    // Every fill switches the letterhead option off in memory.
-    project.setup.reportOptions[PreprintedLetterhead] = true;
-    project.fill(QStringLiteral("FLD01"));
-    QVERIFY(!project.setup.option(PreprintedLetterhead));
 }
 
 void TestReportFill::companyLogo()

@@ -9,9 +9,10 @@
 #include "render/charts/chart_painter.h"
 #include "render/report/filled_report.h"
 #include "render/report/html_writer.h"
+#include "render/report/report_builder.h"
 #include "render/report/report_export.h"
+#include "render/report/report_graphs.h"
 #include "render/report/report_painter.h"
-#include "render/report/report_pictures.h"
 #include "render/report/rtf_writer.h"
 #include "support/duty_strings.h"
 #include "support/recording_paint_device.h"
@@ -786,19 +787,21 @@ void TestReportExport::graphsAreTextOnPaper()
     source.setup.paperSize = paper;
     EstimateResults results;
     computeEstimate(source.data.inputs, source.setup.curves, ApplicationKind::Fan, results);
+    const FilledReport report = buildReport(source.data, results, source.setup, view);
+    const ReportGraphCharts graphs = reportGraphCharts(results, ApplicationKind::Fan, source.setup, view);
+    // The same graphs as SVG files, drawn from their files.
     QTemporaryDir folder;
-    const std::optional<ReportGraphs> graphs
-        = writeReportGraphs(folder.path(), results, ApplicationKind::Fan, source.setup, view);
-    QVERIFY(graphs);
-    source.data.graphPictures = graphs->files;
+    for (int graph = 0; graph < ReportGraphCount; ++graph) {
+        source.data.graphPictures[graph] = folder.filePath(QStringLiteral("graph%1.svg").arg(graph + 1));
+        QVERIFY(writeFile(source.data.graphPictures[graph],
+                          reportChartSvg(*graphs[graph], reportGraphSize(source.setup.paperSize))));
+    }
     const FilledReport withDrawings = source.prepare();
-    FilledReport report = source.prepare();
-    drawGraphsAsCharts(report, *graphs);
 
     // In the frame on a 1200 dpi page every text of a graph is text of at least 7 pt.
     const int dpi = 1200;
     const QSizeF frame = reportGraphFrameSize(source.setup.paperSize) / 25.4 * dpi;
-    for (const auto &chart : graphs->charts) {
+    for (const auto &chart : graphs) {
         wattmark::test::RecordingPaintDevice device(frame.toSize(), dpi);
         {
             QPainter painter(&device);
@@ -822,9 +825,13 @@ void TestReportExport::graphsAreTextOnPaper()
     QVERIFY(!exportReport(withDrawings, ReportFormat::Pdf, drawings));
     const QString text
         = run(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QStringLiteral("2"), charts, QStringLiteral("-")});
-    for (const auto &chart : graphs->charts)
+    for (const auto &chart : graphs)
         QVERIFY2(text.contains(chart->model.title), qPrintable(text));
-    QVERIFY2(text.contains(graphs->charts[0]->model.series[0].title), qPrintable(text));
+    QVERIFY2(text.contains(graphs[0]->model.series[0].title), qPrintable(text));
+    // An HTML page holds each graph as its drawing.
+    const QByteArray html = writeReportHtml(report, reportCreator());
+    for (const auto &chart : graphs)
+        QVERIFY(html.contains(reportChartSvg(*chart, reportGraphSize(paper)).toBase64()));
     QVERIFY2(QFileInfo(charts).size() < QFileInfo(drawings).size(),
              qPrintable(
                  QStringLiteral("%1 against %2 bytes").arg(QFileInfo(charts).size()).arg(QFileInfo(drawings).size())));

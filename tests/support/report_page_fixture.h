@@ -6,14 +6,12 @@
 #include "ui/estimation/report_outputs.h"
 
 #include <QTabWidget>
-#include <QTemporaryDir>
 
 #include <array>
 
 namespace wattmark::testing {
 
-// A project of `kind` on the Report page, shown, its graph pictures going into a folder of the
-// test's own. English separators, currency "€".
+// A project of `kind` on the Report page, shown. English separators, currency "€".
 struct ReportPageFixture : WindowFixture<EstimationWindow>
 {
     explicit ReportPageFixture(ApplicationKind kind = ApplicationKind::Fan,
@@ -23,12 +21,9 @@ struct ReportPageFixture : WindowFixture<EstimationWindow>
         test.context.state.applicationKind = kind;
         test.context.setup.customSelected = customs;
         openWindow();
-        window->reportOutputs().setPictureFolder(pictures.path());
         showOrEnd();
         control<QTabWidget>(QStringLiteral("PageControl1"))->setCurrentIndex(int(EstimationWindow::Page::Report));
     }
-
-    QTemporaryDir pictures;
 };
 
 } // namespace wattmark::testing

@@ -1,8 +1,10 @@
 // The report outputs with their preview window and print dialog replaced, driven through the
 // Report page's buttons: what the preview is given to show and paints as often as it asks, what
 // printing does with the dialog confirmed or cancelled and on a printer that fails, and that no
-// dialog comes up when the graph pictures cannot be written.
+// output needs a folder for picture files.
 
+#include "core/state/private_folder.h"
+#include "support/environment_override.h"
 #include "support/report_page_fixture.h"
 #include "ui/estimation/estimation_window.h"
 #include "ui/estimation/report_outputs.h"
@@ -10,6 +12,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
 #include <QPageLayout>
 #include <QPageSize>
@@ -27,11 +30,9 @@ using namespace wattmark::testing;
 
 namespace {
 
-const QString PictureError = QStringLiteral("An error occurred building the graph estimation report !");
 const QString PrintError = QStringLiteral("The report could not be printed.");
 
-// A fan project on the Report page, its graph pictures going into a folder of the test's own, and
-// a folder for the files the printer writes.
+// A fan project on the Report page, and a folder for the files the printer writes.
 struct Fixture : ReportPageFixture
 {
     ReportOutputs &outputs() const { return window->reportOutputs(); }
@@ -73,7 +74,7 @@ private slots:
     void previewPaintsBothPagesAsOftenAsAsked();
     void print_data();
     void print();
-    void noDialogWithoutTheGraphPictures();
+    void noPictureFolderNeeded();
     void outputsFollowThePaperOfTheSetup();
     void previewOpensLargeAndFitted();
 };
@@ -153,24 +154,48 @@ void TestReportOutputs::print()
         QCOMPARE(message.icon, MessageIcon::Error);
 }
 
-void TestReportOutputs::noDialogWithoutTheGraphPictures()
+// The graphs are drawn straight onto the pages and into the exported file: where the program's own
+// folder cannot be made (a temporary folder that is not one), preview, print and an HTML export,
+// which holds the graphs as drawings of their own, go ahead all the same.
+void TestReportOutputs::noPictureFolderNeeded()
 {
     Fixture fixture;
-    QFile notAFolder(fixture.pictures.filePath(QStringLiteral("file")));
+    QFile notAFolder(fixture.output.filePath(QStringLiteral("file")));
     QVERIFY(notAFolder.open(QIODevice::WriteOnly));
     notAFolder.close();
-    fixture.outputs().setPictureFolder(notAFolder.fileName());
-    int dialogs = 0;
-    fixture.outputs().setPreviewDialog([&](QPrinter &, const ReportOutputs::PaintReport &, QWidget *) { ++dialogs; });
-    fixture.outputs().setPrintDialog([&](QPrinter &, int, QWidget *) {
-        ++dialogs;
+    const EnvironmentOverride temporary("TMPDIR", notAFolder.fileName());
+    fixture.test.context.privateFolder = PrivateFolder(notAFolder.fileName());
+    QVERIFY(fixture.test.context.privateFolder.path().isEmpty());
+    QStringList painted;
+    fixture.outputs().setPreviewDialog([&](QPrinter &printer, const ReportOutputs::PaintReport &paint, QWidget *) {
+        printToFile(printer, fixture.output.filePath(QStringLiteral("preview.pdf")));
+        if (paint(printer))
+            painted << QStringLiteral("preview");
+    });
+    fixture.outputs().setPrintDialog([&](QPrinter &printer, int, QWidget *) {
+        printToFile(printer, fixture.output.filePath(QStringLiteral("printed.pdf")));
+        painted << QStringLiteral("print");
         return true;
     });
 
     fixture.press("BitBtn28");
     fixture.press("BitBtn25");
-    QCOMPARE(dialogs, 0);
-    QCOMPARE(fixture.messages(), (QStringList {PictureError, PictureError}));
+    const QString html = fixture.output.filePath(QStringLiteral("report.html"));
+    fixture.control<QComboBox>(QStringLiteral("ExportSelection"))
+        ->setCurrentIndex(static_cast<int>(ReportFormat::Html));
+    fixture.test.fileDialogs.answers.enqueue(html);
+    fixture.press("BitBtn27");
+    QCOMPARE(painted, (QStringList {"preview", "print"}));
+    QVERIFY2(fixture.messages().isEmpty(), qPrintable(fixture.messages().join(u'\n')));
+    for (const char *file : {"preview.pdf", "printed.pdf"})
+        verifyTwoLetterPages(fixture.output.filePath(QLatin1String(file)));
+    QFile exported(html);
+    QVERIFY(exported.open(QIODevice::ReadOnly));
+    const QString page = QString::fromUtf8(exported.readAll());
+    for (int graph = 1; graph <= 3; ++graph)
+        QVERIFY2(page.contains(QRegularExpression(
+                     QStringLiteral("data:image/svg\\+xml;base64,[^\"]+\" alt=\"ENERGY_PICTURE%1\"").arg(graph))),
+                 qPrintable(QString::number(graph)));
 }
 
 void TestReportOutputs::outputsFollowThePaperOfTheSetup()

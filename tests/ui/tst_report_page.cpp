@@ -1,8 +1,7 @@
-// The estimation window's Report page: its four rows and the format list, the graph picture stage
-// and its message, preview and print dialogs, the export of each format through the save dialog
-// (the options of picture formats, the file name's extension, the RTF opened afterwards, the
-// overwrite question, a project file's name refused), failures and cancelling, and the report
-// copying the results page.
+// The estimation window's Report page: its four rows and the format list, preview and print
+// dialogs, the export of each format through the save dialog (the options of picture formats, the
+// file name's extension, the RTF opened afterwards, the overwrite question, a project file's name
+// refused), failures and cancelling, and the report copying the results page.
 
 #include "render/report/report_painter.h"
 #include "support/report_page_fixture.h"
@@ -29,7 +28,6 @@ Q_DECLARE_METATYPE(wattmark::ReportFormat)
 
 namespace {
 
-const QString PictureError = QStringLiteral("An error occurred building the graph estimation report !");
 const QString ExportError = QStringLiteral("An error occurred during export of the report !");
 
 struct Fixture : ReportPageFixture
@@ -58,8 +56,8 @@ class TestReportPage : public QObject
 
 private slots:
     void rowsAndFormatList();
-    void outputsStartWithTheGraphPictures_data();
-    void outputsStartWithTheGraphPictures();
+    void outputsOpenTheirDialogs_data();
+    void outputsOpenTheirDialogs();
     void exportFormats_data();
     void exportFormats();
     void exportCancelled();
@@ -111,7 +109,7 @@ void TestReportPage::rowsAndFormatList()
     QCOMPARE(mails, 1);
 }
 
-void TestReportPage::outputsStartWithTheGraphPictures_data()
+void TestReportPage::outputsOpenTheirDialogs_data()
 {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("dialog");
@@ -123,41 +121,17 @@ void TestReportPage::outputsStartWithTheGraphPictures_data()
                             << "none"; // the save dialog is the fake's
 }
 
-void TestReportPage::outputsStartWithTheGraphPictures()
+void TestReportPage::outputsOpenTheirDialogs()
 {
     QFETCH(QString, button);
     QFETCH(QString, dialog);
 
-    {
-        // The three graphs are drawn afresh over whatever the folder held, and the output follows.
-        Fixture fixture;
-        QFile stale(fixture.pictures.filePath(QStringLiteral("graph2.svg")));
-        QVERIFY(stale.open(QIODevice::WriteOnly));
-        stale.write("<svg/>");
-        stale.close();
-        ModalWatch watch(200);
-        fixture.press(button);
-        QCOMPARE(watch.seen, dialog);
-        QCOMPARE(filesIn(fixture.pictures.path()), (QStringList {"graph1.svg", "graph2.svg", "graph3.svg"}));
-        QVERIFY(QFileInfo(stale.fileName()).size() > 1000);
-        QVERIFY(fixture.messages().isEmpty());
-        QCOMPARE(fixture.test.fileDialogs.captions.size(), button == u"BitBtn27" ? 1 : 0);
-    }
-    {
-        // A picture folder that cannot be written: the message, and no output at all.
-        Fixture fixture;
-        QFile notAFolder(fixture.pictures.filePath(QStringLiteral("file")));
-        QVERIFY(notAFolder.open(QIODevice::WriteOnly));
-        notAFolder.close();
-        fixture.window->reportOutputs().setPictureFolder(notAFolder.fileName());
-        ModalWatch watch(200);
-        fixture.press(button);
-        QTest::qWait(250);
-        QCOMPARE(watch.seen, QStringLiteral("none"));
-        QCOMPARE(fixture.messages(), QStringList {PictureError});
-        QCOMPARE(fixture.test.messages.shown[0].icon, MessageIcon::Error);
-        QVERIFY(fixture.test.fileDialogs.captions.isEmpty());
-    }
+    Fixture fixture;
+    ModalWatch watch(200);
+    fixture.press(button);
+    QCOMPARE(watch.seen, dialog);
+    QVERIFY(fixture.messages().isEmpty());
+    QCOMPARE(fixture.test.fileDialogs.captions.size(), button == u"BitBtn27" ? 1 : 0);
 }
 
 void TestReportPage::exportFormats_data()
@@ -338,9 +312,7 @@ void TestReportPage::reportCopiesTheWindow()
     fixture.test.context.setupForm.companyInfo = QStringLiteral("Our company");
     fixture.test.context.setup.reportOptions[PreprintedLetterhead] = true;
 
-    const std::optional<ReportGraphs> pictures = fixture.window->reportOutputs().makeReportPictures();
-    QVERIFY(pictures);
-    const FilledReport report = fixture.window->reportOutputs().prepareEnergyReport(*pictures);
+    const FilledReport report = fixture.window->reportOutputs().energyReport();
     QHash<QString, ReportObjectContent> objects;
     for (const auto &page : report.pages)
         for (const FilledReportObject &object : page)
@@ -364,7 +336,8 @@ void TestReportPage::reportCopiesTheWindow()
     // The three graphs of the estimate are on the second page.
     for (const char *picture : {"ENERGY_PICTURE1", "ENERGY_PICTURE2", "ENERGY_PICTURE3"})
         QVERIFY2(objects.value(QLatin1String(picture)).visible, picture);
-    QVERIFY(!fixture.test.context.setup.option(PreprintedLetterhead));
+    // The report reads the program setup and leaves it as it was.
+    QVERIFY(fixture.test.context.setup.option(PreprintedLetterhead));
 }
 
 QTEST_MAIN(TestReportPage)

@@ -114,9 +114,8 @@ std::int64_t reportHours(const EstimateInputs &inputs)
     return static_cast<std::int64_t>(inputs.hoursPerDay) * inputs.daysPerWeek * inputs.weeksPerYear;
 }
 
-ReportFill::ReportFill(const ReportData &data, ProgramSetup &setup, const PictureCheck &pictureLoads)
+ReportFill::ReportFill(const ReportData &data, const ProgramSetup &setup, const PictureCheck &pictureLoads)
 {
-    setup.reportOptions[PreprintedLetterhead] = false;
     const auto loads = [&pictureLoads](const QString &path) {
         return !path.isEmpty() && pictureLoads && pictureLoads(path);
     };

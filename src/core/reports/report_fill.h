@@ -50,7 +50,9 @@ struct ReportData
     ResultsPageRows resultsPage; // what the results page shows
     QString companyInfo; // setup memo CompanyInfo, lines separated by "\n"
     QString preparedBy; // setup memo PRBY, lines separated by "\n"
-    std::array<QString, ReportGraphCount> graphPictures; // the graph picture files; empty: none
+    // The pictures of the cost, hours and time graphs by name (a file, or a graph the render layer
+    // draws itself); empty: none.
+    std::array<QString, ReportGraphCount> graphPictures;
 };
 
 // The report's content: the customer page's texts (information-line order, the project name
@@ -82,10 +84,10 @@ std::int64_t reportHours(const EstimateInputs &inputs);
 class ReportFill
 {
 public:
-    // Prepares the values of every object the fill sets. Switches the letterhead option (L7) of the
-    // setup in memory off (the settings store is not written), so that it never keeps the company
-    // logo off the report; the logo shows whenever "Use custom logo" (L3) is on and its file reads.
-    ReportFill(const ReportData &data, ProgramSetup &setup, const PictureCheck &pictureLoads);
+    // Prepares the values of every object the fill sets. The setup is only read: the letterhead
+    // option (L7) plays no part, so it never keeps the company logo off the report; the logo shows
+    // whenever "Use custom logo" (L3) is on and its file reads.
+    ReportFill(const ReportData &data, const ProgramSetup &setup, const PictureCheck &pictureLoads);
 
     // Sets what the object named `name` (exact, case-sensitive) shows and returns true; returns
     // false and leaves `object` as it is for the objects the fill does not set.

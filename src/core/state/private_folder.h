@@ -1,7 +1,7 @@
 #pragma once
-// The folder of our own for the files the program makes for itself: the report's graph pictures
-// and the mail attachment. Only the user can read or write it, and it never has a fixed name in the
-// shared temporary folder, where another user could have put a file or a link of that name first.
+// The folder of our own for the files the program makes for itself: the mail attachment. Only the
+// user can read or write it, and it never has a fixed name in the shared temporary folder, where
+// another user could have put a file or a link of that name first.
 
 #include "core/storage/file_failure.h"
 

@@ -39,15 +39,17 @@ const ReportPicture *FilledReport::pictureOf(const FilledReportObject &object) c
     return found == pictures.cend() || found->isNull() ? nullptr : &*found;
 }
 
-FilledReport prepareReport(const ReportData &data, ProgramSetup &setup)
+FilledReport prepareReport(const ReportData &data, const ProgramSetup &setup)
 {
     return prepareReport(data, setup, ReportTemplate::standard(setup.paperSize));
 }
 
-FilledReport prepareReport(const ReportData &data, ProgramSetup &setup, const ReportTemplate &layout)
+FilledReport prepareReport(const ReportData &data, const ProgramSetup &setup, const ReportTemplate &layout,
+                           QHash<QString, ReportPicture> known)
 {
     FilledReport report;
     report.layout = &layout;
+    report.pictures = std::move(known);
     report.title = data.projectName.isEmpty() ? ProductTitle : ProductTitle + QStringLiteral(": ") + data.projectName;
     const auto pictureLoads = [&report](const QString &path) {
         auto found = report.pictures.find(path);

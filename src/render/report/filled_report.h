@@ -27,14 +27,14 @@ struct ReportChart
     ChartView view;
 };
 
-// A picture of the report: an SVG file stays a drawing (sharp at any size, vector in a PDF); any
-// other picture is an image at its own size. A graph's picture file is drawn as its chart.
+// A picture of the report: a graph is its chart; an SVG file stays a drawing (sharp at any size,
+// vector in a PDF); any other picture is an image at its own size.
 struct ReportPicture
 {
     std::shared_ptr<QSvgRenderer> drawing;
     QImage image;
     std::shared_ptr<const ReportChart> chart;
-    QSizeF size; // its own size, in pixels
+    QSizeF size; // its own size, in pixels (a chart's: its place on the page at 96 dots per inch)
 
     bool isNull() const { return !chart && !drawing && image.isNull(); }
 };
@@ -52,7 +52,7 @@ struct FilledReport
 {
     const ReportTemplate *layout {nullptr};
     std::vector<std::vector<FilledReportObject>> pages;
-    QHash<QString, ReportPicture> pictures; // by file, every picture an object shows
+    QHash<QString, ReportPicture> pictures; // by name (a file, a resource, a graph), every picture an object shows
     QString title; // the document's title in files that carry one
 
     int pageCount() const { return static_cast<int>(pages.size()); }
@@ -61,9 +61,11 @@ struct FilledReport
 };
 
 // Runs the fill step on every object of the template: the report as the inputs, the results page
-// and the setup are at this moment, on the setup's paper (or in `layout`). Switches the letterhead
-// option of `setup` off (see ReportFill).
-FilledReport prepareReport(const ReportData &data, ProgramSetup &setup);
-FilledReport prepareReport(const ReportData &data, ProgramSetup &setup, const ReportTemplate &layout);
+// and the setup are at this moment, on the setup's paper (or in `layout`). A picture is looked up
+// by its name in `known` first (the graphs the report draws itself), and read from its file
+// otherwise.
+FilledReport prepareReport(const ReportData &data, const ProgramSetup &setup);
+FilledReport prepareReport(const ReportData &data, const ProgramSetup &setup, const ReportTemplate &layout,
+                           QHash<QString, ReportPicture> known = {});
 
 } // namespace wattmark

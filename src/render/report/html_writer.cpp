@@ -1,6 +1,7 @@
 #include "render/report/html_writer.h"
 
 #include "core/numbers/number_format.h"
+#include "render/report/report_graphs.h"
 #include "render/report/report_painter.h"
 
 #include <QBuffer>
@@ -51,10 +52,13 @@ QString textObject(const PlacedReportObject &object)
 
 QString pictureObject(const PlacedReportObject &object)
 {
-    // A drawing goes in as it is; any other picture as PNG.
+    // A graph goes in as an SVG drawing of its chart, a drawing as it is; any other picture as PNG.
     QByteArray data;
     QString type;
-    if (object.picture->drawing) {
+    if (object.picture->chart) {
+        data = reportChartSvg(*object.picture->chart, object.picture->size.toSize());
+        type = QStringLiteral("image/svg+xml");
+    } else if (object.picture->drawing) {
         QFile file(object.picturePath);
         if (file.open(QIODevice::ReadOnly)) {
             data = file.readAll();

@@ -1,5 +1,6 @@
 #include "ui/estimation/report_outputs.h"
 
+#include "render/report/report_builder.h"
 #include "render/report/report_painter.h"
 #include "ui/estimation/chart_widget.h"
 #include "ui/estimation/energy_graphs_page.h"
@@ -118,55 +119,23 @@ void ReportOutputs::setPrintDialog(PrintDialog dialog)
     m_printDialog = std::move(dialog);
 }
 
-void ReportOutputs::setPictureFolder(const QString &folder)
-{
-    m_pictureFolder = folder;
-}
-
-std::optional<ReportGraphs> ReportOutputs::writeReportPictures(const QString &folder)
+ChartView ReportOutputs::takeGraphsView()
 {
     const ChartWidget *chart = m_graphs.currentChart();
-    const auto files = writeReportGraphs(folder, m_results, m_context.state.estimatedKind(), m_context.setup,
-                                         chart ? chart->view() : ChartView {});
+    const ChartView view = chart ? chart->view() : ChartView {};
     m_graphs.buildGraph(ResultGraph::Cost);
-    return files;
+    return view;
 }
 
-std::optional<ReportGraphs> ReportOutputs::makeReportPictures()
+FilledReport ReportOutputs::energyReport()
 {
-    const QString folder = m_pictureFolder.isEmpty() ? m_context.privateFolder.path() : m_pictureFolder;
-    std::optional<ReportGraphs> pictures;
-    if (!folder.isEmpty())
-        pictures = writeReportPictures(folder);
-    if (!pictures)
-        m_context.services.messages.error(
-            TFANFORM::tr("An error occurred building the graph estimation report !", "IDS_256"));
-    return pictures;
-}
-
-FilledReport ReportOutputs::prepareEnergyReport(const ReportGraphs &pictures)
-{
-    ReportData data = m_content();
-    data.graphPictures = pictures.files;
-    FilledReport report = prepareReport(data, m_context.setup);
-    drawGraphsAsCharts(report, pictures);
-    return report;
-}
-
-std::optional<FilledReport> ReportOutputs::reportWithPictures()
-{
-    const std::optional<ReportGraphs> pictures = makeReportPictures();
-    if (!pictures)
-        return std::nullopt;
-    return prepareEnergyReport(*pictures);
+    const ChartView view = takeGraphsView();
+    return buildReport(m_content(), m_results, m_context.setup, view);
 }
 
 void ReportOutputs::previewReport()
 {
-    const std::optional<FilledReport> filled = reportWithPictures();
-    if (!filled)
-        return;
-    const FilledReport &report = *filled;
+    const FilledReport report = energyReport();
     QPrinter printer(QPrinter::HighResolution);
     setUpReportPrinter(printer, report);
     if (m_previewDialog)
@@ -176,10 +145,7 @@ void ReportOutputs::previewReport()
 
 void ReportOutputs::printReport()
 {
-    const std::optional<FilledReport> filled = reportWithPictures();
-    if (!filled)
-        return;
-    const FilledReport &report = *filled;
+    const FilledReport report = energyReport();
     QPrinter printer(QPrinter::HighResolution);
     setUpReportPrinter(printer, report);
     if (!m_printDialog || !m_printDialog(printer, report.pageCount(), m_window))
@@ -192,10 +158,7 @@ void ReportOutputs::exportReport(int formatIndex)
 {
     if (formatIndex < 0 || formatIndex >= ReportFormatCount)
         return;
-    const std::optional<FilledReport> filled = reportWithPictures();
-    if (!filled)
-        return;
-    const FilledReport &report = *filled;
+    const FilledReport report = energyReport();
     const auto format = static_cast<ReportFormat>(formatIndex);
     Services &services = m_context.services;
 
@@ -255,13 +218,14 @@ std::optional<QString> ReportOutputs::exportFileName(ReportFormat format)
 
 void ReportOutputs::mailReport(const QString &customerEmail)
 {
-    const std::optional<ReportGraphs> pictures = makeReportPictures();
-    if (!pictures)
-        return;
+    // The graphs as the graphs page shows them now; the report itself as the window holds it when
+    // the user creates the mail.
+    const ChartView view = takeGraphsView();
     if (!m_emailWindow)
         m_emailWindow = std::make_unique<EmailReportWindow>(m_context, m_window);
-    m_emailWindow->showForProject(customerEmail, [this, &pictures](const QString &pdfPath) {
-        return wattmark::exportReport(prepareEnergyReport(*pictures), ReportFormat::Pdf, pdfPath);
+    m_emailWindow->showForProject(customerEmail, [this, view](const QString &pdfPath) {
+        const FilledReport report = buildReport(m_content(), m_results, m_context.setup, view);
+        return wattmark::exportReport(report, ReportFormat::Pdf, pdfPath);
     });
     emit mailReportRequested();
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The energy report's four outputs from the estimation window: preview, print, export and e-mail.
-// Every output draws the three graph pictures first (the user is told when one cannot be
-// written, and nothing follows), then prepares the report from what the window holds at that
-// moment and puts it out.
+// Every output builds the report from what the window holds at that moment, its graphs in the
+// kind and view of the graphs page, and puts it out; the graphs page shows the cost graph
+// afterwards.
 //
 // The preview window and the print dialog are seams: a test puts its own in their place and
 // drives preview and print without a dialog on the screen.
@@ -10,7 +10,6 @@
 #include "core/estimation/estimate.h"
 #include "render/report/filled_report.h"
 #include "render/report/report_export.h"
-#include "render/report/report_pictures.h"
 #include "ui/widgets/app_context.h"
 
 #include <QObject>
@@ -37,7 +36,7 @@ class ReportOutputs final : public QObject
     Q_OBJECT
 
 public:
-    // Everything the report shows besides the graph pictures, as the window holds it when asked.
+    // Everything the report shows besides its graphs, as the window holds it when asked.
     using ReportContent = std::function<ReportData()>;
     // Paints every page of the prepared report onto `printer`; false when the printer failed.
     using PaintReport = std::function<bool(QPrinter &printer)>;
@@ -56,19 +55,12 @@ public:
 
     void setPreviewDialog(PreviewDialog dialog);
     void setPrintDialog(PrintDialog dialog);
-    // Where the graph pictures go; by default a private folder made at the first report output.
-    void setPictureFolder(const QString &folder);
 
-    // The first stage of every output: the three graph pictures. Tells the user (IDS_256) and
-    // returns nothing when one could not be written.
-    std::optional<ReportGraphs> makeReportPictures();
-    // The report as the window holds it now, with `pictures` on its second page.
-    FilledReport prepareEnergyReport(const ReportGraphs &pictures);
-    // Both steps before every output; none when the pictures could not be drawn (the user was told).
-    std::optional<FilledReport> reportWithPictures();
+    // The report as the window holds it now, as every output starts with it; the graphs page
+    // shows the cost graph afterwards.
+    FilledReport energyReport();
 
-    // The "GO!" buttons of the Report page (were PreviewReport, PrintReport, ExportReport and
-    // MailReport). The export writes the format of entry `formatIndex` of the page's list to a
+    // The "GO!" buttons of the Report page. The export writes the format of entry `formatIndex` of the page's list to a
     // file the user chooses; the mail carries the report as a PDF to `customerEmail`.
     void previewReport();
     void printReport();
@@ -80,9 +72,9 @@ signals:
     void mailReportRequested();
 
 private:
-    // The three graphs drawn into `folder` in the kind and view of the graphs page, which shows the
-    // cost graph afterwards.
-    std::optional<ReportGraphs> writeReportPictures(const QString &folder);
+    // The kind and view of the graphs page's chart, for the report's graphs; the graphs page then
+    // shows the cost graph.
+    ChartView takeGraphsView();
     // The file the user chooses for an export to `format`, with the format's extension; a project
     // file's name is refused with a message and the dialog comes again. None when cancelled.
     std::optional<QString> exportFileName(ReportFormat format);
@@ -95,7 +87,6 @@ private:
     PreviewDialog m_previewDialog;
     PrintDialog m_printDialog;
 
-    QString m_pictureFolder; // set for tests; empty: our private folder
     std::unique_ptr<EmailReportWindow> m_emailWindow;
     ReportExportOptions m_exportOptions; // the picture formats' options as last chosen
     QString m_exportFolder; // where the last export went

@@ -1,0 +1,57 @@
+#include "render/report/report_graphs.h"
+
+#include "core/estimation/chart_model.h"
+#include "render/charts/chart_painter.h"
+#include "render/charts/chart_style.h"
+#include "render/report/report_template.h"
+
+#include <QBuffer>
+#include <QPainter>
+#include <QSvgGenerator>
+
+#include <cmath>
+
+namespace wattmark {
+
+namespace {
+
+constexpr double MillimetresPerInch = 25.4;
+
+} // namespace
+
+ReportGraphCharts reportGraphCharts(const EstimateResults &results, ApplicationKind kind, const ProgramSetup &setup,
+                                    const ChartView &view)
+{
+    const std::array<ResultGraph, ReportGraphCount> graphs {ResultGraph::Cost, ResultGraph::Hours, ResultGraph::Time};
+    ReportGraphCharts charts;
+    for (int graph = 0; graph < ReportGraphCount; ++graph)
+        charts[graph]
+            = std::make_shared<const ReportChart>(ReportChart {buildGraph(graphs[graph], results, kind, setup), view});
+    return charts;
+}
+
+QSize reportGraphSize(PaperSize paper)
+{
+    const QSizeF millimetres = reportGraphFrameSize(paper);
+    return QSize(static_cast<int>(std::lround(millimetres.width() / MillimetresPerInch * ChartReferenceDpi)),
+                 static_cast<int>(std::lround(millimetres.height() / MillimetresPerInch * ChartReferenceDpi)));
+}
+
+QByteArray reportChartSvg(const ReportChart &chart, const QSize &size)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QSvgGenerator generator;
+    generator.setOutputDevice(&buffer);
+    generator.setResolution(static_cast<int>(ChartReferenceDpi));
+    generator.setSize(size);
+    generator.setViewBox(QRect(QPoint(0, 0), size));
+    generator.setTitle(chart.model.title.trimmed());
+    generator.setDescription(QStringLiteral("Wattmark"));
+    QPainter painter(&generator);
+    paintChartOnPaper(painter, QRectF(QPointF(0, 0), QSizeF(size)), chart.model, chart.view);
+    painter.end();
+    return buffer.data();
+}
+
+} // namespace wattmark
