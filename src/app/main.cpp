@@ -12,8 +12,8 @@
 #include "ui/services/program_exit.h"
 #include "ui/shell/startup.h"
 #include "ui/shell/unhandled_error.h"
+#include "ui/widgets/svg_icon.h"
 
-#include <QIcon>
 #include <QTextStream>
 
 #include <cstdio>
@@ -28,7 +28,7 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationVersion(ProgramVersion);
     // The installed desktop file's name, so docks and task bars show its name and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(WATTMARK_APP_ID));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/wattmark.svg")));
+    QApplication::setWindowIcon(svgIcon(QStringLiteral(":/images/wattmark.svg")));
 
     // The number separators come first: every number the windows show uses them.
     initNumberSeparatorsFromSystemLocale();

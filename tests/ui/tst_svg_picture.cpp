@@ -2,7 +2,9 @@
 // aspect modes place it as the windows expect.
 
 #include "render/pictures/svg_picture.h"
+#include "ui/widgets/svg_icon.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QTest>
 
@@ -18,6 +20,7 @@ private slots:
     void coverKeepsProportions();
     void missingPicture();
     void textsInTheUsersLanguage();
+    void iconsDrawnAtTheirSize();
 };
 
 void TestSvgPicture::resourcePicturesDraw_data()
@@ -77,6 +80,22 @@ void TestSvgPicture::textsInTheUsersLanguage()
     QVERIFY(QString::fromUtf8(svgWithTexts(backdrop, {{QStringLiteral("other"), shown}}))
                 .contains(QStringLiteral(">Energy saving calculator for fan and pump applications")));
     QVERIFY(svgWithTexts(QStringLiteral(":/images/no-such-picture.svg"), {}).isEmpty());
+}
+
+// An icon is drawn from its picture at the size and pixel ratio asked for, greyed when disabled;
+// a missing picture gives an empty icon picture, not a crash.
+void TestSvgPicture::iconsDrawnAtTheirSize()
+{
+    const QIcon icon = svgIcon(QStringLiteral(":/images/save_project.svg"));
+    const QImage normal = icon.pixmap(QSize(32, 32), 1.0).toImage();
+    QCOMPARE(normal.size(), QSize(32, 32));
+    QVERIFY(normal.pixelColor(16, 16).alpha() > 0 || normal.pixelColor(10, 10).alpha() > 0);
+    const QPixmap sharp = icon.pixmap(QSize(32, 32), 2.0);
+    QCOMPARE(sharp.size(), QSize(64, 64));
+    QCOMPARE(sharp.devicePixelRatio(), 2.0);
+    const QImage disabled = icon.pixmap(QSize(32, 32), 1.0, QIcon::Disabled).toImage();
+    QVERIFY(disabled != normal);
+    QVERIFY(svgIcon(QStringLiteral(":/images/no-such-picture.svg")).pixmap(QSize(16, 16)).isNull());
 }
 
 QTEST_MAIN(TestSvgPicture)

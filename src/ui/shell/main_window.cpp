@@ -14,6 +14,7 @@
 #include "ui/shell/web_page.h"
 #include "ui/shell/welcome_window.h"
 #include "ui/widgets/settings_problem.h"
+#include "ui/widgets/svg_icon.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -45,6 +46,12 @@ MainWindow::MainWindow(AppContext &context, QWidget *parent)
     m_projectStatePanel->setObjectName(QStringLiteral("StatusPanel3"));
     statusBar()->addWidget(m_projectNamePanel, 1);
     statusBar()->addPermanentWidget(m_projectStatePanel);
+
+    // The toolbar's pictures, drawn when the toolbar is first painted.
+    m_ui->NewProject->setIcon(svgIcon(QStringLiteral(":/images/new_project.svg")));
+    m_ui->OpenProject->setIcon(svgIcon(QStringLiteral(":/images/open_project.svg")));
+    m_ui->SaveLargeButton->setIcon(svgIcon(QStringLiteral(":/images/save_project.svg")));
+    m_ui->ActiveLargeButton1->setIcon(svgIcon(QStringLiteral(":/images/active_project.svg")));
 
     // The recent-file entries stay hidden until there is a recent-file list to show.
     for (QAction *recent : recentFileItems())
