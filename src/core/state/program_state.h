@@ -3,8 +3,6 @@
 // unsaved changes, and the few values read at start-up. One instance per process, made before the
 // first window; windows get it by reference.
 
-#include "core/storage/system_error.h"
-
 #include <QString>
 #include <QStringList>
 
