@@ -16,7 +16,6 @@ namespace wattmark {
 
 namespace {
 
-constexpr int ScreenDpi = 96;
 constexpr int PdfDpi = 1200;
 
 QByteArray pngBytes(const ChartModel &model, const ChartView &view, const QSize &size, QString &error)
@@ -36,30 +35,13 @@ QByteArray pngBytes(const ChartModel &model, const ChartView &view, const QSize 
     return buffer.data();
 }
 
-QByteArray svgBytes(const ChartModel &model, const ChartView &view, const QSize &size)
-{
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    QSvgGenerator generator;
-    generator.setOutputDevice(&buffer);
-    generator.setResolution(ScreenDpi);
-    generator.setSize(size);
-    generator.setViewBox(QRect(QPoint(0, 0), size));
-    generator.setTitle(model.title.trimmed());
-    generator.setDescription(QStringLiteral("Wattmark"));
-    QPainter painter(&generator);
-    paintChart(painter, QRectF(QPointF(0, 0), QSizeF(size)), model, view);
-    painter.end();
-    return buffer.data();
-}
-
 QByteArray pdfBytes(const ChartModel &model, const ChartView &view, const QSize &size, QString &error)
 {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     QPdfWriter writer(&buffer);
     writer.setResolution(PdfDpi);
-    writer.setPageSize(QPageSize(QSizeF(size) * 72.0 / ScreenDpi, QPageSize::Point));
+    writer.setPageSize(QPageSize(QSizeF(size) * 72.0 / ChartReferenceDpi, QPageSize::Point));
     writer.setPageMargins(QMarginsF(0, 0, 0, 0));
     writer.setTitle(model.title.trimmed());
     writer.setCreator(QStringLiteral("Wattmark"));
@@ -74,6 +56,27 @@ QByteArray pdfBytes(const ChartModel &model, const ChartView &view, const QSize 
 }
 
 } // namespace
+
+QByteArray chartSvg(const ChartModel &model, const ChartView &view, const QSize &size, ChartLayout layout)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QSvgGenerator generator;
+    generator.setOutputDevice(&buffer);
+    generator.setResolution(static_cast<int>(ChartReferenceDpi));
+    generator.setSize(size);
+    generator.setViewBox(QRect(QPoint(0, 0), size));
+    generator.setTitle(model.title.trimmed());
+    generator.setDescription(QStringLiteral("Wattmark"));
+    QPainter painter(&generator);
+    const QRectF whole(QPointF(0, 0), QSizeF(size));
+    if (layout == ChartLayout::Paper)
+        paintChartOnPaper(painter, whole, model, view);
+    else
+        paintChart(painter, whole, model, view);
+    painter.end();
+    return buffer.data();
+}
 
 std::optional<ChartFileFormat> chartFileFormatOf(const QString &path)
 {
@@ -99,7 +102,7 @@ FileOutcome writeChartFile(const QString &path, ChartFileFormat format, const Ch
         bytes = pngBytes(model, view, size, reason);
         break;
     case ChartFileFormat::Svg:
-        bytes = svgBytes(model, view, size);
+        bytes = chartSvg(model, view, size);
         break;
     case ChartFileFormat::Pdf:
         bytes = pdfBytes(model, view, size, reason);

@@ -6,6 +6,7 @@
 #include "core/storage/file_failure.h"
 #include "render/charts/chart_view.h"
 
+#include <QByteArray>
 #include <QSize>
 #include <QString>
 
@@ -14,6 +15,13 @@
 namespace wattmark {
 
 enum class ChartFileFormat { Png, Svg, Pdf };
+
+// How a chart is laid out: for a screen, or for paper (the report's graphs).
+enum class ChartLayout { Screen, Paper };
+
+// The chart as an SVG drawing of `size` pixels of 1/96 inch, the chart's title as the drawing's.
+QByteArray chartSvg(const ChartModel &model, const ChartView &view, const QSize &size,
+                    ChartLayout layout = ChartLayout::Screen);
 
 // The format a file name asks for by its extension (any case); none for another extension.
 std::optional<ChartFileFormat> chartFileFormatOf(const QString &path);

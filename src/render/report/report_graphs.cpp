@@ -1,13 +1,9 @@
 #include "render/report/report_graphs.h"
 
 #include "core/estimation/chart_model.h"
-#include "render/charts/chart_painter.h"
+#include "render/charts/chart_export.h"
 #include "render/charts/chart_style.h"
 #include "render/report/report_template.h"
-
-#include <QBuffer>
-#include <QPainter>
-#include <QSvgGenerator>
 
 #include <cmath>
 
@@ -39,19 +35,7 @@ QSize reportGraphSize(PaperSize paper)
 
 QByteArray reportChartSvg(const ReportChart &chart, const QSize &size)
 {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    QSvgGenerator generator;
-    generator.setOutputDevice(&buffer);
-    generator.setResolution(static_cast<int>(ChartReferenceDpi));
-    generator.setSize(size);
-    generator.setViewBox(QRect(QPoint(0, 0), size));
-    generator.setTitle(chart.model.title.trimmed());
-    generator.setDescription(QStringLiteral("Wattmark"));
-    QPainter painter(&generator);
-    paintChartOnPaper(painter, QRectF(QPointF(0, 0), QSizeF(size)), chart.model, chart.view);
-    painter.end();
-    return buffer.data();
+    return chartSvg(chart.model, chart.view, size, ChartLayout::Paper);
 }
 
 } // namespace wattmark
