@@ -28,25 +28,6 @@ bool writeAll(QFileDevice &file, const QByteArray &bytes)
     return true;
 }
 
-} // namespace
-
-FileOutcome writeFile(const QString &path, const QByteArray &bytes)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return FileFailure::fromDevice(file, path);
-    if (!writeAll(file, bytes)) {
-        const FileFailure failure = FileFailure::fromDevice(file, path);
-        file.cancelWriting();
-        return failure;
-    }
-    if (!file.commit())
-        return FileFailure::fromDevice(file, path);
-    return std::nullopt;
-}
-
-namespace {
-
 // The file a QSaveFile for `path` replaces: symbolic links are followed, as QSaveFile follows them.
 QString replacedFile(const QString &path)
 {
@@ -135,6 +116,12 @@ FileOutcome writeFilesTogether(const std::vector<FileContent> &files, const std:
         if (!file.earlier.isEmpty())
             QFile::remove(file.earlier);
     return std::nullopt;
+}
+
+FileOutcome writeFile(const QString &path, const QByteArray &bytes)
+{
+    // One file written together with no other: it replaces the one there in one step.
+    return writeFilesTogether({{path, bytes}});
 }
 
 FileOutcome writeProblem(const QString &path)
