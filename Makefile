@@ -15,7 +15,7 @@ ARGS    ?=
 
 CMAKE_COMMON := -G Ninja -DCMAKE_EXPORT_COMPILE_COMMANDS=ON
 
-.PHONY: all deps build run install package test fuzz fuzz-build bench translations format format-check clean
+.PHONY: all deps build run install package test fuzz fuzz-build bench translations format format-check clean windows-qt
 
 all: build
 
@@ -88,6 +88,12 @@ bench: deps $(RELEASE)/build.ninja
 # Brings i18n/wattmark_de.ts in step with the texts in the sources (then translate the new ones).
 translations: deps $(RELEASE)/build.ninja
 	@cmake --build $(RELEASE) --target update_translations
+
+# Qt 6.4.2 and giflib for Windows, cross-built with mingw-w64 once per machine into
+# WATTMARK_QT_WINDOWS (default ~/.cache/wattmark/qt-6.4.2-mingw); nothing to do when it is there.
+windows-qt:
+	@scripts/windows/install-deps
+	@JOBS=$(JOBS) scripts/windows/build-qt
 
 FORMATTED := src tests bench fuzz tools
 
