@@ -9,10 +9,12 @@
 #include "core/site/site_csv.h"
 #include "core/site/site_table.h"
 #include "core/site/site_texts.h"
+#include "core/site/site_xlsx.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -57,6 +59,7 @@ private slots:
     void projectFiles();
     void csvInTheUsersLocale_data();
     void csvInTheUsersLocale();
+    void xlsxReadBackByAnotherReader();
 
 private:
     std::vector<SiteRow> m_rows;
@@ -277,6 +280,57 @@ void TestSiteTable::csvInTheUsersLocale()
     QVERIFY2(lines[4].contains(QStringLiteral("99%")), qPrintable(lines[4]));
     QVERIFY2(lines[5].contains(totalsEnd), qPrintable(lines[5]));
     QVERIFY2(lines[5].contains(separator + QStringLiteral("Total (2 projects)") + separator), qPrintable(lines[5]));
+}
+
+// The workbook as another program reads it: openpyxl prints each cell of the header, the first
+// row and the totals as value|number format|bold, and the frozen pane.
+void TestSiteTable::xlsxReadBackByAnotherReader()
+{
+    if (!siteXlsxAvailable())
+        QSKIP("built without the spreadsheet library");
+    ScopedNumberSeparators english(NumberSeparators::english());
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("site.xlsx"));
+    const SiteView view;
+    const SiteTable table = arrangeSite(m_rows, view);
+    const FileOutcome failure = writeSiteXlsx(path, m_rows, table, view.comparison);
+    QVERIFY2(!failure, failure ? qPrintable(failure->text()) : "");
+
+    const QString script = QStringLiteral(R"(
+import sys, openpyxl
+sheet = openpyxl.load_workbook(sys.argv[1]).active
+print(sheet.freeze_panes)
+for row in (1, 2, 7):
+    print(' ; '.join('%s|%s|%s' % (c.value, c.number_format, c.font.b) for c in sheet[row][:16]))
+print(sheet.column_dimensions['C'].width > sheet.column_dimensions['D'].width)
+)");
+    QProcess python;
+    // Debian's own Python, where python3-openpyxl installs (a python3 earlier on the PATH may lack it).
+    const QString debianPython = QStringLiteral("/usr/bin/python3");
+    python.start(QFile::exists(debianPython) ? debianPython : QStringLiteral("python3"),
+                 {QStringLiteral("-c"), script, path});
+    QVERIFY(python.waitForFinished(60000));
+    QVERIFY2(python.exitCode() == 0, python.readAllStandardError().constData());
+    const QStringList lines = QString::fromUtf8(python.readAllStandardOutput()).split(u'\n');
+    QCOMPARE(lines[0], QStringLiteral("A2"));
+    const QStringList header = lines[1].split(QStringLiteral(" ; "));
+    QCOMPARE(header[0], QStringLiteral("File|General|True"));
+    QCOMPARE(header[7], QStringLiteral("Annual savings|General|True"));
+    // Numbers as numbers, with the currency of the row, percent as percent.
+    const QStringList supply = lines[2].split(QStringLiteral(" ; "));
+    QCOMPARE(supply[0], QStringLiteral("supply_fan.QVX|General|False"));
+    QVERIFY2(supply[7].startsWith(QStringLiteral("70091.")), qPrintable(supply[7]));
+    QVERIFY2(supply[7].endsWith(QStringLiteral("|\"€\" #,##0.00|False")), qPrintable(supply[7]));
+    QCOMPARE(supply[10], QStringLiteral("12000|\"€\" #,##0.00|False"));
+    QVERIFY2(supply[14].startsWith(QStringLiteral("0.628")) && supply[14].endsWith(QStringLiteral("|0.0%|False")),
+             qPrintable(supply[14]));
+    // The totals: formulas over the three rows with savings (rows 2 to 6 hold the five files).
+    const QStringList totals = lines[3].split(QStringLiteral(" ; "));
+    QCOMPARE(totals[1], QStringLiteral("Total (3 projects)|General|True"));
+    QCOMPARE(totals[7], QStringLiteral("=SUMIF(H2:H6,\">-1E+307\",H2:H6)|\"€\" #,##0.00|True"));
+    QCOMPARE(totals[10], QStringLiteral("=SUMIF(H2:H6,\">-1E+307\",K2:K6)|\"€\" #,##0.00|True"));
+    QCOMPARE(totals[11], QStringLiteral("=IF(H7+S7>0,K7/(H7+S7),\"Never\")|0.00|True"));
+    QCOMPARE(lines[4], QStringLiteral("True"));
 }
 
 QTEST_GUILESS_MAIN(TestSiteTable)
