@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPageLayout>
+#include <QPageSize>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPdfWriter>
@@ -30,13 +31,15 @@ constexpr std::array PageColumns {SiteColumn::Project,       SiteColumn::Applica
                                   SiteColumn::DriveCost,     SiteColumn::Payback,       SiteColumn::Npv,
                                   SiteColumn::Irr,           SiteColumn::Share,         SiteColumn::RunningShare};
 // Their widths in parts of the page's width.
-constexpr std::array<double, PageColumns.size()> ColumnParts {4.2, 0.9, 1.1, 1.3, 1.3, 1.1,
-                                                              1.2, 1.0, 1.3, 1.0, 1.0, 1.1};
+constexpr std::array<double, PageColumns.size()> ColumnParts {3.8, 1.1, 1.1, 1.3, 1.3, 1.2,
+                                                              1.3, 1.1, 1.3, 1.0, 1.1, 1.0};
 
 QSizeF pagePoints(PaperSize paper)
 {
     // Landscape: the table is wide.
-    return paper == PaperSize::A4 ? QSizeF(841.89, 595.28) : QSizeF(792, 612);
+    const QSizeF portrait
+        = QPageSize(paper == PaperSize::A4 ? QPageSize::A4 : QPageSize::Letter).size(QPageSize::Point);
+    return portrait.transposed();
 }
 
 // A font `points` high in the page's coordinates (points), whatever the device's resolution.
@@ -104,11 +107,12 @@ void paintTablePage(QPainter &painter, const QSizeF &page, double top, int pageI
         return (column < 2 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter;
     };
 
-    constexpr double HeaderHeight = 24;
+    constexpr double HeaderHeight = 30;
     constexpr double RowHeight = 13.5;
     painter.setFont(font(painter, 7, true));
     for (std::size_t column = 0; column < PageColumns.size(); ++column)
-        painter.drawText(cellRect(column, top, HeaderHeight), alignment(column) | Qt::TextWordWrap,
+        painter.drawText(cellRect(column, top, HeaderHeight),
+                         (column < 2 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignBottom | Qt::TextWordWrap,
                          siteColumnTitle(PageColumns[column]));
     double y = top + HeaderHeight;
     painter.drawLine(QPointF(Margin, y), QPointF(Margin + width, y));
