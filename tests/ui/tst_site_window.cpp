@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
+#include <QMimeData>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -87,6 +88,7 @@ private slots:
     void folderIntoTheTable();
     void sortFilterAndComparison();
     void doubleClickOpensSavesAndTheRowFollows();
+    void droppedSubfoldersAndTheOpenProjectsFolder();
     void exports();
 };
 
@@ -187,6 +189,50 @@ void TestSiteWindow::doubleClickOpensSavesAndTheRowFollows()
     QCOMPARE(cell(&site, row, SiteColumn::DriveCost), QStringLiteral("€ 60,000"));
     QCOMPARE(cell(&site, row, SiteColumn::Payback), QStringLiteral("0.86"));
     QCOMPARE(cell(&site, tableOf(&site)->rowCount() - 1, SiteColumn::DriveCost), QStringLiteral("€ 76,000"));
+}
+
+void TestSiteWindow::droppedSubfoldersAndTheOpenProjectsFolder()
+{
+    WindowFixture<SiteWindow> fixture(NumberSeparators::english());
+    QTemporaryDir folder;
+    copySite(folder);
+    QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("hall 2")));
+    QVERIFY(QFile::copy(folder.filePath(QStringLiteral("exhaust_fan.QVX")),
+                        folder.filePath(QStringLiteral("hall 2/second_exhaust_fan.QVX"))));
+    fixture.openWindow();
+    fixture.show();
+
+    // A file dropped: its folder is read.
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(folder.filePath(QStringLiteral("supply_fan.QVX")))});
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(fixture.window.get(), &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(fixture.window.get(), &drop);
+    QCOMPARE(fileColumn(fixture.window.get()).size(), 5);
+    QCOMPARE(fixture.edit(QStringLiteral("SiteFolder"))->text(), QDir::toNativeSeparators(folder.path()));
+
+    // The subfolders on: the second exhaust fan joins.
+    fixture.control<QCheckBox>(QStringLiteral("Subfolders"))->setChecked(true);
+    QVERIFY(fileColumn(fixture.window.get()).contains(QStringLiteral("second_exhaust_fan")));
+    QCOMPARE(fileColumn(fixture.window.get()).size(), 6);
+
+    // A folder typed that is not there: said, and the table kept.
+    fixture.edit(QStringLiteral("SiteFolder"))->setText(folder.filePath(QStringLiteral("gone")));
+    fixture.press(QStringLiteral("ReadFolder"));
+    QCOMPARE(fixture.messages().size(), 1);
+    QVERIFY(fixture.messages().first().startsWith(QStringLiteral("There is no folder")));
+    QCOMPARE(fileColumn(fixture.window.get()).size(), 6);
+
+    // From the main window with a project open, the overview starts with the project's folder.
+    ScopedNumberSeparators english(NumberSeparators::english());
+    TestContext test;
+    MainWindow main(test.context);
+    test.context.state.projectFileName = folder.filePath(QStringLiteral("exhaust_fan.QVX"));
+    findControl<QAction>(&main, QStringLiteral("SiteOverview"))->trigger();
+    QCOMPARE(fileColumn(&main.siteWindow()).size(), 5);
+    QCOMPARE(test.fileDialogs.captions, QStringList());
 }
 
 void TestSiteWindow::exports()
