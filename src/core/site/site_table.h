@@ -75,8 +75,10 @@ SiteRow estimateSiteRow(ProjectEstimator &estimator, const QString &file);
 // sorted by path; a path given as a file is taken as it is.
 QStringList siteProjectFiles(const QStringList &foldersOrFiles, bool recursive);
 
-// Every file estimated in order, with a fresh estimator so files do not leak into each other.
-// `setup` is the program setup the files' own values go into (energy values among others).
+// Every file estimated, the rows in the order of `files`; a larger site on several threads, each
+// with an estimator of its own (every file starts from the estimator's starting table, so files
+// do not leak into each other). `setup` is the program setup the files' own values go into
+// (energy values among others).
 std::vector<SiteRow> estimateSite(const QStringList &files, const ProgramSetup &setup);
 
 // The columns of the table, in their order on screen and in the exports.
