@@ -2416,6 +2416,10 @@ Sie können ihn selbst an eine E-Mail anhängen.</translation>
         <source>Energy saving calculator for fan and pump applications with variable frequency drives</source>
         <translation>Energiesparrechner für Lüfter- und Pumpenanwendungen mit Frequenzumrichter</translation>
     </message>
+    <message>
+        <source>Site Overview ...</source>
+        <translation>Standortübersicht ...</translation>
+    </message>
 </context>
 <context>
     <name>TGRSEL</name>
@@ -2855,6 +2859,237 @@ Pumpenanwendungen mit Frequenzumrichter</translation>
     <message>
         <source>Source:</source>
         <translation>Quelle:</translation>
+    </message>
+</context>
+<context>
+    <name>TSiteOverview</name>
+    <message>
+        <source>Compared with</source>
+        <translation>Verglichen mit</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>Währung</translation>
+    </message>
+    <message>
+        <source>Not estimated</source>
+        <translation>Nicht berechnet</translation>
+    </message>
+    <message>
+        <source>A cooling tower project cannot be estimated.</source>
+        <translation>Ein Kühlturmprojekt kann nicht berechnet werden.</translation>
+    </message>
+    <message>
+        <source>The file was not accepted.</source>
+        <translation>Die Datei wurde nicht angenommen.</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Project</source>
+        <translation>Projekt</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Kunde</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>Anwendung</translation>
+    </message>
+    <message>
+        <source>Motor power</source>
+        <translation>Motorleistung</translation>
+    </message>
+    <message>
+        <source>Annual cost with drive</source>
+        <translation>Jahreskosten mit Umrichter</translation>
+    </message>
+    <message>
+        <source>Annual cost compared</source>
+        <translation>Jahreskosten verglichen</translation>
+    </message>
+    <message>
+        <source>Annual savings</source>
+        <translation>Jährliche Einsparung</translation>
+    </message>
+    <message>
+        <source>kWh saved a year</source>
+        <translation>kWh Einsparung pro Jahr</translation>
+    </message>
+    <message>
+        <source>CO2 avoided (t/year)</source>
+        <translation>CO2 vermieden (t/Jahr)</translation>
+    </message>
+    <message>
+        <source>Drive cost</source>
+        <translation>Umrichterkosten</translation>
+    </message>
+    <message>
+        <source>Payback (years)</source>
+        <translation>Amortisation (Jahre)</translation>
+    </message>
+    <message>
+        <source>NPV</source>
+        <translation>Kapitalwert</translation>
+    </message>
+    <message>
+        <source>IRR</source>
+        <translation>Interner Zinsfuß</translation>
+    </message>
+    <message>
+        <source>Share of savings</source>
+        <translation>Anteil an der Einsparung</translation>
+    </message>
+    <message>
+        <source>Running total</source>
+        <translation>Kumuliert</translation>
+    </message>
+    <message>
+        <source>Fan</source>
+        <translation>Ventilator</translation>
+    </message>
+    <message>
+        <source>Pump</source>
+        <translation>Pumpe</translation>
+    </message>
+    <message>
+        <source>Mechanical control (damper, inlet vane or valve)</source>
+        <translation>Mechanische Regelung (Drosselklappe, Drallregler oder Ventil)</translation>
+    </message>
+    <message>
+        <source>Total (%1 projects)</source>
+        <translation>Summe (%1 Projekte)</translation>
+    </message>
+    <message>
+        <source>The projects use different currencies: the totals add their amounts as they are.</source>
+        <translation>Die Projekte haben verschiedene Währungen: die Summen addieren ihre Beträge, wie sie sind.</translation>
+    </message>
+    <message>
+        <source>Incentive a year</source>
+        <translation>Förderung pro Jahr</translation>
+    </message>
+    <message>
+        <source>The workbook could not be created.</source>
+        <translation>Die Arbeitsmappe konnte nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>This build of the program cannot write Excel workbooks.</source>
+        <translation>Diese Ausgabe des Programms kann keine Excel-Arbeitsmappen schreiben.</translation>
+    </message>
+    <message>
+        <source>Site Overview</source>
+        <translation>Standortübersicht</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Seite %1 von %2</translation>
+    </message>
+    <message>
+        <source>Annual savings by project (Pareto chart)</source>
+        <translation>Jährliche Einsparung je Projekt (Pareto-Diagramm)</translation>
+    </message>
+    <message>
+        <source>Line: cumulative share of the site&apos;s savings</source>
+        <translation>Linie: kumulierter Anteil an der Einsparung des Standorts</translation>
+    </message>
+    <message>
+        <source>The PDF document could not be made.</source>
+        <translation>Das PDF-Dokument konnte nicht erstellt werden.</translation>
+    </message>
+    <message>
+        <source>Folder of the project files</source>
+        <translation>Ordner der Projektdateien</translation>
+    </message>
+    <message>
+        <source>&amp;Choose Folder...</source>
+        <translation>&amp;Ordner wählen...</translation>
+    </message>
+    <message>
+        <source>Include &amp;subfolders</source>
+        <translation>&amp;Unterordner einbeziehen</translation>
+    </message>
+    <message>
+        <source>&amp;Read</source>
+        <translation>&amp;Lesen</translation>
+    </message>
+    <message>
+        <source>&amp;Payback up to</source>
+        <translation>&amp;Amortisation bis</translation>
+    </message>
+    <message>
+        <source>years</source>
+        <translation>Jahre</translation>
+    </message>
+    <message>
+        <source>E&amp;xcel...</source>
+        <translation>E&amp;xcel...</translation>
+    </message>
+    <message>
+        <source>CS&amp;V...</source>
+        <translation>CS&amp;V...</translation>
+    </message>
+    <message>
+        <source>P&amp;DF Report...</source>
+        <translation>P&amp;DF-Bericht...</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>S&amp;chließen</translation>
+    </message>
+    <message>
+        <source>Compared with:</source>
+        <translation>Verglichen mit:</translation>
+    </message>
+    <message>
+        <source>Export:</source>
+        <translation>Exportieren:</translation>
+    </message>
+    <message>
+        <source>There is no folder %1.</source>
+        <translation>Den Ordner %1 gibt es nicht.</translation>
+    </message>
+    <message>
+        <source>The payback must be a number of years of 0 or more.</source>
+        <translation>Die Amortisation muss eine Zahl von Jahren ab 0 sein.</translation>
+    </message>
+    <message>
+        <source>Site overview</source>
+        <translation>Standortübersicht</translation>
+    </message>
+    <message>
+        <source>This file already exists. Do you want to replace it?</source>
+        <translation>Diese Datei ist schon vorhanden. Möchten Sie sie ersetzen?</translation>
+    </message>
+    <message>
+        <source>Export as Excel Workbook</source>
+        <translation>Als Excel-Arbeitsmappe exportieren</translation>
+    </message>
+    <message>
+        <source>Excel workbooks (*.xlsx)</source>
+        <translation>Excel-Arbeitsmappen (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>Export as CSV</source>
+        <translation>Als CSV exportieren</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>Export as PDF Report</source>
+        <translation>Als PDF-Bericht exportieren</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>PDF-Dokumente (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Choose a folder, or drop one here, to see its projects ranked by savings.</source>
+        <translation>Wählen Sie einen Ordner oder ziehen Sie ihn hierher, um seine Projekte nach der Einsparung geordnet zu sehen.</translation>
     </message>
 </context>
 <context>
@@ -3460,6 +3695,74 @@ Der bisherige Wert bleibt erhalten.</translation>
     <message>
         <source>--paper must be a4 or letter, not &quot;%1&quot;.</source>
         <translation>--paper muss a4 oder letter sein, nicht „%1“.</translation>
+    </message>
+    <message>
+        <source>Rank every project of a folder by its savings, with totals, as text, JSON, CSV, Excel or PDF.</source>
+        <translation>Alle Projekte eines Ordners nach ihrer Einsparung ordnen, mit Summen, als Text, JSON, CSV, Excel oder PDF.</translation>
+    </message>
+    <message>
+        <source>Take the subfolders&apos; projects too.</source>
+        <translation>Auch die Projekte der Unterordner einbeziehen.</translation>
+    </message>
+    <message>
+        <source>What the drive is compared with: mechanical (damper or inlet vane for a fan, the valve for a pump; the default) or no-speed-control.</source>
+        <translation>Womit der Umrichter verglichen wird: mechanical (Drosselklappe oder Drallregler beim Ventilator, das Ventil bei der Pumpe; die Vorgabe) oder no-speed-control.</translation>
+    </message>
+    <message>
+        <source>The order: savings (the default), npv or kwh, largest first, or payback, shortest first.</source>
+        <translation>Die Reihenfolge: savings (die Vorgabe), npv oder kwh, größte zuerst, oder payback, kürzeste zuerst.</translation>
+    </message>
+    <message>
+        <source>Only the projects that pay back within this many years.</source>
+        <translation>Nur die Projekte, die sich in höchstens so vielen Jahren amortisieren.</translation>
+    </message>
+    <message>
+        <source>Print the table as JSON.</source>
+        <translation>Die Tabelle als JSON ausgeben.</translation>
+    </message>
+    <message>
+        <source>Print the table as CSV in the locale&apos;s number format.</source>
+        <translation>Die Tabelle als CSV im Zahlenformat des Gebietsschemas ausgeben.</translation>
+    </message>
+    <message>
+        <source>Write the table to a file; its extension chooses the format: xlsx, pdf or csv.</source>
+        <translation>Die Tabelle in eine Datei schreiben; ihre Endung wählt das Format: xlsx, pdf oder csv.</translation>
+    </message>
+    <message>
+        <source>A folder of project files, or project files (.QVX).</source>
+        <translation>Ein Ordner mit Projektdateien, oder Projektdateien (.QVX).</translation>
+    </message>
+    <message>
+        <source>no folder or file given.</source>
+        <translation>kein Ordner und keine Datei angegeben.</translation>
+    </message>
+    <message>
+        <source>--compare must be mechanical or no-speed-control, not &quot;%1&quot;.</source>
+        <translation>--compare muss mechanical oder no-speed-control sein, nicht &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>--sort must be savings, payback, npv or kwh, not &quot;%1&quot;.</source>
+        <translation>--sort muss savings, payback, npv oder kwh sein, nicht &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>--max-payback must be a number of years of 0 or more.</source>
+        <translation>--max-payback muss eine Zahl von Jahren ab 0 sein.</translation>
+    </message>
+    <message>
+        <source>--json, --csv and -o exclude each other.</source>
+        <translation>--json, --csv und -o schließen einander aus.</translation>
+    </message>
+    <message>
+        <source>the output file must end in .xlsx, .pdf or .csv.</source>
+        <translation>die Ausgabedatei muss auf .xlsx, .pdf oder .csv enden.</translation>
+    </message>
+    <message>
+        <source>no such file or folder.</source>
+        <translation>Datei oder Ordner gibt es nicht.</translation>
+    </message>
+    <message>
+        <source>no project files found.</source>
+        <translation>keine Projektdateien gefunden.</translation>
     </message>
 </context>
 </TS>

@@ -4,12 +4,13 @@
 #include "cli/cli_main.h"
 #include "cli/estimate_command.h"
 #include "cli/report_command.h"
+#include "cli/site_command.h"
 
 namespace wattmark::cli {
 
 std::vector<SubCommand> subCommands()
 {
-    return {estimateCommand(), chartCommand(), reportCommand()};
+    return {estimateCommand(), chartCommand(), reportCommand(), siteCommand()};
 }
 
 int run(const QStringList &arguments, Streams &streams)

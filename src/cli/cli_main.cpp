@@ -109,6 +109,13 @@ QString reportSummary()
         "wattmark-cli", "Write the energy report of a project file (.QVX) as PDF, RTF, HTML or pictures.");
 }
 
+QString siteSummary()
+{
+    return QCoreApplication::translate(
+        "wattmark-cli",
+        "Rank every project of a folder by its savings, with totals, as text, JSON, CSV, Excel or PDF.");
+}
+
 bool runsInDrawingProgram(const QStringList &arguments)
 {
     // An estimate has always run without the GUI module's application object: its command line
@@ -121,7 +128,7 @@ bool runsInDrawingProgram(const QStringList &arguments)
     if (!tool.options.read(arguments) || tool.options.helpAsked() || tool.options.isSet(tool.version))
         return false;
     const QString command = tool.options.positionalArguments().value(0);
-    return command == u"chart" || command == u"report";
+    return command == u"chart" || command == u"report" || command == u"site";
 }
 
 int run(const QStringList &arguments, Streams &streams, const std::vector<SubCommand> &commands)

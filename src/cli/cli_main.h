@@ -42,6 +42,7 @@ QString numberRangeProblem(const QString &option, double minimum, double maximum
 // The one-line summaries of the drawing commands, for the usage text of both programs.
 QString chartSummary();
 QString reportSummary();
+QString siteSummary();
 
 // Runs the tool on its arguments (without the program name) with `commands` and returns the exit
 // code.

@@ -6,8 +6,6 @@
 
 namespace wattmark::cli {
 
-namespace {
-
 const char *methodId(Method method)
 {
     switch (method) {
@@ -28,6 +26,8 @@ const char *methodId(Method method)
     }
     return "";
 }
+
+namespace {
 
 std::optional<double> figure(double value, bool computable)
 {

@@ -8,6 +8,9 @@
 
 namespace wattmark::cli {
 
+// "outlet_damper" ...: the id of a method in the JSON output.
+const char *methodId(Method method);
+
 void writeEstimate(JsonWriter &json, const ProjectEstimate &estimate);
 
 // The object of a file that keeps its place in the array without an estimate (its duty cycle does

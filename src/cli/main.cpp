@@ -56,5 +56,6 @@ int main(int argc, char *argv[])
     };
     return cli::runOnStandardStreams({cli::estimateCommand(),
                                       {QStringLiteral("chart"), cli::chartSummary(), drawingCommand},
-                                      {QStringLiteral("report"), cli::reportSummary(), drawingCommand}});
+                                      {QStringLiteral("report"), cli::reportSummary(), drawingCommand},
+                                      {QStringLiteral("site"), cli::siteSummary(), drawingCommand}});
 }

@@ -46,6 +46,12 @@ QString ScriptedFileDialogs::openFileName(QWidget *, const QString &caption, con
     return answers.isEmpty() ? QString() : answers.dequeue();
 }
 
+QString ScriptedFileDialogs::folderName(QWidget *, const QString &caption, const QString &)
+{
+    captions << caption;
+    return answers.isEmpty() ? QString() : answers.dequeue();
+}
+
 QString ScriptedFileDialogs::saveFileName(QWidget *, const QString &caption, const QString &suggestedPath,
                                           const QString &filter)
 {

@@ -49,6 +49,7 @@ public:
     QString openFileName(QWidget *, const QString &caption, const QString &, const QString &filter) override;
     QString saveFileName(QWidget *, const QString &caption, const QString &suggestedPath,
                          const QString &filter) override;
+    QString folderName(QWidget *, const QString &caption, const QString &folder) override;
 
     QQueue<QString> answers; // empty text: the user cancelled
     QStringList captions;

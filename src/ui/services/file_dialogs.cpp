@@ -18,4 +18,9 @@ QString QtFileDialogs::saveFileName(QWidget *parent, const QString &caption, con
                                         QFileDialog::DontConfirmOverwrite);
 }
 
+QString QtFileDialogs::folderName(QWidget *parent, const QString &caption, const QString &folder)
+{
+    return QFileDialog::getExistingDirectory(parent, caption, folder);
+}
+
 } // namespace wattmark

@@ -17,6 +17,8 @@ public:
     virtual QString saveFileName(QWidget *parent, const QString &caption, const QString &suggestedPath,
                                  const QString &filter)
         = 0;
+    // A folder chosen by the user; empty when cancelled.
+    virtual QString folderName(QWidget *parent, const QString &caption, const QString &folder) = 0;
 };
 
 class QtFileDialogs final : public FileDialogs
@@ -26,6 +28,7 @@ public:
                          const QString &filter) override;
     QString saveFileName(QWidget *parent, const QString &caption, const QString &suggestedPath,
                          const QString &filter) override;
+    QString folderName(QWidget *parent, const QString &caption, const QString &folder) override;
 };
 
 } // namespace wattmark

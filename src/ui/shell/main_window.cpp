@@ -13,11 +13,13 @@
 #include "ui/shell/project_commands.h"
 #include "ui/shell/web_page.h"
 #include "ui/shell/welcome_window.h"
+#include "ui/site/site_window.h"
 #include "ui/widgets/settings_problem.h"
 #include "ui/widgets/svg_icon.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
@@ -85,6 +87,7 @@ MainWindow::MainWindow(AppContext &context, QWidget *parent)
     connect(m_ui->FanApplication, &QAction::triggered, commands, &ProjectCommands::startFanApplication);
     connect(m_ui->PumpApplication, &QAction::triggered, commands, &ProjectCommands::startPumpApplication);
     connect(m_ui->OpenProject, &QAction::triggered, commands, &ProjectCommands::openProjectFromDialog);
+    connect(m_ui->SiteOverview, &QAction::triggered, this, &MainWindow::openSiteOverview);
     connect(m_ui->SaveLargeButton, &QAction::triggered, commands, &ProjectCommands::saveProject);
     connect(m_ui->SaveAsLargeButton1, &QAction::triggered, commands, &ProjectCommands::saveProjectAs);
     connect(m_ui->dxBarButton1, &QAction::triggered, commands, &ProjectCommands::closeProject);
@@ -301,6 +304,25 @@ void MainWindow::startCalculator()
 void MainWindow::openMakersWebPage()
 {
     openMakerWebPage(m_context);
+}
+
+SiteWindow &MainWindow::siteWindow()
+{
+    if (!m_siteWindow) {
+        m_siteWindow = std::make_unique<SiteWindow>(m_context, this);
+        m_siteWindow->setProjectOpener([this](const QString &file) { m_projectCommands->openProjectFile(file); });
+    }
+    return *m_siteWindow;
+}
+
+void MainWindow::openSiteOverview()
+{
+    SiteWindow &window = siteWindow();
+    if (window.rows().empty() && !m_context.state.projectFileName.isEmpty())
+        window.readFolder(QFileInfo(m_context.state.projectFileName).absolutePath());
+    window.show();
+    window.raise();
+    window.activateWindow();
 }
 
 GuideWindow &MainWindow::guideWindow()

@@ -27,6 +27,7 @@ class GuideWindow;
 class HelpWindow;
 class ProjectCommands;
 class SetupWindow;
+class SiteWindow;
 class WelcomeWindow;
 
 class MainWindow final : public QMainWindow
@@ -57,6 +58,9 @@ public:
     ProjectCommands &projectCommands() { return *m_projectCommands; }
     // The formula calculator of a unit system, made at its first use and kept for the run.
     FormulaWindow &formulaWindow(UnitSystem units);
+
+    // The site overview, made at its first use and kept for the run.
+    SiteWindow &siteWindow();
 
     // The guide shown before a new estimation, made at its first use and kept for the run.
     GuideWindow &guideWindow();
@@ -89,6 +93,8 @@ private slots:
     void showHelpContents();
     void showAboutBox();
     void showWelcomeScreen();
+    // Shows the site overview, with the open project's folder when it has none yet.
+    void openSiteOverview();
 
 private:
     void registerParameters();
@@ -106,6 +112,7 @@ private:
     std::unique_ptr<ProjectCommands> m_projectCommands;
     std::unique_ptr<WelcomeWindow> m_welcomeWindow;
     std::unique_ptr<GuideWindow> m_guideWindow;
+    std::unique_ptr<SiteWindow> m_siteWindow;
     std::unique_ptr<AboutBox> m_aboutBox;
     std::unique_ptr<HelpWindow> m_helpWindow;
     // The calculators' stored values, declared before the windows that refer to them.

@@ -1,0 +1,317 @@
+#include "core/site/site_table.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <limits>
+#include <thread>
+
+namespace wattmark {
+
+namespace {
+
+constexpr int CustomerTextIndex = 2; // Companyfor
+constexpr int PreparedForTextIndex = 0; // PREPFOR
+constexpr int ProjectNameTextIndex = 9; // PROJECTNAME
+
+template<typename Row> const Row *rowOf(const std::vector<Row> &rows, Method method)
+{
+    const auto found
+        = std::find_if(rows.begin(), rows.end(), [method](const Row &row) { return row.method == method; });
+    return found == rows.end() ? nullptr : &*found;
+}
+
+// The mechanical control a project would otherwise use: the costlier of the computable ones.
+std::optional<Method> mechanicalMethod(const ProjectEstimate &estimate)
+{
+    const std::vector<Method> candidates = estimate.kind == ApplicationKind::Pump
+        ? std::vector<Method> {Method::Valve}
+        : std::vector<Method> {Method::Damper, Method::InletVane};
+    std::optional<Method> chosen;
+    for (Method method : candidates) {
+        if (!estimate.results.isComputable(method, estimate.kind))
+            continue;
+        if (!chosen
+            || estimate.results.annualCost(method, estimate.kind) > estimate.results.annualCost(*chosen, estimate.kind))
+            chosen = method;
+    }
+    return chosen;
+}
+
+SiteFigures figuresAgainst(const ProjectEstimate &estimate, std::optional<Method> method)
+{
+    SiteFigures figures;
+    const EstimateResults &results = estimate.results;
+    if (results.isComputable(Method::Drive, estimate.kind))
+        figures.driveAnnualCost = results.annualCost(Method::Drive, estimate.kind);
+    figures.method = method;
+    if (!method)
+        return figures;
+    if (results.isComputable(*method, estimate.kind))
+        figures.methodAnnualCost = results.annualCost(*method, estimate.kind);
+    const SavingsRow *savings = rowOf(estimate.summary.savings, *method);
+    if (!savings || !savings->computable)
+        return figures;
+    figures.annualSavings = savings->savings;
+    if (const PaybackRow *payback = rowOf(estimate.summary.paybacks, *method); payback && payback->computable)
+        figures.paybackYears = payback->years;
+    if (const MethodEnergyValue *value = estimate.summary.energy.find(*method)) {
+        figures.energySavingsKwh = value->energySavingsKwh;
+        figures.co2AvoidedKg = value->co2AvoidedKg;
+        if (value->lifetime.computable) {
+            figures.npv = value->lifetime.npv;
+            figures.irr = value->lifetime.irr;
+        }
+    }
+    return figures;
+}
+
+QString notEstimatedText(const ProjectNotEstimated &why, const QStringList &notes)
+{
+    switch (why.reason) {
+    case ProjectNotEstimated::Reason::NotFanOrPump:
+        return QCoreApplication::translate("TSiteOverview", "A cooling tower project cannot be estimated.");
+    case ProjectNotEstimated::Reason::Refused:
+        if (!why.message.isEmpty())
+            return why.message;
+        return notes.isEmpty() ? QCoreApplication::translate("TSiteOverview", "The file was not accepted.")
+                               : notes.join(u'\n');
+    default:
+        return why.message;
+    }
+}
+
+// -1, 0 or 1 for two optional numbers: a missing one after every number.
+int compareNumbers(const std::optional<double> &a, const std::optional<double> &b, bool descending)
+{
+    if (!a || !b)
+        return a ? -1 : (b ? 1 : 0);
+    if (*a == *b)
+        return 0;
+    return (*a < *b) != descending ? -1 : 1;
+}
+
+QString sortText(const SiteRow &row, SiteColumn column)
+{
+    switch (column) {
+    case SiteColumn::File:
+        return QFileInfo(row.file).fileName();
+    case SiteColumn::Project:
+        return row.project;
+    case SiteColumn::Customer:
+        return row.customer;
+    default:
+        return QString();
+    }
+}
+
+bool isTextColumn(SiteColumn column)
+{
+    return column == SiteColumn::File || column == SiteColumn::Project || column == SiteColumn::Customer;
+}
+
+} // namespace
+
+SiteRow siteRow(const QString &file, const ProjectOutcome &outcome, const QStringList &notes)
+{
+    SiteRow row;
+    row.file = file;
+    row.notes = notes;
+    if (const auto *why = std::get_if<ProjectNotEstimated>(&outcome)) {
+        row.error = notEstimatedText(*why, notes);
+        return row;
+    }
+    const ProjectEstimate &estimate = std::get<ProjectEstimate>(outcome);
+    row.estimated = true;
+    const auto &texts = estimate.document.texts;
+    row.project = texts[ProjectNameTextIndex].trimmed();
+    row.customer = texts[CustomerTextIndex].trimmed();
+    if (row.customer.isEmpty())
+        row.customer = texts[PreparedForTextIndex].trimmed();
+    row.kind = estimate.kind;
+    row.motorPower = estimate.inputs.motorPower;
+    row.powerInKw = estimate.document.powerInKw;
+    row.currency = estimate.setup.currencySymbol;
+    row.driveCost = estimate.inputs.driveCost;
+    row.incentive = estimate.inputs.motorPower * estimate.inputs.incentiveRate;
+    row.mechanical = figuresAgainst(estimate, mechanicalMethod(estimate));
+    row.noSpeedControl = figuresAgainst(estimate, Method::NoSpeedControl);
+    return row;
+}
+
+SiteRow estimateSiteRow(ProjectEstimator &estimator, const QString &file)
+{
+    QStringList notes;
+    const ProjectOutcome outcome = estimator.estimate(file, [&notes](const ReaderMessage &message) {
+        notes << message.text;
+        return true;
+    });
+    return siteRow(file, outcome, notes);
+}
+
+QStringList siteProjectFiles(const QStringList &foldersOrFiles, bool recursive)
+{
+    QStringList files;
+    for (const QString &path : foldersOrFiles) {
+        if (!QFileInfo(path).isDir()) {
+            files << path;
+            continue;
+        }
+        QStringList found;
+        QDirIterator it(path, {QStringLiteral("*.qvx")}, QDir::Files | QDir::Readable | QDir::Hidden,
+                        recursive ? QDirIterator::Subdirectories : QDirIterator::NoIteratorFlags);
+        while (it.hasNext())
+            found << it.next();
+        // QDir's name filters ignore case on every system we build for; say so for the others.
+        found.sort(Qt::CaseInsensitive);
+        files << found;
+    }
+    return files;
+}
+
+std::vector<SiteRow> estimateSite(const QStringList &files, const ProgramSetup &setup)
+{
+    std::vector<SiteRow> rows(static_cast<std::size_t>(files.size()));
+    std::atomic<qsizetype> next {0};
+    const auto work = [&] {
+        ProjectEstimator estimator(setup);
+        for (qsizetype index = next++; index < files.size(); index = next++)
+            rows[static_cast<std::size_t>(index)] = estimateSiteRow(estimator, files[index]);
+    };
+    // A few files are not worth starting threads for.
+    const unsigned helpers = files.size() < 32 ? 0 : std::clamp(std::thread::hardware_concurrency(), 1u, 8u) - 1;
+    std::vector<std::thread> threads;
+    for (unsigned helper = 0; helper < helpers; ++helper)
+        threads.emplace_back(work);
+    work();
+    for (std::thread &thread : threads)
+        thread.join();
+    return rows;
+}
+
+std::optional<double> siteNumber(const SiteRow &row, const SiteLine &line, SiteColumn column, SiteComparison comparison)
+{
+    if (!row.estimated)
+        return std::nullopt;
+    const SiteFigures &figures = row.figures(comparison);
+    switch (column) {
+    case SiteColumn::MotorPower:
+        return row.motorPower;
+    case SiteColumn::DriveAnnualCost:
+        return figures.driveAnnualCost;
+    case SiteColumn::MethodAnnualCost:
+        return figures.methodAnnualCost;
+    case SiteColumn::AnnualSavings:
+        return figures.annualSavings;
+    case SiteColumn::EnergySavings:
+        return figures.energySavingsKwh;
+    case SiteColumn::Co2Avoided:
+        return figures.co2AvoidedKg;
+    case SiteColumn::DriveCost:
+        return row.driveCost;
+    case SiteColumn::Payback:
+        return figures.annualSavings ? figures.paybackYears : std::nullopt;
+    case SiteColumn::Npv:
+        return figures.npv;
+    case SiteColumn::Irr:
+        return figures.irr ? std::optional<double>(figures.irr->rate * 100) : std::nullopt;
+    case SiteColumn::Share:
+        return line.sharePercent;
+    case SiteColumn::RunningShare:
+        return line.runningSharePercent;
+    default:
+        return std::nullopt;
+    }
+}
+
+SiteTable arrangeSite(const std::vector<SiteRow> &rows, const SiteView &view)
+{
+    SiteTable table;
+    std::vector<SiteLine> withFigures;
+    std::vector<SiteLine> without;
+    for (int index = 0; index < int(rows.size()); ++index) {
+        const SiteRow &row = rows[std::size_t(index)];
+        if (!row.estimated) {
+            without.push_back({index, {}, {}});
+            continue;
+        }
+        if (view.maxPaybackYears) {
+            const std::optional<double> payback = siteNumber(row, {}, SiteColumn::Payback, view.comparison);
+            if (!payback || *payback > *view.maxPaybackYears)
+                continue;
+        }
+        withFigures.push_back({index, {}, {}});
+    }
+
+    // The shares follow the savings, so they sort as the savings do.
+    const SiteColumn column = view.sortColumn == SiteColumn::Share || view.sortColumn == SiteColumn::RunningShare
+        ? SiteColumn::AnnualSavings
+        : view.sortColumn;
+    std::stable_sort(withFigures.begin(), withFigures.end(), [&](const SiteLine &a, const SiteLine &b) {
+        const SiteRow &rowA = rows[std::size_t(a.row)];
+        const SiteRow &rowB = rows[std::size_t(b.row)];
+        if (isTextColumn(column) || column == SiteColumn::Application) {
+            const int order = column == SiteColumn::Application
+                ? int(rowA.kind) - int(rowB.kind)
+                : QString::compare(sortText(rowA, column), sortText(rowB, column), Qt::CaseInsensitive);
+            return view.descending ? order > 0 : order < 0;
+        }
+        std::optional<double> numberA = siteNumber(rowA, a, column, view.comparison);
+        std::optional<double> numberB = siteNumber(rowB, b, column, view.comparison);
+        // "Never" is longer than any number of years.
+        if (column == SiteColumn::Payback) {
+            if (!numberA && rowA.figures(view.comparison).annualSavings)
+                numberA = std::numeric_limits<double>::infinity();
+            if (!numberB && rowB.figures(view.comparison).annualSavings)
+                numberB = std::numeric_limits<double>::infinity();
+        }
+        return compareNumbers(numberA, numberB, view.descending) < 0;
+    });
+
+    SiteTotals &totals = table.totals;
+    bool first = true;
+    for (const SiteLine &line : withFigures) {
+        const SiteRow &row = rows[std::size_t(line.row)];
+        const SiteFigures &figures = row.figures(view.comparison);
+        // A row whose savings cannot be computed would add its drive's cost and nothing against it.
+        if (!figures.annualSavings)
+            continue;
+        ++totals.projects;
+        totals.driveCost += row.driveCost;
+        totals.incentive += row.incentive;
+        totals.annualSavings += figures.annualSavings.value_or(0);
+        totals.energySavingsKwh += figures.energySavingsKwh.value_or(0);
+        totals.co2AvoidedKg += figures.co2AvoidedKg.value_or(0);
+        totals.npv += figures.npv.value_or(0);
+        if (first)
+            totals.currency = row.currency;
+        else if (row.currency != totals.currency)
+            totals.mixedCurrencies = true;
+        first = false;
+    }
+    if (totals.mixedCurrencies)
+        totals.currency.clear();
+    if (totals.projects > 0)
+        totals.paybackYears = paybackYears(totals.driveCost, totals.annualSavings, 1.0, totals.incentive);
+
+    double running = 0;
+    for (SiteLine &line : withFigures) {
+        const std::optional<double> savings = rows[std::size_t(line.row)].figures(view.comparison).annualSavings;
+        if (!savings || !(totals.annualSavings > 0))
+            continue;
+        line.sharePercent = *savings / totals.annualSavings * 100;
+        running += *line.sharePercent;
+        line.runningSharePercent = running;
+    }
+
+    table.lines = std::move(withFigures);
+    table.lines.insert(table.lines.end(), without.begin(), without.end());
+    return table;
+}
+
+} // namespace wattmark
