@@ -4,6 +4,7 @@
 #   make bench  Release build of the benchmarks, and run them
 #   make install  Release build, installed under PREFIX (default /usr/local; DESTDIR stages it)
 #   make package  Release build, then the Debian package build/release/wattmark_VERSION_ARCH.deb
+#   make windows  the Windows installer and zip, cross-built (Qt for Windows built once into a cache)
 
 JOBS    ?= $(shell nproc)
 RELEASE := build/release
@@ -15,7 +16,7 @@ ARGS    ?=
 
 CMAKE_COMMON := -G Ninja -DCMAKE_EXPORT_COMPILE_COMMANDS=ON
 
-.PHONY: all deps build run install package test fuzz fuzz-build bench translations format format-check clean windows-qt
+.PHONY: all deps build run install package test fuzz fuzz-build bench translations format format-check clean windows-qt windows
 
 all: build
 
@@ -94,6 +95,11 @@ translations: deps $(RELEASE)/build.ninja
 windows-qt:
 	@scripts/windows/install-deps
 	@JOBS=$(JOBS) scripts/windows/build-qt
+
+# The Windows program, cross-built: build/windows/Wattmark-<version>-setup.exe (NSIS) and
+# Wattmark-<version>-windows-x64.zip. Builds Qt for Windows first when its cache lacks it.
+windows:
+	@JOBS=$(JOBS) scripts/windows/build
 
 FORMATTED := src tests bench fuzz tools
 

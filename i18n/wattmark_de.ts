@@ -30,6 +30,10 @@
         <source>the file cannot be written</source>
         <translation>die Datei kann nicht geschrieben werden</translation>
     </message>
+    <message>
+        <source>the registry key cannot be written</source>
+        <translation>der Registrierungsschlüssel kann nicht geschrieben werden</translation>
+    </message>
 </context>
 <context>
     <name>ReportExport</name>
@@ -2419,6 +2423,11 @@ Sie können ihn selbst an eine E-Mail anhängen.</translation>
     <message>
         <source>Site Overview ...</source>
         <translation>Standortübersicht ...</translation>
+    </message>
+    <message>
+        <source>Some values of the registry key %1 could not be read. The readable settings are used, the others take their defaults; the values as they were are kept in %2.</source>
+        <comment>settings unreadable</comment>
+        <translation>Einige Werte des Registrierungsschlüssels %1 konnten nicht gelesen werden. Die lesbaren Einstellungen werden verwendet, die anderen erhalten ihre Standardwerte; die Werte, wie sie waren, sind in %2 aufbewahrt.</translation>
     </message>
 </context>
 <context>

@@ -12,8 +12,12 @@ int main(int argc, char *argv[])
     using namespace wattmark;
 
     cli::keepSessionNotesOffStderr();
+#ifndef Q_OS_WIN
+    // No display needed. Windows always has a desktop to draw on, and Qt's offscreen platform
+    // knows no fonts there: the Windows platform draws the reports.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
     QGuiApplication application(argc, argv);
     cli::prepareApplication(application);
     return cli::runOnStandardStreams(cli::subCommands());

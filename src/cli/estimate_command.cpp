@@ -107,8 +107,8 @@ int runEstimate(const QStringList &arguments, Streams &streams)
     // only), then the options.
     const Language language = options.language();
     ProgramSetup setup;
-    if (const QString problem = energyValueOptions.readOverSetup(options, IniSettingsStore(settingsFilePath(language)),
-                                                                 language, setup.energyValue);
+    if (const QString problem
+        = energyValueOptions.readOverSetup(options, *userSettingsStore(language), language, setup.energyValue);
         !problem.isEmpty())
         return options.usageError(streams, problem);
 

@@ -15,20 +15,32 @@
 
 namespace {
 
-// Hands the whole command line over to the drawing program; returns only when it cannot be
-// started, after saying so on stderr.
+// Hands the whole command line over to the drawing program. On Linux it returns only when the
+// program cannot be started, after saying so on stderr; on Windows with the program's exit code.
 int handOver(int &argc, char *argv[])
 {
     using namespace wattmark;
 
-    const QString drawing = cli::drawingProgramPath(cli::runningProgramPath(argv[0]));
-    const int failure = cli::execDrawingProgram(drawing, argv);
     std::optional<QCoreApplication> application;
-    if (!QCoreApplication::instance()) {
-        application.emplace(argc, argv);
-        cli::prepareApplication(*application);
-    }
-    QTextStream(stderr) << cli::drawingProgramFailure(drawing, failure) << '\n';
+    const auto makeApplication = [&] {
+        if (!QCoreApplication::instance()) {
+            application.emplace(argc, argv);
+            cli::prepareApplication(*application);
+        }
+    };
+#ifdef Q_OS_WIN
+    // The arguments as the system has them in full (argv holds them in the ANSI code page).
+    makeApplication();
+    const QStringList arguments = QCoreApplication::arguments().mid(1);
+#else
+    const QStringList arguments;
+#endif
+    const QString drawing = cli::drawingProgramPath(cli::runningProgramPath(argv[0]));
+    const cli::HandOverOutcome outcome = cli::handOverToDrawingProgram(drawing, argv, arguments);
+    if (outcome.exitCode)
+        return *outcome.exitCode;
+    makeApplication();
+    QTextStream(stderr) << cli::drawingProgramFailure(drawing, outcome.failure) << '\n';
     return cli::ExitFailure;
 }
 

@@ -9,6 +9,10 @@
 
 #include <cstdio>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
 namespace wattmark::cli {
 
 namespace {
@@ -35,6 +39,11 @@ void prepareApplication(QCoreApplication &application)
     QCoreApplication::setApplicationName(QStringLiteral("wattmark-cli"));
     installTranslations(application, parseGuiCommandLine(QCoreApplication::arguments().mid(1)).language);
     initNumberSeparatorsFromSystemLocale();
+#ifdef Q_OS_WIN
+    // What we write is UTF-8; a console shows it so only when told (its own code page is an OEM
+    // one). Output to a file or a pipe is UTF-8 either way.
+    SetConsoleOutputCP(CP_UTF8);
+#endif
 }
 
 int runOnStandardStreams(const std::vector<SubCommand> &commands)

@@ -9,6 +9,7 @@
 #include "core/reports/report_fill.h"
 #include "core/setup/setup_persistence.h"
 #include "core/state/language.h"
+#include "core/storage/settings_store.h"
 #include "render/report/report_builder.h"
 #include "render/report/report_export.h"
 
@@ -103,12 +104,12 @@ int runReport(const QStringList &arguments, Streams &streams)
     // The user's report settings, read without writing the store.
     ProgramSetup setup;
     SetupForm form;
-    const IniSettingsStore userSettings(settingsFilePath(request.language));
-    readReportSettings(userSettings, setup, form);
+    const std::unique_ptr<SettingsStore> userSettings = userSettingsStore(request.language);
+    readReportSettings(*userSettings, setup, form);
     // The emission factor and lifetime values of the user's setup, as the window's report has them,
     // unless the command line gives them.
     if (const QString badValue
-        = energyValueOptions.readOverSetup(options, userSettings, request.language, setup.energyValue);
+        = energyValueOptions.readOverSetup(options, *userSettings, request.language, setup.energyValue);
         !badValue.isEmpty())
         return options.usageError(streams, badValue);
     if (request.paper)

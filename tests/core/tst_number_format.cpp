@@ -395,6 +395,10 @@ void TestNumberFormat::parseLocaleNumber_data()
     QTest::newRow("too small becomes zero") << en << "1e-400" << 0.0 << false << noLocale;
     QTest::newRow("too small with many digits") << en << "12345e-420" << 0.0 << false << noLocale;
     QTest::newRow("zero with a huge exponent") << en << "0e999" << 0.0 << true << noLocale;
+    QTest::newRow("below the normal range") << en << "1e-310" << 1e-310 << false << noLocale;
+    QTest::newRow("smallest normal double") << en << "2.2250738585072014e-308" << DBL_MIN << true << noLocale;
+    QTest::newRow("leading zeros beyond the range") << en << "000.00012e313" << DBL_MAX << false << noLocale;
+    QTest::newRow("plus sign beyond the range") << en << "+9e308" << DBL_MAX << false << noLocale;
 
     QTest::newRow("C locale de_DE, de") << de << "1.234,7" << 1234.7 << true << GermanCLocale;
     QTest::newRow("C locale de_DE, en") << en << "1,234.7" << 1234.7 << true << GermanCLocale;

@@ -3,11 +3,9 @@
 #include <QByteArray>
 
 #include <algorithm>
-#include <cerrno>
 #include <cfloat>
-#include <clocale>
+#include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <limits>
 
 namespace wattmark {
@@ -58,12 +56,73 @@ qsizetype numberPrefixLength(const QByteArray &s, qsizetype start)
     return i - start;
 }
 
-// strtod in the "C" locale: "." is the decimal point whatever the process's locale says. Unlike
-// QByteArray::toDouble, it tells overflow (an infinity) from underflow (zero) by its result.
-double toDoubleInCLocale(const QByteArray &number)
+// The power of ten of the leading digit of a decimal number as numberPrefixLength accepts it
+// (without its sign): 2 for "123.4", -3 for "0.001e0", 5 for "1e5". Only its sign matters: it
+// tells a number too large for a double from one too small.
+long long decimalMagnitude(const char *first, const char *last)
 {
-    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", nullptr);
-    return strtod_l(number.constData(), nullptr, cLocale);
+    long long magnitude = -1;
+    bool leadingDigitSeen = false;
+    bool inFraction = false;
+    long long leadingZerosOfFraction = 0;
+    const char *p = first;
+    for (; p != last && *p != 'e' && *p != 'E'; ++p) {
+        if (*p == '.') {
+            inFraction = true;
+        } else if (!leadingDigitSeen && *p == '0') {
+            if (inFraction)
+                ++leadingZerosOfFraction;
+        } else if (!inFraction) {
+            leadingDigitSeen = true;
+            ++magnitude;
+        } else {
+            leadingDigitSeen = true;
+        }
+    }
+    if (magnitude < 0)
+        magnitude = -1 - leadingZerosOfFraction;
+    long long exponent = 0;
+    if (p != last) {
+        ++p;
+        const bool negative = p != last && *p == '-';
+        if (p != last && (*p == '+' || *p == '-'))
+            ++p;
+        for (; p != last && exponent < 100000; ++p)
+            exponent = exponent * 10 + (*p - '0');
+        if (negative)
+            exponent = -exponent;
+    }
+    return magnitude + exponent;
+}
+
+// A decimal number read with "." as the decimal point whatever the process's locale says,
+// including a number beyond a double's range: a number too large becomes an infinity of its
+// sign, one too small for a normal double its nearest double (zero below the smallest one); both
+// are not in range, as strtod reports them with ERANGE.
+struct CNotationNumber
+{
+    double value;
+    bool inRange;
+};
+
+CNotationNumber readCNotation(const QByteArray &number)
+{
+    const char *first = number.constData();
+    const char *const last = first + number.size();
+    const bool negative = first != last && *first == '-';
+    if (first != last && (*first == '+' || *first == '-'))
+        ++first;
+    double value = 0;
+    const auto [end, error] = std::from_chars(first, last, value, std::chars_format::general);
+    bool hasNonZeroDigit = false;
+    for (const char *p = first; p != last && *p != 'e' && *p != 'E'; ++p)
+        hasNonZeroDigit = hasNonZeroDigit || (*p >= '1' && *p <= '9');
+    bool inRange = error == std::errc {};
+    if (error == std::errc::result_out_of_range)
+        value = decimalMagnitude(first, last) > 0 ? HUGE_VAL : 0.0;
+    if (std::isinf(value) || (hasNonZeroDigit && value < DBL_MIN))
+        inRange = false;
+    return {negative ? -value : value, inRange};
 }
 
 ParsedNumber<double> readDecimalBytes(const QByteArray &bytes)
@@ -81,9 +140,8 @@ ParsedNumber<double> readDecimalBytes(const QByteArray &bytes)
 
     // A number too large to hold becomes the largest double of its sign, one too small 0, both
     // with ok = false.
-    errno = 0;
-    double value = toDoubleInCLocale(bytes.mid(start, length));
-    bool converted = errno != ERANGE;
+    const auto [read, converted] = readCNotation(bytes.mid(start, length));
+    double value = read;
     if (std::isinf(value))
         value = std::copysign(DBL_MAX, value);
     const bool whole = rest == bytes.size();

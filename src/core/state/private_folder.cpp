@@ -41,6 +41,17 @@ bool ownFolder(const QString &folder)
     return true;
 }
 
+// The user's runtime folder. Windows has none; there the user's own temporary folder (%TEMP%,
+// in the user's profile) is not shared with other users.
+QString userRuntimeFolder()
+{
+#ifdef Q_OS_WIN
+    return QStandardPaths::writableLocation(QStandardPaths::TempLocation);
+#else
+    return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+#endif
+}
+
 } // namespace
 
 PrivateFolder::PrivateFolder(QString parent)
@@ -52,8 +63,7 @@ QString PrivateFolder::path()
     if (!m_path.isEmpty())
         return m_path;
 
-    const QString parent
-        = m_parent.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) : m_parent;
+    const QString parent = m_parent.isEmpty() ? userRuntimeFolder() : m_parent;
     if (!parent.isEmpty()) {
         const QString folder = QDir(parent).filePath(QStringLiteral("wattmark"));
         if (ownFolder(folder)) {

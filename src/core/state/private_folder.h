@@ -12,8 +12,9 @@ namespace wattmark {
 class PrivateFolder
 {
 public:
-    // A folder "wattmark" in the user's runtime folder ($XDG_RUNTIME_DIR); where there is none or
-    // it cannot be used, a new folder with an unguessable name in the temporary folder.
+    // A folder "wattmark" in the user's runtime folder ($XDG_RUNTIME_DIR; on Windows the user's
+    // temporary folder); where there is none or it cannot be used, a new folder with an
+    // unguessable name in the temporary folder.
     PrivateFolder() = default;
     // The same, with `parent` in place of the runtime folder.
     explicit PrivateFolder(QString parent);

@@ -1,7 +1,7 @@
 #pragma once
 // The settings store: sections of named text values that outlive the program run. On Windows
-// the registry key of the program's language would hold them; here an INI file under the user's
-// configuration folder does, one INI group per section.
+// the registry key of the program's language holds them (registry_settings_store.h); on Linux an
+// INI file under the user's configuration folder does, one INI group per section.
 //
 // Openings nest: the store is read on the outermost open() and written on the outermost close(),
 // so a routine that brackets its reads and writes can call another one that does the same.
@@ -27,6 +27,7 @@ struct SettingsProblem
     enum Kind {
         CannotWrite, // the file or its folder is not writable
         Malformed, // the file had lines that could not be read; a copy of it was kept (backupLocation)
+        UnreadableValues, // values of the registry key could not be read; copies were kept (backupLocation)
     };
     Kind kind {CannotWrite};
     FileFailure failure; // CannotWrite: the file or folder that could not be written, and why

@@ -14,7 +14,7 @@ namespace wattmark {
 
 struct ButtonExtras
 {
-    std::optional<QStyle::StandardPixmap> icon; // from the style of `parent`
+    std::optional<QStyle::StandardPixmap> icon {}; // from the style of `parent`
     int minimumWidth {0};
     // False: Return in the window never presses it, even while it has the focus.
     bool autoDefault {true};

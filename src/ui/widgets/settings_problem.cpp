@@ -19,6 +19,14 @@ void reportSettingsProblem(AppContext &context, std::optional<SettingsProblem> p
                                               ": the folder or the file is not writable. The program "
                                               "works on, but changes to its setup will not be kept.",
                                               "settings not writable"));
+    else if (problem->kind == SettingsProblem::UnreadableValues)
+        context.services.messages.warning(
+            QCoreApplication::translate("TForm1",
+                                        "Some values of the registry key %1 could not be read. The readable "
+                                        "settings are used, the others take their defaults; the values as they "
+                                        "were are kept in %2.",
+                                        "settings unreadable")
+                .arg(location, context.settings.backupLocation()));
     else
         context.services.messages.warning(
             QCoreApplication::translate("TForm1", "The settings file ", "settings unreadable") + location
