@@ -32,6 +32,102 @@
     </message>
 </context>
 <context>
+    <name>MeasuredDuty</name>
+    <message>
+        <source>no time (fixed interval)</source>
+        <translation>keine Zeit (festes Intervall)</translation>
+    </message>
+    <message>
+        <source>ISO 8601 (yyyy-MM-dd HH:mm)</source>
+        <translation>ISO 8601 (yyyy-MM-dd HH:mm)</translation>
+    </message>
+    <message>
+        <source>day first (dd.MM.yyyy HH:mm)</source>
+        <translation>Tag zuerst (dd.MM.yyyy HH:mm)</translation>
+    </message>
+    <message>
+        <source>month first (MM/dd/yyyy h:mm AM/PM)</source>
+        <translation>Monat zuerst (MM/dd/yyyy h:mm AM/PM)</translation>
+    </message>
+    <message>
+        <source>Line %1: </source>
+        <translation>Zeile %1: </translation>
+    </message>
+    <message>
+        <source>the file holds binary data, not text.</source>
+        <translation>die Datei enthält Binärdaten, keinen Text.</translation>
+    </message>
+    <message>
+        <source>The file holds binary data, not text.</source>
+        <translation>Die Datei enthält Binärdaten, keinen Text.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>Die Datei ist leer.</translation>
+    </message>
+    <message>
+        <source>No column of the file holds numbers.</source>
+        <translation>Keine Spalte der Datei enthält Zahlen.</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <translation>Spalte %1</translation>
+    </message>
+    <message>
+        <source>The file cannot be read: %1</source>
+        <translation>Die Datei kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>Choose a column of values.</source>
+        <translation>Wählen Sie eine Spalte mit Werten.</translation>
+    </message>
+    <message>
+        <source>The log has no time: give the interval between its rows.</source>
+        <translation>Das Protokoll hat keine Zeit: Geben Sie den Abstand zwischen seinen Zeilen an.</translation>
+    </message>
+    <message>
+        <source>The flow at 100 % must be above 0.</source>
+        <translation>Der Durchfluss bei 100 % muss größer als 0 sein.</translation>
+    </message>
+    <message>
+        <source>the time goes backwards (%1 after %2 on line %3). The log is not read: sort it by time first.</source>
+        <translation>die Zeit läuft rückwärts (%1 nach %2 in Zeile %3). Das Protokoll wird nicht gelesen: Sortieren Sie es zuerst nach der Zeit.</translation>
+    </message>
+    <message>
+        <source>No row has a number in the column &quot;%1&quot;.</source>
+        <translation>Keine Zeile hat eine Zahl in der Spalte „%1“.</translation>
+    </message>
+    <message>
+        <source>Every value in the column &quot;%1&quot; is 0: the log shows no running.</source>
+        <translation>Jeder Wert in der Spalte „%1“ ist 0: Das Protokoll zeigt keinen Betrieb.</translation>
+    </message>
+    <message>
+        <source>The log needs at least two samples at different times.</source>
+        <translation>Das Protokoll braucht mindestens zwei Werte zu verschiedenen Zeiten.</translation>
+    </message>
+    <message>
+        <source>The 99th percentile of the column &quot;%1&quot; is not above 0: type the flow at 100 %.</source>
+        <translation>Das 99. Perzentil der Spalte „%1“ ist nicht größer als 0: Geben Sie den Durchfluss bei 100 % ein.</translation>
+    </message>
+    <message>
+        <source>the file changed while it was read.</source>
+        <translation>die Datei wurde während des Lesens geändert.</translation>
+    </message>
+    <message>
+        <source>Every value is below the standstill limit: the log shows no running.</source>
+        <translation>Jeder Wert liegt unter der Stillstandsgrenze: Das Protokoll zeigt keinen Betrieb.</translation>
+    </message>
+    <message>
+        <source>MM/dd/yyyy</source>
+        <comment>date of the report line</comment>
+        <translation>dd.MM.yyyy</translation>
+    </message>
+    <message>
+        <source>Duty cycle from measured data: %1 to %2, %3 values</source>
+        <translation>Arbeitszyklus aus Messdaten: %1 bis %2, %3 Werte</translation>
+    </message>
+</context>
+<context>
     <name>ReportExport</name>
     <message>
         <source>the PDF document could not be made</source>
