@@ -3557,5 +3557,137 @@ Der bisherige Wert bleibt erhalten.</translation>
         <source>--paper must be a4 or letter, not &quot;%1&quot;.</source>
         <translation>--paper muss a4 oder letter sein, nicht „%1“.</translation>
     </message>
+    <message>
+        <source>Make a measured log (CSV) into the duty cycle and the operating hours.</source>
+        <translation>Ein Messprotokoll (CSV) in den Arbeitszyklus und die Betriebsstunden umrechnen.</translation>
+    </message>
+    <message>
+        <source>Duty cycle from %1, column &quot;%2&quot;</source>
+        <translation>Arbeitszyklus aus %1, Spalte „%2“</translation>
+    </message>
+    <message>
+        <source> (100 % flow = %1%2)</source>
+        <translation> (100 % Durchfluss = %1%2)</translation>
+    </message>
+    <message>
+        <source>, the 99th percentile</source>
+        <translation>, das 99. Perzentil</translation>
+    </message>
+    <message>
+        <source>Logged: %1 to %2</source>
+        <translation>Aufgezeichnet: %1 bis %2</translation>
+    </message>
+    <message>
+        <source>Running hours: %1, standstill hours: %2, gap hours: %3</source>
+        <translation>Betriebsstunden: %1, Stillstandsstunden: %2, Stunden in Lücken: %3</translation>
+    </message>
+    <message>
+        <source>Annual hours: %1 (closest: %2 h x %3 days x %4 weeks = %5 h)</source>
+        <translation>Jahresstunden: %1 (am nächsten: %2 h x %3 Tage x %4 Wochen = %5 h)</translation>
+    </message>
+    <message>
+        <source>Samples used: %1, of them standstill: %2</source>
+        <translation>Verwendete Werte: %1, davon Stillstand: %2</translation>
+    </message>
+    <message>
+        <source>Rows skipped (no number or no time): %1, the first on line %2</source>
+        <translation>Übersprungene Zeilen (keine Zahl oder keine Zeit): %1, die erste in Zeile %2</translation>
+    </message>
+    <message>
+        <source>Gaps (steps over %1 minutes): %2</source>
+        <translation>Lücken (Schritte über %1 Minuten): %2</translation>
+    </message>
+    <message>
+        <source>line %1: %2 to %3</source>
+        <translation>Zeile %1: %2 bis %3</translation>
+    </message>
+    <message>
+        <source>Print one JSON object.</source>
+        <translation>Ein JSON-Objekt ausgeben.</translation>
+    </message>
+    <message>
+        <source>The log (CSV).</source>
+        <translation>Das Protokoll (CSV).</translation>
+    </message>
+    <message>
+        <source>give one log file.</source>
+        <translation>geben Sie eine Protokolldatei an.</translation>
+    </message>
+    <message>
+        <source>The column of values: its name in the header or its number from 1.</source>
+        <translation>Die Spalte der Werte: ihr Name in der Kopfzeile oder ihre Nummer ab 1.</translation>
+    </message>
+    <message>
+        <source>The column holds the flow in percent of the design flow.</source>
+        <translation>Die Spalte enthält den Durchfluss in Prozent des Auslegungsdurchflusses.</translation>
+    </message>
+    <message>
+        <source>The column holds the drive&apos;s speed in percent; with a project the flow follows its system curve, otherwise the flow is the speed.</source>
+        <translation>Die Spalte enthält die Drehzahl des Antriebs in Prozent; mit einem Projekt folgt der Durchfluss dessen Anlagenkennlinie, sonst ist der Durchfluss gleich der Drehzahl.</translation>
+    </message>
+    <message>
+        <source>The column holds a flow; this flow is 100 %. Without it, and without --flow-percent or --speed-percent, the column&apos;s 99th percentile is 100 %.</source>
+        <translation>Die Spalte enthält einen Durchfluss; dieser Durchfluss ist 100 %. Ohne diese Angabe und ohne --flow-percent oder --speed-percent ist das 99. Perzentil der Spalte 100 %.</translation>
+    </message>
+    <message>
+        <source>A step between two samples longer than this is a gap (default: 3 times the median step).</source>
+        <translation>Ein längerer Schritt zwischen zwei Werten ist eine Lücke (Vorgabe: 3-mal der Median der Schritte).</translation>
+    </message>
+    <message>
+        <source>Flow below this is standstill, 0 to 100 (default 5).</source>
+        <translation>Durchfluss darunter ist Stillstand, 0 bis 100 (Vorgabe 5).</translation>
+    </message>
+    <message>
+        <source>The time between two rows of a log without time, in seconds (default 60).</source>
+        <translation>Die Zeit zwischen zwei Zeilen eines Protokolls ohne Zeit, in Sekunden (Vorgabe 60).</translation>
+    </message>
+    <message>
+        <source>dmy or mdy: the order of day and month where the log&apos;s dates read both ways.</source>
+        <translation>dmy oder mdy: die Reihenfolge von Tag und Monat, wo die Daten des Protokolls beide Lesarten zulassen.</translation>
+    </message>
+    <message>
+        <source>--column is needed: the name or the number of the column of values.</source>
+        <translation>--column fehlt: der Name oder die Nummer der Spalte der Werte.</translation>
+    </message>
+    <message>
+        <source>give only one of --flow-percent, --speed-percent and --design-flow.</source>
+        <translation>geben Sie nur eines von --flow-percent, --speed-percent und --design-flow an.</translation>
+    </message>
+    <message>
+        <source>--design-flow must be a number above 0.</source>
+        <translation>--design-flow muss eine Zahl größer als 0 sein.</translation>
+    </message>
+    <message>
+        <source>--gap-limit must be a number of minutes above 0, at most 525600.</source>
+        <translation>--gap-limit muss eine Zahl von Minuten größer als 0 sein, höchstens 525600.</translation>
+    </message>
+    <message>
+        <source>--interval must be a number of seconds above 0, at most 31536000.</source>
+        <translation>--interval muss eine Zahl von Sekunden größer als 0 sein, höchstens 31536000.</translation>
+    </message>
+    <message>
+        <source>--date-order must be dmy or mdy.</source>
+        <translation>--date-order muss dmy oder mdy sein.</translation>
+    </message>
+    <message>
+        <source>there is no column of values &quot;%1&quot;; the columns are: %2.</source>
+        <translation>es gibt keine Spalte mit Werten „%1“; die Spalten sind: %2.</translation>
+    </message>
+    <message>
+        <source>every date reads both ways: month first was assumed (--date-order dmy reads day first).</source>
+        <translation>jedes Datum lässt beide Lesarten zu: Monat zuerst wurde angenommen (--date-order dmy liest Tag zuerst).</translation>
+    </message>
+    <message>
+        <source>every date reads both ways: day first was assumed (--date-order mdy reads month first).</source>
+        <translation>jedes Datum lässt beide Lesarten zu: Tag zuerst wurde angenommen (--date-order mdy liest Monat zuerst).</translation>
+    </message>
+    <message>
+        <source>Estimate with the duty cycle of this measured log (CSV) instead of the project&apos;s; --column and the options below say how to read it.</source>
+        <translation>Mit dem Arbeitszyklus dieses Messprotokolls (CSV) statt dem des Projekts schätzen; --column und die folgenden Optionen sagen, wie es gelesen wird.</translation>
+    </message>
+    <message>
+        <source>--column needs --duty-from LOG.</source>
+        <translation>--column braucht --duty-from PROTOKOLL.</translation>
+    </message>
 </context>
 </TS>
