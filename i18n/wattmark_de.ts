@@ -1456,6 +1456,22 @@ Sie können ihn selbst an eine E-Mail anhängen.</translation>
         <comment>annual operating hours, one</comment>
         <translation> Stunde</translation>
     </message>
+    <message>
+        <source>From &amp;Measured Data ...</source>
+        <translation>Aus &amp;Messdaten ...</translation>
+    </message>
+    <message>
+        <source>Make the duty cycle from a measured log (CSV); a file may also be dropped here</source>
+        <translation>Den Arbeitszyklus aus einem Messprotokoll (CSV) bilden; eine Datei kann auch hier abgelegt werden</translation>
+    </message>
+    <message>
+        <source>Duty Cycle from Measured Data</source>
+        <translation>Arbeitszyklus aus Messdaten</translation>
+    </message>
+    <message>
+        <source>Measured logs (*.csv *.txt);;All files (*)</source>
+        <translation>Messprotokolle (*.csv *.txt);;Alle Dateien (*)</translation>
+    </message>
 </context>
 <context>
     <name>TFM</name>
@@ -3688,6 +3704,149 @@ Der bisherige Wert bleibt erhalten.</translation>
     <message>
         <source>--column needs --duty-from LOG.</source>
         <translation>--column braucht --duty-from PROTOKOLL.</translation>
+    </message>
+</context>
+<context>
+    <name>wattmark::MeasuredDutyDialog</name>
+    <message>
+        <source>Duty Cycle from Measured Data</source>
+        <translation>Arbeitszyklus aus Messdaten</translation>
+    </message>
+    <message>
+        <source>File: %1</source>
+        <translation>Datei: %1</translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <translation>Lesen</translation>
+    </message>
+    <message>
+        <source>Semicolon ;</source>
+        <translation>Semikolon ;</translation>
+    </message>
+    <message>
+        <source>Comma ,</source>
+        <translation>Komma ,</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tabulator</translation>
+    </message>
+    <message>
+        <source>None (one column)</source>
+        <translation>Keines (eine Spalte)</translation>
+    </message>
+    <message>
+        <source>Comma 12,5</source>
+        <translation>Komma 12,5</translation>
+    </message>
+    <message>
+        <source>Point 12.5</source>
+        <translation>Punkt 12.5</translation>
+    </message>
+    <message>
+        <source>&amp;Delimiter:</source>
+        <translation>&amp;Trennzeichen:</translation>
+    </message>
+    <message>
+        <source>Deci&amp;mal mark:</source>
+        <translation>&amp;Dezimalzeichen:</translation>
+    </message>
+    <message>
+        <source>&amp;Time:</source>
+        <translation>&amp;Zeit:</translation>
+    </message>
+    <message>
+        <source>&amp;Interval without time (s):</source>
+        <translation>&amp;Intervall ohne Zeit (s):</translation>
+    </message>
+    <message>
+        <source>Values</source>
+        <translation>Werte</translation>
+    </message>
+    <message>
+        <source>Flow in a unit</source>
+        <translation>Durchfluss in einer Einheit</translation>
+    </message>
+    <message>
+        <source>Flow in % of design</source>
+        <translation>Durchfluss in % der Auslegung</translation>
+    </message>
+    <message>
+        <source>Drive speed in %</source>
+        <translation>Drehzahl des Antriebs in %</translation>
+    </message>
+    <message>
+        <source>99th percentile</source>
+        <translation>99. Perzentil</translation>
+    </message>
+    <message>
+        <source>3 x median step</source>
+        <translation>3 x Median der Schritte</translation>
+    </message>
+    <message>
+        <source>&amp;Column:</source>
+        <translation>&amp;Spalte:</translation>
+    </message>
+    <message>
+        <source>&amp;Flow at 100 %:</source>
+        <translation>Durchfluss &amp;bei 100 %:</translation>
+    </message>
+    <message>
+        <source>&amp;Gap limit (min):</source>
+        <translation>&amp;Lückengrenze (min):</translation>
+    </message>
+    <message>
+        <source>&amp;Standstill below (%):</source>
+        <translation>S&amp;tillstand unter (%):</translation>
+    </message>
+    <message>
+        <source>Also take the operating &amp;hours (hours per day, days per week, weeks per year)</source>
+        <translation>&amp;Auch die Betriebsstunden übernehmen (Stunden pro Tag, Tage pro Woche, Wochen pro Jahr)</translation>
+    </message>
+    <message>
+        <source>%1 %: %2 % (%3 %)</source>
+        <translation>%1 %: %2 % (%3 %)</translation>
+    </message>
+    <message>
+        <source>Logged: %1 to %2</source>
+        <translation>Aufgezeichnet: %1 bis %2</translation>
+    </message>
+    <message>
+        <source>Samples used: %1, of them standstill: %2</source>
+        <translation>Verwendete Werte: %1, davon Stillstand: %2</translation>
+    </message>
+    <message>
+        <source>Rows skipped (no number or no time): %1, the first on line %2</source>
+        <translation>Übersprungene Zeilen (keine Zahl oder keine Zeit): %1, die erste in Zeile %2</translation>
+    </message>
+    <message>
+        <source>Gaps (steps over %1 min): %2, %3 h</source>
+        <translation>Lücken (Schritte über %1 min): %2, %3 h</translation>
+    </message>
+    <message>
+        <source>  line %1: %2 to %3</source>
+        <translation>  Zeile %1: %2 bis %3</translation>
+    </message>
+    <message>
+        <source>Flow at 100 %: %1</source>
+        <translation>Durchfluss bei 100 %: %1</translation>
+    </message>
+    <message>
+        <source>Running: %1 h, standstill: %2 h; a year: %3 h</source>
+        <translation>Betrieb: %1 h, Stillstand: %2 h; im Jahr: %3 h</translation>
+    </message>
+    <message>
+        <source>Closest: %1 h/day x %2 days/week x %3 weeks/year = %4 h (%5 h off)</source>
+        <translation>Am nächsten: %1 h/Tag x %2 Tage/Woche x %3 Wochen/Jahr = %4 h (%5 h Abweichung)</translation>
+    </message>
+    <message>
+        <source>Every date reads both ways: check the time form.</source>
+        <translation>Jedes Datum lässt beide Lesarten zu: Prüfen Sie die Zeitform.</translation>
+    </message>
+    <message>
+        <source>It h&amp;olds:</source>
+        <translation>&amp;Enthält:</translation>
     </message>
 </context>
 </TS>

@@ -505,7 +505,7 @@ LogHead readLogHead(const QString &path)
     return head;
 }
 
-std::variant<LogFormat, LogProblem> sniffLogFormat(const QByteArray &head, bool complete)
+std::variant<LogFormat, LogProblem> sniffLogFormat(const QByteArray &head, bool complete, std::optional<char> delimiter)
 {
     // Binary data: a NUL byte, or many control characters.
     {
@@ -554,12 +554,17 @@ std::variant<LogFormat, LogProblem> sniffLogFormat(const QByteArray &head, bool 
                                              filled.end());
     format.delimiter = 0;
     format.columnCount = 1;
-    for (const char delimiter : {'\t', ';', ','}) {
-        const Modal modal = modalFieldCount(tail, delimiter);
-        if (modal.count >= 2 && modal.share >= 0.8) {
-            format.delimiter = delimiter;
-            format.columnCount = modal.count;
-            break;
+    if (delimiter) {
+        format.delimiter = *delimiter;
+        format.columnCount = std::max(1, modalFieldCount(tail, *delimiter).count);
+    } else {
+        for (const char candidate : {'\t', ';', ','}) {
+            const Modal modal = modalFieldCount(tail, candidate);
+            if (modal.count >= 2 && modal.share >= 0.8) {
+                format.delimiter = candidate;
+                format.columnCount = modal.count;
+                break;
+            }
         }
     }
 

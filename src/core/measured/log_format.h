@@ -55,8 +55,10 @@ struct LogProblem
     QString text;
 };
 
-// The proposal for `head`, the first bytes of a file (`complete` when that is the whole file).
-std::variant<LogFormat, LogProblem> sniffLogFormat(const QByteArray &head, bool complete);
+// The proposal for `head`, the first bytes of a file (`complete` when that is the whole file);
+// with `delimiter` the columns are split at it (0: one column) instead of the one found.
+std::variant<LogFormat, LogProblem> sniffLogFormat(const QByteArray &head, bool complete,
+                                                   std::optional<char> delimiter = std::nullopt);
 
 // The first bytes of the file at `path` that sniffLogFormat() looks at.
 inline constexpr qint64 LogHeadSize = 256 * 1024;

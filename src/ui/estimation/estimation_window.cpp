@@ -192,6 +192,16 @@ std::pair<double, double> EstimationWindow::systemCurve() const
     return {m_systemDataPage->staticHeadPercent(), m_systemDataPage->minimumSpeedPercent()};
 }
 
+const MeasuredSource &EstimationWindow::measuredSource() const
+{
+    return m_systemDataPage->measuredSource();
+}
+
+void EstimationWindow::setMeasuredSource(const MeasuredSource &source)
+{
+    m_systemDataPage->setMeasuredSource(source);
+}
+
 void EstimationWindow::setSystemCurve(double staticHeadPercent, double minimumSpeedPercent)
 {
     m_systemDataPage->setSystemCurve(staticHeadPercent, minimumSpeedPercent);
