@@ -49,6 +49,7 @@ private slots:
     void logsWithoutDutyCycle_data();
     void logsWithoutDutyCycle();
     void runsInTheCoreTool();
+    void reportLine();
 };
 
 void TestCliDuty::jsonOfTheGermanExport()
@@ -231,5 +232,48 @@ void TestCliDuty::runsInTheCoreTool()
              (QList<int> {9, 18, 18, 0, 0, 18, 0, 28, 0, 9}));
 }
 
-QTEST_GUILESS_MAIN(TestCliDuty)
+// A project whose duty cycle came from the German export: the report's line under the duty cycle
+// table names the span and the samples; once the file's duty cycle differs, the line is gone.
+void TestCliDuty::reportLine()
+{
+    QFile fixture(fixturePath("default_fan.QVX"));
+    QVERIFY(fixture.open(QIODevice::ReadOnly));
+    QByteArray bytes = fixture.readAll();
+    const QList<int> duty {9, 18, 18, 0, 0, 18, 0, 28, 0, 9};
+    for (int point = 0; point < 10; ++point) {
+        const QByteArray tag = "P0" + QByteArray::number(10 + point) + "=A1-" + QByteArray::number(10 + point) + '=';
+        const qsizetype at = bytes.indexOf(tag);
+        QVERIFY(at >= 0);
+        const qsizetype end = bytes.indexOf(';', at);
+        bytes.replace(at + tag.size(), end - at - tag.size(), QByteArray::number(duty[point]));
+    }
+    bytes += "[MEASURED DUTY]\r\n\r\nFILE=measured_bms_de.csv\r\nCOLUMN=Durchfluss\r\nFIRST=2026-03-01T00:00:00\r\n"
+             "LAST=2026-03-01T04:30:00\r\nSAMPLES=10\r\nGAPS=1\r\nDUTY=9,18,18,0,0,18,0,28,0,9\r\n";
+    QTemporaryDir folder;
+    const auto reportOf = [&folder](const QByteArray &project) {
+        const QString path = folder.filePath(QStringLiteral("measured.QVX"));
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(project) != project.size())
+            return QString();
+        file.close();
+        const QString html = folder.filePath(QStringLiteral("report.html"));
+        const CliRun run
+            = runCli(QStringLiteral("report"), {path, QStringLiteral("-o"), html, QStringLiteral("--language=en")});
+        QFile report(html);
+        if (run.exitCode != 0 || !report.open(QIODevice::ReadOnly))
+            return QStringLiteral("failed: ") + run.err;
+        return QString::fromUtf8(report.readAll());
+    };
+    const QString line = QStringLiteral("Duty cycle from measured data: 03/01/2026 to 03/01/2026, 10 values");
+    const QString measured = reportOf(bytes);
+    QVERIFY2(measured.contains(line), qPrintable(measured.left(300)));
+
+    bytes.replace("P017=A1-17=28;", "P017=A1-17=27;");
+    bytes.replace("P019=A1-19=9;", "P019=A1-19=10;");
+    const QString typed = reportOf(bytes);
+    QVERIFY2(typed.contains(QStringLiteral("Duty Cycle")) && !typed.contains(QStringLiteral("measured data")),
+             qPrintable(typed.left(300)));
+}
+
+QTEST_MAIN(TestCliDuty)
 #include "tst_cli_duty.moc"

@@ -18,6 +18,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace wattmark {
 
 namespace {
@@ -72,7 +74,9 @@ MeasuredDutyDialog::MeasuredDutyDialog(const QString &path, const LogHead &head,
     m_preview->setObjectName(QStringLiteral("LogPreview"));
     m_preview->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_preview->setFocusPolicy(Qt::NoFocus);
-    m_preview->setMaximumHeight(m_preview->fontMetrics().height() * (PreviewRows + 3));
+    m_preview->verticalHeader()->setDefaultSectionSize(m_preview->fontMetrics().height() + 4);
+    m_preview->setMinimumHeight((m_preview->fontMetrics().height() + 4) * 6);
+    m_preview->setMaximumHeight((m_preview->fontMetrics().height() + 4) * (PreviewRows + 2));
     layout->addWidget(m_preview);
 
     // How the file is read.
@@ -138,17 +142,16 @@ MeasuredDutyDialog::MeasuredDutyDialog(const QString &path, const LogHead &head,
     m_histogram->setTitles();
     m_histogram->setMinimumSize(320, 220);
     result->addWidget(m_histogram, 2);
-    auto *figures = new QVBoxLayout;
     m_percents = new QLabel(this);
     m_percents->setObjectName(QStringLiteral("LogPercents"));
+    m_percents->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    result->addWidget(m_percents, 1);
+    layout->addLayout(result, 1);
+    // One fact a line: the span, the samples, the gaps, the hours.
     m_summary = new QLabel(this);
     m_summary->setObjectName(QStringLiteral("LogSummary"));
-    m_summary->setWordWrap(true);
-    figures->addWidget(m_percents);
-    figures->addWidget(m_summary);
-    figures->addStretch(1);
-    result->addLayout(figures, 1);
-    layout->addLayout(result, 1);
+    m_summary->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout->addWidget(m_summary);
 
     m_problem = new QLabel(this);
     m_problem->setObjectName(QStringLiteral("LogProblem"));
@@ -183,6 +186,7 @@ MeasuredDutyDialog::MeasuredDutyDialog(const QString &path, const LogHead &head,
         connect(edit, &QLineEdit::editingFinished, this, &MeasuredDutyDialog::remeasure);
     remeasure();
     m_column->setFocus();
+    resize(std::max(sizeHint().width(), 900), std::max(sizeHint().height(), 760));
 }
 
 MeasuredDutyDialog::~MeasuredDutyDialog() = default;
