@@ -36,6 +36,102 @@
     </message>
 </context>
 <context>
+    <name>MeasuredDuty</name>
+    <message>
+        <source>no time (fixed interval)</source>
+        <translation>keine Zeit (festes Intervall)</translation>
+    </message>
+    <message>
+        <source>ISO 8601 (yyyy-MM-dd HH:mm)</source>
+        <translation>ISO 8601 (yyyy-MM-dd HH:mm)</translation>
+    </message>
+    <message>
+        <source>day first (dd.MM.yyyy HH:mm)</source>
+        <translation>Tag zuerst (dd.MM.yyyy HH:mm)</translation>
+    </message>
+    <message>
+        <source>month first (MM/dd/yyyy h:mm AM/PM)</source>
+        <translation>Monat zuerst (MM/dd/yyyy h:mm AM/PM)</translation>
+    </message>
+    <message>
+        <source>Line %1: </source>
+        <translation>Zeile %1: </translation>
+    </message>
+    <message>
+        <source>the file holds binary data, not text.</source>
+        <translation>die Datei enthält Binärdaten, keinen Text.</translation>
+    </message>
+    <message>
+        <source>The file holds binary data, not text.</source>
+        <translation>Die Datei enthält Binärdaten, keinen Text.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>Die Datei ist leer.</translation>
+    </message>
+    <message>
+        <source>No column of the file holds numbers.</source>
+        <translation>Keine Spalte der Datei enthält Zahlen.</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <translation>Spalte %1</translation>
+    </message>
+    <message>
+        <source>The file cannot be read: %1</source>
+        <translation>Die Datei kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>Choose a column of values.</source>
+        <translation>Wählen Sie eine Spalte mit Werten.</translation>
+    </message>
+    <message>
+        <source>The log has no time: give the interval between its rows.</source>
+        <translation>Das Protokoll hat keine Zeit: Geben Sie den Abstand zwischen seinen Zeilen an.</translation>
+    </message>
+    <message>
+        <source>The flow at 100 % must be above 0.</source>
+        <translation>Der Durchfluss bei 100 % muss größer als 0 sein.</translation>
+    </message>
+    <message>
+        <source>the time goes backwards (%1 after %2 on line %3). The log is not read: sort it by time first.</source>
+        <translation>die Zeit läuft rückwärts (%1 nach %2 in Zeile %3). Das Protokoll wird nicht gelesen: Sortieren Sie es zuerst nach der Zeit.</translation>
+    </message>
+    <message>
+        <source>No row has a number in the column &quot;%1&quot;.</source>
+        <translation>Keine Zeile hat eine Zahl in der Spalte „%1“.</translation>
+    </message>
+    <message>
+        <source>Every value in the column &quot;%1&quot; is 0: the log shows no running.</source>
+        <translation>Jeder Wert in der Spalte „%1“ ist 0: Das Protokoll zeigt keinen Betrieb.</translation>
+    </message>
+    <message>
+        <source>The log needs at least two samples at different times.</source>
+        <translation>Das Protokoll braucht mindestens zwei Werte zu verschiedenen Zeiten.</translation>
+    </message>
+    <message>
+        <source>The 99th percentile of the column &quot;%1&quot; is not above 0: type the flow at 100 %.</source>
+        <translation>Das 99. Perzentil der Spalte „%1“ ist nicht größer als 0: Geben Sie den Durchfluss bei 100 % ein.</translation>
+    </message>
+    <message>
+        <source>the file changed while it was read.</source>
+        <translation>die Datei wurde während des Lesens geändert.</translation>
+    </message>
+    <message>
+        <source>Every value is below the standstill limit: the log shows no running.</source>
+        <translation>Jeder Wert liegt unter der Stillstandsgrenze: Das Protokoll zeigt keinen Betrieb.</translation>
+    </message>
+    <message>
+        <source>MM/dd/yyyy</source>
+        <comment>date of the report line</comment>
+        <translation>dd.MM.yyyy</translation>
+    </message>
+    <message>
+        <source>Duty cycle from measured data: %1 to %2, %3 values</source>
+        <translation>Arbeitszyklus aus Messdaten: %1 bis %2, %3 Werte</translation>
+    </message>
+</context>
+<context>
     <name>ReportExport</name>
     <message>
         <source>the PDF document could not be made</source>
@@ -1363,6 +1459,22 @@ Sie können ihn selbst an eine E-Mail anhängen.</translation>
         <source> Hour</source>
         <comment>annual operating hours, one</comment>
         <translation> Stunde</translation>
+    </message>
+    <message>
+        <source>From &amp;Measured Data ...</source>
+        <translation>Aus &amp;Messdaten ...</translation>
+    </message>
+    <message>
+        <source>Make the duty cycle from a measured log (CSV); a file may also be dropped here</source>
+        <translation>Den Arbeitszyklus aus einem Messprotokoll (CSV) bilden; eine Datei kann auch hier abgelegt werden</translation>
+    </message>
+    <message>
+        <source>Duty Cycle from Measured Data</source>
+        <translation>Arbeitszyklus aus Messdaten</translation>
+    </message>
+    <message>
+        <source>Measured logs (*.csv *.txt);;All files (*)</source>
+        <translation>Messprotokolle (*.csv *.txt);;Alle Dateien (*)</translation>
     </message>
 </context>
 <context>
@@ -3772,6 +3884,281 @@ Der bisherige Wert bleibt erhalten.</translation>
     <message>
         <source>no project files found.</source>
         <translation>keine Projektdateien gefunden.</translation>
+    </message>
+    <message>
+        <source>Make a measured log (CSV) into the duty cycle and the operating hours.</source>
+        <translation>Ein Messprotokoll (CSV) in den Arbeitszyklus und die Betriebsstunden umrechnen.</translation>
+    </message>
+    <message>
+        <source>Duty cycle from %1, column &quot;%2&quot;</source>
+        <translation>Arbeitszyklus aus %1, Spalte „%2“</translation>
+    </message>
+    <message>
+        <source> (100 % flow = %1%2)</source>
+        <translation> (100 % Durchfluss = %1%2)</translation>
+    </message>
+    <message>
+        <source>, the 99th percentile</source>
+        <translation>, das 99. Perzentil</translation>
+    </message>
+    <message>
+        <source>Logged: %1 to %2</source>
+        <translation>Aufgezeichnet: %1 bis %2</translation>
+    </message>
+    <message>
+        <source>Running hours: %1, standstill hours: %2, gap hours: %3</source>
+        <translation>Betriebsstunden: %1, Stillstandsstunden: %2, Stunden in Lücken: %3</translation>
+    </message>
+    <message>
+        <source>Annual hours: %1 (closest: %2 h x %3 days x %4 weeks = %5 h)</source>
+        <translation>Jahresstunden: %1 (am nächsten: %2 h x %3 Tage x %4 Wochen = %5 h)</translation>
+    </message>
+    <message>
+        <source>Samples used: %1, of them standstill: %2</source>
+        <translation>Verwendete Werte: %1, davon Stillstand: %2</translation>
+    </message>
+    <message>
+        <source>Rows skipped (no number or no time): %1, the first on line %2</source>
+        <translation>Übersprungene Zeilen (keine Zahl oder keine Zeit): %1, die erste in Zeile %2</translation>
+    </message>
+    <message>
+        <source>Gaps (steps over %1 minutes): %2</source>
+        <translation>Lücken (Schritte über %1 Minuten): %2</translation>
+    </message>
+    <message>
+        <source>line %1: %2 to %3</source>
+        <translation>Zeile %1: %2 bis %3</translation>
+    </message>
+    <message>
+        <source>Print one JSON object.</source>
+        <translation>Ein JSON-Objekt ausgeben.</translation>
+    </message>
+    <message>
+        <source>The log (CSV).</source>
+        <translation>Das Protokoll (CSV).</translation>
+    </message>
+    <message>
+        <source>give one log file.</source>
+        <translation>geben Sie eine Protokolldatei an.</translation>
+    </message>
+    <message>
+        <source>The column of values: its name in the header or its number from 1.</source>
+        <translation>Die Spalte der Werte: ihr Name in der Kopfzeile oder ihre Nummer ab 1.</translation>
+    </message>
+    <message>
+        <source>The column holds the flow in percent of the design flow.</source>
+        <translation>Die Spalte enthält den Durchfluss in Prozent des Auslegungsdurchflusses.</translation>
+    </message>
+    <message>
+        <source>The column holds the drive&apos;s speed in percent; with a project the flow follows its system curve, otherwise the flow is the speed.</source>
+        <translation>Die Spalte enthält die Drehzahl des Antriebs in Prozent; mit einem Projekt folgt der Durchfluss dessen Anlagenkennlinie, sonst ist der Durchfluss gleich der Drehzahl.</translation>
+    </message>
+    <message>
+        <source>The column holds a flow; this flow is 100 %. Without it, and without --flow-percent or --speed-percent, the column&apos;s 99th percentile is 100 %.</source>
+        <translation>Die Spalte enthält einen Durchfluss; dieser Durchfluss ist 100 %. Ohne diese Angabe und ohne --flow-percent oder --speed-percent ist das 99. Perzentil der Spalte 100 %.</translation>
+    </message>
+    <message>
+        <source>A step between two samples longer than this is a gap (default: 3 times the median step).</source>
+        <translation>Ein längerer Schritt zwischen zwei Werten ist eine Lücke (Vorgabe: 3-mal der Median der Schritte).</translation>
+    </message>
+    <message>
+        <source>Flow below this is standstill, 0 to 100 (default 5).</source>
+        <translation>Durchfluss darunter ist Stillstand, 0 bis 100 (Vorgabe 5).</translation>
+    </message>
+    <message>
+        <source>The time between two rows of a log without time, in seconds (default 60).</source>
+        <translation>Die Zeit zwischen zwei Zeilen eines Protokolls ohne Zeit, in Sekunden (Vorgabe 60).</translation>
+    </message>
+    <message>
+        <source>dmy or mdy: the order of day and month where the log&apos;s dates read both ways.</source>
+        <translation>dmy oder mdy: die Reihenfolge von Tag und Monat, wo die Daten des Protokolls beide Lesarten zulassen.</translation>
+    </message>
+    <message>
+        <source>--column is needed: the name or the number of the column of values.</source>
+        <translation>--column fehlt: der Name oder die Nummer der Spalte der Werte.</translation>
+    </message>
+    <message>
+        <source>give only one of --flow-percent, --speed-percent and --design-flow.</source>
+        <translation>geben Sie nur eines von --flow-percent, --speed-percent und --design-flow an.</translation>
+    </message>
+    <message>
+        <source>--design-flow must be a number above 0.</source>
+        <translation>--design-flow muss eine Zahl größer als 0 sein.</translation>
+    </message>
+    <message>
+        <source>--gap-limit must be a number of minutes above 0, at most 525600.</source>
+        <translation>--gap-limit muss eine Zahl von Minuten größer als 0 sein, höchstens 525600.</translation>
+    </message>
+    <message>
+        <source>--interval must be a number of seconds above 0, at most 31536000.</source>
+        <translation>--interval muss eine Zahl von Sekunden größer als 0 sein, höchstens 31536000.</translation>
+    </message>
+    <message>
+        <source>--date-order must be dmy or mdy.</source>
+        <translation>--date-order muss dmy oder mdy sein.</translation>
+    </message>
+    <message>
+        <source>there is no column of values &quot;%1&quot;; the columns are: %2.</source>
+        <translation>es gibt keine Spalte mit Werten „%1“; die Spalten sind: %2.</translation>
+    </message>
+    <message>
+        <source>every date reads both ways: month first was assumed (--date-order dmy reads day first).</source>
+        <translation>jedes Datum lässt beide Lesarten zu: Monat zuerst wurde angenommen (--date-order dmy liest Tag zuerst).</translation>
+    </message>
+    <message>
+        <source>every date reads both ways: day first was assumed (--date-order mdy reads month first).</source>
+        <translation>jedes Datum lässt beide Lesarten zu: Tag zuerst wurde angenommen (--date-order mdy liest Monat zuerst).</translation>
+    </message>
+    <message>
+        <source>Estimate with the duty cycle of this measured log (CSV) instead of the project&apos;s; --column and the options below say how to read it.</source>
+        <translation>Mit dem Arbeitszyklus dieses Messprotokolls (CSV) statt dem des Projekts schätzen; --column und die folgenden Optionen sagen, wie es gelesen wird.</translation>
+    </message>
+    <message>
+        <source>--column needs --duty-from LOG.</source>
+        <translation>--column braucht --duty-from PROTOKOLL.</translation>
+    </message>
+</context>
+<context>
+    <name>wattmark::MeasuredDutyDialog</name>
+    <message>
+        <source>Duty Cycle from Measured Data</source>
+        <translation>Arbeitszyklus aus Messdaten</translation>
+    </message>
+    <message>
+        <source>File: %1</source>
+        <translation>Datei: %1</translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <translation>Lesen</translation>
+    </message>
+    <message>
+        <source>Semicolon ;</source>
+        <translation>Semikolon ;</translation>
+    </message>
+    <message>
+        <source>Comma ,</source>
+        <translation>Komma ,</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tabulator</translation>
+    </message>
+    <message>
+        <source>None (one column)</source>
+        <translation>Keines (eine Spalte)</translation>
+    </message>
+    <message>
+        <source>Comma 12,5</source>
+        <translation>Komma 12,5</translation>
+    </message>
+    <message>
+        <source>Point 12.5</source>
+        <translation>Punkt 12.5</translation>
+    </message>
+    <message>
+        <source>&amp;Delimiter:</source>
+        <translation>&amp;Trennzeichen:</translation>
+    </message>
+    <message>
+        <source>Deci&amp;mal mark:</source>
+        <translation>&amp;Dezimalzeichen:</translation>
+    </message>
+    <message>
+        <source>&amp;Time:</source>
+        <translation>&amp;Zeit:</translation>
+    </message>
+    <message>
+        <source>&amp;Interval without time (s):</source>
+        <translation>&amp;Intervall ohne Zeit (s):</translation>
+    </message>
+    <message>
+        <source>Values</source>
+        <translation>Werte</translation>
+    </message>
+    <message>
+        <source>Flow in a unit</source>
+        <translation>Durchfluss in einer Einheit</translation>
+    </message>
+    <message>
+        <source>Flow in % of design</source>
+        <translation>Durchfluss in % der Auslegung</translation>
+    </message>
+    <message>
+        <source>Drive speed in %</source>
+        <translation>Drehzahl des Antriebs in %</translation>
+    </message>
+    <message>
+        <source>99th percentile</source>
+        <translation>99. Perzentil</translation>
+    </message>
+    <message>
+        <source>3 x median step</source>
+        <translation>3 x Median der Schritte</translation>
+    </message>
+    <message>
+        <source>&amp;Column:</source>
+        <translation>&amp;Spalte:</translation>
+    </message>
+    <message>
+        <source>&amp;Flow at 100 %:</source>
+        <translation>Durchfluss &amp;bei 100 %:</translation>
+    </message>
+    <message>
+        <source>&amp;Gap limit (min):</source>
+        <translation>&amp;Lückengrenze (min):</translation>
+    </message>
+    <message>
+        <source>&amp;Standstill below (%):</source>
+        <translation>S&amp;tillstand unter (%):</translation>
+    </message>
+    <message>
+        <source>Also take the operating &amp;hours (hours per day, days per week, weeks per year)</source>
+        <translation>&amp;Auch die Betriebsstunden übernehmen (Stunden pro Tag, Tage pro Woche, Wochen pro Jahr)</translation>
+    </message>
+    <message>
+        <source>%1 %: %2 % (%3 %)</source>
+        <translation>%1 %: %2 % (%3 %)</translation>
+    </message>
+    <message>
+        <source>Logged: %1 to %2</source>
+        <translation>Aufgezeichnet: %1 bis %2</translation>
+    </message>
+    <message>
+        <source>Samples used: %1, of them standstill: %2</source>
+        <translation>Verwendete Werte: %1, davon Stillstand: %2</translation>
+    </message>
+    <message>
+        <source>Rows skipped (no number or no time): %1, the first on line %2</source>
+        <translation>Übersprungene Zeilen (keine Zahl oder keine Zeit): %1, die erste in Zeile %2</translation>
+    </message>
+    <message>
+        <source>Gaps (steps over %1 min): %2, %3 h</source>
+        <translation>Lücken (Schritte über %1 min): %2, %3 h</translation>
+    </message>
+    <message>
+        <source>  line %1: %2 to %3</source>
+        <translation>  Zeile %1: %2 bis %3</translation>
+    </message>
+    <message>
+        <source>Flow at 100 %: %1</source>
+        <translation>Durchfluss bei 100 %: %1</translation>
+    </message>
+    <message>
+        <source>Running: %1 h, standstill: %2 h; a year: %3 h</source>
+        <translation>Betrieb: %1 h, Stillstand: %2 h; im Jahr: %3 h</translation>
+    </message>
+    <message>
+        <source>Closest: %1 h/day x %2 days/week x %3 weeks/year = %4 h (%5 h off)</source>
+        <translation>Am nächsten: %1 h/Tag x %2 Tage/Woche x %3 Wochen/Jahr = %4 h (%5 h Abweichung)</translation>
+    </message>
+    <message>
+        <source>Every date reads both ways: check the time form.</source>
+        <translation>Jedes Datum lässt beide Lesarten zu: Prüfen Sie die Zeitform.</translation>
+    </message>
+    <message>
+        <source>It h&amp;olds:</source>
+        <translation>&amp;Enthält:</translation>
     </message>
 </context>
 </TS>

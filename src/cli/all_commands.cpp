@@ -2,6 +2,7 @@
 
 #include "cli/chart_command.h"
 #include "cli/cli_main.h"
+#include "cli/duty_command.h"
 #include "cli/estimate_command.h"
 #include "cli/report_command.h"
 #include "cli/site_command.h"
@@ -10,7 +11,7 @@ namespace wattmark::cli {
 
 std::vector<SubCommand> subCommands()
 {
-    return {estimateCommand(), chartCommand(), reportCommand(), siteCommand()};
+    return {estimateCommand(), chartCommand(), reportCommand(), siteCommand(), dutyCommand()};
 }
 
 int run(const QStringList &arguments, Streams &streams)

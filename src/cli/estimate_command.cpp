@@ -1,6 +1,7 @@
 #include "cli/estimate_command.h"
 
 #include "cli/command_options.h"
+#include "cli/duty_log_options.h"
 #include "cli/energy_value_options.h"
 #include "cli/estimate_json.h"
 #include "cli/estimate_text.h"
@@ -57,13 +58,14 @@ FileResult estimateOne(ProjectEstimator &estimator, const QString &file, bool as
 }
 
 // Estimates the files on every processor and prints them in their order.
-bool estimateInParallel(const QStringList &files, bool asJson, const SystemCurveOverride &systemCurve, Streams &streams,
-                        const ProgramSetup &setup)
+bool estimateInParallel(const QStringList &files, bool asJson, const SystemCurveOverride &systemCurve,
+                        const DutyReplacement &duty, Streams &streams, const ProgramSetup &setup)
 {
     OrderedOutput output(streams, files.size(), asJson);
     const auto work = [&] {
         ProjectEstimator estimator(setup);
         estimator.setSystemCurveOverride(systemCurve);
+        estimator.setDutyReplacement(duty);
         while (const std::optional<qsizetype> index = output.take())
             output.finish(*index, estimateOne(estimator, files[*index], asJson, [&output, index](const QString &line) {
                 output.message(*index, line);
@@ -80,6 +82,39 @@ bool estimateInParallel(const QStringList &files, bool asJson, const SystemCurve
     return output.allEstimated();
 }
 
+// The duty cycle of a measured log for every file. A flow log gives one duty cycle for all; a speed
+// log is read once per static head, since its flow follows each project's system curve. Fails
+// (exit code) when the log gives none, before any file is estimated.
+std::optional<int> measuredDutyReplacement(const DutyLogRequest &request, Streams &streams, DutyReplacement &duty)
+{
+    using Percents = std::array<int, FlowPointCount>;
+    const auto measured = measureRequest(request);
+    if (const auto *problem = std::get_if<QString>(&measured)) {
+        streams.err << *problem << '\n';
+        return ExitFailure;
+    }
+    if (const QString note = dateOrderNote(std::get<MeasuredDuty>(measured)); !note.isEmpty())
+        streams.err << request.path << ": " << note << '\n';
+    const Percents withoutStaticHead = std::get<MeasuredDuty>(measured).dutyPercent;
+    if (request.options.quantity != LogQuantity::SpeedPercent) {
+        duty = [withoutStaticHead](const ProjectDocument &) {
+            return withoutStaticHead;
+        };
+        return std::nullopt;
+    }
+    duty = [request, withoutStaticHead](const ProjectDocument &document) -> std::variant<Percents, QString> {
+        if (document.staticHeadPercent == 0)
+            return withoutStaticHead;
+        DutyLogRequest onCurve = request;
+        onCurve.options.staticHeadPercent = document.staticHeadPercent;
+        auto result = measureRequest(onCurve);
+        if (const auto *problem = std::get_if<QString>(&result))
+            return *problem;
+        return std::get<MeasuredDuty>(result).dutyPercent;
+    };
+    return std::nullopt;
+}
+
 int runEstimate(const QStringList &arguments, Streams &streams)
 {
     CommandOptions options(QStringLiteral("wattmark-cli estimate"), commandSummary());
@@ -91,6 +126,14 @@ int runEstimate(const QStringList &arguments, Streams &streams)
     options.addLanguageOption();
     const SystemCurveOptions systemCurveOptions(options);
     const EnergyValueOptions energyValueOptions(options);
+    const QCommandLineOption dutyFromOption(
+        QStringLiteral("duty-from"),
+        QCoreApplication::translate("wattmark-cli",
+                                    "Estimate with the duty cycle of this measured log (CSV) instead of the "
+                                    "project's; --column and the options below say how to read it."),
+        QStringLiteral("log"));
+    options.addOption(dutyFromOption);
+    const DutyLogOptions dutyLogOptions(options);
     options.addPositionalArgument(QStringLiteral("files"),
                                   QCoreApplication::translate("wattmark-cli", "Project files (.QVX)."),
                                   QStringLiteral("FILE.QVX..."));
@@ -112,10 +155,28 @@ int runEstimate(const QStringList &arguments, Streams &streams)
         !problem.isEmpty())
         return options.usageError(streams, problem);
 
+    DutyReplacement duty;
+    if (options.isSet(dutyFromOption)) {
+        MeasuredDutyOptions dutyOptions;
+        if (const QString problem = dutyLogOptions.read(options, dutyOptions); !problem.isEmpty())
+            return options.usageError(streams, problem);
+        const auto prepared = dutyLogOptions.prepare(options.value(dutyFromOption), options, dutyOptions);
+        if (const auto *problem = std::get_if<QString>(&prepared)) {
+            streams.err << *problem << '\n';
+            return ExitFailure;
+        }
+        if (const std::optional<int> failed
+            = measuredDutyReplacement(std::get<DutyLogRequest>(prepared), streams, duty))
+            return *failed;
+    } else if (dutyLogOptions.columnGiven(options)) {
+        return options.usageError(streams,
+                                  QCoreApplication::translate("wattmark-cli", "--column needs --duty-from LOG."));
+    }
+
     const bool asJson = options.isSet(jsonOption);
     if (asJson)
         writeUtf8(streams.out, "[");
-    const bool allEstimated = estimateInParallel(files, asJson, systemCurve, streams, setup);
+    const bool allEstimated = estimateInParallel(files, asJson, systemCurve, duty, streams, setup);
     if (asJson)
         writeUtf8(streams.out, "\n]\n");
     return allEstimated ? ExitOk : ExitFailure;

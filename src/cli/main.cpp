@@ -4,6 +4,7 @@
 
 #include "cli/cli_main.h"
 #include "cli/drawing_program.h"
+#include "cli/duty_command.h"
 #include "cli/estimate_command.h"
 #include "cli/program_start.h"
 
@@ -69,5 +70,6 @@ int main(int argc, char *argv[])
     return cli::runOnStandardStreams({cli::estimateCommand(),
                                       {QStringLiteral("chart"), cli::chartSummary(), drawingCommand},
                                       {QStringLiteral("report"), cli::reportSummary(), drawingCommand},
-                                      {QStringLiteral("site"), cli::siteSummary(), drawingCommand}});
+                                      {QStringLiteral("site"), cli::siteSummary(), drawingCommand},
+                                      cli::dutyCommand()});
 }

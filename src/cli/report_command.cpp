@@ -123,9 +123,10 @@ int runReport(const QStringList &arguments, Streams &streams)
 
     std::array<QString, CustomerTextCount> customerTexts;
     std::copy_n(estimate->document.texts.begin(), CustomerTextCount, customerTexts.begin());
-    const ReportData data = makeReportData(estimate->kind, customerTexts, estimate->inputs,
-                                           resultsPageRows(estimate->summary, estimate->setup.currencySymbol),
-                                           form.companyInfo, form.preparedBy);
+    ReportData data = makeReportData(estimate->kind, customerTexts, estimate->inputs,
+                                     resultsPageRows(estimate->summary, estimate->setup.currencySymbol),
+                                     form.companyInfo, form.preparedBy);
+    data.measuredDutyNote = measuredSourceReportLine(estimate->document.measuredSource);
     // The graphs in the chosen kind, with the graphs page's first view.
     ChartView view;
     view.kind = chartKindFromNumber(request.chartKind).value_or(ChartKind::VerticalBars);

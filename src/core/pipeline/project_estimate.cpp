@@ -169,7 +169,16 @@ ProjectOutcome ProjectEstimator::estimate(const QString &fileName, const ReaderQ
         return ProjectNotEstimated {ProjectNotEstimated::Reason::NotFanOrPump, QString(), document.staticHeadPercent,
                                     document.minimumSpeedPercent};
     const ParameterTable &working = m_parameters->working;
-    const DutyStrings duty = projectDutyStrings(working);
+    DutyStrings duty = projectDutyStrings(working);
+    if (m_dutyReplacement) {
+        const auto replacement = m_dutyReplacement(document);
+        if (const auto *why = std::get_if<QString>(&replacement))
+            return ProjectNotEstimated {ProjectNotEstimated::Reason::DutyReplacementRefused, *why,
+                                        document.staticHeadPercent, document.minimumSpeedPercent};
+        const auto &percents = std::get<std::array<int, FlowPointCount>>(replacement);
+        for (int point = 0; point < FlowPointCount; ++point)
+            duty[point] = QString::number(percents[point]);
+    }
     if (const std::optional<QString> problem = dutyCycleProblem(duty))
         return ProjectNotEstimated {ProjectNotEstimated::Reason::DutyCycle, *problem, document.staticHeadPercent,
                                     document.minimumSpeedPercent};

@@ -19,6 +19,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <variant>
@@ -103,6 +104,7 @@ struct ProjectNotEstimated
         NotFanOrPump, // a cooling tower project
         DutyCycle, // the duty cycle does not total 100: `message` is the check's
         ParameterListRefused, // the built-in parameter list was refused: `message` says why
+        DutyReplacementRefused, // the duty cycle given in place of the file's has none: `message` says why
     };
     Reason reason {Reason::Refused};
     QString message;
@@ -112,6 +114,11 @@ struct ProjectNotEstimated
 };
 
 using ProjectOutcome = std::variant<ProjectEstimate, ProjectNotEstimated>;
+
+// A duty cycle used in place of each file's own (a what-if run with a measured log): the ten
+// percentages for the file's document, or why there are none.
+using DutyReplacement
+    = std::function<std::variant<std::array<int, FlowPointCount>, QString>(const ProjectDocument &document)>;
 
 class ProjectEstimator
 {
@@ -133,6 +140,8 @@ public:
 
     // The system curve every later estimate uses instead of the files' own, where given.
     void setSystemCurveOverride(const SystemCurveOverride &values) { m_systemCurveOverride = values; }
+    // The duty cycle every later estimate uses instead of the files' own, where given.
+    void setDutyReplacement(DutyReplacement replacement) { m_dutyReplacement = std::move(replacement); }
 
     // The estimate of `fileName` as the results page shows it after Open Project, or why there is
     // none. The reader's questions and messages go to `ask` as they come; Cancel refuses the file.
@@ -146,6 +155,7 @@ private:
     std::optional<ParameterListError> m_registrationError;
     ParameterTable m_startingTable;
     SystemCurveOverride m_systemCurveOverride;
+    DutyReplacement m_dutyReplacement;
 };
 
 } // namespace wattmark

@@ -4,6 +4,8 @@
 // report texts. What the reader (project_reader.h) and the writer (project_writer.h) share: what a
 // file holds besides the parameter values, and the names of its parts.
 
+#include "core/measured/measured_source.h"
+
 #include <QString>
 
 #include <array>
@@ -37,6 +39,9 @@ struct ProjectDocument
     // CURVE]" after the [INFO] lines, written only when either is not 0.
     double staticHeadPercent {0};
     double minimumSpeedPercent {0};
+    // The measured log the duty cycle was made from, in its own section after the system curve's
+    // (core/measured/measured_source.h); not used when the duty cycle was typed.
+    MeasuredSource measuredSource;
 };
 
 } // namespace wattmark

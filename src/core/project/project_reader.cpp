@@ -29,7 +29,8 @@ enum class Section {
     Power,
     CurrencyMode,
     CustomCurrency,
-    SystemCurve
+    SystemCurve,
+    MeasuredSource
 };
 
 // Only the first characters of a line can matter: a longer line is read up to here and the rest
@@ -54,6 +55,8 @@ Section headerSection(const QByteArray &key, FileRules rules)
             return section;
     if (rules == FileRules::Ours && key == SystemCurveHeader)
         return Section::SystemCurve;
+    if (rules == FileRules::Ours && key == MeasuredSourceHeader)
+        return Section::MeasuredSource;
     return Section::None;
 }
 
@@ -224,6 +227,9 @@ public:
             break;
         case Section::SystemCurve:
             return systemCurve(key);
+        case Section::MeasuredSource:
+            readMeasuredSourceLine(raw, m_result.document.measuredSource);
+            break;
         case Section::FileInfo:
         case Section::None:
             break;
@@ -440,8 +446,13 @@ ProjectReadResult readWith(const std::function<FileOutcome(LineSplitter &, Reade
     if (cancelled)
         return reader.cancelled();
     ProjectReadResult result = reader.finish();
-    if (result.accepted)
+    if (result.accepted) {
         reader.storeValues();
+        // The measured source holds only while the duty cycle is the one the log gave.
+        if (mode == ReadMode::Load)
+            result.document.measuredSource
+                = checkedMeasuredSource(result.document.measuredSource, tableDutyPercents(table));
+    }
     return result;
 }
 

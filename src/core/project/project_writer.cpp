@@ -89,6 +89,7 @@ EncodedProjectFile encodeProjectFile(const ProjectDocument &document, const Para
         for (const QString &line : systemCurve)
             file.bytes += line.toLatin1() + "\r\n";
     }
+    file.bytes += measuredSourceLines(document.measuredSource);
     return file;
 }
 

@@ -171,6 +171,8 @@ ReportFill::ReportFill(const ReportData &data, const ProgramSetup &setup, const 
         setText(QStringLiteral("TIMEP_") + flow, FormatNumber(0, static_cast<double>(percent)) + QStringLiteral(" %"));
     }
 
+    setText(QStringLiteral("MEASUREDDUTYNOTE"), data.measuredDutyNote);
+
     // The comparison tables, row by row as the results page shows them.
     const ResultsPageRows &page = data.resultsPage;
     for (int row = 0; row < CostRowCount; ++row) {

@@ -53,6 +53,8 @@ struct ReportData
     // The pictures of the cost, hours and time graphs by name (a file, or a graph the render layer
     // draws itself); empty: none.
     std::array<QString, ReportGraphCount> graphPictures;
+    // The line under the duty cycle table when it was made from a measured log; empty otherwise.
+    QString measuredDutyNote;
 };
 
 // The report's content: the customer page's texts (information-line order, the project name

@@ -192,6 +192,16 @@ std::pair<double, double> EstimationWindow::systemCurve() const
     return {m_systemDataPage->staticHeadPercent(), m_systemDataPage->minimumSpeedPercent()};
 }
 
+const MeasuredSource &EstimationWindow::measuredSource() const
+{
+    return m_systemDataPage->measuredSource();
+}
+
+void EstimationWindow::setMeasuredSource(const MeasuredSource &source)
+{
+    m_systemDataPage->setMeasuredSource(source);
+}
+
 void EstimationWindow::setSystemCurve(double staticHeadPercent, double minimumSpeedPercent)
 {
     m_systemDataPage->setSystemCurve(staticHeadPercent, minimumSpeedPercent);
@@ -392,8 +402,13 @@ void EstimationWindow::updateDefaultButton()
 
 ReportData EstimationWindow::reportContent() const
 {
-    return makeReportData(m_figures.summary.kind, customerTexts(), m_figures.inputs, m_estimationPage->rows(),
-                          m_context.setupForm.companyInfo, m_context.setupForm.preparedBy);
+    ReportData data
+        = makeReportData(m_figures.summary.kind, customerTexts(), m_figures.inputs, m_estimationPage->rows(),
+                         m_context.setupForm.companyInfo, m_context.setupForm.preparedBy);
+    // Only while the estimate's duty cycle is the one the log gave.
+    data.measuredDutyNote
+        = measuredSourceReportLine(checkedMeasuredSource(measuredSource(), m_figures.inputs.dutyPercent));
+    return data;
 }
 
 } // namespace wattmark

@@ -66,6 +66,10 @@ public:
     std::pair<double, double> systemCurve() const;
     void setSystemCurve(double staticHeadPercent, double minimumSpeedPercent);
 
+    // The measured log the duty cycle came from, as the System Data page holds it.
+    const MeasuredSource &measuredSource() const;
+    void setMeasuredSource(const MeasuredSource &source);
+
     // The last estimate and what the results page shows of it.
     ApplicationKind applicationKind() const;
     const DutyStrings &dutyStrings() const;

@@ -5,17 +5,22 @@
 #include "core/numbers/number_format.h"
 #include "core/pipeline/project_estimate.h"
 #include "ui/estimation/duty_chart_widget.h"
+#include "ui/estimation/measured_duty_dialog.h"
 #include "ui/estimation/page_widgets.h"
 #include "ui/widgets/buttons.h"
 #include "ui/widgets/limited_boxes.h"
 #include "ui/widgets/numeric_key_filter.h"
 
 #include <QCoreApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -179,7 +184,17 @@ SystemDataPage::SystemDataPage(AppContext &context, QWidget *parent)
                                  TFANFORM::tr("Reset Duty Cycle to Default Values"), duty);
     connect(dutyReset, &QPushButton::clicked, this, &SystemDataPage::resetDutyCycle);
     dutyGrid->addWidget(dutyReset, DutyEditCount + 2, 0, 1, 3, Qt::AlignRight);
-    dutyGrid->setRowStretch(DutyEditCount + 3, 1);
+    // A measured log made into the duty cycle: the button, or a CSV file dropped on the group.
+    auto *measured = makeButton(QStringLiteral("MeasuredDataButton"), TFANFORM::tr("From &Measured Data ..."),
+                                TFANFORM::tr("Make the duty cycle from a measured log (CSV); a file may also be "
+                                             "dropped here"),
+                                duty);
+    connect(measured, &QPushButton::clicked, this, &SystemDataPage::chooseMeasuredData);
+    dutyGrid->addWidget(measured, DutyEditCount + 3, 0, 1, 3, Qt::AlignRight);
+    dutyGrid->setRowStretch(DutyEditCount + 4, 1);
+    m_dutyGroup = duty;
+    duty->setAcceptDrops(true);
+    duty->installEventFilter(this);
 
     m_dutyChart = new DutyChartWidget(this);
 
@@ -223,6 +238,7 @@ QLineEdit *SystemDataPage::makeNumberEdit(int parameter, QWidget *parent)
 void SystemDataPage::resetToNewProjectValues()
 {
     setSystemCurve(0, 0);
+    m_measuredSource = {};
     // A new project starts from the registered defaults of its inputs; the curves stay.
     ParameterTable &table = m_context.parameters.working;
     for (int parameter = 1; parameter <= NumberEditCount; ++parameter)
@@ -409,7 +425,64 @@ void SystemDataPage::leaveFocusedEdit(bool onlyToCorrect)
 void SystemDataPage::leaveDutyBox(QLineEdit *edit)
 {
     m_parameterControls.checkRange(edit);
+    // A percentage typed: the duty cycle is no longer the measured one.
+    if (m_measuredSource.used() && dutyPercents(typedDutyStrings()) != m_measuredSource.dutyPercent)
+        m_measuredSource = {};
     refreshDutyDisplay();
+}
+
+void SystemDataPage::chooseMeasuredData()
+{
+    const QString path = m_context.services.fileDialogs.openFileName(
+        window(), TFANFORM::tr("Duty Cycle from Measured Data"), QString(),
+        TFANFORM::tr("Measured logs (*.csv *.txt);;All files (*)"));
+    if (!path.isEmpty())
+        importMeasuredData(path);
+}
+
+void SystemDataPage::importMeasuredData(const QString &path)
+{
+    const LogHead head = readLogHead(path);
+    if (!head.failure.isEmpty()) {
+        m_context.services.messages.error(QFileInfo(path).fileName() + QStringLiteral(": ") + head.failure);
+        return;
+    }
+    const auto sniffed = sniffLogFormat(head.bytes, head.complete);
+    if (const auto *problem = std::get_if<LogProblem>(&sniffed)) {
+        m_context.services.messages.error(QFileInfo(path).fileName() + QStringLiteral(": ") + problem->text);
+        return;
+    }
+    MeasuredDutyDialog dialog(path, head, std::get<LogFormat>(sniffed), staticHeadPercent(), window());
+    if (dialog.exec() != QDialog::Accepted || !dialog.duty())
+        return;
+    const MeasuredDutyChoice choice = dialog.choice();
+    for (int point = 0; point < DutyEditCount; ++point)
+        numberEdit(FirstDutyParameter + point)
+            ->setText(FormatNumber(0, static_cast<double>(choice.dutyPercent[point])));
+    if (choice.applyHours) {
+        numberEdit(1)->setText(QString::number(choice.hours.hoursPerDay));
+        numberEdit(2)->setText(QString::number(choice.hours.daysPerWeek));
+        numberEdit(3)->setText(QString::number(choice.hours.weeksPerYear));
+    }
+    m_measuredSource = choice.source;
+    m_context.state.projectModified = true;
+    showDutyPercents(choice.dutyPercent);
+    refreshDutyDisplay();
+}
+
+bool SystemDataPage::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_dutyGroup && (event->type() == QEvent::DragEnter || event->type() == QEvent::Drop)) {
+        auto *drop = static_cast<QDropEvent *>(event);
+        const QList<QUrl> urls = drop->mimeData()->urls();
+        if (urls.size() != 1 || !urls.front().isLocalFile())
+            return false;
+        drop->acceptProposedAction();
+        if (event->type() == QEvent::Drop)
+            importMeasuredData(urls.front().toLocalFile());
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 } // namespace wattmark

@@ -5,6 +5,7 @@
 // store, the ten duty texts as the last check took them.
 
 #include "core/estimation/estimate.h"
+#include "core/measured/measured_source.h"
 #include "ui/widgets/app_context.h"
 #include "ui/widgets/parameter_controls.h"
 
@@ -72,9 +73,22 @@ public:
     // The warnings of the system curve beside its edits, for the edits' values and the duty cycle.
     void refreshSystemCurveWarning();
 
+    // The measured log the duty cycle came from; none once a percentage was typed since.
+    const MeasuredSource &measuredSource() const { return m_measuredSource; }
+    void setMeasuredSource(const MeasuredSource &source) { m_measuredSource = source; }
+    // "From Measured Data ...": a log chosen in the file dialog, then its import.
+    void chooseMeasuredData();
+    // The import of the log at `path` (the button, a file dropped on the duty cycle): OK puts its
+    // percentages (and the hours, when ticked) into the edits as if typed.
+    void importMeasuredData(const QString &path);
+
     // The edit of this page that has the focus in the window is left as if the user had moved on:
     // its range check runs (only when it corrects the text, with `onlyToCorrect`).
     void leaveFocusedEdit(bool onlyToCorrect = false);
+
+protected:
+    // A log file dropped on the duty cycle.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 signals:
     // The duty percentages total 100 after the display was refreshed: the estimate is to be made
@@ -110,6 +124,8 @@ private:
     QLineEdit *m_staticHeadEdit {nullptr}; // STATICHEAD
     QLineEdit *m_minimumSpeedEdit {nullptr}; // MINSPEED
     QLabel *m_systemCurveWarning {nullptr}; // SYSTEMCURVEINPUTWARNING
+    QWidget *m_dutyGroup {nullptr};
+    MeasuredSource m_measuredSource;
 };
 
 } // namespace wattmark

@@ -1,0 +1,491 @@
+#include "core/measured/measured_duty.h"
+
+#include "core/estimation/estimate.h"
+#include "core/estimation/system_curve.h"
+
+#include <QCoreApplication>
+#include <QFile>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <map>
+#include <numeric>
+
+namespace wattmark {
+
+namespace {
+
+constexpr qint64 ChunkSize = 1 << 20;
+// A line longer than this is not a row of a log: its start is read (and skipped as a bad row),
+// the rest passed over, so one huge line needs no more memory than a short one.
+constexpr qsizetype LongestLine = 64 * 1024;
+// The values kept to find the 99th percentile: every one up to this many, then every second,
+// every fourth ... spread evenly over the file.
+constexpr size_t PercentileSampleSize = 1 << 16;
+constexpr double MillisecondsPerHour = 3600.0 * 1000;
+
+// The lines of a file one after another, each valid until the next is taken.
+class LineReader
+{
+public:
+    explicit LineReader(QFile &file)
+        : m_file(file)
+    { }
+
+    bool next(std::string_view &line)
+    {
+        while (true) {
+            const char *start = m_buffer.constData() + m_position;
+            const auto available = static_cast<size_t>(m_buffer.size() - m_position);
+            if (const void *found = available ? std::memchr(start, '\n', available) : nullptr) {
+                const auto length = static_cast<size_t>(static_cast<const char *>(found) - start);
+                m_position += static_cast<qsizetype>(length) + 1;
+                if (m_discarding) {
+                    m_discarding = false;
+                    continue;
+                }
+                ++m_lineNumber;
+                line = std::string_view(start, length);
+                if (!line.empty() && line.back() == '\r')
+                    line.remove_suffix(1);
+                return true;
+            }
+            if (m_atEnd) {
+                m_position = m_buffer.size();
+                if (available == 0 || m_discarding)
+                    return false;
+                ++m_lineNumber;
+                line = std::string_view(start, available);
+                if (!line.empty() && line.back() == '\r')
+                    line.remove_suffix(1);
+                return true;
+            }
+            m_buffer.remove(0, m_position);
+            m_position = 0;
+            if (m_buffer.size() > LongestLine) {
+                if (m_discarding) {
+                    m_buffer.clear();
+                } else {
+                    m_longLine = m_buffer.left(LongestLine);
+                    m_buffer.clear();
+                    m_discarding = true;
+                    ++m_lineNumber;
+                    line = std::string_view(m_longLine.constData(), static_cast<size_t>(m_longLine.size()));
+                    return true;
+                }
+            }
+            const QByteArray chunk = m_file.read(ChunkSize);
+            if (chunk.isEmpty()) {
+                m_atEnd = true;
+                m_failed = m_file.error() != QFileDevice::NoError;
+            }
+            m_buffer += chunk;
+        }
+    }
+
+    int lineNumber() const { return m_lineNumber; }
+    bool failed() const { return m_failed; }
+
+private:
+    QFile &m_file;
+    QByteArray m_buffer;
+    QByteArray m_longLine;
+    qsizetype m_position {0};
+    int m_lineNumber {0};
+    bool m_atEnd {false};
+    bool m_discarding {false};
+    bool m_failed {false};
+};
+
+struct Row
+{
+    int line {0};
+    LogTime time;
+    double value {0};
+};
+
+QString lineText(int line)
+{
+    return QCoreApplication::translate("MeasuredDuty", "Line %1: ").arg(QString::number(line));
+}
+
+LogProblem unreadable(const QFile &file)
+{
+    return LogProblem {
+        0, QCoreApplication::translate("MeasuredDuty", "The file cannot be read: %1").arg(file.errorString())};
+}
+
+// Calls `onRow` for every row of values and `onSkipped` for every row of data that has none (no
+// number in the column, no time); stops at the first problem `onRow` returns.
+template<typename OnRow, typename OnSkipped>
+std::optional<LogProblem> forEachRow(const QString &path, const LogFormat &format, const MeasuredDutyOptions &options,
+                                     OnRow onRow, OnSkipped onSkipped)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return unreadable(file);
+    LineReader reader(file);
+    std::vector<std::string_view> fields;
+    std::string_view line;
+    const auto interval = static_cast<std::int64_t>(std::llround(options.intervalSeconds * 1000));
+    std::int64_t rowIndex = 0;
+    while (reader.next(line)) {
+        const int number = reader.lineNumber();
+        if (number < format.firstDataLine)
+            continue;
+        if (std::all_of(line.begin(), line.end(),
+                        [](char character) { return character == ' ' || character == '\t' || character == '\r'; }))
+            continue;
+        splitLogFields(line, format.delimiter, fields);
+        Row row;
+        row.line = number;
+        std::optional<double> value;
+        if (options.column < static_cast<int>(fields.size()))
+            value = parseLogNumber(fields[options.column], format.decimalMark);
+        bool timed = true;
+        if (format.timeColumn >= 0) {
+            std::optional<LogTime> time;
+            if (format.timeColumn < static_cast<int>(fields.size())
+                && format.clockColumn < static_cast<int>(fields.size()))
+                time = parseLogTime(fields[format.timeColumn],
+                                    format.clockColumn < 0 ? std::string_view() : fields[format.clockColumn],
+                                    format.timeFormat);
+            timed = time.has_value();
+            if (time)
+                row.time = *time;
+        } else {
+            row.time.milliseconds = rowIndex * interval;
+        }
+        ++rowIndex;
+        if (!value || !timed) {
+            if (std::optional<LogProblem> problem
+                = onSkipped(number,
+                            format.timeColumn >= 0 ? fields[std::min<size_t>(format.timeColumn, fields.size() - 1)]
+                                                   : std::string_view()))
+                return problem;
+            continue;
+        }
+        row.value = *value;
+        if (std::optional<LogProblem> problem = onRow(row, fields))
+            return problem;
+    }
+    if (reader.failed())
+        return unreadable(file);
+    return std::nullopt;
+}
+
+double percentile99(std::vector<double> values)
+{
+    if (values.empty())
+        return 0;
+    const auto index = static_cast<size_t>(std::ceil(0.99 * static_cast<double>(values.size()))) - 1;
+    std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(index), values.end());
+    return values[index];
+}
+
+} // namespace
+
+double flowOfSpeed(double speed, double staticHeadPercent)
+{
+    if (!(speed > 0))
+        return 0;
+    const double staticHead = clampedPercent(staticHeadPercent, StaticHeadMaximumPercent) / 100;
+    const double squared = speed * speed;
+    if (squared <= staticHead)
+        return 0;
+    return std::sqrt((squared - staticHead) / (1 - staticHead));
+}
+
+int nearestFlowPoint(double flowPercent)
+{
+    const double clamped = std::clamp(flowPercent, 10.0, 100.0);
+    // A hair of tolerance: 95 % that comes out as 94.999999 from a division is still a tie.
+    const int point = static_cast<int>(std::floor(clamped / 10 + 0.5 + 1e-9));
+    return FlowPointCount - std::clamp(point, 1, FlowPointCount);
+}
+
+std::array<int, FlowPointCount> roundedDutyPercents(const std::array<std::int64_t, FlowPointCount> &weights)
+{
+    std::array<int, FlowPointCount> percents {};
+    const std::int64_t total = std::accumulate(weights.begin(), weights.end(), std::int64_t {0});
+    if (total <= 0)
+        return percents;
+    std::array<std::int64_t, FlowPointCount> remainders {};
+    int assigned = 0;
+    for (int point = 0; point < FlowPointCount; ++point) {
+        // A weight is at most the span of the log, and a time stamp lies between the years 1900
+        // and 9999: 100 times 8,100 years in milliseconds fits in 64 bits.
+        const std::int64_t scaled = weights[point] * 100;
+        percents[point] = static_cast<int>(scaled / total);
+        remainders[point] = scaled % total;
+        assigned += percents[point];
+    }
+    std::array<int, FlowPointCount> order {};
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&remainders](int a, int b) { return remainders[a] > remainders[b]; });
+    for (int index = 0; index < 100 - assigned && index < FlowPointCount; ++index)
+        ++percents[order[index]];
+    return percents;
+}
+
+OperatingTime closestOperatingTime(double annualHours)
+{
+    OperatingTime best;
+    double bestDifference = std::numeric_limits<double>::infinity();
+    for (int weeks = 52; weeks >= 1; --weeks)
+        for (int days = 7; days >= 1; --days)
+            for (int hours = 24; hours >= 1; --hours) {
+                const std::int64_t product = annualHoursOf(hours, days, weeks);
+                const double difference = std::abs(static_cast<double>(product) - annualHours);
+                if (difference < bestDifference) {
+                    bestDifference = difference;
+                    best = {hours, days, weeks, product};
+                }
+            }
+    return best;
+}
+
+std::optional<int> logColumnIndex(const LogFormat &format, const QString &name)
+{
+    const QString wanted = name.trimmed();
+    for (int column = 0; column < format.columnNames.size() && column < format.columnCount; ++column)
+        if (format.headerLine > 0 && format.columnNames[column].compare(wanted, Qt::CaseInsensitive) == 0)
+            return column;
+    bool isNumber = false;
+    const int number = wanted.toInt(&isNumber);
+    if (isNumber && number >= 1 && number <= format.columnCount)
+        return number - 1;
+    for (int column = 0; column < format.columnNames.size() && column < format.columnCount; ++column)
+        if (format.columnNames[column].compare(wanted, Qt::CaseInsensitive) == 0)
+            return column;
+    return std::nullopt;
+}
+
+std::variant<MeasuredDuty, LogProblem> measureDuty(const QString &path, const LogFormat &givenFormat,
+                                                   const MeasuredDutyOptions &options)
+{
+    LogFormat format = givenFormat;
+    if (options.column < 0 || options.column >= format.columnCount || options.column == format.timeColumn
+        || options.column == format.clockColumn)
+        return LogProblem {0, QCoreApplication::translate("MeasuredDuty", "Choose a column of values.")};
+    if (format.timeColumn < 0 && !(options.intervalSeconds > 0))
+        return LogProblem {
+            0, QCoreApplication::translate("MeasuredDuty", "The log has no time: give the interval between its rows.")};
+    if (options.quantity == LogQuantity::Flow && options.designFlow && !(*options.designFlow > 0))
+        return LogProblem {0, QCoreApplication::translate("MeasuredDuty", "The flow at 100 % must be above 0.")};
+    const QString columnName = format.columnNames.value(options.column);
+
+    MeasuredDuty duty;
+    const bool proposeDesignFlow = options.quantity == LogQuantity::Flow && !options.designFlow;
+
+    // First pass: the order of the times, the steps between them, the values' spread.
+    std::map<std::int64_t, std::int64_t> steps;
+    std::vector<double> spread;
+    size_t spreadStride = 1;
+    std::int64_t rowsRead = 0;
+    bool anyNonZero = false;
+    std::optional<LogProblem> problem;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        steps.clear();
+        spread.clear();
+        spreadStride = 1;
+        rowsRead = 0;
+        anyNonZero = false;
+        duty = MeasuredDuty {};
+        bool restart = false;
+        std::optional<Row> previous;
+        const bool watchDateOrder = !format.dateOrderDecided && format.timeColumn >= 0
+            && (format.timeFormat == LogTimeFormat::DayMonthYear || format.timeFormat == LogTimeFormat::MonthDayYear);
+        // A date that reads one way only decides an open day/month order; when it is not the order
+        // assumed, the log is read again from its start.
+        const auto watchOrder = [&](std::string_view date) -> std::optional<LogProblem> {
+            if (!watchDateOrder || format.dateOrderDecided)
+                return std::nullopt;
+            const DateOrderHint hint = dateOrderHint(date);
+            if (hint == DateOrderHint::Either)
+                return std::nullopt;
+            const LogTimeFormat shown
+                = hint == DateOrderHint::DayFirst ? LogTimeFormat::DayMonthYear : LogTimeFormat::MonthDayYear;
+            format.dateOrderDecided = true;
+            if (shown == format.timeFormat)
+                return std::nullopt;
+            format.timeFormat = shown;
+            restart = true;
+            return LogProblem {};
+        };
+        problem = forEachRow(
+            path, format, options,
+            [&](const Row &row, const std::vector<std::string_view> &fields) -> std::optional<LogProblem> {
+                if (std::optional<LogProblem> stop
+                    = watchDateOrder ? watchOrder(fields[format.timeColumn]) : std::nullopt)
+                    return stop;
+                if (previous) {
+                    const std::int64_t step = row.time.milliseconds - previous->time.milliseconds;
+                    if (step < 0)
+                        return LogProblem {
+                            row.line,
+                            lineText(row.line)
+                                + QCoreApplication::translate("MeasuredDuty",
+                                                              "the time goes backwards (%1 after %2 on line %3). "
+                                                              "The log is not read: sort it by time first.")
+                                      .arg(logTimeText(row.time), logTimeText(previous->time),
+                                           QString::number(previous->line))};
+                    if (step > 0)
+                        ++steps[step];
+                } else {
+                    duty.first = row.time;
+                }
+                previous = row;
+                ++rowsRead;
+                anyNonZero = anyNonZero || row.value != 0;
+                if (proposeDesignFlow && rowsRead % static_cast<std::int64_t>(spreadStride) == 0) {
+                    if (spread.size() >= PercentileSampleSize) {
+                        for (size_t index = 0; index < spread.size() / 2; ++index)
+                            spread[index] = spread[index * 2 + 1];
+                        spread.resize(spread.size() / 2);
+                        spreadStride *= 2;
+                    }
+                    if (rowsRead % static_cast<std::int64_t>(spreadStride) == 0)
+                        spread.push_back(row.value);
+                }
+                return std::nullopt;
+            },
+            [&](int line, std::string_view date) -> std::optional<LogProblem> {
+                if (std::optional<LogProblem> stop = watchOrder(date))
+                    return stop;
+                if (duty.samplesSkipped++ == 0)
+                    duty.firstSkippedLine = line;
+                return std::nullopt;
+            });
+        if (!restart)
+            break;
+        problem.reset();
+    }
+    if (problem)
+        return *problem;
+    if (rowsRead == 0)
+        return LogProblem {
+            0,
+            QCoreApplication::translate("MeasuredDuty", "No row has a number in the column \"%1\".").arg(columnName)};
+    if (!anyNonZero)
+        return LogProblem {0,
+                           QCoreApplication::translate(
+                               "MeasuredDuty", "Every value in the column \"%1\" is 0: the log shows no running.")
+                               .arg(columnName)};
+    if (steps.empty())
+        return LogProblem {
+            0, QCoreApplication::translate("MeasuredDuty", "The log needs at least two samples at different times.")};
+
+    std::int64_t stepCount = 0;
+    for (const auto &[step, count] : steps)
+        stepCount += count;
+    std::int64_t median = 0;
+    std::int64_t seen = 0;
+    for (const auto &[step, count] : steps) {
+        seen += count;
+        if (seen * 2 >= stepCount) {
+            median = step;
+            break;
+        }
+    }
+    const std::int64_t gapLimit = options.gapLimitMinutes
+        ? static_cast<std::int64_t>(std::llround(std::max(0.0, *options.gapLimitMinutes) * 60 * 1000))
+        : static_cast<std::int64_t>(median * DefaultGapLimitSteps);
+    duty.medianStepSeconds = static_cast<double>(median) / 1000;
+    duty.gapLimitSeconds = static_cast<double>(gapLimit) / 1000;
+    duty.timeFormat = format.timeFormat;
+    duty.dateOrderDecided = format.dateOrderDecided;
+    duty.timed = format.timeColumn >= 0;
+
+    double designFlow = 100;
+    if (options.quantity == LogQuantity::Flow) {
+        designFlow = options.designFlow ? *options.designFlow : percentile99(spread);
+        duty.designFlowProposed = !options.designFlow;
+        if (!(designFlow > 0))
+            return LogProblem {0,
+                               QCoreApplication::translate("MeasuredDuty",
+                                                           "The 99th percentile of the column \"%1\" is not above "
+                                                           "0: type the flow at 100 %.")
+                                   .arg(columnName)};
+        duty.designFlow = designFlow;
+    }
+    const auto flowPercent = [&options, designFlow](double value) {
+        switch (options.quantity) {
+        case LogQuantity::Flow:
+            return value / designFlow * 100;
+        case LogQuantity::FlowPercent:
+            return value;
+        case LogQuantity::SpeedPercent:
+            return flowOfSpeed(value / 100, options.staticHeadPercent) * 100;
+        }
+        return value;
+    };
+
+    // Second pass: each sample's time to its flow point, to standstill or to a gap.
+    std::array<std::int64_t, FlowPointCount> pointTime {};
+    std::int64_t standstillTime = 0;
+    std::int64_t gapTime = 0;
+    std::optional<Row> previous;
+    const auto account = [&](const Row &row, std::int64_t step, const LogTime *next) {
+        std::int64_t counted = step;
+        if (next && step > gapLimit) {
+            counted = std::min(step, median);
+            gapTime += step - counted;
+            if (duty.gaps.size() < MaxGapsListed)
+                duty.gaps.push_back(LogGap {row.line, row.time, *next});
+            ++duty.gapCount;
+        }
+        const double flow = flowPercent(row.value);
+        if (flow < options.standstillPercent) {
+            standstillTime += counted;
+            ++duty.standstillSamples;
+        } else {
+            pointTime[nearestFlowPoint(flow)] += counted;
+        }
+        ++duty.samplesUsed;
+    };
+    problem = forEachRow(
+        path, format, options,
+        [&](const Row &row, const std::vector<std::string_view> &) -> std::optional<LogProblem> {
+            if (previous) {
+                const std::int64_t step = row.time.milliseconds - previous->time.milliseconds;
+                if (step < 0) // the file changed between the two passes
+                    return LogProblem {row.line,
+                                       lineText(row.line)
+                                           + QCoreApplication::translate("MeasuredDuty",
+                                                                         "the file changed while it "
+                                                                         "was read.")};
+                account(*previous, step, &row.time);
+            }
+            previous = row;
+            return std::nullopt;
+        },
+        [](int, std::string_view) { return std::optional<LogProblem>(); });
+    if (problem)
+        return *problem;
+    if (!previous)
+        return LogProblem {0, QCoreApplication::translate("MeasuredDuty", "the file changed while it was read.")};
+    account(*previous, median, nullptr);
+    duty.last = previous->time;
+
+    const std::int64_t runningTime = std::accumulate(pointTime.begin(), pointTime.end(), std::int64_t {0});
+    if (runningTime <= 0)
+        return LogProblem {0,
+                           QCoreApplication::translate("MeasuredDuty",
+                                                       "Every value is below the standstill limit: the log shows "
+                                                       "no running.")};
+    duty.dutyPercent = roundedDutyPercents(pointTime);
+    for (int point = 0; point < FlowPointCount; ++point)
+        duty.shares[point] = static_cast<double>(pointTime[point]) * 100 / static_cast<double>(runningTime);
+    duty.runningHours = static_cast<double>(runningTime) / MillisecondsPerHour;
+    duty.standstillHours = static_cast<double>(standstillTime) / MillisecondsPerHour;
+    duty.gapHours = static_cast<double>(gapTime) / MillisecondsPerHour;
+    duty.annualHours
+        = static_cast<double>(runningTime) / static_cast<double>(runningTime + standstillTime) * HoursPerYear;
+    duty.proposal = closestOperatingTime(duty.annualHours);
+    return duty;
+}
+
+} // namespace wattmark
