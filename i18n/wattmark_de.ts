@@ -1360,6 +1360,71 @@ Sie können ihn selbst an eine E-Mail anhängen.</translation>
         <comment>annual operating hours, one</comment>
         <translation> Stunde</translation>
     </message>
+    <message>
+        <source>Annual savings</source>
+        <comment>sensitivity figure</comment>
+        <translation>Jährliche Einsparung</translation>
+    </message>
+    <message>
+        <source>Payback</source>
+        <comment>sensitivity figure</comment>
+        <translation>Amortisation</translation>
+    </message>
+    <message>
+        <source>Net present value</source>
+        <comment>sensitivity figure</comment>
+        <translation>Kapitalwert</translation>
+    </message>
+    <message>
+        <source>Energy price</source>
+        <comment>sensitivity input</comment>
+        <translation>Energiepreis</translation>
+    </message>
+    <message>
+        <source>Operating hours</source>
+        <comment>sensitivity input</comment>
+        <translation>Betriebsstunden</translation>
+    </message>
+    <message>
+        <source>Duty cycle</source>
+        <comment>sensitivity input</comment>
+        <translation>Arbeitszyklus</translation>
+    </message>
+    <message>
+        <source>Static head</source>
+        <comment>sensitivity input</comment>
+        <translation>Statischer Anteil</translation>
+    </message>
+    <message>
+        <source>Motor efficiency</source>
+        <comment>sensitivity input</comment>
+        <translation>Motorwirkungsgrad</translation>
+    </message>
+    <message>
+        <source>Drive efficiency</source>
+        <comment>sensitivity input</comment>
+        <translation>Umrichterwirkungsgrad</translation>
+    </message>
+    <message>
+        <source>Drive cost</source>
+        <comment>sensitivity input</comment>
+        <translation>Umrichterkosten</translation>
+    </message>
+    <message>
+        <source> h</source>
+        <comment>operating hours a year</comment>
+        <translation> h</translation>
+    </message>
+    <message>
+        <source> % mean flow</source>
+        <comment>duty cycle</comment>
+        <translation> % mittlerer Durchfluss</translation>
+    </message>
+    <message>
+        <source> to </source>
+        <comment>range of a figure</comment>
+        <translation> bis </translation>
+    </message>
 </context>
 <context>
     <name>TFM</name>

@@ -4,6 +4,8 @@
 // report texts. What the reader (project_reader.h) and the writer (project_writer.h) share: what a
 // file holds besides the parameter values, and the names of its parts.
 
+#include "core/sensitivity/sensitivity_ranges.h"
+
 #include <QString>
 
 #include <array>
@@ -37,6 +39,9 @@ struct ProjectDocument
     // CURVE]" after the [INFO] lines, written only when either is not 0.
     double staticHeadPercent {0};
     double minimumSpeedPercent {0};
+    // The project's own sensitivity spans (core/sensitivity/sensitivity_ranges.h), in the section
+    // "[SENSITIVITY]" after it, written only when the project sets one.
+    SensitivityOverrides sensitivity;
 };
 
 } // namespace wattmark

@@ -29,7 +29,8 @@ enum class Section {
     Power,
     CurrencyMode,
     CustomCurrency,
-    SystemCurve
+    SystemCurve,
+    Sensitivity
 };
 
 // Only the first characters of a line can matter: a longer line is read up to here and the rest
@@ -54,6 +55,8 @@ Section headerSection(const QByteArray &key, FileRules rules)
             return section;
     if (rules == FileRules::Ours && key == SystemCurveHeader)
         return Section::SystemCurve;
+    if (rules == FileRules::Ours && key == SensitivityHeader)
+        return Section::Sensitivity;
     return Section::None;
 }
 
@@ -224,6 +227,8 @@ public:
             break;
         case Section::SystemCurve:
             return systemCurve(key);
+        case Section::Sensitivity:
+            return sensitivity(key);
         case Section::FileInfo:
         case Section::None:
             break;
@@ -349,6 +354,19 @@ private:
             && !question(ReaderMessage::ValueOutOfRange, systemCurveOutOfRange(staticHead, value.value, used)))
             return false;
         (staticHead ? m_result.document.staticHeadPercent : m_result.document.minimumSpeedPercent) = used;
+        return true;
+    }
+
+    // A line "KEY=value" of the sensitivity section: a value that is not a number is a line error.
+    bool sensitivity(const QByteArray &key)
+    {
+        SensitivityOverrides read = m_result.document.sensitivity;
+        if (readSensitivityLine(key, read) == SensitivityLine::NotANumber)
+            return question(ReaderMessage::LineError,
+                            QCoreApplication::translate("TTranslationForm", "Error in line : ", "IDS_21")
+                                + QString::number(m_lineNumber) + QStringLiteral(" !"));
+        if (m_mode == ReadMode::Load)
+            m_result.document.sensitivity = read;
         return true;
     }
 

@@ -89,6 +89,8 @@ EncodedProjectFile encodeProjectFile(const ProjectDocument &document, const Para
         for (const QString &line : systemCurve)
             file.bytes += line.toLatin1() + "\r\n";
     }
+    for (const QString &line : sensitivitySectionLines(document.sensitivity))
+        file.bytes += line.toLatin1() + "\r\n";
     return file;
 }
 
