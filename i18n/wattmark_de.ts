@@ -3526,5 +3526,9 @@ Der bisherige Wert bleibt erhalten.</translation>
         <source>--paper must be a4 or letter, not &quot;%1&quot;.</source>
         <translation>--paper muss a4 oder letter sein, nicht „%1“.</translation>
     </message>
+    <message>
+        <source>Sensitivity of the savings versus</source>
+        <translation>Sensitivität der Einsparung gegenüber</translation>
+    </message>
 </context>
 </TS>

@@ -8,6 +8,7 @@
 #include "cli/project_estimate.h"
 #include "cli/system_curve_options.h"
 
+#include "core/sensitivity/sensitivity_ranges.h"
 #include "core/state/language.h"
 #include "core/storage/settings_store.h"
 
@@ -111,6 +112,7 @@ int runEstimate(const QStringList &arguments, Streams &streams)
                                                                  language, setup.energyValue);
         !problem.isEmpty())
         return options.usageError(streams, problem);
+    setup.sensitivityRanges = peekSensitivityRanges(IniSettingsStore(settingsFilePath(language)));
 
     const bool asJson = options.isSet(jsonOption);
     if (asJson)
