@@ -1425,6 +1425,10 @@ Sie können ihn selbst an eine E-Mail anhängen.</translation>
         <comment>range of a figure</comment>
         <translation> bis </translation>
     </message>
+    <message>
+        <source>Range of the savings versus:</source>
+        <translation>Spanne der Einsparung gegenüber:</translation>
+    </message>
 </context>
 <context>
     <name>TFM</name>

@@ -195,6 +195,7 @@ bool ProjectCommands::openProject(const QString &fileName, bool check)
     std::copy_n(read.document.texts.begin(), CustomerFieldCount, customer.begin());
     estimation.setCustomerTexts(customer);
     estimation.setSystemCurve(read.document.staticHeadPercent, read.document.minimumSpeedPercent);
+    estimation.setSensitivitySpans(read.document.sensitivity);
     // The file's setup in effect, kept in the settings and the rest of the setup read from them
     // again, as the setup window shows it next.
     reportSettingsProblem(m_context,
@@ -256,6 +257,7 @@ bool ProjectCommands::writeProject(const QString &fileName)
     document.texts[10] = m_context.setupForm.customTitles[0];
     document.texts[11] = m_context.setupForm.customTitles[1];
     std::tie(document.staticHeadPercent, document.minimumSpeedPercent) = m_host.estimationWindow().systemCurve();
+    document.sensitivity = m_host.estimationWindow().sensitivitySpans();
 
     const EncodedProjectFile file = encodeProjectFile(document, m_context.parameters.working,
                                                       m_context.parameters.count(), m_context.services.clock.today());
