@@ -2925,6 +2925,42 @@ Pumpenanwendungen mit Frequenzumrichter</translation>
         <source>Source:</source>
         <translation>Quelle:</translation>
     </message>
+    <message>
+        <source> Sensitivity </source>
+        <translation> Sensitivität </translation>
+    </message>
+    <message>
+        <source>Energy price (± %):</source>
+        <translation>Energiepreis (± %):</translation>
+    </message>
+    <message>
+        <source>Operating hours (± %):</source>
+        <translation>Betriebsstunden (± %):</translation>
+    </message>
+    <message>
+        <source>Duty cycle (± flow points):</source>
+        <translation>Arbeitszyklus (± Durchflussstufen):</translation>
+    </message>
+    <message>
+        <source>Static head (± points):</source>
+        <translation>Statischer Anteil (± Punkte):</translation>
+    </message>
+    <message>
+        <source>Motor efficiency (± points):</source>
+        <translation>Motorwirkungsgrad (± Punkte):</translation>
+    </message>
+    <message>
+        <source>Drive efficiency (± points):</source>
+        <translation>Umrichterwirkungsgrad (± Punkte):</translation>
+    </message>
+    <message>
+        <source>Drive cost (± %):</source>
+        <translation>Umrichterkosten (± %):</translation>
+    </message>
+    <message>
+        <source>How far the input is moved down and up, %1 to %2</source>
+        <translation>Wie weit die Eingabe nach unten und oben verschoben wird, %1 bis %2</translation>
+    </message>
 </context>
 <context>
     <name>TTranslationForm</name>

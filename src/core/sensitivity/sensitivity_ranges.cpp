@@ -58,6 +58,29 @@ double clampedSpan(SensitivityInput input, double value)
     return std::clamp(std::round(value * scale) / scale, limits.minimum, limits.maximum);
 }
 
+std::optional<RangeCheckResult> checkSpanText(SensitivityInput input, const QString &text)
+{
+    const SensitivitySpanLimits limits = sensitivitySpanLimits(input);
+    ParameterRecord record;
+    record.minimum = static_cast<float>(limits.minimum);
+    record.maximum = static_cast<float>(limits.maximum);
+    record.resolution = static_cast<float>(std::pow(10.0, limits.decimals));
+    return rangeCheck(record, text);
+}
+
+QString spanBoxText(SensitivityInput input, double span)
+{
+    return FormatNumber(sensitivitySpanLimits(input).decimals, span);
+}
+
+double spanFromText(SensitivityInput input, const QString &text, double fallback)
+{
+    const auto checked = checkSpanText(input, text);
+    if (!checked || checked->refused)
+        return fallback;
+    return clampedSpan(input, parseLocaleNumber(checked->text).value);
+}
+
 QString sensitivityInputId(SensitivityInput input)
 {
     return QLatin1String(Ids[indexOf(input)]);

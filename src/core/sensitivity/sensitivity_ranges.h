@@ -7,6 +7,7 @@
 // A span is a percentage of the input's value (energy price, operating hours, drive cost), a
 // number of flow points (duty cycle) or percentage points (static head and the two efficiencies).
 
+#include "core/parameters/parameter_table.h"
 #include "core/storage/settings_store.h"
 
 #include <QByteArray>
@@ -54,6 +55,14 @@ struct SensitivitySpanLimits
 SensitivitySpanLimits sensitivitySpanLimits(SensitivityInput input);
 // A value brought into its limits and to its decimals (a duty cycle span is a whole number).
 double clampedSpan(SensitivityInput input, double value);
+
+// The setup window's box of a span: the range check when the user leaves it, as the project's
+// boxes have it (an empty text stays, a text that is not a number is refused, a value out of the
+// limits is brought into them with a beep); the span the box shows (user's separators); and the
+// span a box's text gives, `fallback` for an empty text or one that is not a number.
+std::optional<RangeCheckResult> checkSpanText(SensitivityInput input, const QString &text);
+QString spanBoxText(SensitivityInput input, double span);
+double spanFromText(SensitivityInput input, const QString &text, double fallback);
 
 // The name of an input in files, the settings store and the command line's JSON.
 QString sensitivityInputId(SensitivityInput input); // "energy_price", ...
