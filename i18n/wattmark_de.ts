@@ -1476,6 +1476,75 @@ Sie können ihn selbst an eine E-Mail anhängen.</translation>
         <source>Measured logs (*.csv *.txt);;All files (*)</source>
         <translation>Messprotokolle (*.csv *.txt);;Alle Dateien (*)</translation>
     </message>
+    <message>
+        <source>Annual savings</source>
+        <comment>sensitivity figure</comment>
+        <translation>Jährliche Einsparung</translation>
+    </message>
+    <message>
+        <source>Payback</source>
+        <comment>sensitivity figure</comment>
+        <translation>Amortisation</translation>
+    </message>
+    <message>
+        <source>Net present value</source>
+        <comment>sensitivity figure</comment>
+        <translation>Kapitalwert</translation>
+    </message>
+    <message>
+        <source>Energy price</source>
+        <comment>sensitivity input</comment>
+        <translation>Energiepreis</translation>
+    </message>
+    <message>
+        <source>Operating hours</source>
+        <comment>sensitivity input</comment>
+        <translation>Betriebsstunden</translation>
+    </message>
+    <message>
+        <source>Duty cycle</source>
+        <comment>sensitivity input</comment>
+        <translation>Arbeitszyklus</translation>
+    </message>
+    <message>
+        <source>Static head</source>
+        <comment>sensitivity input</comment>
+        <translation>Statischer Anteil</translation>
+    </message>
+    <message>
+        <source>Motor efficiency</source>
+        <comment>sensitivity input</comment>
+        <translation>Motorwirkungsgrad</translation>
+    </message>
+    <message>
+        <source>Drive efficiency</source>
+        <comment>sensitivity input</comment>
+        <translation>Umrichterwirkungsgrad</translation>
+    </message>
+    <message>
+        <source>Drive cost</source>
+        <comment>sensitivity input</comment>
+        <translation>Umrichterkosten</translation>
+    </message>
+    <message>
+        <source> h</source>
+        <comment>operating hours a year</comment>
+        <translation> h</translation>
+    </message>
+    <message>
+        <source> % mean flow</source>
+        <comment>duty cycle</comment>
+        <translation> % mittlerer Durchfluss</translation>
+    </message>
+    <message>
+        <source> to </source>
+        <comment>range of a figure</comment>
+        <translation> bis </translation>
+    </message>
+    <message>
+        <source>Range of the savings versus:</source>
+        <translation>Spanne der Einsparung gegenüber:</translation>
+    </message>
 </context>
 <context>
     <name>TFM</name>
@@ -2981,6 +3050,42 @@ Pumpenanwendungen mit Frequenzumrichter</translation>
         <source>Source:</source>
         <translation>Quelle:</translation>
     </message>
+    <message>
+        <source> Sensitivity </source>
+        <translation> Sensitivität </translation>
+    </message>
+    <message>
+        <source>Energy price (± %):</source>
+        <translation>Energiepreis (± %):</translation>
+    </message>
+    <message>
+        <source>Operating hours (± %):</source>
+        <translation>Betriebsstunden (± %):</translation>
+    </message>
+    <message>
+        <source>Duty cycle (± flow points):</source>
+        <translation>Arbeitszyklus (± Durchflussstufen):</translation>
+    </message>
+    <message>
+        <source>Static head (± points):</source>
+        <translation>Statischer Anteil (± Punkte):</translation>
+    </message>
+    <message>
+        <source>Motor efficiency (± points):</source>
+        <translation>Motorwirkungsgrad (± Punkte):</translation>
+    </message>
+    <message>
+        <source>Drive efficiency (± points):</source>
+        <translation>Umrichterwirkungsgrad (± Punkte):</translation>
+    </message>
+    <message>
+        <source>Drive cost (± %):</source>
+        <translation>Umrichterkosten (± %):</translation>
+    </message>
+    <message>
+        <source>How far the input is moved down and up, %1 to %2</source>
+        <translation>Wie weit die Eingabe nach unten und oben verschoben wird, %1 bis %2</translation>
+    </message>
 </context>
 <context>
     <name>TSiteOverview</name>
@@ -4159,6 +4264,10 @@ Der bisherige Wert bleibt erhalten.</translation>
     <message>
         <source>It h&amp;olds:</source>
         <translation>&amp;Enthält:</translation>
+    </message>
+    <message>
+        <source>Sensitivity of the savings versus</source>
+        <translation>Sensitivität der Einsparung gegenüber</translation>
     </message>
 </context>
 </TS>

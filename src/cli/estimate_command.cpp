@@ -9,6 +9,7 @@
 #include "cli/project_estimate.h"
 #include "cli/system_curve_options.h"
 
+#include "core/sensitivity/sensitivity_ranges.h"
 #include "core/state/language.h"
 #include "core/storage/settings_store.h"
 
@@ -154,6 +155,7 @@ int runEstimate(const QStringList &arguments, Streams &streams)
         = energyValueOptions.readOverSetup(options, *userSettingsStore(language), language, setup.energyValue);
         !problem.isEmpty())
         return options.usageError(streams, problem);
+    setup.sensitivityRanges = peekSensitivityRanges(IniSettingsStore(settingsFilePath(language)));
 
     DutyReplacement duty;
     if (options.isSet(dutyFromOption)) {

@@ -3,6 +3,7 @@
 #include "cli/estimate_figures.h"
 
 #include "core/estimation/results_ranking.h"
+#include "core/sensitivity/project_sensitivity.h"
 
 namespace wattmark::cli {
 
@@ -121,6 +122,59 @@ void writeLifetime(JsonWriter &json, const ProjectEstimate &estimate)
     json.endObject();
 }
 
+void writePair(JsonWriter &json, const char *name, std::optional<double> atLow, std::optional<double> atHigh)
+{
+    json.key(name);
+    json.beginArray();
+    json.value(atLow);
+    json.value(atHigh);
+    json.endArray();
+}
+
+void writeRange(JsonWriter &json, const char *name, const FigureRange &range)
+{
+    json.key(name);
+    json.beginArray();
+    json.value(range.low);
+    json.value(range.base);
+    json.value(range.high);
+    json.endArray();
+}
+
+// Each input's low and high run against the comparison, and the combined ranges.
+void writeSensitivity(JsonWriter &json, const ProjectEstimate &estimate)
+{
+    const SensitivityResult result
+        = projectSensitivity(estimate.results, estimate.kind, estimate.setup, estimate.document.sensitivity);
+    json.key("sensitivity");
+    json.beginObject();
+    json.key("comparison");
+    json.value(methodId(result.comparison));
+    json.key("inputs");
+    json.beginArray();
+    for (const SensitivityRow &row : result.rows) {
+        json.beginObject();
+        json.key("input");
+        json.value(sensitivityInputId(row.input));
+        json.key("low");
+        json.value(row.low);
+        json.key("high");
+        json.value(row.high);
+        writePair(json, "annual_savings", row.atLow.annualSavings, row.atHigh.annualSavings);
+        writePair(json, "payback_years", row.atLow.paybackYears, row.atHigh.paybackYears);
+        writePair(json, "npv", row.atLow.npv, row.atHigh.npv);
+        json.endObject();
+    }
+    json.endArray();
+    json.key("range");
+    json.beginObject();
+    writeRange(json, "annual_savings", result.annualSavings);
+    writeRange(json, "payback_years", result.paybackYears);
+    writeRange(json, "npv", result.npv);
+    json.endObject();
+    json.endObject();
+}
+
 } // namespace
 
 void writeEstimate(JsonWriter &json, const ProjectEstimate &estimate)
@@ -213,6 +267,7 @@ void writeEstimate(JsonWriter &json, const ProjectEstimate &estimate)
     writeSystemCurve(json, estimate.inputs.staticHeadPercent, estimate.inputs.minimumSpeedPercent,
                      estimate.systemCurveWarnings);
     writeLifetime(json, estimate);
+    writeSensitivity(json, estimate);
     json.endObject();
 }
 

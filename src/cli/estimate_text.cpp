@@ -5,6 +5,7 @@
 #include "core/estimation/results_page.h"
 #include "core/estimation/results_ranking.h"
 #include "core/numbers/number_format.h"
+#include "core/sensitivity/project_sensitivity.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -51,6 +52,31 @@ void printLifetime(QTextStream &out, const ProjectEstimate &estimate, const auto
     }
 }
 
+// The savings' ranges against the comparison and what each input moves them to.
+void printSensitivity(QTextStream &out, const ProjectEstimate &estimate, const auto &row)
+{
+    const SensitivityResult result
+        = projectSensitivity(estimate.results, estimate.kind, estimate.setup, estimate.document.sensitivity);
+    const QString &symbol = estimate.setup.currencySymbol;
+    out << "  " << QCoreApplication::translate("wattmark-cli", "Sensitivity of the savings versus") << ' '
+        << methodName(result.comparison, estimate.setup) << ":\n";
+    row(QCoreApplication::translate("TFANFORM", "Annual savings", "sensitivity figure"),
+        moneyRangeText(result.annualSavings, symbol));
+    row(QCoreApplication::translate("TFANFORM", "Payback", "sensitivity figure"),
+        paybackRangeText(result.paybackYears, result.base.annualSavings.has_value()));
+    row(QCoreApplication::translate("TFANFORM", "Net present value", "sensitivity figure"),
+        moneyRangeText(result.npv, symbol));
+    const auto savings = [&symbol](const std::optional<double> &value) {
+        return value ? moneyText(symbol, *value) : notComputableText();
+    };
+    for (const SensitivityRow &input : tornadoOrder(result))
+        row(sensitivityInputName(input.input),
+            sensitivityValueText(input.input, input.low, symbol, estimate.setup.currencySubUnit) + QStringLiteral(": ")
+                + savings(input.atLow.annualSavings) + QStringLiteral(", ")
+                + sensitivityValueText(input.input, input.high, symbol, estimate.setup.currencySubUnit)
+                + QStringLiteral(": ") + savings(input.atHigh.annualSavings));
+}
+
 } // namespace
 
 void printEstimate(QTextStream &out, const ProjectEstimate &estimate)
@@ -85,6 +111,7 @@ void printEstimate(QTextStream &out, const ProjectEstimate &estimate)
     for (const QString &warning : estimate.systemCurveWarnings)
         out << "  " << QCoreApplication::translate("wattmark-cli", "Warning: ") << warning << '\n';
     printLifetime(out, estimate, row);
+    printSensitivity(out, estimate, row);
 }
 
 } // namespace wattmark::cli

@@ -68,6 +68,7 @@ private slots:
     void exit();
     void openAndReopen();
     void widestValuesSurviveOpenAndSave();
+    void projectSensitivitySpansSurviveOpenAndSave();
     void openingAFileThatFailsLeavesNoProject();
     void fileThatCannotBeReadOrWrittenIsNamed_data();
     void fileThatCannotBeReadOrWrittenIsNamed();
@@ -298,6 +299,32 @@ void TestProjectCommands::widestValuesSurviveOpenAndSave()
     QCOMPARE(estimation.findChild<QLineEdit *>(QStringLiteral("A109"))->text(), QStringLiteral("1.000.000"));
     QCOMPARE(estimation.findChild<QLineEdit *>(QStringLiteral("A105"))->text(), QStringLiteral("0,2"));
     QCOMPARE(estimation.findChild<QLineEdit *>(QStringLiteral("Companyfor"))->text(), QString::fromLatin1(longLine));
+
+    fixture.trigger("SaveLargeButton");
+    QCOMPARE(fixture.test.messages.texts(), QStringList {QStringLiteral("Estimation Saved!")});
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), bytes);
+}
+
+void TestProjectCommands::projectSensitivitySpansSurviveOpenAndSave()
+{
+    // The project's own sensitivity spans reach the window and are written again on Save.
+    Fixture fixture;
+    QFile fixtureFile(QStringLiteral(WATTMARK_FIXTURES_DIR "/default_fan.QVX"));
+    QVERIFY(fixtureFile.open(QIODevice::ReadOnly));
+    const QByteArray bytes = fixtureFile.readAll() + "[SENSITIVITY]\r\n\r\nENERGY PRICE=35.0\r\nDUTY CYCLE=2\r\n";
+    const QString path = fixture.folder.filePath(QStringLiteral("spans.QVX"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+
+    fixture.test.fileDialogs.answers.enqueue(path);
+    fixture.trigger("OpenProject");
+    QCOMPARE(fixture.test.messages.texts(), QStringList());
+    const SensitivityOverrides &spans = fixture.window->estimationWindow().sensitivitySpans();
+    QCOMPARE(spans.spans[static_cast<int>(SensitivityInput::EnergyPrice)], std::optional<double>(35.0));
+    QCOMPARE(spans.spans[static_cast<int>(SensitivityInput::DutyCycle)], std::optional<double>(2.0));
 
     fixture.trigger("SaveLargeButton");
     QCOMPARE(fixture.test.messages.texts(), QStringList {QStringLiteral("Estimation Saved!")});

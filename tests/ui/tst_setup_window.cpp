@@ -56,6 +56,7 @@ private slots:
     void leavingACurveBox();
     void okSavesTheSetup();
     void energyValueBoxes();
+    void sensitivityBoxes();
     void cancelKeepsTheSetupButFillsTheParameterTable();
     void escapeClosesWithoutSaving();
     void resetThenOk();
@@ -371,6 +372,36 @@ void TestSetupWindow::energyValueBoxes()
     QCOMPARE(fixture.stored("VALUE", "ESCALATION"), QStringLiteral("-10.0"));
     QCOMPARE(fixture.stored("VALUE", "CO2SOURCE"), QStringLiteral("Liefervertrag 2025"));
     // Not a project value: the project does not count as changed.
+    QVERIFY(!fixture.test.context.state.projectModified);
+}
+
+void TestSetupWindow::sensitivityBoxes()
+{
+    ScopedNumberSeparators german(NumberSeparators::german());
+    Fixture fixture;
+    fixture.test.context.setup.sensitivityRanges.span(SensitivityInput::StaticHead) = 12.5;
+    fixture.window->show();
+    // The boxes show the spans in effect, in the user's separators.
+    QCOMPARE(fixture.edit("SENSPRICE")->text(), QStringLiteral("20,0"));
+    QCOMPARE(fixture.edit("SENSDUTY")->text(), QStringLiteral("1"));
+    QCOMPARE(fixture.edit("SENSHEAD")->text(), QStringLiteral("12,5"));
+
+    // Out of its limits a span is brought into them with a beep; a duty cycle span is whole.
+    fixture.edit("SENSDUTY")->setText(QStringLiteral("12"));
+    leaveBox(fixture.edit("SENSDUTY"));
+    QCOMPARE(fixture.edit("SENSDUTY")->text(), QStringLiteral("9"));
+    QCOMPARE(fixture.test.beep.count, 1);
+    fixture.edit("SENSPRICE")->setText(QStringLiteral("25,5"));
+    fixture.edit("SENSCOST")->clear(); // an emptied box keeps its span
+    fixture.click(QStringLiteral("SelectBtn"));
+
+    SensitivityRanges expected;
+    expected.span(SensitivityInput::StaticHead) = 12.5;
+    expected.span(SensitivityInput::DutyCycle) = 9;
+    expected.span(SensitivityInput::EnergyPrice) = 25.5;
+    QCOMPARE(fixture.test.context.setup.sensitivityRanges, expected);
+    QCOMPARE(fixture.stored("SENSITIVITY", "ENERGY PRICE"), QStringLiteral("25.5"));
+    QCOMPARE(fixture.stored("SENSITIVITY", "DRIVE COST"), QStringLiteral("15.0"));
     QVERIFY(!fixture.test.context.state.projectModified);
 }
 

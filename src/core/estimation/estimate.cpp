@@ -156,7 +156,9 @@ void computeEstimate(const EstimateInputs &inputs, const CurveTable &curves, App
                      EstimateResults &results)
 {
     const bool pump = kind == ApplicationKind::Pump;
-    results.annualHours = annualHoursOf(inputs.hoursPerDay, inputs.daysPerWeek, inputs.weeksPerYear);
+    results.annualHours = inputs.annualHours
+        ? *inputs.annualHours
+        : annualHoursOf(inputs.hoursPerDay, inputs.daysPerWeek, inputs.weeksPerYear);
     results.inputs = inputs;
 
     DutyResult &duty = results.duty[typeIndex(kind)];

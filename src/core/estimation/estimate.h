@@ -15,6 +15,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 namespace wattmark {
 
@@ -69,6 +70,8 @@ struct EstimateInputs
     // The system curve of the drive (system_curve.h): 0 and 0 is the plain cube law.
     double staticHeadPercent {0}; // 0 to 95
     double minimumSpeedPercent {0}; // 0 to 100
+    // Hours a year in place of the product of the three hour inputs, for a what-if run.
+    std::optional<std::int64_t> annualHours;
 };
 
 // The snapshot from the edits' texts (locale parse; the integer variant for the three hour

@@ -5,6 +5,7 @@
 // file holds besides the parameter values, and the names of its parts.
 
 #include "core/measured/measured_source.h"
+#include "core/sensitivity/sensitivity_ranges.h"
 
 #include <QString>
 
@@ -42,6 +43,9 @@ struct ProjectDocument
     // The measured log the duty cycle was made from, in its own section after the system curve's
     // (core/measured/measured_source.h); not used when the duty cycle was typed.
     MeasuredSource measuredSource;
+    // The project's own sensitivity spans (core/sensitivity/sensitivity_ranges.h), in the section
+    // "[SENSITIVITY]" after those, written only when the project sets one.
+    SensitivityOverrides sensitivity;
 };
 
 } // namespace wattmark

@@ -30,7 +30,8 @@ enum class Section {
     CurrencyMode,
     CustomCurrency,
     SystemCurve,
-    MeasuredSource
+    MeasuredSource,
+    Sensitivity
 };
 
 // Only the first characters of a line can matter: a longer line is read up to here and the rest
@@ -57,6 +58,8 @@ Section headerSection(const QByteArray &key, FileRules rules)
         return Section::SystemCurve;
     if (rules == FileRules::Ours && key == MeasuredSourceHeader)
         return Section::MeasuredSource;
+    if (rules == FileRules::Ours && key == SensitivityHeader)
+        return Section::Sensitivity;
     return Section::None;
 }
 
@@ -230,6 +233,8 @@ public:
         case Section::MeasuredSource:
             readMeasuredSourceLine(raw, m_result.document.measuredSource);
             break;
+        case Section::Sensitivity:
+            return sensitivity(key);
         case Section::FileInfo:
         case Section::None:
             break;
@@ -355,6 +360,19 @@ private:
             && !question(ReaderMessage::ValueOutOfRange, systemCurveOutOfRange(staticHead, value.value, used)))
             return false;
         (staticHead ? m_result.document.staticHeadPercent : m_result.document.minimumSpeedPercent) = used;
+        return true;
+    }
+
+    // A line "KEY=value" of the sensitivity section: a value that is not a number is a line error.
+    bool sensitivity(const QByteArray &key)
+    {
+        SensitivityOverrides read = m_result.document.sensitivity;
+        if (readSensitivityLine(key, read) == SensitivityLine::NotANumber)
+            return question(ReaderMessage::LineError,
+                            QCoreApplication::translate("TTranslationForm", "Error in line : ", "IDS_21")
+                                + QString::number(m_lineNumber) + QStringLiteral(" !"));
+        if (m_mode == ReadMode::Load)
+            m_result.document.sensitivity = read;
         return true;
     }
 

@@ -20,9 +20,9 @@ namespace wattmark {
 
 enum class ReadMode { Check = 0, Load = 1 };
 
-// Which sections the reader knows: ours are the published seven and "[SYSTEM CURVE]"; a reader of
-// the published format knows the seven only and takes the lines of any other section for lines of
-// the section before it.
+// Which sections the reader knows: ours are the published seven, "[SYSTEM CURVE]" and
+// "[SENSITIVITY]"; a reader of the published format knows the seven only and takes the lines of
+// any other section for lines of the section before it.
 enum class FileRules { Ours, Published };
 
 // A message the reader has for the user. Questions (offersCancel) continue with OK and stop the

@@ -90,6 +90,8 @@ EncodedProjectFile encodeProjectFile(const ProjectDocument &document, const Para
             file.bytes += line.toLatin1() + "\r\n";
     }
     file.bytes += measuredSourceLines(document.measuredSource);
+    for (const QString &line : sensitivitySectionLines(document.sensitivity))
+        file.bytes += line.toLatin1() + "\r\n";
     return file;
 }
 

@@ -9,6 +9,7 @@
 // parameter table (setup_persistence.h).
 
 #include "core/parameters/parameter_table.h"
+#include "core/sensitivity/sensitivity_ranges.h"
 #include "core/setup/energy_value_settings.h"
 #include "core/setup/paper_size.h"
 
@@ -106,6 +107,8 @@ struct ProgramSetup
     // The template's own paper until the settings are read; the store's default is the locale's.
     PaperSize paperSize {PaperSize::Letter};
     EnergyValueSettings energyValue; // emission factor and lifetime values
+    SensitivityRanges sensitivityRanges; // the spans a project without its own uses
+    bool sensitivityReport {true}; // the report's third page: the savings' sensitivity
 
     double curve(Curve which, int flowIndex) const { return curves[static_cast<int>(which)][flowIndex]; }
     bool option(ReportOption which) const { return reportOptions[which]; }

@@ -1,6 +1,7 @@
 #include "ui/estimation/energy_estimation_page.h"
 
 #include "ui/estimation/page_widgets.h"
+#include "ui/estimation/sensitivity_panel.h"
 
 #include <QCoreApplication>
 #include <QFrame>
@@ -144,6 +145,8 @@ EnergyEstimationPage::EnergyEstimationPage(QWidget *parent)
     right->addWidget(savings);
     right->addWidget(paybacks);
     right->addWidget(lifetime);
+    m_sensitivityPanel = new SensitivityPanel(this);
+    right->addWidget(m_sensitivityPanel);
     right->addStretch(1);
     auto *panels = new QHBoxLayout;
     panels->addWidget(costs, 0, Qt::AlignTop);

@@ -19,6 +19,8 @@ class QVBoxLayout;
 
 namespace wattmark {
 
+class SensitivityPanel;
+
 class EnergyEstimationPage final : public QWidget
 {
     Q_OBJECT
@@ -37,6 +39,8 @@ public:
     const ResultsPageRows &rows() const { return m_rows; }
     // The warnings of the drive's system curve under the panels; hidden when there are none.
     void showSystemCurveWarnings(const QStringList &warnings);
+    // The panel of the savings' ranges, which the window fills.
+    SensitivityPanel *sensitivityPanel() const { return m_sensitivityPanel; }
 
 signals:
     // A cost row's button was clicked: the method the row shows.
@@ -61,6 +65,7 @@ private:
     QLabel *m_npvValue {nullptr}; // NPVVALUE
     QLabel *m_irrValue {nullptr}; // IRRVALUE
     QLabel *m_lifetimeSavingsValue {nullptr}; // LIFESAVINGSVALUE
+    SensitivityPanel *m_sensitivityPanel {nullptr};
 };
 
 } // namespace wattmark

@@ -1,12 +1,14 @@
 #include "ui/estimation/estimation_window.h"
 
 #include "core/reports/report_fill.h"
+#include "core/sensitivity/project_sensitivity.h"
 #include "ui/estimation/calculation_overview.h"
 #include "ui/estimation/energy_estimation_page.h"
 #include "ui/estimation/energy_graphs_page.h"
 #include "ui/estimation/page_widgets.h"
 #include "ui/estimation/report_outputs.h"
 #include "ui/estimation/report_page.h"
+#include "ui/estimation/sensitivity_panel.h"
 #include "ui/estimation/system_data_page.h"
 #include "ui/widgets/buttons.h"
 
@@ -59,6 +61,10 @@ EstimationWindow::EstimationWindow(AppContext &context, QWidget *parent)
     m_estimationPage->addButtonBar(
         makeButtonBar(m_estimationPage, Page::Estimation, {"BitBtn6", "BitBtn7", "BitBtn8", "STEP4"}));
     connect(m_estimationPage, &EnergyEstimationPage::methodChosen, this, &EstimationWindow::showMethodDetails);
+    connect(m_estimationPage->sensitivityPanel(), &SensitivityPanel::comparisonChosen, this, [this](Method method) {
+        m_chosenComparison = method;
+        showResults();
+    });
 
     // The graphs page fills its sheet above the sheet's button bar.
     auto *graphsSheet = new QWidget(m_pages);
@@ -154,6 +160,8 @@ void EstimationWindow::resetToNewProjectValues()
 {
     m_systemDataPage->resetToNewProjectValues();
     m_customerPage->clearCustomerInformation();
+    m_sensitivitySpans = {};
+    m_chosenComparison.reset();
 }
 
 void EstimationWindow::showModal()
@@ -374,6 +382,15 @@ void EstimationWindow::showResults()
 {
     m_estimationPage->showResults(m_figures.summary, m_context.setup.currencySymbol);
     m_estimationPage->showSystemCurveWarnings(m_figures.systemCurveWarnings);
+    m_estimationPage->sensitivityPanel()->showSensitivity(
+        sensitivity(), comparisonChoices(m_figures.results, applicationKind(), m_context.setup.customSelected),
+        m_context.setup);
+}
+
+SensitivityResult EstimationWindow::sensitivity() const
+{
+    return projectSensitivity(m_figures.results, applicationKind(), m_context.setup, m_sensitivitySpans,
+                              m_chosenComparison);
 }
 
 void EstimationWindow::showPage(Page page)

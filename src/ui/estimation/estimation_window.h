@@ -6,6 +6,7 @@
 // pages show and the report outputs put out; it computes and sorts nothing itself.
 
 #include "core/pipeline/project_estimate.h"
+#include "core/sensitivity/sensitivity.h"
 #include "ui/estimation/customer_page.h"
 #include "ui/setup/setup_page.h"
 #include "ui/widgets/app_context.h"
@@ -65,6 +66,16 @@ public:
     // percent. Setting it shows the values (it does not count as a change to the project).
     std::pair<double, double> systemCurve() const;
     void setSystemCurve(double staticHeadPercent, double minimumSpeedPercent);
+    // The project's own sensitivity spans, kept from its file to its next save. Setting them (a
+    // project opened) also brings back the default comparison.
+    const SensitivityOverrides &sensitivitySpans() const { return m_sensitivitySpans; }
+    void setSensitivitySpans(const SensitivityOverrides &spans)
+    {
+        m_sensitivitySpans = spans;
+        m_chosenComparison.reset();
+    }
+    // The savings' sensitivity as the results page shows it.
+    SensitivityResult sensitivity() const;
 
     // The measured log the duty cycle came from, as the System Data page holds it.
     const MeasuredSource &measuredSource() const;
@@ -143,6 +154,8 @@ private:
     bool m_changingPage {false};
 
     ProjectFigures m_figures;
+    SensitivityOverrides m_sensitivitySpans;
+    std::optional<Method> m_chosenComparison; // the user's, on the results page
 
     std::unique_ptr<CalculationOverview> m_overview;
     std::unique_ptr<ReportOutputs> m_reportOutputs;

@@ -3,6 +3,7 @@
 #include "core/setup/energy_value_settings.h"
 #include "core/setup/setup_persistence.h"
 #include "ui/setup/logo_window.h"
+#include "ui/setup/sensitivity_group.h"
 #include "ui/widgets/limited_boxes.h"
 #include "ui/widgets/numeric_key_filter.h"
 #include "ui/widgets/picture_widget.h"
@@ -202,6 +203,8 @@ void SetupWindow::buildPreferencesPage(QWidget *page)
     note->setWordWrap(true);
     layout->addWidget(note);
     layout->addWidget(buildEnergyValueGroup(page));
+    m_sensitivityGroup = new SensitivityGroup(m_context.services.beep, page);
+    layout->addWidget(m_sensitivityGroup);
 
     auto *logoNote = new QLabel(
         QStringLiteral("<a href=\"#logo\">%1</a>").arg(TMULTIP::tr("Click here to setup your logo.")), page);
@@ -459,6 +462,7 @@ void SetupWindow::showEvent(QShowEvent *event)
 
     fillFormForShowing(m_context.setup, m_context.setupForm);
     m_context.setupForm.energyValue = energyValueForm(m_context.setup.energyValue);
+    m_sensitivityGroup->showRanges(m_context.setup.sensitivityRanges);
     reportSettingsProblem(m_context, readMemos(m_context.settings, m_context.setupForm));
     showForm();
     onPageChanged();
@@ -501,6 +505,8 @@ void SetupWindow::acceptSetup()
         m_context.setup.energyValue
             = energyValueSettingsFromForm(m_context.setupForm.energyValue, m_context.setup.energyValue);
         reportSettingsProblem(m_context, writeEnergyValueSettings(m_context.settings, m_context.setup.energyValue));
+        m_context.setup.sensitivityRanges = m_sensitivityGroup->ranges(m_context.setup.sensitivityRanges);
+        reportSettingsProblem(m_context, writeSensitivityRanges(m_context.settings, m_context.setup.sensitivityRanges));
         reportSettingsProblem(m_context, session.close());
     }
     m_context.setupForm.energyValue = energyValueForm(m_context.setup.energyValue);

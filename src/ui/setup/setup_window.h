@@ -27,6 +27,7 @@ class QTabWidget;
 namespace wattmark {
 
 class LogoWindow;
+class SensitivityGroup;
 
 class SetupWindow final : public QDialog
 {
@@ -94,6 +95,7 @@ private:
     QPushButton *m_goBackButton {nullptr};
     QPushButton *m_nextButton {nullptr};
     std::array<QLineEdit *, EnergyValueFieldCount> m_energyValueEdits {};
+    SensitivityGroup *m_sensitivityGroup {nullptr};
     QLineEdit *m_emissionSourceEdit {nullptr};
 };
 

@@ -2,6 +2,7 @@
 
 #include "ui_main_window.h"
 
+#include "core/sensitivity/sensitivity_ranges.h"
 #include "core/setup/setup_persistence.h"
 #include "core/state/startup_settings.h"
 #include "ui/estimation/estimation_window.h"
@@ -207,6 +208,7 @@ void MainWindow::startUp()
             loadSetupAtStartup(m_context.settings, m_context.setup, m_context.setupForm, m_context.parameters.working));
         m_context.setup.energyValue = readEnergyValueSettings(m_context.settings, m_context.language);
         m_context.setupForm.energyValue = energyValueForm(m_context.setup.energyValue);
+        m_context.setup.sensitivityRanges = readSensitivityRanges(m_context.settings);
         reportSettingsProblem(m_context, session.close());
     }
 

@@ -196,6 +196,7 @@ bool ProjectCommands::openProject(const QString &fileName, bool check)
     estimation.setCustomerTexts(customer);
     estimation.setSystemCurve(read.document.staticHeadPercent, read.document.minimumSpeedPercent);
     estimation.setMeasuredSource(read.document.measuredSource);
+    estimation.setSensitivitySpans(read.document.sensitivity);
     // The file's setup in effect, kept in the settings and the rest of the setup read from them
     // again, as the setup window shows it next.
     reportSettingsProblem(m_context,
@@ -260,6 +261,7 @@ bool ProjectCommands::writeProject(const QString &fileName)
     // Kept only while the duty cycle saved is the one the log gave.
     document.measuredSource = checkedMeasuredSource(m_host.estimationWindow().measuredSource(),
                                                     tableDutyPercents(m_context.parameters.working));
+    document.sensitivity = m_host.estimationWindow().sensitivitySpans();
 
     const EncodedProjectFile file = encodeProjectFile(document, m_context.parameters.working,
                                                       m_context.parameters.count(), m_context.services.clock.today());
