@@ -26,3 +26,13 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+
+# pkg-config the same way: only the Windows side's .pc files, never the build machine's (whose
+# libraries a Windows program cannot link).
+set(wattmark_pkg_config_dirs /usr/${MINGW_TRIPLET}/lib/pkgconfig)
+foreach(prefix IN LISTS CMAKE_PREFIX_PATH)
+    list(APPEND wattmark_pkg_config_dirs ${prefix}/lib/pkgconfig ${prefix}/share/pkgconfig)
+endforeach()
+list(JOIN wattmark_pkg_config_dirs ":" wattmark_pkg_config_libdir)
+set(ENV{PKG_CONFIG_LIBDIR} "${wattmark_pkg_config_libdir}")
+set(ENV{PKG_CONFIG_PATH} "")
