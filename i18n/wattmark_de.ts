@@ -130,6 +130,16 @@
         <source>Duty cycle from measured data: %1 to %2, %3 values</source>
         <translation>Arbeitszyklus aus Messdaten: %1 bis %2, %3 Werte</translation>
     </message>
+    <message>
+        <source>yyyy-MM-dd HH:mm:ss</source>
+        <comment>a time of the log, as shown</comment>
+        <translation>dd.MM.yyyy HH:mm:ss</translation>
+    </message>
+    <message>
+        <source>yyyy-MM-dd HH:mm</source>
+        <comment>a time of the log, as shown</comment>
+        <translation>dd.MM.yyyy HH:mm</translation>
+    </message>
 </context>
 <context>
     <name>ReportExport</name>

@@ -52,7 +52,7 @@ void printDuty(QTextStream &out, const QString &file, const QString &column, con
                         QString::number(duty.dutyPercent[point]).rightJustified(3),
                         FormatNumber(2, duty.shares[point]));
     out << QCoreApplication::translate("wattmark-cli", "Logged: %1 to %2")
-               .arg(logTimeText(duty.first), logTimeText(duty.last))
+               .arg(logTimeDisplayText(duty.first), logTimeDisplayText(duty.last))
         << '\n';
     out << QCoreApplication::translate("wattmark-cli", "Running hours: %1, standstill hours: %2, gap hours: %3")
                .arg(hoursText(duty.runningHours), hoursText(duty.standstillHours), hoursText(duty.gapHours))
@@ -78,7 +78,7 @@ void printDuty(QTextStream &out, const QString &file, const QString &column, con
     for (const LogGap &gap : duty.gaps)
         out << "  "
             << QCoreApplication::translate("wattmark-cli", "line %1: %2 to %3")
-                   .arg(QString::number(gap.line), logTimeText(gap.from), logTimeText(gap.to))
+                   .arg(QString::number(gap.line), logTimeDisplayText(gap.from), logTimeDisplayText(gap.to))
             << '\n';
 }
 

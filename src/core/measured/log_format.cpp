@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QDateTime>
 #include <QFile>
 #include <QStringDecoder>
 #include <QTime>
@@ -464,6 +465,15 @@ QString logTimeText(const LogTime &time)
     const QTime clock = QTime::fromMSecsSinceStartOfDay(static_cast<int>(rest));
     return date.toString(Qt::ISODate) + u'T' + clock.toString(QStringLiteral("HH:mm:ss"))
         + (time.zoned ? QStringLiteral("Z") : QString());
+}
+
+QString logTimeDisplayText(const LogTime &time)
+{
+    const QDateTime moment = QDateTime::fromString(logTimeText(time), Qt::ISODate);
+    const QString format = moment.time().second() != 0
+        ? QCoreApplication::translate("MeasuredDuty", "yyyy-MM-dd HH:mm:ss", "a time of the log, as shown")
+        : QCoreApplication::translate("MeasuredDuty", "yyyy-MM-dd HH:mm", "a time of the log, as shown");
+    return moment.toString(format) + (time.zoned ? QStringLiteral(" UTC") : QString());
 }
 
 QString logText(std::string_view field, LogEncoding encoding)

@@ -96,6 +96,9 @@ DateOrderHint dateOrderHint(std::string_view date);
 
 // A time stamp as ISO 8601 text ("2026-01-31T14:05:00", "Z" after it when it was zoned).
 QString logTimeText(const LogTime &time);
+// The time as the user reads it: "01.03.2026 00:15" in German, "2026-03-01 00:15" in English, with
+// the seconds where they are not 0, and " UTC" for a log whose times had a zone.
+QString logTimeDisplayText(const LogTime &time);
 
 // The text of a field, decoded.
 QString logText(std::string_view field, LogEncoding encoding);

@@ -301,7 +301,7 @@ void MeasuredDutyDialog::remeasure()
     m_percents->setText(percents.join(u'\n'));
 
     QStringList summary;
-    summary << tr("Logged: %1 to %2").arg(logTimeText(duty.first), logTimeText(duty.last));
+    summary << tr("Logged: %1 to %2").arg(logTimeDisplayText(duty.first), logTimeDisplayText(duty.last));
     summary << tr("Samples used: %1, of them standstill: %2")
                    .arg(FormatNumber(0, static_cast<double>(duty.samplesUsed)),
                         FormatNumber(0, static_cast<double>(duty.standstillSamples)));
@@ -314,8 +314,8 @@ void MeasuredDutyDialog::remeasure()
                         FormatNumber(2, duty.gapHours));
     for (size_t gap = 0; gap < std::min<size_t>(duty.gaps.size(), 5); ++gap)
         summary << tr("  line %1: %2 to %3")
-                       .arg(QString::number(duty.gaps[gap].line), logTimeText(duty.gaps[gap].from),
-                            logTimeText(duty.gaps[gap].to));
+                       .arg(QString::number(duty.gaps[gap].line), logTimeDisplayText(duty.gaps[gap].from),
+                            logTimeDisplayText(duty.gaps[gap].to));
     if (duty.designFlow > 0)
         summary << tr("Flow at 100 %: %1").arg(FormatNumber(2, duty.designFlow));
     summary << tr("Running: %1 h, standstill: %2 h; a year: %3 h")
