@@ -4142,6 +4142,10 @@ Der bisherige Wert bleibt erhalten.</translation>
         <source>--column needs --duty-from LOG.</source>
         <translation>--column braucht --duty-from PROTOKOLL.</translation>
     </message>
+    <message>
+        <source>Sensitivity of the savings versus</source>
+        <translation>Sensitivität der Einsparung gegenüber</translation>
+    </message>
 </context>
 <context>
     <name>wattmark::MeasuredDutyDialog</name>
@@ -4284,10 +4288,6 @@ Der bisherige Wert bleibt erhalten.</translation>
     <message>
         <source>It h&amp;olds:</source>
         <translation>&amp;Enthält:</translation>
-    </message>
-    <message>
-        <source>Sensitivity of the savings versus</source>
-        <translation>Sensitivität der Einsparung gegenüber</translation>
     </message>
 </context>
 </TS>
