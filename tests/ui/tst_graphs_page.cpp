@@ -467,6 +467,21 @@ void TestGraphsPage::savingsTornado()
     QVERIFY(colors.contains(tornadoLowColor().rgb() & 0xffffff));
     QVERIFY(colors.contains(tornadoHighColor().rgb() & 0xffffff));
 
+    // "Print Graph" prints the tornado on one landscape page.
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("tornado.pdf"));
+    fixture.page().setPrintDialog([&](QPrinter &printer, QWidget *) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        return true;
+    });
+    fixture.click("BitBtn17");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString pdf = QString::fromLatin1(file.readAll());
+    QCOMPARE(pdf.count(QRegularExpression(QStringLiteral("/Type\\s*/Page\\b"))), 1);
+
     // Another comparison on the results page: the tornado follows it.
     auto *comparison = fixture.control<QComboBox>("SENSCOMPARISON");
     comparison->setCurrentIndex(comparison->findText(otherComparison));
