@@ -453,6 +453,14 @@ void TestGraphsPage::savingsTornado()
             QCOMPARE(model.bars[index].input, rows[index].input);
             QCOMPARE(model.bars[index].savingsAtLow, rows[index].atLow.annualSavings);
             QCOMPARE(model.bars[index].savingsAtHigh, rows[index].atHigh.annualSavings);
+            // Each end carries the input's value that gives it.
+            const ProgramSetup &setup = fixture.test.context.setup;
+            QCOMPARE(
+                model.bars[index].lowValueText,
+                sensitivityValueText(rows[index].input, rows[index].low, setup.currencySymbol, setup.currencySubUnit));
+            QCOMPARE(
+                model.bars[index].highValueText,
+                sensitivityValueText(rows[index].input, rows[index].high, setup.currencySymbol, setup.currencySubUnit));
         }
         QCOMPARE(model.bars.front().input, SensitivityInput::EnergyPrice);
         QVERIFY(model.subtitle.endsWith(methodName(result.comparison, fixture.test.context.setup)));
