@@ -1555,6 +1555,26 @@ Sie können ihn selbst an eine E-Mail anhängen.</translation>
         <source>Range of the savings versus:</source>
         <translation>Spanne der Einsparung gegenüber:</translation>
     </message>
+    <message>
+        <source>Savings Sensitivity</source>
+        <translation>Sensitivität der Einsparung</translation>
+    </message>
+    <message>
+        <source>Annual savings against %1</source>
+        <translation>Jährliche Einsparung gegenüber %1</translation>
+    </message>
+    <message>
+        <source>Annual savings %1</source>
+        <translation>Jährliche Einsparung %1</translation>
+    </message>
+    <message>
+        <source>Input at its low value</source>
+        <translation>Eingabe am unteren Wert</translation>
+    </message>
+    <message>
+        <source>Input at its high value</source>
+        <translation>Eingabe am oberen Wert</translation>
+    </message>
 </context>
 <context>
     <name>TFM</name>

@@ -1,16 +1,18 @@
 // The Energy Graphs page and the duty chart, driven through the estimation window's controls: the
 // view on the first show, the 3-D switch and its bars, the reset, the graph type dialog, the graph
 // list and the rebuild after a recalculation, the fill patterns, printing, and the duty chart's
-// colour and bars.
+// colour and bars; the savings' tornado as the list's last graph.
 
 #include "core/numbers/number_format.h"
 #include "render/charts/chart_painter.h"
+#include "render/charts/tornado_painter.h"
 #include "support/window_fixture.h"
 #include "ui/estimation/chart_widget.h"
 #include "ui/estimation/duty_chart_widget.h"
 #include "ui/estimation/energy_graphs_page.h"
 #include "ui/estimation/estimation_window.h"
 #include "ui/estimation/graph_type_dialog.h"
+#include "ui/estimation/tornado_widget.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -140,6 +142,8 @@ private slots:
     void graphList_data();
     void graphList();
     void recalculationRebuildsTheSelectedGraph();
+    void savingsTornado_data();
+    void savingsTornado();
     void patterns();
     void printing_data();
     void printing();
@@ -369,7 +373,7 @@ void TestGraphsPage::graphList()
     Fixture fixture(kind);
     fixture.showGraphs();
     auto *list = fixture.control<QComboBox>("SelectionGraphType");
-    QCOMPARE(list->count(), ResultGraphCount);
+    QCOMPARE(list->count(), ResultGraphCount + 1); // the savings' tornado last
     for (int down = 0; down < downs; ++down)
         QTest::keyClick(list, Qt::Key_Down);
     QCOMPARE(list->currentIndex(), downs);
@@ -406,6 +410,103 @@ void TestGraphsPage::recalculationRebuildsTheSelectedGraph()
     fixture.typeDuty({"50", "10", "10", "10", "10", "10", "10", "10", "10", "10"});
     QCOMPARE(pointsOf(fixture.chart(5)->model().series[SingleSeriesSlot].points),
              flowPoints({10, 10, 10, 10, 10, 10, 10, 10, 10, 10}));
+}
+
+void TestGraphsPage::savingsTornado_data()
+{
+    QTest::addColumn<ApplicationKind>("kind");
+    QTest::addColumn<QString>("otherComparison");
+    QTest::newRow("fan") << ApplicationKind::Fan << QStringLiteral("No Speed Control");
+    QTest::newRow("pump") << ApplicationKind::Pump << QStringLiteral("No Speed Control");
+}
+
+void TestGraphsPage::savingsTornado()
+{
+    QFETCH(ApplicationKind, kind);
+    QFETCH(QString, otherComparison);
+
+    Fixture fixture(kind);
+    fixture.showGraphs();
+    auto *list = fixture.control<QComboBox>("SelectionGraphType");
+    QTest::keyClick(list, Qt::Key_End);
+    QCOMPARE(list->currentIndex(), ResultGraphCount);
+    QCOMPARE(list->currentText(), QStringLiteral("Savings Sensitivity"));
+
+    // The tornado takes the charts' place; the chart kind and the 3-D view do not apply to it.
+    const TornadoWidget *tornado = fixture.page().tornado();
+    QCOMPARE(tornado->objectName(), QStringLiteral("SensitivityChart"));
+    QVERIFY(tornado->isVisible());
+    QCOMPARE(fixture.visibleCharts(), QList<int> {});
+    for (const char *control : {"BitBtn9", "CheckBox1", "Bar3D", "ScrollBar3", "BitBtn16", "BW"})
+        QVERIFY2(!fixture.control<QWidget>(QLatin1String(control))->isEnabled(), control);
+
+    // One bar per input, the widest first, each from the run at the input's low value to the run
+    // at its high value, around the savings the results page shows.
+    const auto checkBars = [&] {
+        const SensitivityResult result = fixture.window->sensitivity();
+        const std::vector<SensitivityRow> rows = tornadoOrder(result);
+        const TornadoModel &model = tornado->model();
+        QCOMPARE(model.base, result.base.annualSavings);
+        QVERIFY(model.base);
+        QCOMPARE(model.bars.size(), static_cast<size_t>(SensitivityInputCount));
+        for (size_t index = 0; index < rows.size(); ++index) {
+            QCOMPARE(model.bars[index].input, rows[index].input);
+            QCOMPARE(model.bars[index].savingsAtLow, rows[index].atLow.annualSavings);
+            QCOMPARE(model.bars[index].savingsAtHigh, rows[index].atHigh.annualSavings);
+            // Each end carries the input's value that gives it.
+            const ProgramSetup &setup = fixture.test.context.setup;
+            QCOMPARE(
+                model.bars[index].lowValueText,
+                sensitivityValueText(rows[index].input, rows[index].low, setup.currencySymbol, setup.currencySubUnit));
+            QCOMPARE(
+                model.bars[index].highValueText,
+                sensitivityValueText(rows[index].input, rows[index].high, setup.currencySymbol, setup.currencySubUnit));
+        }
+        QCOMPARE(model.bars.front().input, SensitivityInput::EnergyPrice);
+        QVERIFY(model.subtitle.endsWith(methodName(result.comparison, fixture.test.context.setup)));
+    };
+    checkBars();
+    const double defaultBase = *tornado->model().base;
+    const QImage shown = const_cast<TornadoWidget *>(tornado)->grab().toImage();
+    QSet<QRgb> colors;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            colors.insert(shown.pixel(x, y) & 0xffffff);
+    QVERIFY(colors.contains(tornadoLowColor().rgb() & 0xffffff));
+    QVERIFY(colors.contains(tornadoHighColor().rgb() & 0xffffff));
+
+    // "Print Graph" prints the tornado on one landscape page.
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("tornado.pdf"));
+    fixture.page().setPrintDialog([&](QPrinter &printer, QWidget *) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        return true;
+    });
+    fixture.click("BitBtn17");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString pdf = QString::fromLatin1(file.readAll());
+    QCOMPARE(pdf.count(QRegularExpression(QStringLiteral("/Type\\s*/Page\\b"))), 1);
+
+    // Another comparison on the results page: the tornado follows it.
+    auto *comparison = fixture.control<QComboBox>("SENSCOMPARISON");
+    comparison->setCurrentIndex(comparison->findText(otherComparison));
+    checkBars();
+    QVERIFY(*tornado->model().base > defaultBase);
+
+    // A recalculation rebuilds the tornado in place; the first graph brings the charts back.
+    const double chosenBase = *tornado->model().base;
+    fixture.typeDuty({"10", "10", "10", "10", "10", "10", "10", "10", "10", "10"});
+    QVERIFY(tornado->isVisible());
+    checkBars();
+    QVERIFY(*tornado->model().base != chosenBase);
+    QTest::keyClick(list, Qt::Key_Home);
+    QVERIFY(tornado->isHidden());
+    QCOMPARE(fixture.visibleCharts(), QList<int> {5});
+    for (const char *control : {"BitBtn9", "CheckBox1", "Bar3D", "ScrollBar3", "BitBtn16", "BW"})
+        QVERIFY2(fixture.control<QWidget>(QLatin1String(control))->isEnabled(), control);
 }
 
 void TestGraphsPage::patterns()

@@ -3,6 +3,7 @@
 #include "ui/charts/chart_print.h"
 #include "ui/estimation/chart_widget.h"
 #include "ui/estimation/graph_type_dialog.h"
+#include "ui/estimation/tornado_widget.h"
 #include "ui/widgets/buttons.h"
 
 #include <QCheckBox>
@@ -72,7 +73,8 @@ EnergyGraphsPage::EnergyGraphsPage(AppContext &context, const EstimateResults &r
     m_graphTypeList->setToolTip(TFANFORM::tr("Select Energy Estimation Graph"));
     m_graphTypeList->addItems({TFANFORM::tr("%Flow versus Cost Estimation Graph"),
                                TFANFORM::tr("%Flow versus Annual Hours Graph"),
-                               TFANFORM::tr("%Flow versus %Time Graph"), TFANFORM::tr("% Flow and energy (kWh)")});
+                               TFANFORM::tr("%Flow versus %Time Graph"), TFANFORM::tr("% Flow and energy (kWh)"),
+                               TFANFORM::tr("Savings Sensitivity")});
     m_graphTypeList->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     graphCaption->setBuddy(m_graphTypeList);
     m_graphTypeButton = makeButton(QStringLiteral("BitBtn9"), TFANFORM::tr("Graph &Type"),
@@ -99,6 +101,10 @@ EnergyGraphsPage::EnergyGraphsPage(AppContext &context, const EstimateResults &r
         stack->addWidget(chart, 0, 0);
         m_charts[number - 1] = chart;
     }
+    m_tornado = new TornadoWidget(panel);
+    m_tornado->setObjectName(QStringLiteral("SensitivityChart"));
+    m_tornado->setVisible(false);
+    stack->addWidget(m_tornado, 0, 0);
 
     // The view: 3-D with depth and rotation, reset, patterns, printing.
     m_threeDimensionalBox = new QCheckBox(TFANFORM::tr("3&D:"), this);
@@ -166,6 +172,16 @@ void EnergyGraphsPage::setPrintDialog(PrintDialog dialog)
     m_printDialog = std::move(dialog);
 }
 
+void EnergyGraphsPage::setSensitivitySource(SensitivitySource source)
+{
+    m_sensitivitySource = std::move(source);
+}
+
+bool EnergyGraphsPage::showsTornado() const
+{
+    return m_graphTypeList->currentIndex() == ResultGraphCount;
+}
+
 void EnergyGraphsPage::prepareOnCreate()
 {
     m_chartType = static_cast<int>(ChartView {}.kind); // the default view's kind, which the CLI draws too
@@ -198,6 +214,11 @@ void EnergyGraphsPage::prepareOnShow()
 
 void EnergyGraphsPage::buildSelectedGraph()
 {
+    if (showsTornado()) {
+        if (m_sensitivitySource)
+            m_tornado->setModel(buildTornadoModel(m_sensitivitySource(), m_context.setup));
+        return;
+    }
     const ApplicationKind kind = m_context.state.estimatedKind();
     std::optional<ChartModel> model
         = wattmark::buildSelectedGraph(m_graphTypeList->currentIndex(), m_results, kind, m_context.setup);
@@ -282,7 +303,9 @@ void EnergyGraphsPage::printGraph()
         m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     if (!m_printDialog || !m_printDialog(*m_printer, window()))
         return;
-    if (const ChartWidget *chart = currentChart())
+    if (showsTornado())
+        printTornado(*m_printer, m_tornado->model());
+    else if (const ChartWidget *chart = currentChart())
         printChart(*m_printer, chart->model(), chart->view());
 }
 
@@ -296,6 +319,7 @@ void EnergyGraphsPage::togglePatterns()
 void EnergyGraphsPage::showChosenGraph()
 {
     buildSelectedGraph();
+    showChartKind();
 }
 
 // --- helpers --------------------------------------------------------------------------------
@@ -304,6 +328,17 @@ void EnergyGraphsPage::showChartKind()
 {
     for (ChartWidget *chart : m_charts)
         chart->setVisible(false);
+    // The tornado is 2-D and of one kind: the chart kind and the view's controls do not apply to it.
+    const bool tornado = showsTornado();
+    m_tornado->setVisible(tornado);
+    for (QWidget *control : std::initializer_list<QWidget *> {m_graphTypeButton, m_threeDimensionalBox,
+                                                              m_resetGraphButton, m_blackAndWhiteBox})
+        control->setEnabled(!tornado);
+    const bool view3D = m_charts[0]->view().view3D;
+    m_depthBar->setEnabled(!tornado && view3D);
+    m_rotationBar->setEnabled(!tornado && view3D);
+    if (tornado)
+        return;
     if (const std::optional<ChartKind> kind = chartKindFromNumber(m_chartType))
         m_charts[static_cast<int>(*kind) - 1]->setVisible(true);
 }

@@ -9,6 +9,7 @@
 // pictures are taken from.
 
 #include "core/estimation/chart_model.h"
+#include "core/sensitivity/sensitivity.h"
 #include "ui/widgets/app_context.h"
 
 #include <QWidget>
@@ -28,6 +29,7 @@ namespace wattmark {
 
 class ChartWidget;
 class GraphTypeDialog;
+class TornadoWidget;
 struct ChartView;
 
 class EnergyGraphsPage final : public QWidget
@@ -42,6 +44,9 @@ public:
     // The print dialog: true when the user confirmed it and printing is to go ahead on `printer`.
     using PrintDialog = std::function<bool(QPrinter &printer, QWidget *parent)>;
     void setPrintDialog(PrintDialog dialog);
+    // Where the savings' tornado takes the sensitivity of the last estimate from.
+    using SensitivitySource = std::function<SensitivityResult()>;
+    void setSensitivitySource(SensitivitySource source);
 
     // When the estimation window is created: chart kind 5, 3-D on, the depth and rotation bars on.
     void prepareOnCreate();
@@ -52,7 +57,8 @@ public:
     // to the front.
     void prepareOnShow();
 
-    // All six charts: the graph of the list's entry (none for no entry), or the graph given.
+    // All six charts: the graph of the list's entry (none for no entry), or the graph given. The
+    // list's last entry is the savings' tornado, which takes the place of the six charts.
     void buildSelectedGraph();
     void buildGraph(ResultGraph graph);
 
@@ -60,6 +66,8 @@ public:
     int chartType() const { return m_chartType; }
     const ChartWidget *currentChart() const;
     const ChartWidget *chart(ChartKind kind) const { return m_charts[static_cast<int>(kind) - 1]; }
+    const TornadoWidget *tornado() const { return m_tornado; }
+    bool showsTornado() const;
 
     // The graph type dialog, made at its first use.
     GraphTypeDialog &graphTypeDialog();
@@ -75,7 +83,8 @@ public:
     void showChosenGraph();
 
 private:
-    // Hides all six charts, then shows the one of the chart kind.
+    // Hides all six charts and the tornado, then shows the tornado when it is chosen, else the
+    // chart of the chart kind.
     void showChartKind();
     void changeViews(const std::function<void(ChartView &)> &change, bool includingFastLines = true);
     void setDepthLabel(int depth);
@@ -83,11 +92,13 @@ private:
     AppContext &m_context;
     const EstimateResults &m_results;
     PrintDialog m_printDialog;
+    SensitivitySource m_sensitivitySource;
     std::unique_ptr<QPrinter> m_printer;
     std::unique_ptr<GraphTypeDialog> m_graphTypeDialog;
     int m_chartType {static_cast<int>(ChartKind::VerticalBars)};
 
     std::array<ChartWidget *, ChartKindCount> m_charts {}; // Chart1..Chart6
+    TornadoWidget *m_tornado {nullptr};
     QComboBox *m_graphTypeList {nullptr};
     QPushButton *m_graphTypeButton {nullptr};
     QCheckBox *m_threeDimensionalBox {nullptr};

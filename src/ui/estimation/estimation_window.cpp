@@ -64,12 +64,14 @@ EstimationWindow::EstimationWindow(AppContext &context, QWidget *parent)
     connect(m_estimationPage->sensitivityPanel(), &SensitivityPanel::comparisonChosen, this, [this](Method method) {
         m_chosenComparison = method;
         showResults();
+        m_graphsPage->buildSelectedGraph();
     });
 
     // The graphs page fills its sheet above the sheet's button bar.
     auto *graphsSheet = new QWidget(m_pages);
     addPage(graphsSheet, QStringLiteral("cxTabSheet4"), TFANFORM::tr("Energy Graphs"));
     m_graphsPage = new EnergyGraphsPage(m_context, m_figures.results, graphsSheet);
+    m_graphsPage->setSensitivitySource([this] { return sensitivity(); });
     QHBoxLayout *graphsButtons
         = makeButtonBar(graphsSheet, Page::Graphs, {"BitBtn11", "BitBtn12", "BitBtn13", "STEP5"});
     auto *graphsLayout = new QVBoxLayout(graphsSheet);
