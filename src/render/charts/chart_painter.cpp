@@ -36,16 +36,8 @@ void paintPlotAtOrigin(QPainter &painter, const Plot &plot, const ChartView &vie
 void paintPlot(QPainter &painter, const QRectF &rect, const Plot &plot, const ChartView &view,
                ChartMedium medium = ChartMedium::Screen)
 {
-    if (!(rect.width() > 0) || !(rect.height() > 0))
-        return;
-    const QPaintDevice *device = painter.device();
-    const double dpiScale = device && device->logicalDpiX() > 0 ? device->logicalDpiX() / ChartReferenceDpi : 1.0;
-    painter.save();
-    painter.setClipRect(rect, painter.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
-    painter.translate(rect.topLeft());
-    painter.scale(dpiScale, dpiScale);
-    paintPlotAtOrigin(painter, plot, view, rect.size() / dpiScale, medium);
-    painter.restore();
+    paintInReferencePixels(painter, rect,
+                           [&](const QSizeF &size) { paintPlotAtOrigin(painter, plot, view, size, medium); });
 }
 
 QImage imageOf(const QSize &size, qreal devicePixelRatio)

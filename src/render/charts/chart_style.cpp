@@ -1,5 +1,8 @@
 #include "render/charts/chart_style.h"
 
+#include <QPaintDevice>
+#include <QPainter>
+
 #include <algorithm>
 #include <cmath>
 
@@ -43,6 +46,20 @@ ChartStyle chartStyleFor(const QSizeF &size, ChartMedium medium)
     style.labelFont = chartFont(style.px(11));
     style.legendFont = chartFont(style.px(11.5));
     return style;
+}
+
+void paintInReferencePixels(QPainter &painter, const QRectF &rect, const std::function<void(const QSizeF &)> &paint)
+{
+    if (!(rect.width() > 0) || !(rect.height() > 0))
+        return;
+    const QPaintDevice *device = painter.device();
+    const double dpiScale = device && device->logicalDpiX() > 0 ? device->logicalDpiX() / ChartReferenceDpi : 1.0;
+    painter.save();
+    painter.setClipRect(rect, painter.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
+    painter.translate(rect.topLeft());
+    painter.scale(dpiScale, dpiScale);
+    paint(rect.size() / dpiScale);
+    painter.restore();
 }
 
 } // namespace wattmark

@@ -3,7 +3,12 @@
 // at a chart of 800 x 500; a larger chart grows them a little, a smaller one shrinks them a little.
 
 #include <QFont>
+#include <QRectF>
 #include <QSizeF>
+
+#include <functional>
+
+class QPainter;
 
 namespace wattmark {
 
@@ -20,6 +25,11 @@ struct ChartStyle
 
 // Chart sizes are pixels of a screen of this resolution, whatever the device.
 inline constexpr double ChartReferenceDpi = 96;
+
+// Runs `paint` with `painter` in pixels of a 96 dpi screen whatever the device's resolution, its
+// origin at `rect`'s corner and clipped to `rect`, giving it `rect`'s size in those pixels. Nothing
+// is painted into an empty rectangle.
+void paintInReferencePixels(QPainter &painter, const QRectF &rect, const std::function<void(const QSizeF &)> &paint);
 
 // Where a chart is read: on a screen, where it scales with its size, or on paper (the report),
 // where its texts have a size in points of their own, large enough to read.

@@ -191,16 +191,7 @@ QColor tornadoHighColor()
 
 void paintTornado(QPainter &painter, const QRectF &rect, const TornadoModel &model, ChartMedium medium)
 {
-    if (!(rect.width() > 0) || !(rect.height() > 0))
-        return;
-    const QPaintDevice *device = painter.device();
-    const double dpiScale = device && device->logicalDpiX() > 0 ? device->logicalDpiX() / ChartReferenceDpi : 1.0;
-    painter.save();
-    painter.setClipRect(rect, painter.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
-    painter.translate(rect.topLeft());
-    painter.scale(dpiScale, dpiScale);
-    paintAtOrigin(painter, model, rect.size() / dpiScale, medium);
-    painter.restore();
+    paintInReferencePixels(painter, rect, [&](const QSizeF &size) { paintAtOrigin(painter, model, size, medium); });
 }
 
 QImage tornadoImage(const TornadoModel &model, const QSize &size, qreal devicePixelRatio)
