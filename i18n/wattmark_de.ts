@@ -3116,6 +3116,10 @@ Pumpenanwendungen mit Frequenzumrichter</translation>
         <source>How far the input is moved down and up, %1 to %2</source>
         <translation>Wie weit die Eingabe nach unten und oben verschoben wird, %1 bis %2</translation>
     </message>
+    <message>
+        <source>Sensitivity: a third page on the final report with the savings&apos; tornado and ranges</source>
+        <translation>Sensitivität: eine dritte Berichtsseite mit dem Tornado und den Spannen der Einsparung</translation>
+    </message>
 </context>
 <context>
     <name>TSiteOverview</name>

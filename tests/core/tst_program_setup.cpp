@@ -26,6 +26,7 @@ using namespace wattmark;
 
 Q_DECLARE_METATYPE(wattmark::Curve)
 Q_DECLARE_METATYPE(wattmark::PaperSize)
+Q_DECLARE_METATYPE(std::optional<QString>)
 
 namespace {
 
@@ -78,6 +79,9 @@ private slots:
     void storedPaperSize_data();
     void storedPaperSize();
     void paperSizeSurvivesARestart();
+    void storedSensitivityReport_data();
+    void storedSensitivityReport();
+    void sensitivityReportSurvivesARestart();
     void storeThatCannotBeWrittenKeepsTheValuesInMemory();
     void garbageSettingsFileGivesTheDefaults();
     void runOnLineKeepsTheOtherLines_data();
@@ -133,7 +137,8 @@ void TestProgramSetup::firstStartWritesTheWholeDefaultSetup()
                                                        {"CUSTOMREP/CL1", ""},
                                                        {"CUSTOMREP/CL2", ""},
                                                        {"USER/PREP", ""},
-                                                       {"USER/CPINFO", ""}};
+                                                       {"USER/CPINFO", ""},
+                                                       {"SENSITIVITY/REPORT", "1"}};
     for (const auto &[key, value] : expected) {
         const QStringList parts = key.split(u'/');
         QCOMPARE(store.value(parts[0], parts[1]), std::optional<QString>(value));
@@ -592,6 +597,64 @@ void TestProgramSetup::paperSizeSurvivesARestart()
         SetupForm form;
         fillFormForShowing(shown, form);
         QCOMPARE(form.paperSize, paper);
+    }
+}
+
+void TestProgramSetup::storedSensitivityReport_data()
+{
+    QTest::addColumn<std::optional<QString>>("text");
+    QTest::addColumn<bool>("on");
+    QTest::newRow("missing: on, as for a new setup") << std::optional<QString>() << true;
+    QTest::newRow("1") << std::optional<QString>(QStringLiteral("1")) << true;
+    QTest::newRow("0") << std::optional<QString>(QStringLiteral("0")) << false;
+    QTest::newRow("not a flag: off, as the other options") << std::optional<QString>(QStringLiteral("yes")) << false;
+}
+
+void TestProgramSetup::storedSensitivityReport()
+{
+    QFETCH(std::optional<QString>, text);
+    QFETCH(bool, on);
+    const QString section = QStringLiteral("SENSITIVITY");
+    const QString key = QStringLiteral("REPORT");
+    MemorySettingsStore store;
+    if (text)
+        store.setValue(section, key, *text);
+
+    // The command line reads the report's settings without writing the store.
+    ProgramSetup reportSetup;
+    reportSetup.sensitivityReport = !on;
+    SetupForm reportForm;
+    readReportSettings(store, reportSetup, reportForm);
+    QCOMPARE(reportSetup.sensitivityReport, on);
+    QCOMPARE(reportForm.sensitivityReport, on);
+    QCOMPARE(store.value(section, key), text);
+
+    Run run;
+    run.setup.sensitivityReport = !on;
+    run.form.sensitivityReport = !on;
+    QVERIFY(!run.start(store));
+    QCOMPARE(run.setup.sensitivityReport, on);
+    QCOMPARE(run.form.sensitivityReport, on);
+    QCOMPARE(stored(store, "SENSITIVITY", key), on ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+void TestProgramSetup::sensitivityReportSurvivesARestart()
+{
+    MemorySettingsStore store;
+    for (const bool on : {false, true}) {
+        Run first;
+        first.start(store);
+        first.form.sensitivityReport = on;
+        QVERIFY(!saveSetup(store, first.setup, first.form, first.parameters->working));
+        QCOMPARE(first.setup.sensitivityReport, on);
+
+        Run second;
+        second.start(store);
+        QCOMPARE(second.setup.sensitivityReport, on);
+        SetupForm form;
+        form.sensitivityReport = !on;
+        fillFormForShowing(second.setup, form);
+        QCOMPARE(form.sensitivityReport, on);
     }
 }
 

@@ -57,6 +57,7 @@ private slots:
     void okSavesTheSetup();
     void energyValueBoxes();
     void sensitivityBoxes();
+    void sensitivityReportOption();
     void cancelKeepsTheSetupButFillsTheParameterTable();
     void escapeClosesWithoutSaving();
     void resetThenOk();
@@ -82,6 +83,9 @@ void TestSetupWindow::controls_data()
                         << "Show Customer Information on final report" << false;
     QTest::newRow("L2") << "L2"
                         << "Show Title" << false;
+    QTest::newRow("SensitivityReport")
+        << "SensitivityReport"
+        << "Sensitivity: a third page on the final report with the savings' tornado and ranges" << false;
     QTest::newRow("L3") << "L3"
                         << "Use custom logo" << false;
     QTest::newRow("L4") << "L4"
@@ -176,6 +180,7 @@ void TestSetupWindow::germanTexts()
     QCOMPARE(fixture.window->windowTitle(), QStringLiteral("Programmeinstellungen"));
     QCOMPARE(fixture.control<QTabWidget>("PageControl1")->tabText(1), QStringLiteral("Wirkungsgrade"));
     QCOMPARE(fixture.control<QAbstractButton>("SelectBtn")->text(), QStringLiteral("&OK"));
+    QVERIFY(fixture.control<QAbstractButton>("SensitivityReport")->text().startsWith(u"Sensitivität: "));
     // The defaults of the custom titles follow the language.
     QCOMPARE(fixture.edit("CustomTitle1")->text(), QStringLiteral("Benutzerregelung 1"));
     QCOMPARE(fixture.test.context.setup.currencySubUnit, QStringLiteral("Cent"));
@@ -403,6 +408,39 @@ void TestSetupWindow::sensitivityBoxes()
     QCOMPARE(fixture.stored("SENSITIVITY", "ENERGY PRICE"), QStringLiteral("25.5"));
     QCOMPARE(fixture.stored("SENSITIVITY", "DRIVE COST"), QStringLiteral("15.0"));
     QVERIFY(!fixture.test.context.state.projectModified);
+}
+
+void TestSetupWindow::sensitivityReportOption()
+{
+    Fixture fixture;
+    fixture.window->show();
+    auto *box = fixture.control<QCheckBox>("SensitivityReport");
+    // On for a new setup, and listed with the report options: Tab goes to it from the first one.
+    QVERIFY(box->isChecked());
+    QCOMPARE(box->parentWidget(), fixture.control<QCheckBox>("L1")->parentWidget());
+    QWidget *next = fixture.control<QCheckBox>("L1")->nextInFocusChain();
+    while (!(next->isVisible() && (next->focusPolicy() & Qt::TabFocus)))
+        next = next->nextInFocusChain();
+    QCOMPARE(next, box);
+
+    QTest::keyClick(box, Qt::Key_Space);
+    QVERIFY(!box->isChecked());
+    fixture.click(QStringLiteral("SelectBtn"));
+    QCOMPARE(fixture.stored("SENSITIVITY", "REPORT"), QStringLiteral("0"));
+    QVERIFY(!fixture.test.context.setup.sensitivityReport);
+
+    // Shown again the box shows the setup; Cancel keeps it, Ok stores a change.
+    fixture.window->show();
+    QVERIFY(!box->isChecked());
+    box->setChecked(true);
+    fixture.click(QStringLiteral("cancel_button"));
+    QVERIFY(!fixture.test.context.setup.sensitivityReport);
+    fixture.window->show();
+    QVERIFY(!box->isChecked());
+    box->setChecked(true);
+    fixture.click(QStringLiteral("SelectBtn"));
+    QCOMPARE(fixture.stored("SENSITIVITY", "REPORT"), QStringLiteral("1"));
+    QVERIFY(fixture.test.context.setup.sensitivityReport);
 }
 
 void TestSetupWindow::cancelKeepsTheSetupButFillsTheParameterTable()

@@ -181,6 +181,7 @@ void fillFormForShowing(const ProgramSetup &setup, SetupForm &form)
     form.checkCurrency(setup.currencyMode);
     form.customCurrency = setup.customCurrencyCode;
     form.reportOptions = setup.reportOptions;
+    form.sensitivityReport = setup.sensitivityReport;
     form.showCurves(setup.curves);
     form.customTitles = setup.customTitles;
     form.customSelected = setup.customSelected;

@@ -125,6 +125,7 @@ struct SetupForm
     std::array<QString, 2> customTitles; // CustomTitle1, CustomTitle2
     std::array<bool, 3> methodSelected {false, false, false}; // DAMPERSELECT, INLETVANESELECT, VALVESELECT
     std::array<bool, ReportOptionCount> reportOptions {DefaultReportOptions}; // check boxes L1..L7
+    bool sensitivityReport {true}; // check box SensitivityReport
     bool kwChecked {true}; // KW; HP is its opposite
     std::array<bool, CurrencyModeCount> currencyChecked {true, false, false, false}; // CUR001..CUR004
     QString customCurrency {QStringLiteral("-")}; // CURRCUSTOM

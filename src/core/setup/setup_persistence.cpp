@@ -14,6 +14,9 @@ const QString Eff = QStringLiteral("EFF");
 const QString Program = QStringLiteral("PROGRAM");
 const QString CustomReport = QStringLiteral("CUSTOMREP");
 const QString User = QStringLiteral("USER");
+// The report's sensitivity page is switched in the section of the sensitivity's spans.
+const QString Sensitivity = QStringLiteral("SENSITIVITY");
+const QString SensitivityReport = QStringLiteral("REPORT");
 
 constexpr std::array<const char *, 3> MethodFlagNames {"DAMPER", "INLETVANE", "VALVE"};
 
@@ -96,6 +99,7 @@ void readReportOptions(const SettingsStore &store, ProgramSetup &setup)
 {
     for (int option = 0; option < ReportOptionCount; ++option)
         setup.reportOptions[option] = readFlag(store, Program, optionName(option), DefaultReportOptions[option]);
+    setup.sensitivityReport = readFlag(store, Sensitivity, SensitivityReport, true);
 }
 
 void readMemosFromOpenStore(const SettingsStore &store, SetupForm &form)
@@ -162,6 +166,7 @@ std::optional<SettingsProblem> loadSetupAtStartup(SettingsStore &store, ProgramS
     readPaperSize(store, setup, form);
     readReportOptions(store, setup);
     form.reportOptions = setup.reportOptions;
+    form.sensitivityReport = setup.sensitivityReport;
     readMemosFromOpenStore(store, form);
     readUnitsAndCurrency(store, setup, form);
     const auto readProblem = session.close();
@@ -213,6 +218,7 @@ std::optional<SettingsProblem> saveSetup(SettingsStore &store, ProgramSetup &set
     }
     for (int option = 0; option < ReportOptionCount; ++option)
         writeFlag(store, Program, optionName(option), form.reportOptions[option]);
+    writeFlag(store, Sensitivity, SensitivityReport, form.sensitivityReport);
 
     writeFlag(store, Program, QStringLiteral("PS"), form.kwChecked);
     setup.powerInKw = form.kwChecked;
@@ -225,6 +231,7 @@ std::optional<SettingsProblem> saveSetup(SettingsStore &store, ProgramSetup &set
     store.setValue(Program, QStringLiteral("CC"), form.customCurrency);
 
     setup.reportOptions = form.reportOptions;
+    setup.sensitivityReport = form.sensitivityReport;
     store.setValue(CustomReport, QStringLiteral("LOGOFN"), form.logoFileName);
     setup.logoFileName = form.logoFileName;
     store.setValue(CustomReport, QStringLiteral("PAPER"), paperSizeName(form.paperSize));
@@ -248,6 +255,7 @@ void readReportSettings(const SettingsStore &store, ProgramSetup &setup, SetupFo
 {
     readReportOptions(store, setup);
     form.reportOptions = setup.reportOptions;
+    form.sensitivityReport = setup.sensitivityReport;
     readLogoAndClosingLines(store, setup, form);
     readPaperSize(store, setup, form);
     readMemosFromOpenStore(store, form);

@@ -7,7 +7,7 @@
 // the selection flags; PROGRAM the report options L1..L7, the power unit PS, the currency mode CS
 // and the custom currency code CC; CUSTOMREP the logo file, the closing lines and the report's paper PAPER ("a4" or
 // "letter"; missing or unknown: the locale's paper, see defaultPaperSize); USER the two memos, their lines joined by CR
-// LF.
+// LF; SENSITIVITY, beside the spans, the report's sensitivity page REPORT ("1" or "0"; missing: on).
 //
 // Each operation brackets its reads and writes in one opening of the store and returns what
 // writing the store ran into, if anything; the values in memory are set either way.

@@ -149,9 +149,18 @@ void SetupWindow::buildPreferencesPage(QWidget *page)
         box->setObjectName(QLatin1String(ReportOptionNames[option]));
         m_reportOptions[option] = box;
     }
+    m_sensitivityReportBox = new QCheckBox(
+        TMULTIP::tr("Sensitivity: a third page on the final report with the savings' tornado and ranges"), page);
+    m_sensitivityReportBox->setObjectName(QStringLiteral("SensitivityReport"));
     for (int option :
-         {ShowCustomerInformation, WelcomeMessage, UseCustomLogo, RoundPrices, QuoteFollowUp, PreprintedLetterhead})
+         {ShowCustomerInformation, WelcomeMessage, UseCustomLogo, RoundPrices, QuoteFollowUp, PreprintedLetterhead}) {
         layout->addWidget(m_reportOptions[option]);
+        if (option == ShowCustomerInformation)
+            layout->addWidget(m_sensitivityReportBox);
+    }
+    // Tab goes from one report option to the next as they are listed.
+    setTabOrder(m_reportOptions[ShowCustomerInformation], m_sensitivityReportBox);
+    setTabOrder(m_sensitivityReportBox, m_reportOptions[WelcomeMessage]);
     for (int option : {RoundPrices, QuoteFollowUp, PreprintedLetterhead})
         m_reportOptions[option]->setVisible(false);
     m_outlookActiveBox
@@ -566,6 +575,7 @@ void SetupWindow::takeForm()
         form.methodSelected[method] = m_methodSelections[method]->isChecked();
     for (int option = 0; option < ReportOptionCount; ++option)
         form.reportOptions[option] = m_reportOptions[option]->isChecked();
+    form.sensitivityReport = m_sensitivityReportBox->isChecked();
     form.kwChecked = m_kilowattButton->isChecked();
     for (int mode = 0; mode < CurrencyModeCount; ++mode)
         form.currencyChecked[mode] = m_currencyButtons[mode]->isChecked();
@@ -596,6 +606,7 @@ void SetupWindow::showForm()
         m_methodSelections[method]->setChecked(form.methodSelected[method]);
     for (int option = 0; option < ReportOptionCount; ++option)
         m_reportOptions[option]->setChecked(form.reportOptions[option]);
+    m_sensitivityReportBox->setChecked(form.sensitivityReport);
     m_kilowattButton->setChecked(form.kwChecked);
     m_horsepowerButton->setChecked(!form.kwChecked);
     // Radio buttons of one group uncheck each other; the currency mode checks exactly one.

@@ -76,6 +76,7 @@ private:
     QTabWidget *m_pages {nullptr};
     std::array<std::array<QLineEdit *, FlowPointCount>, CurveCount> m_curveEdits {};
     std::array<QCheckBox *, ReportOptionCount> m_reportOptions {};
+    QCheckBox *m_sensitivityReportBox {nullptr}; // SensitivityReport
     QCheckBox *m_outlookActiveBox {nullptr};
     QGroupBox *m_unitsGroup {nullptr};
     QRadioButton *m_kilowattButton {nullptr};
