@@ -1575,6 +1575,84 @@ Sie können ihn selbst an eine E-Mail anhängen.</translation>
         <source>Input at its high value</source>
         <translation>Eingabe am oberen Wert</translation>
     </message>
+    <message>
+        <source>Input</source>
+        <comment>report sensitivity table</comment>
+        <translation>Eingabe</translation>
+    </message>
+    <message>
+        <source>Low value</source>
+        <comment>report sensitivity table</comment>
+        <translation>Unterer Wert</translation>
+    </message>
+    <message>
+        <source>High value</source>
+        <comment>report sensitivity table</comment>
+        <translation>Oberer Wert</translation>
+    </message>
+    <message>
+        <source>Savings
+at low</source>
+        <comment>report sensitivity table</comment>
+        <translation>Einsparung
+unten</translation>
+    </message>
+    <message>
+        <source>Savings
+at high</source>
+        <comment>report sensitivity table</comment>
+        <translation>Einsparung
+oben</translation>
+    </message>
+    <message>
+        <source>Payback
+at low</source>
+        <comment>report sensitivity table</comment>
+        <translation>Amortisation
+unten</translation>
+    </message>
+    <message>
+        <source>Payback
+at high</source>
+        <comment>report sensitivity table</comment>
+        <translation>Amortisation
+oben</translation>
+    </message>
+    <message>
+        <source>Base</source>
+        <comment>report sensitivity table</comment>
+        <translation>Basis</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <comment>report sensitivity table</comment>
+        <translation>Unten</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <comment>report sensitivity table</comment>
+        <translation>Oben</translation>
+    </message>
+    <message>
+        <source>The range combines the deviations of the inputs below and above the base value as the square root of the sum of their squares. It is not a worst case, and it is a confidence interval only as far as the spans of the inputs are.</source>
+        <comment>report sensitivity table</comment>
+        <translation>Die Spanne fasst die Abweichungen der Eingaben unter und über dem Basiswert als Wurzel aus der Summe ihrer Quadrate zusammen. Sie ist kein ungünstigster Fall und ein Konfidenzintervall nur, soweit die Spannen der Eingaben es sind.</translation>
+    </message>
+    <message>
+        <source>Savings Sensitivity: VFD versus %1</source>
+        <comment>report sensitivity page</comment>
+        <translation>Sensitivität der Einsparung: FU gegenüber %1</translation>
+    </message>
+    <message>
+        <source>Each input moved alone to the low and to the high end of its span, the others at their base values: the annual savings and the payback (incentive included) against %1.</source>
+        <comment>report sensitivity page</comment>
+        <translation>Jede Eingabe allein auf ihren unteren und ihren oberen Wert gesetzt, alle anderen wie eingegeben: die jährliche Einsparung und die Amortisation (mit Förderung) gegenüber %1.</translation>
+    </message>
+    <message>
+        <source>Combined range against %1</source>
+        <comment>report sensitivity table</comment>
+        <translation>Spanne gegenüber %1</translation>
+    </message>
 </context>
 <context>
     <name>TFM</name>
@@ -3820,8 +3898,8 @@ Der bisherige Wert bleibt erhalten.</translation>
         <translation>Den Energiebericht einer Projektdatei (.QVX) als PDF, RTF, HTML oder Bilder schreiben.</translation>
     </message>
     <message>
-        <source>The report file; its extension chooses the format: pdf, rtf, html, gif, bmp, jpg, tif. GIF, BMP and JPEG write the second page beside it, with _2 before the extension.</source>
-        <translation>Die Berichtsdatei; ihre Endung wählt das Format: pdf, rtf, html, gif, bmp, jpg, tif. GIF, BMP und JPEG schreiben die zweite Seite daneben, mit _2 vor der Endung.</translation>
+        <source>The report file; its extension chooses the format: pdf, rtf, html, gif, bmp, jpg, tif. GIF, BMP and JPEG write each further page beside it, with _2, _3 before the extension.</source>
+        <translation>Die Berichtsdatei; ihre Endung wählt das Format: pdf, rtf, html, gif, bmp, jpg, tif. GIF, BMP und JPEG schreiben jede weitere Seite daneben, mit _2, _3 vor der Endung.</translation>
     </message>
     <message>
         <source>The project file (.QVX).</source>

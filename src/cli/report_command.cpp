@@ -7,6 +7,7 @@
 
 #include "core/estimation/chart_model.h"
 #include "core/reports/report_fill.h"
+#include "core/sensitivity/project_sensitivity.h"
 #include "core/setup/setup_persistence.h"
 #include "core/state/language.h"
 #include "core/storage/settings_store.h"
@@ -43,8 +44,8 @@ int runReport(const QStringList &arguments, Streams &streams)
         {QStringLiteral("o"), QStringLiteral("output")},
         QCoreApplication::translate("wattmark-cli",
                                     "The report file; its extension chooses the format: pdf, rtf, html, gif, bmp, jpg, "
-                                    "tif. GIF, BMP and JPEG write the second page beside it, with _2 before the "
-                                    "extension."),
+                                    "tif. GIF, BMP and JPEG write each further page beside it, with _2, _3 before "
+                                    "the extension."),
         QStringLiteral("file"));
     const QCommandLineOption kindOption(
         QStringLiteral("kind"),
@@ -114,6 +115,8 @@ int runReport(const QStringList &arguments, Streams &streams)
         return options.usageError(streams, badValue);
     if (request.paper)
         setup.paperSize = *request.paper;
+    // The sensitivity page follows the report option, with the spans of the user's setup.
+    setup.sensitivityRanges = peekSensitivityRanges(*userSettings);
 
     ProjectEstimator estimator(setup);
     estimator.setSystemCurveOverride(request.systemCurve);
@@ -127,6 +130,10 @@ int runReport(const QStringList &arguments, Streams &streams)
                                      resultsPageRows(estimate->summary, estimate->setup.currencySymbol),
                                      form.companyInfo, form.preparedBy);
     data.measuredDutyNote = measuredSourceReportLine(estimate->document.measuredSource);
+    // Against the project's default comparison: the command line has no chooser.
+    if (estimate->setup.sensitivityReport)
+        data.sensitivity
+            = projectSensitivity(estimate->results, estimate->kind, estimate->setup, estimate->document.sensitivity);
     // The graphs in the chosen kind, with the graphs page's first view.
     ChartView view;
     view.kind = chartKindFromNumber(request.chartKind).value_or(ChartKind::VerticalBars);

@@ -1,6 +1,7 @@
 // wattmark-cli report: the report of a project file with the user's report settings read from
-// the setup without writing it, and the exit codes of command lines and files it cannot use (a
-// duty cycle that does not total 100 among them).
+// the setup without writing it (the sensitivity page and its spans among them), and the exit
+// codes of command lines and files it cannot use (a duty cycle that does not total 100 among
+// them).
 
 #include "render/charts/chart_view.h"
 #include "support/cli_run.h"
@@ -57,12 +58,38 @@ QStringList filesBelow(const QString &folder)
     return files;
 }
 
-QString pdfText(const QString &path)
+// The text of the pages `first` to `last` (all when 0).
+QString pdfText(const QString &path, int first = 0, int last = 0)
 {
+    QStringList arguments {QStringLiteral("-layout")};
+    if (first > 0)
+        arguments << QStringLiteral("-f") << QString::number(first);
+    if (last > 0)
+        arguments << QStringLiteral("-l") << QString::number(last);
     QProcess process;
-    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    process.start(QStringLiteral("pdftotext"), arguments << path << QStringLiteral("-"));
     process.waitForFinished(60000);
     return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+int pdfPages(const QString &path)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdfinfo"), {path});
+    process.waitForFinished(60000);
+    const QRegularExpressionMatch pages = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)\\n"))
+                                              .match(QString::fromUtf8(process.readAllStandardOutput()));
+    return pages.hasMatch() ? pages.captured(1).toInt() : -1;
+}
+
+// A settings file of the English program with `content`; none when it is empty.
+bool writeSettings(const QTemporaryDir &config, const QByteArray &content)
+{
+    if (content.isEmpty())
+        return true;
+    QFile settings(config.filePath(QStringLiteral("Quenvar/QVE/SETUP")));
+    return QDir(config.path()).mkpath(QStringLiteral("Quenvar/QVE")) && settings.open(QIODevice::WriteOnly)
+        && settings.write(content) == content.size();
 }
 
 } // namespace
@@ -82,6 +109,9 @@ private slots:
     void paper_data();
     void paper();
     void defaultGraphsAreTheWindows();
+    void sensitivityPageFollowsTheSetup_data();
+    void sensitivityPageFollowsTheSetup();
+    void sensitivityPageLeavesTheFirstPages();
 };
 
 void TestCliReport::reportWithTheUsersSettings()
@@ -210,7 +240,8 @@ void TestCliReport::noPictureFolderNeeded()
     } else {
         QFile html(path);
         QVERIFY(html.open(QIODevice::ReadOnly));
-        QCOMPARE(html.readAll().count("data:image/svg+xml"), 4); // the title picture and the three graphs
+        // The title picture, the three graphs and the tornado of the sensitivity page.
+        QCOMPARE(html.readAll().count("data:image/svg+xml"), 5);
     }
 }
 
@@ -298,7 +329,8 @@ void TestCliReport::paper()
     QVERIFY(info.waitForFinished(60000));
     const QString text = QString::fromUtf8(info.readAllStandardOutput());
     QVERIFY2(text.contains(QRegularExpression(QStringLiteral("Page size:\\s+") + pageSize)), qPrintable(text));
-    QVERIFY2(text.contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\n"))), qPrintable(text));
+    // The sensitivity page is on in a new setup.
+    QVERIFY2(text.contains(QRegularExpression(QStringLiteral("Pages:\\s+3\\n"))), qPrintable(text));
 }
 
 // Without --kind the graphs are drawn as a new user of the window sees them on the graphs page:
@@ -319,6 +351,66 @@ void TestCliReport::defaultGraphsAreTheWindows()
     QCOMPARE(windows, static_cast<int>(wattmark::ChartKind::VerticalBars));
     QCOMPARE(byDefault, page2({QStringLiteral("--kind"), QString::number(windows)}));
     QVERIFY(byDefault != page2({QStringLiteral("--kind"), QStringLiteral("1")}));
+}
+
+void TestCliReport::sensitivityPageFollowsTheSetup_data()
+{
+    QTest::addColumn<QString>("project");
+    QTest::addColumn<QByteArray>("settings");
+    QTest::addColumn<int>("pages");
+    QTest::addColumn<QStringList>("onPageThree");
+
+    QTest::newRow("new setup: on, against the damper")
+        << "default_fan.QVX" << QByteArray() << 3
+        << QStringList {"Savings Sensitivity: VFD versus Outlet Damper Control", "8.00 Cents/kWh", "12.00 Cents/kWh",
+                        "Combined range against Outlet Damper Control", "Page: 3"};
+    QTest::newRow("option on") << "default_fan.QVX" << QByteArray("[SENSITIVITY]\nREPORT=1\n") << 3
+                               << QStringList {"Savings Sensitivity"};
+    QTest::newRow("option off") << "default_fan.QVX" << QByteArray("[SENSITIVITY]\nREPORT=0\n") << 2 << QStringList {};
+    QTest::newRow("the setup's spans") << "default_fan.QVX" << QByteArray("[SENSITIVITY]\nENERGY PRICE=50.0\n") << 3
+                                       << QStringList {"5.00 Cents/kWh", "15.00 Cents/kWh"};
+    QTest::newRow("pump with static head: against the valve")
+        << "pump_static_head.QVX" << QByteArray() << 3
+        << QStringList {"Savings Sensitivity: VFD versus Throttling Valve Control", "Static head"};
+}
+
+void TestCliReport::sensitivityPageFollowsTheSetup()
+{
+    QFETCH(QString, project);
+    QFETCH(QByteArray, settings);
+    QFETCH(int, pages);
+    QFETCH(QStringList, onPageThree);
+
+    QTemporaryDir config, output;
+    QVERIFY(writeSettings(config, settings));
+    const QString pdf = output.filePath(QStringLiteral("r.pdf"));
+    const Run run = report(
+        {fixture(qPrintable(project)), QStringLiteral("-o"), pdf, QStringLiteral("--language"), QStringLiteral("en")},
+        config.path());
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY2(run.err.isEmpty(), qPrintable(run.err));
+    QCOMPARE(pdfPages(pdf), pages);
+    const QString third = pdfText(pdf, 3, 3);
+    for (const QString &expected : onPageThree)
+        QVERIFY2(third.contains(expected), qPrintable(expected + QStringLiteral(" not in:\n") + third));
+}
+
+void TestCliReport::sensitivityPageLeavesTheFirstPages()
+{
+    QTemporaryDir on, off, output;
+    QVERIFY(writeSettings(off, "[SENSITIVITY]\nREPORT=0\n"));
+    const QString withPage = output.filePath(QStringLiteral("on.pdf"));
+    const QString withoutPage = output.filePath(QStringLiteral("off.pdf"));
+    const QStringList english {QStringLiteral("--language"), QStringLiteral("en")};
+    QCOMPARE(
+        report(QStringList {fixture("default_fan.QVX"), QStringLiteral("-o"), withPage} + english, on.path()).exitCode,
+        0);
+    QCOMPARE(report(QStringList {fixture("default_fan.QVX"), QStringLiteral("-o"), withoutPage} + english, off.path())
+                 .exitCode,
+             0);
+    const QString firstPages = pdfText(withoutPage);
+    QVERIFY(firstPages.contains(QStringLiteral("Outlet Damper Control")));
+    QCOMPARE(pdfText(withPage, 1, 2), firstPages);
 }
 
 QTEST_GUILESS_MAIN(TestCliReport)

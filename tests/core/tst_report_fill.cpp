@@ -1,7 +1,8 @@
 // The report's fill step: the customer block's lines, the operating data and duty table in their
 // number formats (the 8,736 operating hours against the calendar year), the report options L1,
-// L2, L3 and the letterhead option, and the comparison tables copied row by row from the results
-// page for fans and pumps.
+// L2, L3 and the letterhead option, the comparison tables copied row by row from the results
+// page for fans and pumps, and the sensitivity page: its table in the tornado's order, its ranges
+// and the report option that shows it.
 
 #include "core/estimation/estimate.h"
 #include "core/estimation/results_page.h"
@@ -27,6 +28,31 @@ Q_DECLARE_METATYPE(wattmark::ApplicationKind)
 Q_DECLARE_METATYPE(wattmark::ReportCustomer)
 
 namespace {
+
+// A sensitivity against the outlet damper, written out so that every kind of cell shows: the
+// energy price swings the savings most, the duty cycle's low run cannot be computed, with the
+// drive cost at its high end the drive never pays back, and the NPV cannot be told.
+SensitivityResult handSensitivity()
+{
+    SensitivityResult result;
+    result.comparison = Method::Damper;
+    result.base = {1000, 2.0, std::nullopt};
+    const auto row
+        = [](SensitivityInput input, double low, double high, SensitivityFigures atLow, SensitivityFigures atHigh) {
+              return SensitivityRow {input, low, high, atLow, atHigh};
+          };
+    result.rows = {row(SensitivityInput::EnergyPrice, 8, 12, {800, 2.5, {}}, {1200, 1.6667, {}}),
+                   row(SensitivityInput::Hours, 7884, 9636, {900, 2.2222, {}}, {1100, 1.8182, {}}),
+                   row(SensitivityInput::DutyCycle, 52.3, 58.1, {}, {1050, 1.9048, {}}),
+                   row(SensitivityInput::StaticHead, 0, 10, {1020, 1.96, {}}, {950, 2.1053, {}}),
+                   row(SensitivityInput::MotorEfficiency, 93, 97, {1010, 1.98, {}}, {990, 2.0202, {}}),
+                   row(SensitivityInput::DriveEfficiency, 95, 99, {995, 2.01, {}}, {1005, 1.99, {}}),
+                   row(SensitivityInput::DriveCost, 10200, 13800, {1000, 1.7, {}}, {1000, std::nullopt, {}})};
+    result.annualSavings = {700, 1000, 1300};
+    result.paybackYears = {1.5, 2.0, std::nullopt};
+    result.npv = {};
+    return result;
+}
 
 // A project as the estimation window has it after its last estimate: 24 h, 7 days, 52 weeks,
 // `price` cents, 150 kW at 95 %, a drive of 12,000, the default duty cycle.
@@ -96,6 +122,10 @@ private slots:
     void countsOfOne_data();
     void countsOfOne();
     void energyAndEnvironmentFitsTheFreeSpace();
+    void sensitivityPage_data();
+    void sensitivityPage();
+    void sensitivityPageShown_data();
+    void sensitivityPageShown();
 };
 
 void TestReportFill::customerBlock_data()
@@ -474,3 +504,96 @@ void TestReportFill::energyAndEnvironmentFitsTheFreeSpace()
 
 QTEST_GUILESS_MAIN(TestReportFill)
 #include "tst_report_fill.moc"
+
+void TestReportFill::sensitivityPage_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("title names the comparison") << "SENS_TITLE"
+                                                << "Savings Sensitivity: VFD versus Outlet Damper Control";
+    QTest::newRow("widest first: name") << "SENS_INPUT_01"
+                                        << "Energy price";
+    QTest::newRow("widest first: low value") << "SENS_LOW_01"
+                                             << "8.00 Cents/kWh";
+    QTest::newRow("widest first: savings at low") << "SENS_SAVINGS_LOW_01"
+                                                  << "$ 800";
+    QTest::newRow("widest first: payback at high") << "SENS_PAYBACK_HIGH_01"
+                                                   << "1.667 Years";
+    QTest::newRow("hours second") << "SENS_HIGH_02"
+                                  << "9,636 h";
+    QTest::newRow("static head before the duty cycle") << "SENS_INPUT_03"
+                                                       << "Static head";
+    QTest::newRow("savings not computable") << "SENS_SAVINGS_LOW_04"
+                                            << "n/a";
+    QTest::newRow("payback without savings") << "SENS_PAYBACK_LOW_04"
+                                             << "n/a";
+    QTest::newRow("duty cycle as mean flow") << "SENS_HIGH_04"
+                                             << "58.1 % mean flow";
+    QTest::newRow("no swing last") << "SENS_INPUT_07"
+                                   << "Drive cost";
+    QTest::newRow("drive cost in currency") << "SENS_LOW_07"
+                                            << "$ 10,200";
+    QTest::newRow("never pays back") << "SENS_PAYBACK_HIGH_07"
+                                     << "Never";
+    QTest::newRow("savings range low") << "SENS_RANGE_SAVINGS_LOW"
+                                       << "$ 700";
+    QTest::newRow("savings range base") << "SENS_RANGE_SAVINGS_BASE"
+                                        << "$ 1,000";
+    QTest::newRow("savings range high") << "SENS_RANGE_SAVINGS_HIGH"
+                                        << "$ 1,300";
+    QTest::newRow("payback range low") << "SENS_RANGE_PAYBACK_LOW"
+                                       << "1.500 Years";
+    QTest::newRow("payback range open above") << "SENS_RANGE_PAYBACK_HIGH"
+                                              << "Never";
+    QTest::newRow("NPV not computable") << "SENS_RANGE_NPV_BASE"
+                                        << "n/a";
+    QTest::newRow("NPV without ends") << "SENS_RANGE_NPV_HIGH"
+                                      << "";
+    QTest::newRow("range heading") << "SENS_RANGE_HDR"
+                                   << "Combined range against Outlet Damper Control";
+    QTest::newRow("footer title") << "PRINT_TITLE_FIELD3"
+                                  << "Quenvar Wattmark";
+}
+
+void TestReportFill::sensitivityPage()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    Project project;
+    project.data.sensitivity = handSensitivity();
+    QCOMPARE(project.fill(name).text, text);
+    QVERIFY(project.touched);
+}
+
+void TestReportFill::sensitivityPageShown_data()
+{
+    QTest::addColumn<bool>("option");
+    QTest::addColumn<bool>("computed");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("option on, sensitivity given") << true << true << true;
+    QTest::newRow("option off") << false << true << false;
+    QTest::newRow("no sensitivity given") << true << false << false;
+}
+
+void TestReportFill::sensitivityPageShown()
+{
+    QFETCH(bool, option);
+    QFETCH(bool, computed);
+    QFETCH(bool, shown);
+    Project project;
+    project.setup.sensitivityReport = option;
+    if (computed)
+        project.data.sensitivity = handSensitivity();
+    project.data.tornadoPicture = QStringLiteral("graph:sensitivity");
+    project.loadable << project.data.tornadoPicture;
+    const ReportFill fill(project.data, project.setup,
+                          [&project](const QString &path) { return project.loadable.contains(path); });
+    QCOMPARE(fill.showsPage(QStringLiteral("sensitivity")), shown);
+    QVERIFY(fill.showsPage(QString()));
+    QVERIFY(!fill.showsPage(QStringLiteral("another part")));
+    // A page that is not shown leaves its objects to the template.
+    ReportObjectContent tornado {QString(), false, QString()};
+    QCOMPARE(fill.fillObject(QStringLiteral("SENS_TORNADO"), tornado), shown);
+    QCOMPARE(tornado.visible, shown);
+}

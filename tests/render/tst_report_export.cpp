@@ -2,11 +2,14 @@
 // (PDF text read back with pdftotext, HTML parsed, pictures decoded at the page size), texts are
 // escaped, a failed export leaves nothing behind and earlier files as they were, texts fit their places on every
 // device, and the graph pictures and the logo are drawn or hidden; the graphs are drawn for paper,
-// their texts text of a readable size.
+// their texts text of a readable size; the sensitivity page is in every format when the report
+// option is on and leaves the first two pages as they were.
 
 #include "core/estimation/estimate.h"
 #include "core/numbers/number_format.h"
+#include "core/sensitivity/sensitivity.h"
 #include "render/charts/chart_painter.h"
+#include "render/charts/tornado_painter.h"
 #include "render/report/filled_report.h"
 #include "render/report/html_writer.h"
 #include "render/report/report_builder.h"
@@ -64,6 +67,18 @@ struct Report
         data.preparedBy = QStringLiteral("Ben Miller");
     }
     FilledReport prepare() { return prepareReport(data, setup); }
+    // The report as the window builds it (the graphs drawn for paper), with the savings'
+    // sensitivity against the default comparison and the report option `on` or off.
+    FilledReport buildWithSensitivity(bool on)
+    {
+        EstimateResults results;
+        computeEstimate(data.inputs, setup.curves, ApplicationKind::Fan, results);
+        data.sensitivity = computeSensitivity(data.inputs, setup.curves, ApplicationKind::Fan,
+                                              defaultComparison(results, ApplicationKind::Fan), setup.sensitivityRanges,
+                                              setup.energyValue);
+        setup.sensitivityReport = on;
+        return buildReport(data, results, setup, ChartView {});
+    }
 
     ScopedNumberSeparators separators {NumberSeparators::english()};
     ProgramSetup setup;
@@ -168,6 +183,9 @@ private slots:
     void picturesDrawnOrHidden();
     void graphsAreTextOnPaper_data();
     void graphsAreTextOnPaper();
+    void sensitivityPageInEveryFormat_data();
+    void sensitivityPageInEveryFormat();
+    void sensitivityPageLeavesTheFirstPages();
 };
 
 void TestReportExport::formatsOpenInTheirReaders_data()
@@ -462,7 +480,8 @@ void TestReportExport::textsFitTheirPlaces()
 
     Report source;
     source.data.customer.address = QStringLiteral("Hauptstraße 123, Gebäude 4, Hinterhaus, 3. Obergeschoss links");
-    const FilledReport report = source.prepare();
+    const FilledReport report = source.buildWithSensitivity(true);
+    QCOMPARE(report.pageCount(), 3);
     bool shrunk = false;
     for (int page = 0; page < report.pageCount(); ++page) {
         for (const PlacedReportObject &object : layoutReportPage(report, page, &device)) {
@@ -492,7 +511,7 @@ void TestReportExport::textsFitTheirPlaces()
 void TestReportExport::templateTextsDoNotOverlap()
 {
     const ReportTemplate &layout = ReportTemplate::standard();
-    QCOMPARE(layout.pages.size(), size_t(2));
+    QCOMPARE(layout.pages.size(), size_t(3));
     QCOMPARE(layout.pageSize, QSizeF(215.9, 279.4));
     QStringList overlaps;
     for (const ReportTemplatePage &page : layout.pages) {
@@ -839,3 +858,134 @@ void TestReportExport::graphsAreTextOnPaper()
 
 QTEST_MAIN(TestReportExport)
 #include "tst_report_export.moc"
+
+void TestReportExport::sensitivityPageInEveryFormat_data()
+{
+    QTest::addColumn<ReportFormat>("format");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("on");
+    QTest::addColumn<QStringList>("written");
+
+    QTest::newRow("PDF, on") << ReportFormat::Pdf << "r.pdf" << true << QStringList {"r.pdf"};
+    QTest::newRow("PDF, off") << ReportFormat::Pdf << "r.pdf" << false << QStringList {"r.pdf"};
+    QTest::newRow("RTF, on") << ReportFormat::Rtf << "r.rtf" << true << QStringList {"r.rtf"};
+    QTest::newRow("RTF, off") << ReportFormat::Rtf << "r.rtf" << false << QStringList {"r.rtf"};
+    QTest::newRow("HTML, on") << ReportFormat::Html << "r.html" << true << QStringList {"r.html"};
+    QTest::newRow("HTML, off") << ReportFormat::Html << "r.html" << false << QStringList {"r.html"};
+    QTest::newRow("TIFF, on") << ReportFormat::Tiff << "r.tif" << true << QStringList {"r.tif"};
+    QTest::newRow("TIFF, off") << ReportFormat::Tiff << "r.tif" << false << QStringList {"r.tif"};
+    QTest::newRow("GIF, on") << ReportFormat::Gif << "r.gif" << true << QStringList {"r.gif", "r_2.gif", "r_3.gif"};
+    QTest::newRow("GIF, off") << ReportFormat::Gif << "r.gif" << false << QStringList {"r.gif", "r_2.gif"};
+    QTest::newRow("BMP, on") << ReportFormat::Bmp << "r.bmp" << true << QStringList {"r.bmp", "r_2.bmp", "r_3.bmp"};
+    QTest::newRow("BMP, off") << ReportFormat::Bmp << "r.bmp" << false << QStringList {"r.bmp", "r_2.bmp"};
+    QTest::newRow("JPEG, on") << ReportFormat::Jpeg << "r.jpg" << true << QStringList {"r.jpg", "r_2.jpg", "r_3.jpg"};
+    QTest::newRow("JPEG, off") << ReportFormat::Jpeg << "r.jpg" << false << QStringList {"r.jpg", "r_2.jpg"};
+}
+
+void TestReportExport::sensitivityPageInEveryFormat()
+{
+    QFETCH(ReportFormat, format);
+    QFETCH(QString, file);
+    QFETCH(bool, on);
+    QFETCH(QStringList, written);
+    const int pages = on ? 3 : 2;
+
+    QTemporaryDir folder;
+    Report source;
+    const FilledReport report = source.buildWithSensitivity(on);
+    QCOMPARE(report.pageCount(), pages);
+    const QString path = folder.filePath(file);
+    const FileOutcome failure = exportReport(report, format, path, {40, 80});
+    QVERIFY2(!failure, qPrintable(why(failure)));
+    QCOMPARE(filesIn(folder.path()), written);
+    QCOMPARE(reportExportFiles(report, format, path).size(), written.size());
+
+    const QByteArray bytes = fileBytes(path);
+    switch (format) {
+    case ReportFormat::Pdf: {
+        const QString info = run(QStringLiteral("pdfinfo"), {path});
+        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\n").arg(pages))), qPrintable(info));
+        if (on) {
+            const QString third = run(
+                QStringLiteral("pdftotext"),
+                {QStringLiteral("-layout"), QStringLiteral("-f"), QStringLiteral("3"), path, QStringLiteral("-")});
+            for (const char *expected : {"Savings Sensitivity: VFD versus Outlet Damper Control", "Energy price",
+                                         "Drive cost", "Combined range against", "Input at its low value", "Page: 3"})
+                QVERIFY2(third.contains(QLatin1String(expected)), qPrintable(third));
+        }
+        break;
+    }
+    case ReportFormat::Rtf:
+        QCOMPARE(bytes.count("\\page "), pages - 1);
+        QCOMPARE(bytes.contains("Combined range against"), on);
+        // The title picture, the graphs and the tornado go in as pictures.
+        QCOMPARE(bytes.count("\\pngblip"), on ? 5 : 4);
+        break;
+    case ReportFormat::Html: {
+        QString error;
+        htmlTexts(bytes, &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QCOMPARE(bytes.count("<div class=\"page\""), pages);
+        QCOMPARE(bytes.count("src=\"data:image/svg+xml;base64,"), on ? 5 : 4);
+        break;
+    }
+    case ReportFormat::Tiff:
+        QCOMPARE(QImageReader(path).imageCount(), pages);
+        break;
+    case ReportFormat::Gif:
+    case ReportFormat::Bmp:
+    case ReportFormat::Jpeg:
+        for (const QString &name : written)
+            QCOMPARE(QImage(folder.filePath(name)).size(), QSize(340, 440));
+        break;
+    }
+}
+
+void TestReportExport::sensitivityPageLeavesTheFirstPages()
+{
+    Report withPage;
+    Report withoutPage;
+    const FilledReport on = withPage.buildWithSensitivity(true);
+    const FilledReport off = withoutPage.buildWithSensitivity(false);
+    QCOMPARE(on.pageCount(), 3);
+    QCOMPARE(off.pageCount(), 2);
+    // The first two pages place the same objects with the same texts in the same fonts.
+    const QImage device = documentMetricsDevice();
+    const auto described = [&device](const FilledReport &report, int page) {
+        QStringList objects;
+        for (const PlacedReportObject &object : layoutReportPage(report, page, &device))
+            objects << QStringLiteral("%1 %2,%3 %4x%5 %6 %7 %8")
+                           .arg(object.name)
+                           .arg(object.place.x())
+                           .arg(object.place.y())
+                           .arg(object.place.width())
+                           .arg(object.place.height())
+                           .arg(object.font.toString(), object.text)
+                           .arg(object.picture ? object.picture->isGraph() : -1);
+        return objects;
+    };
+    for (int page = 0; page < 2; ++page) {
+        QVERIFY(!described(off, page).isEmpty());
+        QCOMPARE(described(on, page), described(off, page));
+    }
+
+    // The tornado is drawn into its frame on the third page: both colours of its bars show.
+    constexpr int dpi = 60;
+    const QImage third = renderReportPage(on, 2, dpi);
+    QRectF frame;
+    for (const FilledReportObject &object : on.pages[2])
+        if (object.layout->name == u"SENS_TORNADO")
+            frame = object.layout->place;
+    QVERIFY(!frame.isEmpty());
+    bool low = false;
+    bool high = false;
+    for (double y = frame.top(); y < frame.bottom(); y += 0.5) {
+        for (double x = frame.left(); x < frame.right(); x += 0.5) {
+            const QColor colour = colourAt(third, x, y, dpi);
+            low = low || colour == tornadoLowColor();
+            high = high || colour == tornadoHighColor();
+        }
+    }
+    QVERIFY(low);
+    QVERIFY(high);
+}

@@ -1,7 +1,7 @@
 // The report outputs with their preview window and print dialog replaced, driven through the
 // Report page's buttons: what the preview is given to show and paints as often as it asks, what
-// printing does with the dialog confirmed or cancelled and on a printer that fails, and that no
-// output needs a folder for picture files.
+// printing does with the dialog confirmed or cancelled, on a printer that fails and with the
+// sensitivity page on or off, and that no output needs a folder for picture files.
 
 #include "core/state/private_folder.h"
 #include "support/environment_override.h"
@@ -56,10 +56,11 @@ QString pdfInfo(const QString &path)
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-void verifyTwoLetterPages(const QString &path)
+// The report on `pages` letter sheets: three with the sensitivity page, which a new setup shows.
+void verifyLetterPages(const QString &path, int pages = 3)
 {
     const QString info = pdfInfo(path);
-    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\n"))), qPrintable(info));
+    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\n").arg(pages))), qPrintable(info));
     QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+612 x 792 pts \\(letter\\)"))),
              qPrintable(info));
 }
@@ -71,7 +72,7 @@ class TestReportOutputs : public QObject
     Q_OBJECT
 
 private slots:
-    void previewPaintsBothPagesAsOftenAsAsked();
+    void previewPaintsAllPagesAsOftenAsAsked();
     void print_data();
     void print();
     void noPictureFolderNeeded();
@@ -79,7 +80,7 @@ private slots:
     void previewOpensLargeAndFitted();
 };
 
-void TestReportOutputs::previewPaintsBothPagesAsOftenAsAsked()
+void TestReportOutputs::previewPaintsAllPagesAsOftenAsAsked()
 {
     Fixture fixture;
     int previews = 0;
@@ -104,8 +105,8 @@ void TestReportOutputs::previewPaintsBothPagesAsOftenAsAsked()
     QCOMPARE(guard.seen, QStringLiteral("none"));
     QCOMPARE(previews, 1);
     QCOMPARE(painted, (QList<bool> {true, true}));
-    verifyTwoLetterPages(fixture.output.filePath(QStringLiteral("first.pdf")));
-    verifyTwoLetterPages(fixture.output.filePath(QStringLiteral("again.pdf")));
+    verifyLetterPages(fixture.output.filePath(QStringLiteral("first.pdf")));
+    verifyLetterPages(fixture.output.filePath(QStringLiteral("again.pdf")));
     QVERIFY(fixture.messages().isEmpty());
 }
 
@@ -115,10 +116,12 @@ void TestReportOutputs::print_data()
     QTest::addColumn<bool>("printerFails");
     QTest::addColumn<bool>("printed");
     QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<bool>("sensitivityPage");
 
-    QTest::newRow("dialog confirmed") << true << false << true << QStringList {};
-    QTest::newRow("dialog cancelled: nothing printed") << false << false << false << QStringList {};
-    QTest::newRow("printer fails: the user is told") << true << true << false << QStringList {PrintError};
+    QTest::newRow("dialog confirmed") << true << false << true << QStringList {} << true;
+    QTest::newRow("dialog cancelled: nothing printed") << false << false << false << QStringList {} << true;
+    QTest::newRow("printer fails: the user is told") << true << true << false << QStringList {PrintError} << true;
+    QTest::newRow("sensitivity page off: two pages") << true << false << true << QStringList {} << false;
 }
 
 void TestReportOutputs::print()
@@ -127,8 +130,11 @@ void TestReportOutputs::print()
     QFETCH(bool, printerFails);
     QFETCH(bool, printed);
     QFETCH(QStringList, messages);
+    QFETCH(bool, sensitivityPage);
 
     Fixture fixture;
+    fixture.test.context.setup.sensitivityReport = sensitivityPage;
+    const int pages = sensitivityPage ? 3 : 2;
     const QString path = fixture.output.filePath(QStringLiteral("printed.pdf"));
     // A printer that cannot start: its output goes into a folder that does not exist.
     const QString target = printerFails ? fixture.output.filePath(QStringLiteral("missing/printed.pdf")) : path;
@@ -144,11 +150,11 @@ void TestReportOutputs::print()
     ModalWatch guard(500);
     fixture.press("BitBtn25");
     QCOMPARE(guard.seen, QStringLiteral("none"));
-    QCOMPARE(pageCounts, QList<int> {2});
+    QCOMPARE(pageCounts, QList<int> {pages});
     QCOMPARE(parents, QList<QWidget *> {fixture.window.get()});
     QCOMPARE(QFile::exists(path), printed);
     if (printed)
-        verifyTwoLetterPages(path);
+        verifyLetterPages(path, pages);
     QCOMPARE(fixture.messages(), messages);
     for (const ShownMessage &message : fixture.test.messages.shown)
         QCOMPARE(message.icon, MessageIcon::Error);
@@ -188,7 +194,7 @@ void TestReportOutputs::noPictureFolderNeeded()
     QCOMPARE(painted, (QStringList {"preview", "print"}));
     QVERIFY2(fixture.messages().isEmpty(), qPrintable(fixture.messages().join(u'\n')));
     for (const char *file : {"preview.pdf", "printed.pdf"})
-        verifyTwoLetterPages(fixture.output.filePath(QLatin1String(file)));
+        verifyLetterPages(fixture.output.filePath(QLatin1String(file)));
     QFile exported(html);
     QVERIFY(exported.open(QIODevice::ReadOnly));
     const QString page = QString::fromUtf8(exported.readAll());

@@ -1,7 +1,8 @@
 // The estimation window's Report page: its four rows and the format list, preview and print
 // dialogs, the export of each format through the save dialog (the options of picture formats, the
 // file name's extension, the RTF opened afterwards, the overwrite question, a project file's name
-// refused), failures and cancelling, and the report copying the results page.
+// refused), failures and cancelling, and the report copying the results page, its comparison on the
+// sensitivity page among it.
 
 #include "render/report/report_painter.h"
 #include "support/report_page_fixture.h"
@@ -68,6 +69,7 @@ private slots:
     void neverOverAProject_data();
     void neverOverAProject();
     void reportCopiesTheWindow();
+    void sensitivityPageComparesAsTheResultsPage();
 };
 
 void TestReportPage::rowsAndFormatList()
@@ -149,10 +151,13 @@ void TestReportPage::exportFormats_data()
         << ReportFormat::Pdf << "report.rtf" << QStringList {"report.rtf.pdf"};
     QTest::newRow("RTF, opened afterwards") << ReportFormat::Rtf << "report.rtf" << QStringList {"report.rtf"};
     QTest::newRow("HTML") << ReportFormat::Html << "report.htm" << QStringList {"report.htm"};
-    QTest::newRow("GIF, two pages") << ReportFormat::Gif << "report.gif" << QStringList {"report.gif", "report_2.gif"};
-    QTest::newRow("JPEG") << ReportFormat::Jpeg << "report.jpg" << QStringList {"report.jpg", "report_2.jpg"};
+    // A file a page: the sensitivity page is the third.
+    QTest::newRow("GIF, a file a page") << ReportFormat::Gif << "report.gif"
+                                        << QStringList {"report.gif", "report_2.gif", "report_3.gif"};
+    QTest::newRow("JPEG") << ReportFormat::Jpeg << "report.jpg"
+                          << QStringList {"report.jpg", "report_2.jpg", "report_3.jpg"};
     QTest::newRow("JPEG, the long extension")
-        << ReportFormat::Jpeg << "report.jpeg" << QStringList {"report.jpeg", "report_2.jpeg"};
+        << ReportFormat::Jpeg << "report.jpeg" << QStringList {"report.jpeg", "report_2.jpeg", "report_3.jpeg"};
     QTest::newRow("TIFF, one file") << ReportFormat::Tiff << "report.tif" << QStringList {"report.tif"};
 }
 
@@ -254,7 +259,7 @@ void TestReportPage::overwriteAsksFirst()
 
     fixture.test.messages.answers.enqueue(MessageAnswer::Yes);
     fixture.exportAs(ReportFormat::Gif, target.filePath(QStringLiteral("report.gif")));
-    QCOMPARE(filesIn(target.path()), (QStringList {"report.gif", "report_2.gif"}));
+    QCOMPARE(filesIn(target.path()), (QStringList {"report.gif", "report_2.gif", "report_3.gif"}));
     QVERIFY(!QImage(path).isNull());
 }
 
@@ -338,6 +343,34 @@ void TestReportPage::reportCopiesTheWindow()
         QVERIFY2(objects.value(QLatin1String(picture)).visible, picture);
     // The report reads the program setup and leaves it as it was.
     QVERIFY(fixture.test.context.setup.option(PreprintedLetterhead));
+}
+
+// The sensitivity page compares the drive with the method the results page shows: the default
+// one, or the one the user chose there.
+void TestReportPage::sensitivityPageComparesAsTheResultsPage()
+{
+    Fixture fixture;
+    const auto pageThree = [&fixture] {
+        const FilledReport report = fixture.window->reportOutputs().energyReport();
+        QHash<QString, QString> texts;
+        if (report.pageCount() == 3)
+            for (const FilledReportObject &object : report.pages[2])
+                texts.insert(object.layout->name, object.content.text);
+        return texts;
+    };
+    QCOMPARE(pageThree().value(QStringLiteral("SENS_TITLE")),
+             QStringLiteral("Savings Sensitivity: VFD versus Outlet Damper Control"));
+
+    auto *comparison = fixture.control<QComboBox>(QStringLiteral("SENSCOMPARISON"));
+    comparison->setCurrentIndex(comparison->findText(QStringLiteral("Inlet Vane Control")));
+    const QHash<QString, QString> chosen = pageThree();
+    QCOMPARE(chosen.value(QStringLiteral("SENS_TITLE")),
+             QStringLiteral("Savings Sensitivity: VFD versus Inlet Vane Control"));
+    QCOMPARE(chosen.value(QStringLiteral("SENS_RANGE_HDR")),
+             QStringLiteral("Combined range against Inlet Vane Control"));
+
+    fixture.test.context.setup.sensitivityReport = false;
+    QCOMPARE(fixture.window->reportOutputs().energyReport().pageCount(), 2);
 }
 
 QTEST_MAIN(TestReportPage)

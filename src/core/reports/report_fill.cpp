@@ -1,6 +1,7 @@
 #include "core/reports/report_fill.h"
 
 #include "core/estimation/energy_value.h"
+#include "core/estimation/results_ranking.h"
 #include "core/estimation/system_curve.h"
 #include "core/numbers/number_format.h"
 #include "core/state/program_state.h"
@@ -41,6 +42,7 @@ constexpr Caption Captions[] = {
     {"LBLAH01", QT_TRANSLATE_NOOP3("TFANFORM", "Annual Operating Hours:", "LBLAH01A")},
     {"PAGELBL01", QT_TRANSLATE_NOOP3("TFANFORM", "Page:", "PAGELBL01A")},
     {"PAGELBL02", QT_TRANSLATE_NOOP3("TFANFORM", "Page:", "PAGELBL01A")},
+    {"PAGELBL03", QT_TRANSLATE_NOOP3("TFANFORM", "Page:", "PAGELBL01A")},
     {"TO_Field", QT_TRANSLATE_NOOP3("TFANFORM", "Customer:", "TO_FieldA")},
     {"PREPARED_BY_FIELD", QT_TRANSLATE_NOOP3("TFANFORM", "Prepared by:", "PREPARED_BY_FIELDA")},
     {"Memo27",
@@ -49,6 +51,11 @@ constexpr Caption Captions[] = {
                         "data provided or of the resulting report.",
                         "Memo27A")},
     {"Memo30",
+     QT_TRANSLATE_NOOP3("TFANFORM",
+                        "Calculations are based on the data available. We accept no liability for the accuracy of the "
+                        "data provided or of the resulting report.",
+                        "Memo27A")},
+    {"Memo31",
      QT_TRANSLATE_NOOP3("TFANFORM",
                         "Calculations are based on the data available. We accept no liability for the accuracy of the "
                         "data provided or of the resulting report.",
@@ -135,6 +142,7 @@ ReportFill::ReportFill(const ReportData &data, const ProgramSetup &setup, const 
                               : QCoreApplication::translate("TFANFORM", " Hours", "IDS_360")));
     setText(QStringLiteral("PRINT_TITLE_FIELD"), ProductTitle);
     setText(QStringLiteral("PRINT_TITLE_FIELD2"), ProductTitle);
+    setText(QStringLiteral("PRINT_TITLE_FIELD3"), ProductTitle);
     m_fills[QStringLiteral("MAIN_LOGO")].visible = setup.option(ShowTitle);
     setText(QStringLiteral("COMPANY_INFO_FIELD"), data.companyInfo);
     setText(QStringLiteral("PREPBY_INFO_FIELD"), data.preparedBy);
@@ -197,6 +205,19 @@ ReportFill::ReportFill(const ReportData &data, const ProgramSetup &setup, const 
         picture.picture = data.graphPictures[graph];
         picture.visible = loads(data.graphPictures[graph]);
     }
+
+    m_showsSensitivity = setup.sensitivityReport && data.sensitivity.has_value();
+    if (m_showsSensitivity) {
+        fillSensitivity(*data.sensitivity, setup);
+        ObjectFill &tornado = m_fills[QStringLiteral("SENS_TORNADO")];
+        tornado.picture = data.tornadoPicture;
+        tornado.visible = loads(data.tornadoPicture);
+    }
+}
+
+bool ReportFill::showsPage(const QString &part) const
+{
+    return part.isEmpty() || (part == u"sensitivity" && m_showsSensitivity);
 }
 
 bool ReportFill::fillObject(const QString &name, ReportObjectContent &object) const
@@ -240,6 +261,88 @@ void ReportFill::fillEnergyAndEnvironment(const LifetimeTexts &lifetime, const E
             FormatNumber(1, settings.discountPercent) + QStringLiteral(" % / ")
                 + (settings.escalationPercent > 0 ? QStringLiteral("+") : QString())
                 + FormatNumber(1, settings.escalationPercent) + QStringLiteral(" %"));
+}
+
+void ReportFill::fillSensitivity(const SensitivityResult &result, const ProgramSetup &setup)
+{
+    static constexpr Caption SensitivityCaptions[] = {
+        {"SENS_HDR_INPUT", QT_TRANSLATE_NOOP3("TFANFORM", "Input", "report sensitivity table")},
+        {"SENS_HDR_LOW", QT_TRANSLATE_NOOP3("TFANFORM", "Low value", "report sensitivity table")},
+        {"SENS_HDR_HIGH", QT_TRANSLATE_NOOP3("TFANFORM", "High value", "report sensitivity table")},
+        {"SENS_HDR_SAVINGS_LOW", QT_TRANSLATE_NOOP3("TFANFORM", "Savings\nat low", "report sensitivity table")},
+        {"SENS_HDR_SAVINGS_HIGH", QT_TRANSLATE_NOOP3("TFANFORM", "Savings\nat high", "report sensitivity table")},
+        {"SENS_HDR_PAYBACK_LOW", QT_TRANSLATE_NOOP3("TFANFORM", "Payback\nat low", "report sensitivity table")},
+        {"SENS_HDR_PAYBACK_HIGH", QT_TRANSLATE_NOOP3("TFANFORM", "Payback\nat high", "report sensitivity table")},
+        {"SENS_RANGE_HDR_BASE", QT_TRANSLATE_NOOP3("TFANFORM", "Base", "report sensitivity table")},
+        {"SENS_RANGE_HDR_LOW", QT_TRANSLATE_NOOP3("TFANFORM", "Low", "report sensitivity table")},
+        {"SENS_RANGE_HDR_HIGH", QT_TRANSLATE_NOOP3("TFANFORM", "High", "report sensitivity table")},
+        {"SENS_RANGE_SAVINGS_LABEL", QT_TRANSLATE_NOOP3("TFANFORM", "Annual savings", "sensitivity figure")},
+        {"SENS_RANGE_PAYBACK_LABEL", QT_TRANSLATE_NOOP3("TFANFORM", "Payback", "sensitivity figure")},
+        {"SENS_RANGE_NPV_LABEL", QT_TRANSLATE_NOOP3("TFANFORM", "Net present value", "sensitivity figure")},
+        {"SENS_RANGE_NOTE",
+         QT_TRANSLATE_NOOP3("TFANFORM",
+                            "The range combines the deviations of the inputs below and above the base value as the "
+                            "square root of the sum of their squares. It is not a worst case, and it is a confidence "
+                            "interval only as far as the spans of the inputs are.",
+                            "report sensitivity table")},
+    };
+    for (const Caption &caption : SensitivityCaptions)
+        setText(QLatin1String(caption.object),
+                QCoreApplication::translate("TFANFORM", caption.text.source, caption.text.key));
+
+    const QString comparison = methodName(result.comparison, setup);
+    setText(QStringLiteral("SENS_TITLE"),
+            QCoreApplication::translate("TFANFORM", "Savings Sensitivity: VFD versus %1", "report sensitivity page")
+                .arg(comparison));
+    setText(QStringLiteral("SENS_INTRO"),
+            QCoreApplication::translate("TFANFORM",
+                                        "Each input moved alone to the low and to the high end of its span, the "
+                                        "others at their base values: the annual savings and the payback (incentive "
+                                        "included) against %1.",
+                                        "report sensitivity page")
+                .arg(comparison));
+    setText(QStringLiteral("SENS_RANGE_HDR"),
+            QCoreApplication::translate("TFANFORM", "Combined range against %1", "report sensitivity table")
+                .arg(comparison));
+
+    const QString &currency = setup.currencySymbol;
+    const auto money = [&currency](const std::optional<double> &amount) {
+        return amount ? moneyText(currency, *amount) : notComputableText();
+    };
+    // A payback is "Never" where the drive does not pay back, "n/a" where the savings cannot be told.
+    const auto payback = [](const SensitivityFigures &figures) {
+        return figures.annualSavings ? paybackText(figures.paybackYears) : notComputableText();
+    };
+    const std::vector<SensitivityRow> rows = tornadoOrder(result);
+    for (size_t index = 0; index < rows.size(); ++index) {
+        const SensitivityRow &row = rows[index];
+        const auto name = [index](const char *column) {
+            return QStringLiteral("SENS_%1_%2").arg(QLatin1String(column)).arg(index + 1, 2, 10, QChar(u'0'));
+        };
+        setText(name("INPUT"), sensitivityInputName(row.input));
+        setText(name("LOW"), sensitivityValueText(row.input, row.low, currency, setup.currencySubUnit));
+        setText(name("HIGH"), sensitivityValueText(row.input, row.high, currency, setup.currencySubUnit));
+        setText(name("SAVINGS_LOW"), money(row.atLow.annualSavings));
+        setText(name("SAVINGS_HIGH"), money(row.atHigh.annualSavings));
+        setText(name("PAYBACK_LOW"), payback(row.atLow));
+        setText(name("PAYBACK_HIGH"), payback(row.atHigh));
+    }
+
+    // The ranges: an end that cannot be told stays empty; the payback's open upper end is "Never".
+    const auto moneyRange = [&](const char *figure, const FigureRange &range) {
+        const QString prefix = QStringLiteral("SENS_RANGE_%1_").arg(QLatin1String(figure));
+        setText(prefix + QStringLiteral("BASE"), money(range.base));
+        setText(prefix + QStringLiteral("LOW"), range.base && range.low ? money(range.low) : QString());
+        setText(prefix + QStringLiteral("HIGH"), range.base && range.high ? money(range.high) : QString());
+    };
+    moneyRange("SAVINGS", result.annualSavings);
+    moneyRange("NPV", result.npv);
+    const FigureRange &years = result.paybackYears;
+    const bool computable = result.base.annualSavings.has_value();
+    setText(QStringLiteral("SENS_RANGE_PAYBACK_BASE"), computable ? paybackText(years.base) : notComputableText());
+    setText(QStringLiteral("SENS_RANGE_PAYBACK_LOW"),
+            computable && years.base && years.low ? paybackText(years.low) : QString());
+    setText(QStringLiteral("SENS_RANGE_PAYBACK_HIGH"), computable && years.base ? paybackText(years.high) : QString());
 }
 
 void ReportFill::setText(const QString &name, const QString &text)

@@ -9,6 +9,7 @@
 
 #include "core/estimation/estimate.h"
 #include "core/estimation/results_page.h"
+#include "core/sensitivity/sensitivity.h"
 #include "core/setup/program_setup.h"
 
 #include <QHash>
@@ -55,6 +56,11 @@ struct ReportData
     std::array<QString, ReportGraphCount> graphPictures;
     // The line under the duty cycle table when it was made from a measured log; empty otherwise.
     QString measuredDutyNote;
+    // The savings' sensitivity against the comparison the user sees, for the report's third page;
+    // none, or the setup's report option off: the report has two pages.
+    std::optional<SensitivityResult> sensitivity;
+    // The picture of the savings' tornado by name (a graph the render layer draws itself); empty: none.
+    QString tornadoPicture;
 };
 
 // The report's content: the customer page's texts (information-line order, the project name
@@ -95,6 +101,11 @@ public:
     // false and leaves `object` as it is for the objects the fill does not set.
     bool fillObject(const QString &name, ReportObjectContent &object) const;
 
+    // Whether a page the template shows only with a part of the report is shown: "sensitivity"
+    // (the savings' sensitivity, when the report option is on and the data has it); a page of no
+    // part is always shown.
+    bool showsPage(const QString &part) const;
+
 private:
     struct ObjectFill
     {
@@ -106,8 +117,11 @@ private:
     void setRow(const QString &name, const QString &text, bool visible);
     // The block "Energy and environment": energy, CO2 and lifetime value against no speed control.
     void fillEnergyAndEnvironment(const LifetimeTexts &lifetime, const EnergyValueSettings &settings);
+    // The third page: the input table and the combined ranges against the comparison.
+    void fillSensitivity(const SensitivityResult &result, const ProgramSetup &setup);
 
     QHash<QString, ObjectFill> m_fills;
+    bool m_showsSensitivity {false};
 };
 
 } // namespace wattmark

@@ -59,6 +59,8 @@ FilledReport prepareReport(const ReportData &data, const ProgramSetup &setup, co
     };
     const ReportFill fill(data, setup, pictureLoads);
     for (const ReportTemplatePage &page : layout.pages) {
+        if (!fill.showsPage(page.part))
+            continue;
         std::vector<FilledReportObject> objects;
         objects.reserve(page.objects.size());
         for (const ReportTemplateObject &object : page.objects) {

@@ -4,6 +4,7 @@
 
 #include "core/estimation/chart_model.h"
 #include "core/reports/report_fill.h"
+#include "core/sensitivity/tornado_model.h"
 #include "render/charts/chart_view.h"
 #include "render/report/report_template.h"
 
@@ -27,16 +28,19 @@ struct ReportChart
     ChartView view;
 };
 
-// A picture of the report: a graph is its chart; an SVG file stays a drawing (sharp at any size,
-// vector in a PDF); any other picture is an image at its own size.
+// A picture of the report: a graph is its chart or the savings' tornado; an SVG file stays a
+// drawing (sharp at any size, vector in a PDF); any other picture is an image at its own size.
 struct ReportPicture
 {
     std::shared_ptr<QSvgRenderer> drawing;
     QImage image;
     std::shared_ptr<const ReportChart> chart;
+    std::shared_ptr<const TornadoModel> tornado;
     QSizeF size; // its own size, in pixels (a chart's: its place on the page at 96 dots per inch)
 
-    bool isNull() const { return !chart && !drawing && image.isNull(); }
+    // A chart or the tornado: laid out for its place on paper and drawn into all of it.
+    bool isGraph() const { return chart || tornado; }
+    bool isNull() const { return !isGraph() && !drawing && image.isNull(); }
 };
 
 // The picture of a file or resource; a null picture when it cannot be read.
@@ -61,7 +65,8 @@ struct FilledReport
 };
 
 // Runs the fill step on every object of the template: the report as the inputs, the results page
-// and the setup are at this moment, on the setup's paper (or in `layout`). A picture is looked up
+// and the setup are at this moment, on the setup's paper (or in `layout`). A page of a part of the
+// report that is not shown (ReportFill::showsPage) is left out. A picture is looked up
 // by its name in `known` first (the graphs the report draws itself), and read from its file
 // otherwise.
 FilledReport prepareReport(const ReportData &data, const ProgramSetup &setup);

@@ -58,6 +58,9 @@ QString pictureObject(const PlacedReportObject &object)
     if (object.picture->chart) {
         data = reportChartSvg(*object.picture->chart, object.picture->size.toSize());
         type = QStringLiteral("image/svg+xml");
+    } else if (object.picture->tornado) {
+        data = reportTornadoSvg(*object.picture->tornado, object.picture->size.toSize());
+        type = QStringLiteral("image/svg+xml");
     } else if (object.picture->drawing) {
         QFile file(object.picturePath);
         if (file.open(QIODevice::ReadOnly)) {

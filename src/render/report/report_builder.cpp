@@ -12,6 +12,7 @@ namespace {
 // The names the graphs' pictures go by in the report; no file has them.
 const std::array<QString, ReportGraphCount> GraphPictureNames {
     QStringLiteral("graph:cost"), QStringLiteral("graph:hours"), QStringLiteral("graph:time")};
+const QString TornadoPictureName = QStringLiteral("graph:sensitivity");
 
 } // namespace
 
@@ -28,6 +29,13 @@ FilledReport buildReport(const ReportData &content, const EstimateResults &resul
         picture.size = graphSize;
         graphs.insert(GraphPictureNames[graph], std::move(picture));
         data.graphPictures[graph] = GraphPictureNames[graph];
+    }
+    if (data.sensitivity && setup.sensitivityReport) {
+        ReportPicture tornado;
+        tornado.tornado = std::make_shared<const TornadoModel>(buildTornadoModel(*data.sensitivity, setup));
+        tornado.size = reportTornadoSize(setup.paperSize);
+        graphs.insert(TornadoPictureName, std::move(tornado));
+        data.tornadoPicture = TornadoPictureName;
     }
     return prepareReport(data, setup, ReportTemplate::standard(setup.paperSize), std::move(graphs));
 }

@@ -95,21 +95,25 @@ bool isPictureFormat(ReportFormat format)
         || format == ReportFormat::Tiff;
 }
 
-QString secondPagePath(const QString &path)
+QString reportPagePath(const QString &path, int page)
 {
+    if (page <= 0)
+        return path;
+    const QString number = QStringLiteral("_%1").arg(page + 1);
     const QFileInfo file(path);
     const QString suffix = file.suffix();
     if (suffix.isEmpty() || file.completeBaseName().isEmpty())
-        return path + QStringLiteral("_2");
-    return path.left(path.size() - suffix.size() - 1) + QStringLiteral("_2.") + suffix;
+        return path + number;
+    return path.left(path.size() - suffix.size() - 1) + number + u'.' + suffix;
 }
 
 QStringList reportExportFiles(const FilledReport &report, ReportFormat format, const QString &path)
 {
     QStringList files {path};
     const bool pagePerFile = format == ReportFormat::Gif || format == ReportFormat::Bmp || format == ReportFormat::Jpeg;
-    if (pagePerFile && report.pageCount() > 1)
-        files << secondPagePath(path);
+    if (pagePerFile)
+        for (int page = 1; page < report.pageCount(); ++page)
+            files << reportPagePath(path, page);
     return files;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// The report's export formats. PDF, RTF, HTML and TIFF hold both pages in one file; GIF, BMP and
-// JPEG hold one page each, the second page written beside the first with "_2" before the
-// extension. Every file is written completely or not at all, and the files of one export together:
+// The report's export formats. PDF, RTF, HTML and TIFF hold all pages in one file; GIF, BMP and
+// JPEG hold one page each, every further page written beside the first with its number ("_2",
+// "_3") before the extension. Every file is written completely or not at all, and the files of one export together:
 // a failed export leaves nothing behind and the files that were there before as they were.
 
 #include "core/storage/file_failure.h"
@@ -37,8 +37,9 @@ std::optional<ReportFormat> reportFormatOfSuffix(const QString &path);
 std::optional<QString> reportExportPath(const QString &chosen, ReportFormat format);
 // GIF, BMP, JPEG and TIFF: pages as pictures, at a resolution the user chooses.
 bool isPictureFormat(ReportFormat format);
-// "report_2.gif" for "report.gif": where the second page of a one-page format goes.
-QString secondPagePath(const QString &path);
+// Where page `page` (from 0) of a one-page format goes: `path` itself for the first, "report_2.gif"
+// and "report_3.gif" for "report.gif" for the second and the third.
+QString reportPagePath(const QString &path, int page);
 // The files an export to `path` writes.
 QStringList reportExportFiles(const FilledReport &report, ReportFormat format, const QString &path);
 

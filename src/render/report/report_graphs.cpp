@@ -3,7 +3,12 @@
 #include "core/estimation/chart_model.h"
 #include "render/charts/chart_export.h"
 #include "render/charts/chart_style.h"
+#include "render/charts/tornado_painter.h"
 #include "render/report/report_template.h"
+
+#include <QBuffer>
+#include <QPainter>
+#include <QSvgGenerator>
 
 #include <cmath>
 
@@ -12,6 +17,12 @@ namespace wattmark {
 namespace {
 
 constexpr double MillimetresPerInch = 25.4;
+
+QSize referencePixels(const QSizeF &millimetres)
+{
+    return QSize(static_cast<int>(std::lround(millimetres.width() / MillimetresPerInch * ChartReferenceDpi)),
+                 static_cast<int>(std::lround(millimetres.height() / MillimetresPerInch * ChartReferenceDpi)));
+}
 
 } // namespace
 
@@ -28,14 +39,34 @@ ReportGraphCharts reportGraphCharts(const EstimateResults &results, ApplicationK
 
 QSize reportGraphSize(PaperSize paper)
 {
-    const QSizeF millimetres = reportGraphFrameSize(paper);
-    return QSize(static_cast<int>(std::lround(millimetres.width() / MillimetresPerInch * ChartReferenceDpi)),
-                 static_cast<int>(std::lround(millimetres.height() / MillimetresPerInch * ChartReferenceDpi)));
+    return referencePixels(reportGraphFrameSize(paper));
+}
+
+QSize reportTornadoSize(PaperSize paper)
+{
+    return referencePixels(reportTornadoFrameSize(paper));
 }
 
 QByteArray reportChartSvg(const ReportChart &chart, const QSize &size)
 {
     return chartSvg(chart.model, chart.view, size, ChartLayout::Paper);
+}
+
+QByteArray reportTornadoSvg(const TornadoModel &tornado, const QSize &size)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QSvgGenerator generator;
+    generator.setOutputDevice(&buffer);
+    generator.setResolution(static_cast<int>(ChartReferenceDpi));
+    generator.setSize(size);
+    generator.setViewBox(QRect(QPoint(0, 0), size));
+    generator.setTitle(tornado.title);
+    generator.setDescription(QStringLiteral("Wattmark"));
+    QPainter painter(&generator);
+    paintTornado(painter, QRectF(QPointF(0, 0), QSizeF(size)), tornado, ChartMedium::Paper);
+    painter.end();
+    return buffer.data();
 }
 
 } // namespace wattmark

@@ -1,6 +1,7 @@
 #include "render/report/report_painter.h"
 
 #include "render/charts/chart_painter.h"
+#include "render/charts/tornado_painter.h"
 
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
@@ -75,6 +76,15 @@ QRectF pictureArea(const QRectF &place, const QSizeF &size, const ReportTemplate
     return area;
 }
 
+// A chart or the tornado, laid out for paper in `place`.
+void paintReportGraph(QPainter &painter, const QRectF &place, const ReportPicture &picture)
+{
+    if (picture.chart)
+        paintChartOnPaper(painter, place, picture.chart->model, picture.chart->view);
+    else if (picture.tornado)
+        paintTornado(painter, place, *picture.tornado, ChartMedium::Paper);
+}
+
 QRectF toDevice(const QRectF &millimetres, double xScale, double yScale)
 {
     return QRectF(millimetres.x() * xScale, millimetres.y() * yScale, millimetres.width() * xScale,
@@ -129,7 +139,7 @@ std::vector<PlacedReportObject> layoutReportPage(const FilledReport &report, int
                 continue;
             item.picturePath = object.content.picture.isEmpty() ? layout.picture : object.content.picture;
             // A chart is laid out for its place and takes all of it.
-            if (!item.picture->chart)
+            if (!item.picture->isGraph())
                 item.place = pictureArea(layout.place, item.picture->size, layout);
             break;
         case ReportObjectKind::Frame:
@@ -161,8 +171,8 @@ void paintReportPage(QPainter &painter, const FilledReport &report, int page)
             break;
         }
         case ReportObjectKind::Picture:
-            if (object.picture->chart)
-                paintChartOnPaper(painter, place, object.picture->chart->model, object.picture->chart->view);
+            if (object.picture->isGraph())
+                paintReportGraph(painter, place, *object.picture);
             else if (object.picture->drawing)
                 object.picture->drawing->render(&painter, place);
             else
@@ -187,7 +197,7 @@ QImage reportPictureImage(const ReportPicture &picture, const QSize &size)
 {
     QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::white);
-    if (picture.chart && picture.size.width() > 0 && size.width() > 0) {
+    if (picture.isGraph() && picture.size.width() > 0 && size.width() > 0) {
         // The chart as on the page: its own size is that of its place, at 96 dots per inch.
         const double dotsPerInch = ChartReferenceDpi * size.width() / picture.size.width();
         image.setDotsPerMeterX(static_cast<int>(std::lround(dotsPerInch / 0.0254)));
@@ -195,8 +205,8 @@ QImage reportPictureImage(const ReportPicture &picture, const QSize &size)
     }
     QPainter painter(&image);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
-    if (picture.chart)
-        paintChartOnPaper(painter, QRectF(QPointF(0, 0), size), picture.chart->model, picture.chart->view);
+    if (picture.isGraph())
+        paintReportGraph(painter, QRectF(QPointF(0, 0), size), picture);
     else if (picture.drawing)
         picture.drawing->render(&painter, QRectF(QPointF(0, 0), size));
     else

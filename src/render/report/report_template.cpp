@@ -57,6 +57,7 @@ ReportTemplate ReportTemplate::fromJson(const QByteArray &json)
         ReportTemplatePage templatePage;
         const QJsonObject pageObject = pageValue.toObject();
         templatePage.stretchBody = pageObject.value(u"body").toString() == u"stretch";
+        templatePage.part = pageObject.value(u"part").toString();
         const QJsonArray objects = pageValue.isArray() ? pageValue.toArray() : pageObject.value(u"objects").toArray();
         for (const QJsonValue &value : objects) {
             const QJsonObject object = value.toObject();
@@ -137,13 +138,27 @@ QSizeF paperSheetSize(PaperSize paper)
     return paper == PaperSize::A4 ? QSizeF(210, 297) : QSizeF(215.9, 279.4);
 }
 
-QSizeF reportGraphFrameSize(PaperSize paper)
+namespace {
+
+QSizeF objectSize(PaperSize paper, QStringView name)
 {
     for (const ReportTemplatePage &page : ReportTemplate::standard(paper).pages)
         for (const ReportTemplateObject &object : page.objects)
-            if (object.name == u"ENERGY_PICTURE1")
+            if (object.name == name)
                 return object.place.size();
     return {};
+}
+
+} // namespace
+
+QSizeF reportGraphFrameSize(PaperSize paper)
+{
+    return objectSize(paper, u"ENERGY_PICTURE1");
+}
+
+QSizeF reportTornadoFrameSize(PaperSize paper)
+{
+    return objectSize(paper, u"SENS_TORNADO");
 }
 
 } // namespace wattmark

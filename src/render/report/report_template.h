@@ -1,5 +1,5 @@
 #pragma once
-// The energy report's template: two pages of named objects (texts, pictures, frames and white
+// The energy report's template: pages of named objects (texts, pictures, frames and white
 // fills), each with its place and size in millimetres and its font. The template is data of ours,
 // resources/report/energy_report.json, compiled into the program, and is drawn on Letter paper.
 //
@@ -43,6 +43,7 @@ struct ReportTemplatePage
 {
     std::vector<ReportTemplateObject> objects; // in drawing order
     bool stretchBody {false}; // the body above the footer line takes the height a taller paper adds
+    QString part; // the part of the report the page belongs to ("sensitivity"); empty: always shown
 };
 
 struct ReportTemplate
@@ -70,5 +71,7 @@ QSizeF paperSheetSize(PaperSize paper);
 // The size in millimetres of the frames the graphs of the report's second page are drawn into,
 // on `paper`.
 QSizeF reportGraphFrameSize(PaperSize paper);
+// The size in millimetres of the frame the savings' tornado of the sensitivity page is drawn into.
+QSizeF reportTornadoFrameSize(PaperSize paper);
 
 } // namespace wattmark

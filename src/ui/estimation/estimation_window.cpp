@@ -427,6 +427,9 @@ ReportData EstimationWindow::reportContent() const
     // Only while the estimate's duty cycle is the one the log gave.
     data.measuredDutyNote
         = measuredSourceReportLine(checkedMeasuredSource(measuredSource(), m_figures.inputs.dutyPercent));
+    // Against the comparison the results page shows.
+    if (m_context.setup.sensitivityReport)
+        data.sensitivity = sensitivity();
     return data;
 }
 
