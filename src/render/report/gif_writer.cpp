@@ -143,15 +143,20 @@ QByteArray encodeGif(const QImage &image, QString *error)
         for (int x = 0; x < width; ++x)
             ++counts[line[x] | 0xff000000u];
     }
+    // In the order of their values, not the hash's (which changes from run to run): the same
+    // picture gives the same file.
     std::vector<QRgb> palette;
     if (counts.size() <= PaletteSize) {
         for (auto it = counts.cbegin(); it != counts.cend(); ++it)
             palette.push_back(it.key());
+        std::sort(palette.begin(), palette.end());
     } else {
         std::vector<ColourCount> colours;
         colours.reserve(counts.size());
         for (auto it = counts.cbegin(); it != counts.cend(); ++it)
             colours.push_back({it.key(), it.value()});
+        std::sort(colours.begin(), colours.end(),
+                  [](const ColourCount &a, const ColourCount &b) { return a.colour < b.colour; });
         palette = medianCut(std::move(colours), PaletteSize);
     }
     QHash<QRgb, GifByteType> indexOf;
