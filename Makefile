@@ -5,6 +5,7 @@
 #   make install  Release build, installed under PREFIX (default /usr/local; DESTDIR stages it)
 #   make package  Release build, then the Debian package build/release/wattmark_VERSION_ARCH.deb
 #   make windows  the Windows installer and zip, cross-built (Qt for Windows built once into a cache)
+#   make windows-test  the test suite cross-built for Windows and run under Wine
 
 JOBS    ?= $(shell nproc)
 RELEASE := build/release
@@ -16,7 +17,7 @@ ARGS    ?=
 
 CMAKE_COMMON := -G Ninja -DCMAKE_EXPORT_COMPILE_COMMANDS=ON
 
-.PHONY: all deps build run install package test fuzz fuzz-build bench translations format format-check clean windows-qt windows
+.PHONY: all deps build run install package test fuzz fuzz-build bench translations format format-check clean windows-qt windows windows-test
 
 all: build
 
@@ -100,6 +101,11 @@ windows-qt:
 # Wattmark-<version>-windows-x64.zip. Builds Qt for Windows first when its cache lacks it.
 windows:
 	@JOBS=$(JOBS) scripts/windows/build
+
+# The test suite cross-built for Windows (build/windows-tests) and run under Wine on Xvfb, with the
+# Windows command line checked against the Linux one and the installer installed and removed.
+windows-test:
+	@JOBS=$(JOBS) scripts/windows/test
 
 FORMATTED := src tests bench fuzz tools
 

@@ -63,8 +63,9 @@ HandOverOutcome handOverToDrawingProgram(const QString &path, char *const argv[]
 #endif
 }
 
-QString drawingProgramFailure(const QString &path, const DrawingProgramFailure &failure)
+QString drawingProgramFailure(const QString &program, const DrawingProgramFailure &failure)
 {
+    const QString path = QDir::toNativeSeparators(program); // as the user writes it
     if (failure.errnoValue == ENOENT) {
         return QStringLiteral("wattmark-cli: ")
             + QCoreApplication::translate("wattmark-cli", "the program that draws charts and reports is missing: %1")

@@ -2,6 +2,7 @@
 // display.
 
 #include "cli/cli_main.h"
+#include "support/cli_run.h"
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -150,7 +151,7 @@ void TestCli::runsWithoutDisplay()
     cli.start(QStringLiteral(WATTMARK_CLI_PATH), {QStringLiteral("--version")});
     QVERIFY(cli.waitForFinished(60000));
     QCOMPARE(cli.exitCode(), 0);
-    QCOMPARE(cli.readAllStandardOutput(), QByteArray("Quenvar Wattmark 1.01.03\n"));
+    QCOMPARE(wattmark::testing::consoleText(cli.readAllStandardOutput()), QStringLiteral("Quenvar Wattmark 1.01.03\n"));
     QCOMPARE(cli.readAllStandardError(), QByteArray());
 
     cli.start(QStringLiteral(WATTMARK_CLI_PATH), {QStringLiteral("--no-such-option")});

@@ -5,6 +5,7 @@
 #include "cli/cli_main.h"
 #include "core/numbers/number_format.h"
 #include "support/cli_run.h"
+#include "support/system_reason.h"
 
 #include <QDir>
 #include <QFile>
@@ -188,12 +189,14 @@ void TestCliChart::filesThatFail_data()
     QTest::newRow("cooling tower") << "tower.QVX"
                                    << "out.png"
                                    << "cooling tower";
-    QTest::newRow("output folder missing") << fixture("default_fan.QVX") << "no/such/folder/out.pdf"
-                                           << "wattmark-cli chart: " + m_folder.filePath("no/such/folder/out.pdf")
-            + ": " + QString::fromLocal8Bit(std::strerror(ENOENT)) + '\n';
-    QTest::newRow("output below a regular file") << fixture("default_fan.QVX") << "tower.QVX/out.svg"
-                                                 << "wattmark-cli chart: " + m_folder.filePath("tower.QVX/out.svg")
-            + ": " + QString::fromLocal8Bit(std::strerror(ENOTDIR)) + '\n';
+    QTest::newRow("output folder missing")
+        << fixture("default_fan.QVX") << "no/such/folder/out.pdf"
+        << "wattmark-cli chart: " + QDir::toNativeSeparators(m_folder.filePath("no/such/folder/out.pdf")) + ": "
+            + testing::systemReason(ENOENT, testing::PathNotFound) + '\n';
+    QTest::newRow("output below a regular file")
+        << fixture("default_fan.QVX") << "tower.QVX/out.svg"
+        << "wattmark-cli chart: " + QDir::toNativeSeparators(m_folder.filePath("tower.QVX/out.svg")) + ": "
+            + testing::systemReason(ENOTDIR, testing::PathNotFound) + '\n';
     QTest::newRow("duty cycle of 90") << "duty90.QVX"
                                       << "out.svg"
                                       << "duty90.QVX: Total Duty Cycle Percentages should equal 100%\n"

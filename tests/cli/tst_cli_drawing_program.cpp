@@ -138,6 +138,9 @@ void TestCliDrawingProgram::guiModulesLoaded()
     // The dynamic loader tells every library it loads, the drawing program's after the hand-over too.
     QFETCH(QStringList, arguments);
     QFETCH(bool, guiLoaded);
+#ifdef Q_OS_WIN
+    QSKIP("told by the ELF loader (LD_DEBUG); Windows' loader tells nothing");
+#endif
 
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("LD_DEBUG"), QStringLiteral("libs"));
@@ -225,8 +228,19 @@ void TestCliDrawingProgram::drawingProgramCannotBeStarted()
 
     CopiedTree tree;
     QVERIFY(tree.make(present));
+#ifdef Q_OS_WIN
+    // Windows runs any file it can read that is a program: this one is not.
+    if (present) {
+        QFile drawing(tree.drawing);
+        QVERIFY(drawing.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        drawing.write("not a program\r\n");
+    }
+    const QString drawingPath = QDir::toNativeSeparators(tree.drawing);
+#else
     if (present)
         QVERIFY(QFile::setPermissions(tree.drawing, QFile::ReadOwner | QFile::WriteOwner));
+    const QString drawingPath = tree.drawing;
+#endif
 
     const QString output = m_folder.filePath(QStringLiteral("never.png"));
     const Run run = testing::runProgram(
@@ -234,7 +248,7 @@ void TestCliDrawingProgram::drawingProgramCannotBeStarted()
         QProcessEnvironment::systemEnvironment(), tree.cli);
     QCOMPARE(run.exitCode, 1);
     QCOMPARE(run.out, QString());
-    QVERIFY2(run.err.startsWith(message.arg(tree.drawing)), qPrintable(run.err));
+    QVERIFY2(run.err.startsWith(message.arg(drawingPath)), qPrintable(run.err));
     QVERIFY2(run.err.endsWith(u'\n') && run.err.count(u'\n') == 1, qPrintable(run.err));
     QVERIFY(!QFile::exists(output));
 

@@ -6,7 +6,9 @@
 #include "cli/cli_main.h"
 #include "core/numbers/number_format.h"
 #include "support/cli_run.h"
+#include "support/system_reason.h"
 #include "support/environment_override.h"
+#include "support/user_setup_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -239,6 +241,8 @@ void TestCliEstimate::energyAndLifetime()
     QFETCH(double, discount);
     QFETCH(double, escalation);
 
+    if (!setup.isEmpty())
+        SKIP_WITHOUT_SETUP_FILE();
     const QString setupPath = QDir(m_configHome->path()).filePath(QStringLiteral("Quenvar/QVE_DE/SETUP"));
     if (!setup.isEmpty()) {
         QVERIFY(QDir().mkpath(QFileInfo(setupPath).absolutePath()));
@@ -543,7 +547,7 @@ void TestCliEstimate::messagesInGerman()
               {QStringLiteral("--language"), QStringLiteral("de"), QStringLiteral("estimate"), duty, bad});
     QVERIFY(cli.waitForFinished(60000));
     QCOMPARE(cli.exitCode(), 1);
-    const QStringList errors = QString::fromUtf8(cli.readAllStandardError()).split(u'\n');
+    const QStringList errors = testing::consoleText(cli.readAllStandardError()).split(u'\n');
     QCOMPARE(errors.mid(0, 2),
              (QStringList {duty + QStringLiteral(": Die Summe der Prozentwerte des Arbeitszyklus muss 100% ergeben"),
                            duty + QStringLiteral(": Die eingegebenen Prozentwerte ergeben zurzeit: 90%")}));
@@ -551,7 +555,7 @@ void TestCliEstimate::messagesInGerman()
     QCOMPARE(errors[2], bad + QStringLiteral(": Fehler in Zeile : 8 !"));
     QCOMPARE(errors[102], bad + QStringLiteral(": ... und 2 weitere Fehler"));
     QCOMPARE(errors[103], QString());
-    QVERIFY(cli.readAllStandardOutput().startsWith(bad.toUtf8() + '\n'));
+    QVERIFY(testing::consoleText(cli.readAllStandardOutput()).startsWith(bad + u'\n'));
 }
 
 void TestCliEstimate::filesThatCannotBeEstimated_data()
@@ -560,7 +564,7 @@ void TestCliEstimate::filesThatCannotBeEstimated_data()
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("missing file") << QByteArray() << 1 << "No such file";
+    QTest::newRow("missing file") << QByteArray() << 1 << testing::systemReason(ENOENT, testing::FileNotFound);
     QTest::newRow("cooling tower") << QByteArray("[APPLICATION]\r\nCOOLING TOWER\r\n[POWER]\r\nKW\r\n"
                                                  "[CURRENCY MODE]\r\n0\r\n")
                                    << 1 << "cooling tower";

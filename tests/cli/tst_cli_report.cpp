@@ -6,6 +6,9 @@
 #include "render/charts/chart_view.h"
 #include "support/cli_run.h"
 #include "support/environment_override.h"
+#include "support/host_tools.h"
+#include "support/system_reason.h"
+#include "support/user_setup_file.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -43,8 +46,8 @@ Run report(const QStringList &arguments, const QString &configHome, const QStrin
     if (!process.waitForFinished(60000))
         return run;
     run.exitCode = process.exitCode();
-    run.out = QString::fromUtf8(process.readAllStandardOutput());
-    run.err = QString::fromUtf8(process.readAllStandardError());
+    run.out = wattmark::testing::consoleText(process.readAllStandardOutput());
+    run.err = wattmark::testing::consoleText(process.readAllStandardError());
     return run;
 }
 
@@ -116,6 +119,7 @@ private slots:
 
 void TestCliReport::reportWithTheUsersSettings()
 {
+    SKIP_WITHOUT_SETUP_FILE();
     QTemporaryDir config, output;
     QVERIFY(QDir(config.path()).mkpath(QStringLiteral("Quenvar/QVE")));
     const QString settingsPath = config.filePath(QStringLiteral("Quenvar/QVE/SETUP"));
@@ -138,6 +142,7 @@ void TestCliReport::reportWithTheUsersSettings()
                            config.path());
     QCOMPARE(run.exitCode, 0);
     QVERIFY2(run.err.isEmpty(), qPrintable(run.err));
+    SKIP_WITHOUT_HOST_TOOLS("the PDF");
     const QString text = pdfText(pdf);
     QVERIFY2(text.contains(QStringLiteral("Quenvar Engineering")), qPrintable(text));
     QVERIFY(text.contains(QStringLiteral("Ben Miller")));
@@ -171,12 +176,12 @@ void TestCliReport::exitCodes_data()
     QTest::newRow("two project files") << QStringList {fan, fan, "-o", "OUT/r.pdf"} << 2
                                        << "more than one project file";
     QTest::newRow("missing project") << QStringList {"OUT/missing.QVX", "-o", "OUT/r.pdf"} << 1 << "missing.QVX";
-    QTest::newRow("report into a missing folder")
-        << QStringList {fan, "-o", "OUT/missing/r.gif"} << 1
-        << "wattmark-cli report: OUT/missing/r.gif: " + QString::fromLocal8Bit(std::strerror(ENOENT)) + '\n';
-    QTest::newRow("report below a regular file")
-        << QStringList {fan, "-o", "PROJECTS/duty101.QVX/r.pdf"} << 1
-        << "wattmark-cli report: PROJECTS/duty101.QVX/r.pdf: " + QString::fromLocal8Bit(std::strerror(ENOTDIR)) + '\n';
+    QTest::newRow("report into a missing folder") << QStringList {fan, "-o", "OUT/missing/r.gif"} << 1
+                                                  << "wattmark-cli report: OUT/missing/r.gif: "
+            + wattmark::testing::systemReason(ENOENT, wattmark::testing::PathNotFound) + '\n';
+    QTest::newRow("report below a regular file") << QStringList {fan, "-o", "PROJECTS/duty101.QVX/r.pdf"} << 1
+                                                 << "wattmark-cli report: PROJECTS/duty101.QVX/r.pdf: "
+            + wattmark::testing::systemReason(ENOTDIR, wattmark::testing::PathNotFound) + '\n';
     QTest::newRow("duty cycle of 101") << QStringList {"PROJECTS/duty101.QVX", "-o", "OUT/r.pdf"} << 1
                                        << "duty101.QVX: Percentages entered currently equal: 101%\n";
 }
@@ -198,6 +203,9 @@ void TestCliReport::exitCodes()
     for (QString &argument : arguments)
         placeIn(argument);
     placeIn(message);
+#ifdef Q_OS_WIN
+    message = QDir::toNativeSeparators(message); // the paths in it as the user writes them there
+#endif
     const Run run = report(arguments, config.path());
     QCOMPARE(run.exitCode, exitCode);
     QVERIFY2(run.err.contains(message), qPrintable(run.err));
@@ -233,6 +241,7 @@ void TestCliReport::noPictureFolderNeeded()
     QVERIFY2(!run.err.contains(QStringLiteral("wattmark-cli")), qPrintable(run.err));
     QCOMPARE(filesBelow(output.path()), (QStringList {QStringLiteral("not a folder"), file}));
     if (file.endsWith(QStringLiteral(".pdf"))) {
+        SKIP_WITHOUT_HOST_TOOLS("the PDF");
         const QString text = pdfText(path);
         for (const char *title :
              {"Annual Operating Cost / Fan Application", "Percentage Time per percentage Flow Graph for Fans"})
@@ -311,6 +320,8 @@ void TestCliReport::paper()
     QFETCH(QByteArray, stored);
     QFETCH(QString, pageSize);
 
+    if (!stored.isEmpty())
+        SKIP_WITHOUT_SETUP_FILE();
     QTemporaryDir config, output;
     if (!stored.isEmpty()) {
         QVERIFY(QDir(config.path()).mkpath(QStringLiteral("Quenvar/QVE")));
@@ -324,6 +335,7 @@ void TestCliReport::paper()
                                + arguments,
                            config.path());
     QCOMPARE(run.exitCode, 0);
+    SKIP_WITHOUT_HOST_TOOLS("the PDF");
     QProcess info;
     info.start(QStringLiteral("pdfinfo"), {pdf});
     QVERIFY(info.waitForFinished(60000));

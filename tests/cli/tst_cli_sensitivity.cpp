@@ -8,6 +8,7 @@
 #include "core/storage/settings_store.h"
 #include "support/cli_run.h"
 #include "support/environment_override.h"
+#include "support/user_setup_file.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -133,6 +134,7 @@ void TestCliSensitivity::jsonObject()
 void TestCliSensitivity::spansOfTheSetupAndTheProject()
 {
     // The setup gives the hours 20 %, the project file the energy price 50 %.
+    SKIP_WITHOUT_SETUP_FILE();
     {
         IniSettingsStore store(settingsFilePath(Language::German));
         SensitivityRanges ranges;

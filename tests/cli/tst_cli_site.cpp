@@ -4,6 +4,7 @@
 
 #include "cli/cli_main.h"
 #include "support/cli_run.h"
+#include "support/host_tools.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -164,6 +165,7 @@ void TestCliSite::filesWritten()
     const QString pdf = folder.filePath(QStringLiteral("site.pdf"));
     run = site({QStringLiteral("-o"), pdf, siteFolder()});
     QCOMPARE(run.exitCode, int(cli::ExitFailure)); // the two files that are not estimated
+    SKIP_WITHOUT_HOST_TOOLS("the PDF");
     QProcess text;
     text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
     QVERIFY(text.waitForFinished(60000));

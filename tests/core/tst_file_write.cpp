@@ -3,6 +3,7 @@
 // or none is.
 
 #include "core/storage/file_write.h"
+#include "support/system_reason.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,7 +14,9 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#ifndef Q_OS_WIN
 #include <sys/resource.h>
+#endif
 
 using namespace wattmark;
 
@@ -51,11 +54,12 @@ void TestFileWrite::failureNamesTheFileAndTheReason_data()
 {
     QTest::addColumn<QString>("file"); // below the test's folder, which holds a regular file "file"
     QTest::addColumn<int>("errnoValue"); // the system's reason; 0: Qt's own words
+    QTest::addColumn<int>("windowsError"); // the same on Windows
 
     // Root may write anywhere; none of these can be written by anyone.
-    QTest::newRow("a folder that does not exist") << "missing/p.QVX" << ENOENT;
-    QTest::newRow("below a regular file") << "file/p.QVX" << ENOTDIR;
-    QTest::newRow("a path that is a folder") << "folder" << 0;
+    QTest::newRow("a folder that does not exist") << "missing/p.QVX" << ENOENT << int(testing::PathNotFound);
+    QTest::newRow("below a regular file") << "file/p.QVX" << ENOTDIR << int(testing::PathNotFound);
+    QTest::newRow("a path that is a folder") << "folder" << 0 << 0;
 }
 
 // writeFile and writeFilesTogether fail alike, and writeProblem finds the same without writing.
@@ -63,6 +67,7 @@ void TestFileWrite::failureNamesTheFileAndTheReason()
 {
     QFETCH(QString, file);
     QFETCH(int, errnoValue);
+    QFETCH(int, windowsError);
 
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
@@ -80,7 +85,7 @@ void TestFileWrite::failureNamesTheFileAndTheReason()
         QVERIFY(failure);
         QCOMPARE(failure->path, path);
         if (errnoValue != 0)
-            QCOMPARE(failure->reason, QString::fromLocal8Bit(std::strerror(errnoValue)));
+            QCOMPARE(failure->reason, testing::systemReason(errnoValue, testing::WindowsError(windowsError)));
         QVERIFY(!failure->reason.isEmpty());
         QCOMPARE(failure->text(), QDir::toNativeSeparators(path) + QStringLiteral(": ") + failure->reason);
     }
@@ -95,6 +100,9 @@ void TestFileWrite::fullDiskKeepsTheEarlierFile()
     QVERIFY(!writeFile(path, QByteArray("the saved project\r\n")));
     QVERIFY(!writeProblem(path));
 
+#ifdef Q_OS_WIN
+    QSKIP("the full disk is a file size limit here, which only POSIX systems have");
+#else
     // The disk fills up halfway through the new contents.
     struct rlimit previous
     {
@@ -113,6 +121,7 @@ void TestFileWrite::fullDiskKeepsTheEarlierFile()
     QCOMPARE(failure->reason, QString::fromLocal8Bit(std::strerror(EFBIG)));
     QCOMPARE(fileBytes(path), QByteArray("the saved project\r\n"));
     QCOMPARE(allFilesIn(folder.path()), QStringList {"project.QVX"});
+#endif
 }
 
 void TestFileWrite::failedMoveIntoPlaceKeepsTheEarlierFiles_data()
@@ -191,7 +200,8 @@ void TestFileWrite::earlierFileThatCannotGoBackIsKept()
     const QString kept = folder.filePath(left.first());
     QCOMPARE(fileBytes(kept), QByteArray("earlier b"));
     QCOMPARE(failure->path, c);
-    QVERIFY2(failure->reason.endsWith(QStringLiteral("; the earlier file %1 is kept as %2").arg(b, kept)),
+    QVERIFY2(failure->reason.endsWith(QStringLiteral("; the earlier file %1 is kept as %2")
+                                          .arg(QDir::toNativeSeparators(b), QDir::toNativeSeparators(kept))),
              qPrintable(failure->reason));
 }
 

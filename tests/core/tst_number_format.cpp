@@ -49,7 +49,11 @@ private:
     bool m_active {false};
 };
 
+#ifdef Q_OS_WIN
+const QByteArray GermanCLocale = "German_Germany.1252"; // the C library's name for it on Windows
+#else
 const QByteArray GermanCLocale = "de_DE.UTF-8";
+#endif
 
 } // namespace
 
@@ -142,7 +146,7 @@ void TestNumberFormat::formatNumber()
 
     CNumericLocale numericLocale(cLocale);
     if (numericLocale.failed())
-        QFAIL("the C locale de_DE.UTF-8 is missing: scripts/install-deps generates it");
+        QFAIL("the German C locale is missing: scripts/install-deps generates it");
 
     QCOMPARE(FormatNumber(decimals, value, separators), expected);
     // The program-wide separators give the same text.
@@ -414,7 +418,7 @@ void TestNumberFormat::parseLocaleNumber()
 
     CNumericLocale numericLocale(cLocale);
     if (numericLocale.failed())
-        QFAIL("the C locale de_DE.UTF-8 is missing: scripts/install-deps generates it");
+        QFAIL("the German C locale is missing: scripts/install-deps generates it");
 
     const auto explicitParse = wattmark::parseLocaleNumber(text, separators);
     COMPARE_EXACT(explicitParse.value, value);

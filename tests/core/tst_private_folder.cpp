@@ -20,12 +20,26 @@ constexpr QFileDevice::Permissions OwnerOnly = QFileDevice::ReadOwner | QFileDev
 constexpr QFileDevice::Permissions GroupAndOthers = QFileDevice::ReadGroup | QFileDevice::WriteGroup
     | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
 
+// Windows has no owner-only permission bits: there the folder lies in the user's own temporary
+// folder, in the user's profile, which other users cannot read.
 bool ownerOnly(const QString &folder)
 {
     const QFileInfo info(folder);
+#ifdef Q_OS_WIN
+    return info.isDir() && !info.isSymLink();
+#else
     return info.isDir() && !info.isSymLink() && (info.permissions() & GroupAndOthers) == 0
         && (info.permissions() & OwnerOnly) == OwnerOnly;
+#endif
 }
+
+#ifdef Q_OS_WIN
+constexpr char UserRuntimeVariable[] = "TMP"; // %TMP%, else %TEMP%: the user's temporary folder
+constexpr char TemporaryVariable[] = "TMP";
+#else
+constexpr char UserRuntimeVariable[] = "XDG_RUNTIME_DIR";
+constexpr char TemporaryVariable[] = "TMPDIR";
+#endif
 
 } // namespace
 
@@ -48,7 +62,9 @@ void TestPrivateFolder::madeInParent_data()
     QTest::newRow("nothing: made") << "nothing" << true;
     QTest::newRow("our folder: reused") << "folder 0700" << true;
     QTest::newRow("our folder open to others: closed") << "folder 0777" << true;
+#ifndef Q_OS_WIN // a link there is a shortcut file, which is a file
     QTest::newRow("a link to a folder: not followed") << "link" << false;
+#endif
     QTest::newRow("a file: left alone") << "file" << false;
     QTest::newRow("parent missing") << "no parent" << false;
 }
@@ -113,7 +129,7 @@ void TestPrivateFolder::runtimeFolderByDefault()
     QTemporaryDir runtime;
     QVERIFY(runtime.isValid());
     QVERIFY(QFile::setPermissions(runtime.path(), OwnerOnly));
-    const EnvironmentOverride runtimeDir("XDG_RUNTIME_DIR", runtime.path());
+    const EnvironmentOverride runtimeDir(UserRuntimeVariable, runtime.path());
     PrivateFolder folder;
     const QString path = folder.path();
 
@@ -125,7 +141,10 @@ void TestPrivateFolder::noFolderAtAll()
 {
     QTemporaryDir root;
     QVERIFY(root.isValid());
-    const EnvironmentOverride tempDir("TMPDIR", root.filePath(QStringLiteral("no-temp")));
+#ifdef Q_OS_WIN
+    QSKIP("Windows always names a temporary folder");
+#endif
+    const EnvironmentOverride tempDir(TemporaryVariable, root.filePath(QStringLiteral("no-temp")));
     PrivateFolder folder(root.filePath(QStringLiteral("no-runtime")));
     const QString path = folder.path();
     const QString file = folder.filePath(QStringLiteral("report.pdf"));

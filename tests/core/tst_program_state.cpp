@@ -5,6 +5,7 @@
 #include "core/state/program_state.h"
 #include "core/state/startup_settings.h"
 #include "core/storage/settings_store.h"
+#include "support/system_reason.h"
 #include "support/unwritable_settings.h"
 
 #include <QDir>
@@ -88,7 +89,12 @@ void TestProgramState::commandLineFileMustBeAnExistingFile()
     QVERIFY(!isExistingFile(QString()));
     QVERIFY(!isExistingFile(folder.path())); // a folder names no project
     QVERIFY(!isExistingFile(folder.filePath(QStringLiteral("missing.QVX"))));
+#ifdef Q_OS_WIN
+    QCOMPARE(programFolderOf(QStringLiteral("C:/Program Files/Quenvar/Wattmark/wattmark.exe")),
+             QStringLiteral("C:/Program Files/Quenvar/Wattmark"));
+#else
     QCOMPARE(programFolderOf(QStringLiteral("/opt/wattmark/bin/wattmark")), QStringLiteral("/opt/wattmark/bin"));
+#endif
 }
 
 void TestProgramState::startupSettings_data()
@@ -264,7 +270,7 @@ void TestProgramState::iniStoreInUnwritablePlace()
     QCOMPARE(problem->kind, SettingsProblem::CannotWrite);
     // The folder that could not be made, below the file in its way, and the system's reason.
     QCOMPARE(problem->failure.path, unwritable.blocker() + QStringLiteral("/QVE_DE"));
-    QCOMPARE(problem->failure.reason, QString::fromLocal8Bit(std::strerror(ENOTDIR)));
+    QCOMPARE(problem->failure.reason, testing::systemReason(ENOTDIR, testing::PathNotFound));
     QCOMPARE(state.showWelcomeAtStart, true);
     QCOMPARE(state.showIntroPanel, true);
 }

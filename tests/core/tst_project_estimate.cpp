@@ -4,10 +4,13 @@
 
 #include "core/numbers/number_format.h"
 #include "core/pipeline/project_estimate.h"
+#include "support/system_reason.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cerrno>
 
 using namespace wattmark;
 
@@ -110,8 +113,9 @@ void TestProjectEstimate::oneFile_data()
         << "Total Duty Cycle Percentages should equal 100%\nPercentages entered currently equal: 99%"
         << ApplicationKind::None << "" << true;
     QTest::newRow("missing file") << QByteArray() << true << QStringList()
-                                  << int(ProjectNotEstimated::Reason::Unreadable) << "No such file"
-                                  << ApplicationKind::None << "" << true;
+                                  << int(ProjectNotEstimated::Reason::Unreadable)
+                                  << testing::systemReason(ENOENT, testing::FileNotFound) << ApplicationKind::None << ""
+                                  << true;
     // Asked once, though the file is checked and then loaded; OK keeps the value the program
     // starts with.
     QTest::newRow("unreadable line, OK") << badEnergyPrice << true << badLine << Estimated << fanDrive

@@ -17,11 +17,12 @@
 #include "support/exact_compare.h"
 #include "support/reader_answers.h"
 #include "support/registered_parameters.h"
+#include "support/system_reason.h"
 
 #include <cerrno>
 #include <cstring>
 #include <memory>
-#include <sys/stat.h>
+#include <sys/stat.h> // mkfifo, where there are named pipes in the file system
 
 using namespace wattmark;
 using wattmark::testing::ReaderAnswers;
@@ -498,10 +499,13 @@ void TestProjectFile::filesThatCannotBeRead_data()
 {
     QTest::addColumn<QString>("file"); // in the test's folder, which holds "folder.QVX" and "pipe.QVX"
     QTest::addColumn<int>("errnoValue");
+    QTest::addColumn<int>("windowsError"); // the same on Windows
 
-    QTest::newRow("missing") << "missing.QVX" << ENOENT;
-    QTest::newRow("a folder") << "folder.QVX" << EISDIR;
-    QTest::newRow("a pipe") << "pipe.QVX" << EINVAL; // must not wait for a writer
+    QTest::newRow("missing") << "missing.QVX" << ENOENT << int(testing::FileNotFound);
+    QTest::newRow("a folder") << "folder.QVX" << EISDIR << int(testing::SameAsPosix);
+#ifndef Q_OS_WIN
+    QTest::newRow("a pipe") << "pipe.QVX" << EINVAL << int(testing::SameAsPosix); // must not wait for a writer
+#endif
 }
 
 // Read at once or line by line, the failure names the file and gives the system's reason; no
@@ -510,10 +514,13 @@ void TestProjectFile::filesThatCannotBeRead()
 {
     QFETCH(QString, file);
     QFETCH(int, errnoValue);
+    QFETCH(int, windowsError);
 
     QTemporaryDir folder;
     QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("folder.QVX")));
+#ifndef Q_OS_WIN
     QCOMPARE(mkfifo(QFile::encodeName(folder.filePath(QStringLiteral("pipe.QVX"))).constData(), 0600), 0);
+#endif
     const QString path = folder.filePath(file);
     auto parameters = testing::registeredParameters();
     ReaderAnswers answers;
@@ -524,7 +531,7 @@ void TestProjectFile::filesThatCannotBeRead()
     for (const FileOutcome &failure : {read.failure, small.failure}) {
         QVERIFY(failure);
         QCOMPARE(failure->path, path);
-        QCOMPARE(failure->reason, QString::fromLocal8Bit(std::strerror(errnoValue)));
+        QCOMPARE(failure->reason, testing::systemReason(errnoValue, testing::WindowsError(windowsError)));
     }
     QVERIFY(!read.accepted);
     QVERIFY(answers.messages.isEmpty());

@@ -52,10 +52,12 @@ void TestRecentFiles::hiddenEntries()
 {
     QTemporaryDir folder;
     QVERIFY(QDir::setCurrent(folder.path()));
+#ifndef Q_OS_WIN // where "*" may stand in a file name
     QFile created(QStringLiteral("*star.QVX"));
     QVERIFY(created.open(QIODevice::WriteOnly));
     created.close();
     QVERIFY(isExistingFile(QStringLiteral("*star.QVX")));
+#endif
     // An entry beginning with "*" is never shown, even when such a file exists; neither is a file
     // that is gone, a folder or an empty entry.
     RecentFileList files {QStringLiteral("*star.QVX"), folder.filePath(QStringLiteral("vanished.QVX")), folder.path(),

@@ -10,6 +10,7 @@
 #include "core/site/site_table.h"
 #include "core/site/site_texts.h"
 #include "core/site/site_xlsx.h"
+#include "support/host_tools.h"
 
 #include <QDir>
 #include <QFile>
@@ -296,6 +297,7 @@ void TestSiteTable::xlsxReadBackByAnotherReader()
     const FileOutcome failure = writeSiteXlsx(path, m_rows, table, view.comparison);
     QVERIFY2(!failure, failure ? qPrintable(failure->text()) : "");
 
+    SKIP_WITHOUT_HOST_TOOLS("the workbook");
     const QString script = QStringLiteral(R"(
 import sys, openpyxl
 sheet = openpyxl.load_workbook(sys.argv[1]).active

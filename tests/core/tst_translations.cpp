@@ -82,6 +82,9 @@ void TestTranslations::everyLookedUpTextHasGermanTranslation()
 {
     // Extract the texts from the sources as they are now, so a text added without running
     // lupdate is caught as well as one left untranslated.
+#ifdef Q_OS_WIN
+    QSKIP("the sources are checked with the build machine's lupdate, in the Linux test run");
+#endif
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     const QString fresh = folder.filePath(QStringLiteral("fresh_de.ts"));

@@ -18,6 +18,7 @@
 #include "render/report/report_painter.h"
 #include "render/report/rtf_writer.h"
 #include "support/duty_strings.h"
+#include "support/host_tools.h"
 #include "support/recording_paint_device.h"
 #include "support/sample_inputs.h"
 
@@ -223,6 +224,7 @@ void TestReportExport::formatsOpenInTheirReaders()
     const QSize letterAt100Dpi(850, 1100);
     switch (format) {
     case ReportFormat::Pdf: {
+        SKIP_WITHOUT_HOST_TOOLS("the PDF");
         const QString info = run(QStringLiteral("pdfinfo"), {path});
         QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\n"))), qPrintable(info));
         QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Creator:\\s+Quenvar Wattmark 1"))), qPrintable(info));
@@ -271,6 +273,8 @@ void TestReportExport::formatsOpenInTheirReaders()
         break;
     }
     case ReportFormat::Tiff: {
+        if (!QImageReader::supportedImageFormats().contains("tiff"))
+            QSKIP("this Qt has no TIFF reader (its image formats module)");
         QImageReader reader(path);
         QCOMPARE(reader.imageCount(), 2);
         for (int page = 0; page < 2; ++page) {
@@ -458,8 +462,10 @@ void TestReportExport::exportReplacesTheEarlierFiles()
     QCOMPARE(allFilesIn(folder.path()), (QStringList {"out.gif", "out_2.gif"}));
     QVERIFY(fileBytes(path).startsWith("GIF8"));
     QVERIFY(fileBytes(folder.filePath(QStringLiteral("out_2.gif"))).startsWith("GIF8"));
+#ifndef Q_OS_WIN // which has no group and other permissions
     QCOMPARE(QFile::permissions(path) & (QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther),
              QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
+#endif
 }
 
 void TestReportExport::textsFitTheirPlaces_data()
@@ -736,6 +742,7 @@ void TestReportExport::reportOnA4()
     const QString path = folder.filePath(QStringLiteral("a4.pdf"));
     const FileOutcome failure = exportReport(report, ReportFormat::Pdf, path);
     QVERIFY2(!failure, qPrintable(why(failure)));
+    SKIP_WITHOUT_HOST_TOOLS("the PDF");
     const QString info = run(QStringLiteral("pdfinfo"), {path});
     QVERIFY2(info.contains(
                  QRegularExpression(QStringLiteral("Page size:\\s+595(\\.\\d+)? x 84[12](\\.\\d+)? pts \\(A4\\)"))),
@@ -842,6 +849,7 @@ void TestReportExport::graphsAreTextOnPaper()
     const QString drawings = folder.filePath(QStringLiteral("drawings.pdf"));
     QVERIFY(!exportReport(report, ReportFormat::Pdf, charts));
     QVERIFY(!exportReport(withDrawings, ReportFormat::Pdf, drawings));
+    SKIP_WITHOUT_HOST_TOOLS("the PDF");
     const QString text
         = run(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QStringLiteral("2"), charts, QStringLiteral("-")});
     for (const auto &chart : graphs)

@@ -3,6 +3,7 @@
 
 #include "core/numbers/number_format.h"
 #include "render/site/site_report.h"
+#include "support/host_tools.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -83,6 +84,7 @@ void TestSiteReport::pages_data()
 
 void TestSiteReport::pages()
 {
+    SKIP_WITHOUT_HOST_TOOLS("the PDF");
     QFETCH(int, projects);
     QFETCH(PaperSize, paper);
     QFETCH(int, tablePages);

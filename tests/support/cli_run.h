@@ -35,6 +35,17 @@ inline CliRun runCli(const QString &command, QStringList arguments)
     return run;
 }
 
+// What a program wrote to a stream, as text with "\n" line ends: a Windows console program ends
+// its lines with "\r\n".
+inline QString consoleText(const QByteArray &bytes)
+{
+    QString text = QString::fromUtf8(bytes);
+#ifdef Q_OS_WIN
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+#endif
+    return text;
+}
+
 // `program` (the real wattmark-cli unless told) run with `arguments` in `environment`; an exit
 // code of -1 when it did not end normally within a minute.
 inline CliRun runProgram(const QStringList &arguments,
@@ -48,8 +59,8 @@ inline CliRun runProgram(const QStringList &arguments,
     if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
         return run;
     run.exitCode = process.exitCode();
-    run.out = QString::fromUtf8(process.readAllStandardOutput());
-    run.err = QString::fromUtf8(process.readAllStandardError());
+    run.out = consoleText(process.readAllStandardOutput());
+    run.err = consoleText(process.readAllStandardError());
     return run;
 }
 

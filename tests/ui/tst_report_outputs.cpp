@@ -5,6 +5,7 @@
 
 #include "core/state/private_folder.h"
 #include "support/environment_override.h"
+#include "support/host_tools.h"
 #include "support/report_page_fixture.h"
 #include "ui/estimation/estimation_window.h"
 #include "ui/estimation/report_outputs.h"
@@ -59,6 +60,7 @@ QString pdfInfo(const QString &path)
 // The report on `pages` letter sheets: three with the sensitivity page, which a new setup shows.
 void verifyLetterPages(const QString &path, int pages = 3)
 {
+    SKIP_WITHOUT_HOST_TOOLS("the PDF");
     const QString info = pdfInfo(path);
     QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\n").arg(pages))), qPrintable(info));
     QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+612 x 792 pts \\(letter\\)"))),
@@ -223,6 +225,7 @@ void TestReportOutputs::outputsFollowThePaperOfTheSetup()
     fixture.press("BitBtn28");
     fixture.press("BitBtn25");
     QCOMPARE(papers, (QList<QPageSize::PageSizeId> {QPageSize::A4, QPageSize::A4}));
+    SKIP_WITHOUT_HOST_TOOLS("the PDF");
     for (const char *file : {"preview.pdf", "printed.pdf"}) {
         const QString info = pdfInfo(fixture.output.filePath(QLatin1String(file)));
         QVERIFY2(info.contains(

@@ -3,8 +3,10 @@
 
 #include "core/storage/file_failure.h"
 #include "support/fake_services.h"
+#include "support/user_setup_file.h"
 #include "ui/shell/unhandled_error.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -104,10 +106,11 @@ void TestShellServices::fileFailureIsShown_data()
     const QString exportError = QStringLiteral("An error occurred during export of the report !");
     QTest::newRow("the file and the system's reason")
         << FileFailure::fromErrno(QStringLiteral("/home/anna/Halle 3.QVX"), ENOSPC) << QString()
-        << QStringLiteral("/home/anna/Halle 3.QVX: ") + noSpace;
+        << QDir::toNativeSeparators(QStringLiteral("/home/anna/Halle 3.QVX: ")) + noSpace;
     QTest::newRow("after the program's sentence")
         << FileFailure::fromErrno(QStringLiteral("/home/anna/report.pdf"), ENOSPC) << exportError
-        << exportError + QStringLiteral("\n\n/home/anna/report.pdf: ") + noSpace;
+        << exportError + QStringLiteral("\n\n") + QDir::toNativeSeparators(QStringLiteral("/home/anna/report.pdf: "))
+            + noSpace;
     QTest::newRow("the program's sentence alone") << FileFailure {} << exportError << exportError;
 }
 
@@ -177,6 +180,7 @@ void TestShellServices::programStartsAndWritesItsSettings()
 {
     QFETCH(QStringList, arguments);
     QFETCH(QString, settingsFile);
+    SKIP_WITHOUT_SETUP_FILE();
 
     QTemporaryDir configHome;
     QVERIFY(configHome.isValid());

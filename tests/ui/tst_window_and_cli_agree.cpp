@@ -9,6 +9,7 @@
 #include "support/cli_run.h"
 #include "support/environment_override.h"
 #include "support/report_page_fixture.h"
+#include "support/user_setup_file.h"
 #include "ui/estimation/estimation_window.h"
 
 #include <QComboBox>
@@ -70,6 +71,7 @@ void TestWindowAndCliAgree::lifetimeValueOfTheSetup()
 {
     QFETCH(QByteArray, values);
     QFETCH(QString, terms);
+    SKIP_WITHOUT_SETUP_FILE();
 
     QTemporaryDir config, output;
     const QString setupPath = QDir(config.path()).filePath(QStringLiteral("Quenvar/QVE/SETUP"));

@@ -1,0 +1,106 @@
+#!/usr/bin/env bash
+# The Windows command line, run under Wine, against the Linux one built from the same sources:
+# the same figures to the cent (`estimate --json`, German and English), the same site overview,
+# the report in all seven formats, and the same text in the report's PDF.
+#
+#   same_as_linux.sh LINUX_CLI WINDOWS_CLI WINE_RUN FIXTURES
+set -euo pipefail
+
+linux_cli=$1
+windows_cli=$2
+wine_run=$3
+fixtures=$4
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+# Both with an empty program setup: the Linux one in its own configuration folder, the Windows one
+# in the registry of a Wine prefix of its own.
+export XDG_CONFIG_HOME=$work/config
+mkdir -p "$XDG_CONFIG_HOME"
+export WINEPREFIX=$work/prefix
+WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" wine wineboot --init >/dev/null 2>&1
+wineserver --wait
+trap 'wineserver -k 2>/dev/null || true; rm -rf "$work"' EXIT
+
+failures=0
+fail() {
+    echo "FAIL: $*" >&2
+    failures=$((failures + 1))
+}
+
+# The Windows console writes CRLF; the texts are otherwise compared byte for byte.
+run_windows() {
+    "$wine_run" "$windows_cli" "$@" | tr -d '\r'
+}
+
+projects=(default_fan.QVX pump_static_head.QVX pump_two_custom_curves.QVX fan_zero_curve_value.QVX
+    site/cooling_water_pump.QVX site/exhaust_fan.QVX site/return_fan_duty_99.QVX site/supply_fan.QVX)
+
+for language in de en; do
+    for project in "${projects[@]}"; do
+        name=$(basename "$project" .QVX)
+        # A project that cannot be estimated gives the same messages and exit code.
+        { "$linux_cli" estimate --json --language "$language" "$fixtures/$project" 2>&1 && echo "exit 0" \
+            || echo "exit $?"; } >"$work/$name.$language.linux.json"
+        { "$wine_run" "$windows_cli" estimate --json --language "$language" "$fixtures/$project" 2>&1 \
+            && echo "exit 0" || echo "exit $?"; } | tr -d '\r' >"$work/$name.$language.windows.json"
+        cmp -s "$work/$name.$language.linux.json" "$work/$name.$language.windows.json" \
+            || { fail "estimate --json --language $language $project differs:"; \
+                 diff "$work/$name.$language.linux.json" "$work/$name.$language.windows.json" | head -20 >&2; }
+    done
+    "$linux_cli" site --json --language "$language" "$fixtures/site" >"$work/site.$language.linux.json" 2>/dev/null || true
+    run_windows site --json --language "$language" "$fixtures/site" >"$work/site.$language.windows.json" 2>/dev/null || true
+    # The file names in the overview are each system's own paths; everything else is the same.
+    sed -i 's|"[^"]*[/\\]\([^/\\"]*\.QVX\)"|"\1"|g' "$work/site.$language.linux.json" "$work/site.$language.windows.json"
+    cmp -s "$work/site.$language.linux.json" "$work/site.$language.windows.json" \
+        || { fail "site --json --language $language differs:"; \
+             diff "$work/site.$language.linux.json" "$work/site.$language.windows.json" | head -20 >&2; }
+done
+
+# The site overview's Excel workbook: the same cells, number formats and bold as on Linux.
+"$linux_cli" site --language en -o "$work/linux.xlsx" "$fixtures/site" >/dev/null 2>&1 || true
+"$wine_run" "$windows_cli" site --language en -o "$work/windows.xlsx" "$fixtures/site" >/dev/null 2>&1 || true
+cells() {
+    /usr/bin/python3 -c '
+import sys, openpyxl
+sheet = openpyxl.load_workbook(sys.argv[1]).active
+for row in sheet.iter_rows():
+    for c in row:
+        if c.value is not None:
+            value = c.value.rsplit("/", 1)[-1].rsplit("\\", 1)[-1] if isinstance(c.value, str) else c.value
+            print(c.coordinate, repr(value), c.number_format, c.font.b)
+' "$1"
+}
+if ! cells "$work/windows.xlsx" >"$work/windows.cells" 2>&1; then
+    fail "the Windows program wrote no readable workbook: $(head -3 "$work/windows.cells")"
+elif ! cells "$work/linux.xlsx" >"$work/linux.cells" || ! cmp -s "$work/linux.cells" "$work/windows.cells"; then
+    fail "the site workbook differs:"
+    diff "$work/linux.cells" "$work/windows.cells" | head -20 >&2
+fi
+
+# The report: every format written, the PDF's text the same as on Linux.
+for format in pdf rtf html gif bmp jpg tif; do
+    out=$work/report-windows.$format
+    run_windows report "$fixtures/default_fan.QVX" --language en -o "$out" >/dev/null
+    written=$(find "$work" -maxdepth 1 -name "report-windows*.$format" | wc -l)
+    [ "$written" -ge 1 ] || fail "report to .$format wrote no file"
+    find "$work" -maxdepth 1 -name "report-windows*.$format" -size -100c -exec echo "FAIL: {} is nearly empty" \; \
+        | grep . >&2 && failures=$((failures + 1))
+done
+for language in de en; do
+    "$linux_cli" report "$fixtures/default_fan.QVX" --language "$language" -o "$work/linux.$language.pdf" >/dev/null
+    run_windows report "$fixtures/default_fan.QVX" --language "$language" -o "$work/windows.$language.pdf" >/dev/null
+    # In the order the page draws them: the layout mode's spacing follows each system's glyph
+    # placement to the fraction of a point.
+    pdftotext -raw "$work/linux.$language.pdf" "$work/linux.$language.txt"
+    pdftotext -raw "$work/windows.$language.pdf" "$work/windows.$language.txt"
+    cmp -s "$work/linux.$language.txt" "$work/windows.$language.txt" \
+        || { fail "the report's PDF text differs ($language):"; \
+             diff "$work/linux.$language.txt" "$work/windows.$language.txt" | head -30 >&2; }
+done
+
+if [ "$failures" -ne 0 ]; then
+    echo "$failures difference(s) between the Windows and the Linux command line" >&2
+    exit 1
+fi
+echo "the Windows command line gives the Linux one's figures, site overview and report text"
