@@ -6,8 +6,8 @@
 #include "cli/cli_main.h"
 #include "core/numbers/number_format.h"
 #include "support/cli_run.h"
-#include "support/system_reason.h"
 #include "support/environment_override.h"
+#include "support/system_reason.h"
 #include "support/user_setup_file.h"
 
 #include <QDir>

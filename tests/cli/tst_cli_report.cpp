@@ -392,6 +392,8 @@ void TestCliReport::sensitivityPageFollowsTheSetup()
     QFETCH(QByteArray, settings);
     QFETCH(int, pages);
     QFETCH(QStringList, onPageThree);
+    if (!settings.isEmpty())
+        SKIP_WITHOUT_SETUP_FILE();
 
     QTemporaryDir config, output;
     QVERIFY(writeSettings(config, settings));
@@ -401,6 +403,7 @@ void TestCliReport::sensitivityPageFollowsTheSetup()
         config.path());
     QCOMPARE(run.exitCode, 0);
     QVERIFY2(run.err.isEmpty(), qPrintable(run.err));
+    SKIP_WITHOUT_HOST_TOOLS("the PDF");
     QCOMPARE(pdfPages(pdf), pages);
     const QString third = pdfText(pdf, 3, 3);
     for (const QString &expected : onPageThree)
@@ -409,6 +412,7 @@ void TestCliReport::sensitivityPageFollowsTheSetup()
 
 void TestCliReport::sensitivityPageLeavesTheFirstPages()
 {
+    SKIP_WITHOUT_SETUP_FILE();
     QTemporaryDir on, off, output;
     QVERIFY(writeSettings(off, "[SENSITIVITY]\nREPORT=0\n"));
     const QString withPage = output.filePath(QStringLiteral("on.pdf"));

@@ -911,6 +911,7 @@ void TestReportExport::sensitivityPageInEveryFormat()
     const QByteArray bytes = fileBytes(path);
     switch (format) {
     case ReportFormat::Pdf: {
+        SKIP_WITHOUT_HOST_TOOLS("the PDF");
         const QString info = run(QStringLiteral("pdfinfo"), {path});
         QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\n").arg(pages))), qPrintable(info));
         if (on) {
@@ -938,6 +939,8 @@ void TestReportExport::sensitivityPageInEveryFormat()
         break;
     }
     case ReportFormat::Tiff:
+        if (!QImageReader::supportedImageFormats().contains("tiff"))
+            QSKIP("this Qt has no TIFF reader (its image formats module)");
         QCOMPARE(QImageReader(path).imageCount(), pages);
         break;
     case ReportFormat::Gif:
