@@ -29,6 +29,14 @@ Q_DECLARE_METATYPE(wattmark::MailResult)
 Q_DECLARE_METATYPE(wattmark::MailMessage)
 Q_DECLARE_METATYPE(wattmark::MessageIcon)
 
+// The desktop's xdg-email is the Linux hand-over; on Windows the mail goes to Simple MAPI, which
+// windows/tst_mapi_mail_transport tests.
+#ifdef Q_OS_WIN
+#define SKIP_WITHOUT_XDG_EMAIL() QSKIP("xdg-email is the Linux hand-over of the mail")
+#else
+#define SKIP_WITHOUT_XDG_EMAIL()
+#endif
+
 namespace {
 
 // The Report page's PDF export as the dialog sees it: writes a small stand-in file, or fails as
@@ -338,7 +346,9 @@ void TestEmailReport::pdfExportFails_data()
     QTest::newRow("the file and the system's reason")
         << FileFailure {QStringLiteral("/run/user/1000/wattmark/report.pdf"), QStringLiteral("No space left on device"),
                         28}
-        << exportError + QStringLiteral("\n\n/run/user/1000/wattmark/report.pdf: No space left on device");
+        << exportError + QStringLiteral("\n\n")
+            + QDir::toNativeSeparators(QStringLiteral("/run/user/1000/wattmark/report.pdf"))
+            + QStringLiteral(": No space left on device");
     QTest::newRow("without a text") << FileFailure {} << exportError;
 }
 
@@ -372,6 +382,9 @@ void TestEmailReport::noFolderForTheAttachment()
 {
     // Neither the runtime folder nor the temporary folder can take a folder of ours: the user is
     // told, and the mail still goes to the mail program, without the attachment.
+#ifdef Q_OS_WIN
+    QSKIP("Windows always names a temporary folder");
+#endif
     EmailDialog dialog;
     const EnvironmentOverride tempDir("TMPDIR", dialog.root.filePath(QStringLiteral("no-temp")));
     dialog.test.context.privateFolder = PrivateFolder(dialog.root.filePath(QStringLiteral("no-runtime")));
@@ -484,6 +497,7 @@ void TestEmailReport::xdgEmailArguments_data()
 
 void TestEmailReport::xdgEmailArguments()
 {
+    SKIP_WITHOUT_XDG_EMAIL();
     QFETCH(MailMessage, mail);
     QFETCH(QStringList, arguments);
 
@@ -510,6 +524,7 @@ void TestEmailReport::xdgEmailExitCodes_data()
 
 void TestEmailReport::xdgEmailExitCodes()
 {
+    SKIP_WITHOUT_XDG_EMAIL();
     QFETCH(QString, exit);
     QFETCH(int, code);
 
@@ -524,6 +539,7 @@ void TestEmailReport::xdgEmailExitCodes()
 
 void TestEmailReport::xdgEmailMissing()
 {
+    SKIP_WITHOUT_XDG_EMAIL();
     QTemporaryDir emptyBin;
     QVERIFY(emptyBin.isValid());
     const EnvironmentOverride path("PATH", emptyBin.path());
@@ -535,6 +551,7 @@ void TestEmailReport::xdgEmailMissing()
 
 void TestEmailReport::xdgEmailCannotRun()
 {
+    SKIP_WITHOUT_XDG_EMAIL();
     XdgEmailStandIn xdgEmail("#!/nonexistent/interpreter\n");
     XdgEmailTransport transport;
     const MailResult result = transport.send({QStringLiteral("kunde@example.com"), {}, {}, {}});
@@ -544,6 +561,7 @@ void TestEmailReport::xdgEmailCannotRun()
 
 void TestEmailReport::xdgEmailStillRunning()
 {
+    SKIP_WITHOUT_XDG_EMAIL();
     // xdg-email may wait for the mail program it started until that program ends; the dialog
     // does not wait that long.
     XdgEmailStandIn xdgEmail;
@@ -560,6 +578,7 @@ void TestEmailReport::xdgEmailStillRunning()
 
 void TestEmailReport::dialogThroughXdgEmail()
 {
+    SKIP_WITHOUT_XDG_EMAIL();
     XdgEmailStandIn xdgEmail;
     EmailDialog dialog;
     XdgEmailTransport transport;

@@ -57,7 +57,8 @@ QByteArray pdfBytes(const ChartModel &model, const ChartView &view, const QSize 
 
 } // namespace
 
-QByteArray chartSvg(const ChartModel &model, const ChartView &view, const QSize &size, ChartLayout layout)
+QByteArray svgPicture(const QSize &size, const QString &title,
+                      const std::function<void(QPainter &, const QRectF &)> &paint)
 {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
@@ -66,16 +67,22 @@ QByteArray chartSvg(const ChartModel &model, const ChartView &view, const QSize 
     generator.setResolution(static_cast<int>(ChartReferenceDpi));
     generator.setSize(size);
     generator.setViewBox(QRect(QPoint(0, 0), size));
-    generator.setTitle(model.title.trimmed());
+    generator.setTitle(title);
     generator.setDescription(QStringLiteral("Wattmark"));
     QPainter painter(&generator);
-    const QRectF whole(QPointF(0, 0), QSizeF(size));
-    if (layout == ChartLayout::Paper)
-        paintChartOnPaper(painter, whole, model, view);
-    else
-        paintChart(painter, whole, model, view);
+    paint(painter, QRectF(QPointF(0, 0), QSizeF(size)));
     painter.end();
     return buffer.data();
+}
+
+QByteArray chartSvg(const ChartModel &model, const ChartView &view, const QSize &size, ChartLayout layout)
+{
+    return svgPicture(size, model.title.trimmed(), [&](QPainter &painter, const QRectF &whole) {
+        if (layout == ChartLayout::Paper)
+            paintChartOnPaper(painter, whole, model, view);
+        else
+            paintChart(painter, whole, model, view);
+    });
 }
 
 std::optional<ChartFileFormat> chartFileFormatOf(const QString &path)

@@ -7,9 +7,12 @@
 #include "render/charts/chart_view.h"
 
 #include <QByteArray>
+#include <QPainter>
+#include <QRectF>
 #include <QSize>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 namespace wattmark {
@@ -18,6 +21,10 @@ enum class ChartFileFormat { Png, Svg, Pdf };
 
 // How a chart is laid out: for a screen, or for paper (the report's graphs).
 enum class ChartLayout { Screen, Paper };
+
+// An SVG drawing of `size` pixels of 1/96 inch with `title`, drawn by `paint` into the whole of it.
+QByteArray svgPicture(const QSize &size, const QString &title,
+                      const std::function<void(QPainter &, const QRectF &)> &paint);
 
 // The chart as an SVG drawing of `size` pixels of 1/96 inch, the chart's title as the drawing's.
 QByteArray chartSvg(const ChartModel &model, const ChartView &view, const QSize &size,

@@ -6,9 +6,7 @@
 #include "render/charts/tornado_painter.h"
 #include "render/report/report_template.h"
 
-#include <QBuffer>
 #include <QPainter>
-#include <QSvgGenerator>
 
 #include <cmath>
 
@@ -54,19 +52,9 @@ QByteArray reportChartSvg(const ReportChart &chart, const QSize &size)
 
 QByteArray reportTornadoSvg(const TornadoModel &tornado, const QSize &size)
 {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    QSvgGenerator generator;
-    generator.setOutputDevice(&buffer);
-    generator.setResolution(static_cast<int>(ChartReferenceDpi));
-    generator.setSize(size);
-    generator.setViewBox(QRect(QPoint(0, 0), size));
-    generator.setTitle(tornado.title);
-    generator.setDescription(QStringLiteral("Wattmark"));
-    QPainter painter(&generator);
-    paintTornado(painter, QRectF(QPointF(0, 0), QSizeF(size)), tornado, ChartMedium::Paper);
-    painter.end();
-    return buffer.data();
+    return svgPicture(size, tornado.title, [&](QPainter &painter, const QRectF &whole) {
+        paintTornado(painter, whole, tornado, ChartMedium::Paper);
+    });
 }
 
 } // namespace wattmark
