@@ -11,6 +11,7 @@
 #include "ui/estimation/sensitivity_panel.h"
 #include "ui/estimation/system_data_page.h"
 #include "ui/widgets/buttons.h"
+#include "ui/widgets/parameter_controls.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -118,7 +119,10 @@ EstimationWindow::EstimationWindow(AppContext &context, QWidget *parent)
     m_graphsPage->prepareOnCreate();
 }
 
-EstimationWindow::~EstimationWindow() = default;
+EstimationWindow::~EstimationWindow()
+{
+    stopCallingWhenLeft(this);
+}
 
 void EstimationWindow::addPage(QWidget *page, const QString &name, const QString &caption)
 {

@@ -6,6 +6,7 @@
 #include "ui/setup/sensitivity_group.h"
 #include "ui/widgets/limited_boxes.h"
 #include "ui/widgets/numeric_key_filter.h"
+#include "ui/widgets/parameter_controls.h"
 #include "ui/widgets/picture_widget.h"
 #include "ui/widgets/settings_problem.h"
 
@@ -139,7 +140,10 @@ SetupWindow::SetupWindow(AppContext &context, QWidget *parent)
     showForm();
 }
 
-SetupWindow::~SetupWindow() = default;
+SetupWindow::~SetupWindow()
+{
+    stopCallingWhenLeft(this);
+}
 
 void SetupWindow::buildPreferencesPage(QWidget *page)
 {

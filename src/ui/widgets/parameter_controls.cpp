@@ -20,7 +20,11 @@ public:
     EnterLeaveFilter(QLineEdit *edit, std::function<void(QLineEdit *)> onLeave)
         : QObject(edit)
         , m_onLeave(std::move(onLeave))
-    { }
+    {
+        setObjectName(Name);
+    }
+
+    static inline const QString Name = QStringLiteral("wattmark-enter-leave-filter");
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
@@ -62,6 +66,12 @@ bool showRangeCheck(QLineEdit *edit, const std::optional<RangeCheckResult> &chec
 void callWhenLeft(QLineEdit *edit, std::function<void(QLineEdit *)> onLeave)
 {
     edit->installEventFilter(new EnterLeaveFilter(edit, std::move(onLeave)));
+}
+
+void stopCallingWhenLeft(QWidget *window)
+{
+    for (QLineEdit *edit : window->findChildren<QLineEdit *>())
+        qDeleteAll(edit->findChildren<QObject *>(EnterLeaveFilter::Name, Qt::FindDirectChildrenOnly));
 }
 
 int controlTag(const QWidget *control)

@@ -23,6 +23,10 @@ int controlTag(const QWidget *control);
 // window (not when the window itself loses the focus). The edit's text is remembered each time the
 // user moves the focus into it (typed_number_refusal.h).
 void callWhenLeft(QLineEdit *edit, std::function<void(QLineEdit *)> onLeave);
+// No more calls for the edits in `window`: a window calls it as it is destroyed. Its edits lose
+// the focus only after the window's own parts are gone, and a call then would reach them (Windows
+// moves the focus out of a window being destroyed; the offscreen platform does not).
+void stopCallingWhenLeft(QWidget *window);
 
 // A range check's outcome shown in the box the user left: the checked text (with a beep when it was
 // clamped), or the refusal of a text that is not a number, the box showing again its text from when
