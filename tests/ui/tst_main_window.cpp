@@ -8,9 +8,11 @@
 #include "ui/shell/main_window.h"
 #include "ui/widgets/picture_widget.h"
 
+#include "support/system_reason.h"
 #include "ui/formulas/formula_window.h"
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -443,8 +445,9 @@ void TestMainWindow::unwritableSettingsAreReported()
     QVERIFY2(text.startsWith(QStringLiteral("The program settings cannot be saved in ") + unwritable.location()),
              qPrintable(text));
     // Then which folder could not be made and why.
-    QVERIFY2(text.endsWith(QStringLiteral("\n\n") + settings.blocker() + QStringLiteral("/QVE_DE: ")
-                           + QString::fromLocal8Bit(std::strerror(ENOTDIR))),
+    QVERIFY2(text.endsWith(QStringLiteral("\n\n")
+                           + QDir::toNativeSeparators(settings.blocker() + QStringLiteral("/QVE_DE"))
+                           + QStringLiteral(": ") + testing::systemReason(ENOTDIR, testing::PathNotFound)),
              qPrintable(text));
     // The program goes on with the defaults.
     QVERIFY(context.state.showWelcomeAtStart);

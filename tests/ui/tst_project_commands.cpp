@@ -5,6 +5,7 @@
 #include "core/numbers/number_format.h"
 #include "core/project/project_reader.h"
 #include "core/storage/file_write.h"
+#include "support/system_reason.h"
 #include "support/window_fixture.h"
 #include "ui/estimation/estimation_window.h"
 #include "ui/shell/main_window.h"
@@ -357,10 +358,12 @@ void TestProjectCommands::fileThatCannotBeReadOrWrittenIsNamed_data()
     QTest::addColumn<QByteArray>("command");
     QTest::addColumn<QString>("file"); // the file dialog's answer, in a folder holding the regular file "file"
     QTest::addColumn<int>("errnoValue");
+    QTest::addColumn<int>("windowsError"); // the same on Windows
 
     // Below a regular file nobody can write, root included.
-    QTest::newRow("Save As below a regular file") << QByteArray("SaveAsLargeButton1") << "file/Halle 3.QVX" << ENOTDIR;
-    QTest::newRow("Open a folder") << QByteArray("OpenProject") << "folder.QVX" << EISDIR;
+    QTest::newRow("Save As below a regular file")
+        << QByteArray("SaveAsLargeButton1") << "file/Halle 3.QVX" << ENOTDIR << int(testing::PathNotFound);
+    QTest::newRow("Open a folder") << QByteArray("OpenProject") << "folder.QVX" << EISDIR << int(testing::SameAsPosix);
 }
 
 // The warning names the file and gives the system's reason; nothing changes.
@@ -369,6 +372,7 @@ void TestProjectCommands::fileThatCannotBeReadOrWrittenIsNamed()
     QFETCH(QByteArray, command);
     QFETCH(QString, file);
     QFETCH(int, errnoValue);
+    QFETCH(int, windowsError);
 
     Fixture fixture;
     QVERIFY(!writeFile(fixture.folder.filePath(QStringLiteral("file")), "not a folder"));
@@ -381,7 +385,8 @@ void TestProjectCommands::fileThatCannotBeReadOrWrittenIsNamed()
     fixture.trigger(command.constData());
 
     QCOMPARE(fixture.test.messages.texts(),
-             QStringList {path + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(errnoValue))});
+             QStringList {QDir::toNativeSeparators(path) + QStringLiteral(": ")
+                          + testing::systemReason(errnoValue, testing::WindowsError(windowsError))});
     QCOMPARE(fixture.test.messages.shown[0].icon, MessageIcon::Warning);
     const ProgramState &state = fixture.test.context.state;
     QCOMPARE(state.projectActive, saving);

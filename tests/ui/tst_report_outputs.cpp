@@ -167,6 +167,9 @@ void TestReportOutputs::print()
 // which holds the graphs as drawings of their own, go ahead all the same.
 void TestReportOutputs::noPictureFolderNeeded()
 {
+#ifdef Q_OS_WIN
+    QSKIP("Windows always names a temporary folder");
+#endif
     Fixture fixture;
     QFile notAFolder(fixture.output.filePath(QStringLiteral("file")));
     QVERIFY(notAFolder.open(QIODevice::WriteOnly));

@@ -231,7 +231,8 @@ void TestReportPage::exportFailure()
     // The program's message, then the file it could not write and why.
     const QStringList messages = fixture.messages();
     QCOMPARE(messages.size(), 1);
-    QVERIFY2(messages[0].startsWith(ExportError + QStringLiteral("\n\n") + path + QStringLiteral(": ")),
+    QVERIFY2(messages[0].startsWith(ExportError + QStringLiteral("\n\n") + QDir::toNativeSeparators(path)
+                                    + QStringLiteral(": ")),
              qPrintable(messages[0]));
     QVERIFY(messages[0].size() > ExportError.size() + 2 + path.size() + 2);
     QCOMPARE(fixture.test.messages.shown[0].icon, MessageIcon::Error);
