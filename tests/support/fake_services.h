@@ -6,6 +6,7 @@
 
 #include <QDate>
 #include <QList>
+#include <QLocale>
 #include <QQueue>
 #include <QUrl>
 
@@ -89,6 +90,17 @@ public:
     QDate today() const override { return date; }
     QDate date {2026, 12, 12};
 };
+
+// A fixture project file as the program saves it on the fixed clock's day: the fixtures carry the
+// day in the C locale's short form ("12 Dec 2026"), the program writes the system's (on Windows
+// "12/12/2026").
+inline QByteArray savedOnTheFixedDay(QByteArray fixture)
+{
+    const QByteArray line("DATE       : ");
+    fixture.replace(line + "12 Dec 2026",
+                    line + QLocale::system().toString(FixedClock().date, QLocale::ShortFormat).toLatin1());
+    return fixture;
+}
 
 class RecordingExit final : public ProgramExit
 {

@@ -304,7 +304,7 @@ void TestProjectCommands::widestValuesSurviveOpenAndSave()
     fixture.trigger("SaveLargeButton");
     QCOMPARE(fixture.test.messages.texts(), QStringList {QStringLiteral("Estimation Saved!")});
     QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readAll(), bytes);
+    QCOMPARE(file.readAll(), savedOnTheFixedDay(bytes));
 }
 
 void TestProjectCommands::projectSensitivitySpansSurviveOpenAndSave()
@@ -330,7 +330,7 @@ void TestProjectCommands::projectSensitivitySpansSurviveOpenAndSave()
     fixture.trigger("SaveLargeButton");
     QCOMPARE(fixture.test.messages.texts(), QStringList {QStringLiteral("Estimation Saved!")});
     QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readAll(), bytes);
+    QCOMPARE(file.readAll(), savedOnTheFixedDay(bytes));
 }
 
 void TestProjectCommands::openingAFileThatFailsLeavesNoProject()

@@ -127,6 +127,10 @@ void TestReportPage::outputsOpenTheirDialogs()
 {
     QFETCH(QString, button);
     QFETCH(QString, dialog);
+#ifdef Q_OS_WIN
+    if (dialog == u"QPrintDialog")
+        QSKIP("Windows shows its own print dialog, which is no Qt window");
+#endif
 
     Fixture fixture;
     ModalWatch watch(200);

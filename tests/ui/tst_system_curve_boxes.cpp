@@ -167,7 +167,7 @@ void TestSystemCurveBoxes::openSaveAndNewProject()
     QCOMPARE(test.messages.texts(), QStringList {QStringLiteral("Estimation Saved!")});
     QFile saved(path);
     QVERIFY(saved.open(QIODevice::ReadOnly));
-    QCOMPARE(saved.readAll(), bytes);
+    QCOMPARE(saved.readAll(), savedOnTheFixedDay(bytes));
 
     // A new project starts without a system curve.
     window.findChild<QAction *>(QStringLiteral("dxBarButton1"))->trigger();
