@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -60,6 +61,7 @@ private slots:
     void fileFailureIsShown();
     void calculatorSearch_data();
     void calculatorSearch();
+    void windowsCalculator();
     void programStartsAndWritesItsSettings_data();
     void programStartsAndWritesItsSettings();
 };
@@ -139,6 +141,9 @@ void TestShellServices::calculatorSearch_data()
     QTest::addColumn<QString>("program");
 
     QTest::newRow("none installed") << QStringList {} << int(LaunchResult::Status::NotInstalled) << "";
+#ifdef Q_OS_WIN
+    return; // the stand-ins are shell scripts; Windows has its own calculator (windowsCalculator)
+#endif
     QTest::newRow("the first of the list wins")
         << QStringList {"kcalc", "gnome-calculator"} << int(LaunchResult::Status::Started) << "gnome-calculator";
     QTest::newRow("a later one") << QStringList {"xcalc"} << int(LaunchResult::Status::Started) << "xcalc";
@@ -163,6 +168,17 @@ void TestShellServices::calculatorSearch()
     const LaunchResult result = launcher.startCalculator();
     QCOMPARE(int(result.status), status);
     QCOMPARE(result.program, program);
+}
+
+void TestShellServices::windowsCalculator()
+{
+#ifndef Q_OS_WIN
+    QSKIP("the Windows calculator");
+#else
+    // Every Windows has it in its system folder, on the search path.
+    QCOMPARE(DesktopLauncher::commonCalculators(), QStringList {QStringLiteral("calc")});
+    QVERIFY(!QStandardPaths::findExecutable(QStringLiteral("calc")).isEmpty());
+#endif
 }
 
 void TestShellServices::programStartsAndWritesItsSettings_data()

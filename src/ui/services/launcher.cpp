@@ -18,6 +18,9 @@ DesktopLauncher::DesktopLauncher(QStringList calculators, QStringList searchPath
 
 QStringList DesktopLauncher::commonCalculators()
 {
+#ifdef Q_OS_WIN
+    return {QStringLiteral("calc")}; // the Windows calculator, on every Windows in the system folder
+#endif
     return {QStringLiteral("gnome-calculator"), QStringLiteral("kcalc"),      QStringLiteral("qalculate-qt"),
             QStringLiteral("qalculate-gtk"),    QStringLiteral("galculator"), QStringLiteral("mate-calc"),
             QStringLiteral("speedcrunch"),      QStringLiteral("kalk"),       QStringLiteral("xcalc")};
