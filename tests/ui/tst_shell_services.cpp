@@ -175,9 +175,15 @@ void TestShellServices::windowsCalculator()
 #ifndef Q_OS_WIN
     QSKIP("the Windows calculator");
 #else
-    // Every Windows has it in its system folder, on the search path.
-    QCOMPARE(DesktopLauncher::commonCalculators(), QStringList {QStringLiteral("calc")});
-    QVERIFY(!QStandardPaths::findExecutable(QStringLiteral("calc")).isEmpty());
+    // The Windows calculator is calc.exe on the search path; here a stand-in that ends at once.
+    QTemporaryDir folder;
+    const QString standIn = QStandardPaths::findExecutable(QStringLiteral("hostname"));
+    QVERIFY2(!standIn.isEmpty(), "hostname.exe, in every Windows' system folder");
+    QVERIFY(QFile::copy(standIn, folder.filePath(QStringLiteral("calc.exe"))));
+    DesktopLauncher launcher(DesktopLauncher::commonCalculators(), {folder.path()});
+    const LaunchResult result = launcher.startCalculator();
+    QCOMPARE(int(result.status), int(LaunchResult::Status::Started));
+    QCOMPARE(result.program, QStringLiteral("calc"));
 #endif
 }
 
