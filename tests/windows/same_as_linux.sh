@@ -90,13 +90,14 @@ done
 for language in de en; do
     "$linux_cli" report "$fixtures/default_fan.QVX" --language "$language" -o "$work/linux.$language.pdf" >/dev/null
     run_windows report "$fixtures/default_fan.QVX" --language "$language" -o "$work/windows.$language.pdf" >/dev/null
-    # In the order the page draws them: the layout mode's spacing follows each system's glyph
-    # placement to the fraction of a point.
-    pdftotext -raw "$work/linux.$language.pdf" "$work/linux.$language.txt"
-    pdftotext -raw "$work/windows.$language.pdf" "$work/windows.$language.txt"
+    # The characters in the order the pages draw them. Where a line breaks in a paragraph and how
+    # wide a space is follow each system's font engine to the fraction of a point, so blanks and
+    # line ends are left out of the comparison.
+    pdftotext -raw "$work/linux.$language.pdf" - | tr -d ' \n' >"$work/linux.$language.txt"
+    pdftotext -raw "$work/windows.$language.pdf" - | tr -d ' \n' >"$work/windows.$language.txt"
     cmp -s "$work/linux.$language.txt" "$work/windows.$language.txt" \
         || { fail "the report's PDF text differs ($language):"; \
-             diff "$work/linux.$language.txt" "$work/windows.$language.txt" | head -30 >&2; }
+             cmp "$work/linux.$language.txt" "$work/windows.$language.txt" >&2; }
 done
 
 if [ "$failures" -ne 0 ]; then
