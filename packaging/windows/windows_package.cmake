@@ -44,3 +44,32 @@ else()
 endif()
 
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/qt.conf DESTINATION .)
+
+# The licenses of everything the folder holds besides the program, in licenses/: the notices of
+# the sources Qt and the libraries were built from (Qt's own lists the parts qtbase bundles: zlib,
+# libpng, libjpeg, FreeType, HarfBuzz, PCRE2 ...) and the license texts those notices name. They
+# come from the Qt cache and the build machine's Debian packages, so they match what was built.
+function(wattmark_install_license source name)
+    if(NOT EXISTS "${source}")
+        message(FATAL_ERROR "The license text ${source} is missing; the Windows package must ship "
+                            "it as licenses/${name} (scripts/windows/install-deps installs it)")
+    endif()
+    install(FILES "${source}" DESTINATION licenses RENAME "${name}")
+endfunction()
+
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/licenses-README.txt DESTINATION licenses RENAME README.txt)
+wattmark_install_license(/usr/share/doc/libqt6core6/copyright Qt.txt)
+wattmark_install_license(/usr/share/doc/libqt6svg6/copyright Qt-SVG.txt)
+wattmark_install_license(${qt_prefix}/wattmark-qt.sources Qt-sources.txt)
+wattmark_install_license(${qt_prefix}/share/doc/giflib/COPYING giflib.txt)
+wattmark_install_license(/usr/share/doc/gcc-mingw-w64-x86-64-posix-runtime/copyright GCC-runtime.txt)
+wattmark_install_license(/usr/share/doc/mingw-w64-x86-64-dev/copyright MinGW-w64.txt)
+foreach(text LGPL-3 GPL-3 GPL-2)
+    wattmark_install_license(/usr/share/common-licenses/${text} ${text}.txt)
+endforeach()
+get_property(xlsxwriter_prefix GLOBAL PROPERTY WATTMARK_XLSXWRITER_PREFIX)
+if(xlsxwriter_prefix)
+    # libxlsxwriter is linked in with the zlib it needs.
+    wattmark_install_license(${xlsxwriter_prefix}/share/doc/libxlsxwriter/License.txt libxlsxwriter.txt)
+    wattmark_install_license(/usr/share/doc/libz-mingw-w64-dev/copyright zlib.txt)
+endif()

@@ -39,6 +39,12 @@ for file in wattmark.exe wattmark-cli.exe wattmark-cli-draw.exe Uninstall.exe Qt
     styles/qwindowsvistastyle.dll imageformats/qjpeg.dll translations/qtbase_de.qm; do
     [ -f "$folder/$file" ] || fail "the installer did not install $file"
 done
+# The license texts of what the folder ships, each one a text that is not empty.
+for file in README Qt Qt-SVG Qt-sources giflib libxlsxwriter zlib GCC-runtime MinGW-w64 LGPL-3 GPL-3; do
+    [ -s "$folder/licenses/$file.txt" ] || fail "the installer did not install licenses/$file.txt"
+done
+grep -q 'GNU LESSER GENERAL PUBLIC LICENSE' "$folder/licenses/LGPL-3.txt" 2>/dev/null \
+    || fail "licenses/LGPL-3.txt is not the LGPL"
 menu_entry=$(winepath -u 'C:\ProgramData\Microsoft\Windows\Start Menu\Programs\Quenvar Wattmark.lnk' 2>/dev/null)
 [ -f "$menu_entry" ] || fail "no Start menu entry at $menu_entry"
 
