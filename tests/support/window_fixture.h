@@ -168,18 +168,23 @@ template<typename Window> struct WindowFixture : ProgramFixture
     void click(const QString &name) const { mouseClickButton(window.get(), name); }
     void press(const QString &name) const { clickButton(window.get(), name); }
 
-    // Shown and on screen; fails the test otherwise.
+    // Shown, on screen and active, so that the focus moves with the keys typed; fails the test
+    // otherwise. A window system that activates windows later than it shows them (Windows) would
+    // otherwise let a key reach a window that has no focus yet.
     void show() const
     {
         window->show();
+        window->activateWindow();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
     }
-    // Shown and on screen, for a fixture's constructor, which cannot fail a test: ends the run
-    // otherwise.
+    // Shown, on screen and active, for a fixture's constructor, which cannot fail a test: ends the
+    // run otherwise.
     void showOrEnd() const
     {
         window->show();
-        if (!QTest::qWaitForWindowExposed(window.get()))
+        window->activateWindow();
+        if (!QTest::qWaitForWindowExposed(window.get()) || !QTest::qWaitForWindowActive(window.get()))
             qFatal("window not shown");
     }
 
