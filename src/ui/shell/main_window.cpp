@@ -169,10 +169,10 @@ void MainWindow::refreshStatusBar()
 {
     if (m_context.state.projectActive) {
         m_projectStatePanel->setText(QCoreApplication::translate("TForm1", "Active", "IDS_0"));
-        m_projectStatePanel->setStyleSheet(QStringLiteral("color: #c00000;"));
+        m_projectStatePanel->setStyleSheet(QStringLiteral("color: #c00000; padding: 0px 4px;"));
     } else {
         m_projectStatePanel->setText(QCoreApplication::translate("TForm1", "Not Active", "IDS_1"));
-        m_projectStatePanel->setStyleSheet(QStringLiteral("color: black;"));
+        m_projectStatePanel->setStyleSheet(QStringLiteral("color: black; padding: 0px 4px;"));
     }
     const QString name = m_projectName ? m_projectName() : QString();
     if (!name.isEmpty())
