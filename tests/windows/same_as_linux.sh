@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The Windows command line, run under Wine, against the Linux one built from the same sources:
 # the same figures to the cent (`estimate --json`, German and English), the same site overview,
-# the report in all seven formats, and the same text in the report's PDF.
+# the report in all seven formats, the same text in the report's PDF, and the user's setup read
+# from the registry as the Linux program reads it from its file.
 #
 #   same_as_linux.sh LINUX_CLI WINDOWS_CLI WINE_RUN FIXTURES
 set -euo pipefail
@@ -99,6 +100,43 @@ for language in de en; do
         || { fail "the report's PDF text differs ($language):"; \
              cmp "$work/linux.$language.txt" "$work/windows.$language.txt" >&2; }
 done
+
+# The user's setup: the same values as the Linux setup file and as the values of the Windows
+# registry key give the same figures and report, and neither is written.
+setup_file=$XDG_CONFIG_HOME/Quenvar/QVE_DE/SETUP
+mkdir -p "$(dirname "$setup_file")"
+printf '%s\n' '[VALUE]' 'CO2FACTOR=0.2' 'CO2SOURCE=Test grid' 'LIFEYEARS=3' 'DISCOUNT=12' 'ESCALATION=-5' \
+    '[SENSITIVITY]' 'REPORT=0' '[USER]' 'PREP=Ben Miller' >"$setup_file"
+cp "$setup_file" "$work/setup.before"
+setup_key='HKCU\Software\Quenvar\QVE_DE\SETUP'
+section=
+while IFS= read -r line; do
+    case $line in
+        \[*\]) section=${line:1:-1} ;;
+        *=*) WINEDEBUG=-all wine reg add "$setup_key\\$section" /v "${line%%=*}" /d "${line#*=}" /f >/dev/null 2>&1 \
+            || fail "could not write ${line%%=*} into the registry" ;;
+    esac
+done <"$setup_file"
+registry() {
+    WINEDEBUG=-all wine reg query "$setup_key" /s 2>/dev/null | tr -d '\r'
+}
+registry >"$work/registry.before"
+"$linux_cli" estimate --json --language de "$fixtures/default_fan.QVX" >"$work/setup.linux.json" 2>&1 || true
+run_windows estimate --json --language de "$fixtures/default_fan.QVX" >"$work/setup.windows.json" 2>&1 || true
+grep -q '"Test grid"' "$work/setup.windows.json" || fail "the Windows command line did not read the setup in the registry"
+cmp -s "$work/setup.linux.json" "$work/setup.windows.json" \
+    || { fail "estimate --json with the user's setup differs:"; \
+         diff "$work/setup.linux.json" "$work/setup.windows.json" | head -20 >&2; }
+"$linux_cli" report "$fixtures/default_fan.QVX" --language de -o "$work/setup.linux.pdf" >/dev/null 2>&1 || true
+run_windows report "$fixtures/default_fan.QVX" --language de -o "$work/setup.windows.pdf" >/dev/null 2>&1 || true
+pages=$(pdfinfo "$work/setup.windows.pdf" 2>/dev/null | sed -n 's/^Pages: *//p')
+[ "$pages" = 2 ] || fail "the report without the sensitivity page has ${pages:-no} pages on Windows"
+pdftotext -raw "$work/setup.linux.pdf" - 2>/dev/null | tr -d ' \n' >"$work/setup.linux.txt"
+pdftotext -raw "$work/setup.windows.pdf" - 2>/dev/null | tr -d ' \n' >"$work/setup.windows.txt"
+grep -q 'BenMiller' "$work/setup.windows.txt" || fail "the Windows report does not name who prepared it"
+cmp -s "$work/setup.linux.txt" "$work/setup.windows.txt" || fail "the report's PDF text with the user's setup differs"
+cmp -s "$setup_file" "$work/setup.before" || fail "the Linux command line wrote its setup file"
+registry | cmp -s - "$work/registry.before" || fail "the Windows command line wrote into the registry"
 
 if [ "$failures" -ne 0 ]; then
     echo "$failures difference(s) between the Windows and the Linux command line" >&2
