@@ -57,6 +57,11 @@ wine "$folder/wattmark-cli.exe" estimate --json "$project" | grep -q '"annual_sa
 wine "$folder/wattmark-cli.exe" chart "$project" -o "$work/chart.png" >/dev/null \
     && [ -s "$work/chart.png" ] || fail "wattmark-cli.exe chart wrote no picture"
 wine "$folder/wattmark.exe" --quit-when-shown "$project" || fail "wattmark.exe did not start and close"
+# The program keeps its setup in the user's part of the registry, a key for each section.
+settings_in_registry() {
+    wine reg query 'HKCU\Software\Quenvar' /s 2>/dev/null | tr -d '\r' | grep -Eq '\\QVE(_DE)?\\SETUP\\PROGRAM$'
+}
+settings_in_registry || fail "wattmark.exe wrote no setup into HKCU\\Software\\Quenvar"
 
 # The project type, and a double click on a project whose name is not plain ASCII.
 wine reg query 'HKLM\Software\Classes\.QVX' /ve | grep -q 'Quenvar.Wattmark.Project' \
@@ -88,6 +93,7 @@ for key in 'HKLM\Software\Classes\.QVX' 'HKLM\Software\Classes\Quenvar.Wattmark.
     fi
 done
 [ -f "$opened" ] || fail "the uninstaller removed the user's project"
+settings_in_registry || fail "the uninstaller removed the user's setup"
 
 if [ "$failures" -ne 0 ]; then
     echo "$failures fault(s) in the installer" >&2
