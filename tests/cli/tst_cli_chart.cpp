@@ -236,8 +236,8 @@ void TestCliChart::germanLocale()
     // Under a German locale the axis labels have the German separators; the drawing itself, its
     // coordinates written with ".", is the same as under any other locale.
     QFETCH(QByteArray, variable);
-    if (!testing::germanLocaleInstalled())
-        QSKIP("the de_DE.UTF-8 locale is not installed (locale -a); install it with locale-gen to run this test");
+    if (const QString why = testing::whyNoGermanLocale(); !why.isEmpty())
+        QSKIP(qPrintable(why));
 
     const QString german = m_folder.filePath(QStringLiteral("german-locale.svg"));
     const QString plain = m_folder.filePath(QStringLiteral("plain-locale.svg"));

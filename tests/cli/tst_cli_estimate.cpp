@@ -704,8 +704,8 @@ void TestCliEstimate::germanLocale()
     QFETCH(QByteArray, variable);
     QFETCH(QString, language);
     QFETCH(QStringList, lines);
-    if (!testing::germanLocaleInstalled())
-        QSKIP("the de_DE.UTF-8 locale is not installed (locale -a); install it with locale-gen to run this test");
+    if (const QString why = testing::whyNoGermanLocale(); !why.isEmpty())
+        QSKIP(qPrintable(why));
 
     const QString fan = fixture("default_fan.QVX");
     const Run summary

@@ -267,8 +267,8 @@ void TestCliReport::germanLocale()
     // Under a German locale the report's numbers have the German separators, the figures are the
     // same and the page is laid out as under any other locale.
     QFETCH(QByteArray, variable);
-    if (!wattmark::testing::germanLocaleInstalled())
-        QSKIP("the de_DE.UTF-8 locale is not installed (locale -a); install it with locale-gen to run this test");
+    if (const QString why = wattmark::testing::whyNoGermanLocale(); !why.isEmpty())
+        QSKIP(qPrintable(why));
 
     QTemporaryDir config, output;
     const wattmark::testing::EnvironmentOverride configHome("XDG_CONFIG_HOME", config.path());

@@ -75,15 +75,26 @@ inline CliRun runCliWithLocale(const QStringList &arguments, const char *variabl
     return runProgram(arguments, environment);
 }
 
-// Whether the system has the German locale the German users run the tool under.
-inline bool germanLocaleInstalled()
+// Why a program this test starts cannot be given the German locale through LANG or LC_ALL, as the
+// German users run it; empty when it can. Linux needs the locale installed. A Windows program takes
+// its locale from the user's regional settings (under Wine, from the locale Wine started with), not
+// from its environment; windows/same_as_linux runs the Windows program under a German locale.
+inline QString whyNoGermanLocale()
 {
+#ifdef Q_OS_WIN
+    return QStringLiteral("a Windows program takes its locale from the user's regional settings, not from LANG "
+                          "or LC_ALL");
+#else
     QProcess locales;
     locales.start(QStringLiteral("locale"), {QStringLiteral("-a")});
-    if (!locales.waitForFinished(60000))
-        return false;
-    const QString names = QString::fromLocal8Bit(locales.readAllStandardOutput()).toLower();
-    return names.contains(QStringLiteral("de_de.utf8")) || names.contains(QStringLiteral("de_de.utf-8"));
+    if (locales.waitForFinished(60000)) {
+        const QString names = QString::fromLocal8Bit(locales.readAllStandardOutput()).toLower();
+        if (names.contains(QStringLiteral("de_de.utf8")) || names.contains(QStringLiteral("de_de.utf-8")))
+            return {};
+    }
+    return QStringLiteral(
+        "the de_DE.UTF-8 locale is not installed (locale -a); install it with locale-gen to run this test");
+#endif
 }
 
 inline QString fixturePath(const char *name)

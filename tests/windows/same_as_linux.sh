@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The Windows command line, run under Wine, against the Linux one built from the same sources:
 # the same figures to the cent (`estimate --json`, German and English), the same site overview,
-# the report in all seven formats, the same text in the report's PDF, and the user's setup read
-# from the registry as the Linux program reads it from its file.
+# the report in all seven formats, the same text in the report's PDF, the number separators of
+# the system locale, and the user's setup read from the registry as the Linux program reads it
+# from its file.
 #
 #   same_as_linux.sh LINUX_CLI WINDOWS_CLI WINE_RUN FIXTURES
 set -euo pipefail
@@ -100,6 +101,28 @@ for language in de en; do
         || { fail "the report's PDF text differs ($language):"; \
              cmp "$work/linux.$language.txt" "$work/windows.$language.txt" >&2; }
 done
+
+# The number separators come from the system locale: Wine gives a Windows program the locale it
+# is started under, as Windows gives it the user's regional settings. Under a German and under an
+# English locale the Windows summary is the Linux one, in both languages of the texts.
+for locale in de_DE.UTF-8 C.UTF-8; do
+    for language in de en; do
+        LC_ALL=$locale "$linux_cli" estimate --language "$language" "$fixtures/default_fan.QVX" \
+            >"$work/locale.linux.$locale.$language.txt" 2>&1 || true
+        LC_ALL=$locale run_windows estimate --language "$language" "$fixtures/default_fan.QVX" \
+            >"$work/locale.windows.$locale.$language.txt" 2>&1 || true
+        cmp -s "$work/locale.linux.$locale.$language.txt" "$work/locale.windows.$locale.$language.txt" \
+            || { fail "estimate --language $language under the locale $locale differs:"; \
+                 diff "$work/locale.linux.$locale.$language.txt" "$work/locale.windows.$locale.$language.txt" \
+                     | head -20 >&2; }
+    done
+done
+grep -q '€ 30\.483$' "$work/locale.windows.de_DE.UTF-8.de.txt" \
+    || fail "the Windows summary under a German locale has no German thousands separator"
+grep -q '0,111 Years$' "$work/locale.windows.de_DE.UTF-8.en.txt" \
+    || fail "the Windows summary in English under a German locale has no German decimal comma"
+grep -q '€ 30,483$' "$work/locale.windows.C.UTF-8.de.txt" \
+    || fail "the Windows summary under an English locale has no English thousands separator"
 
 # The user's setup: the same values as the Linux setup file and as the values of the Windows
 # registry key give the same figures and report, and neither is written.
