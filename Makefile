@@ -1,6 +1,7 @@
 # Wattmark: the two commands that set up a fresh Debian machine and then build, run or test.
 #   make run    install what is missing, Release build, start the program
-#   make test   install what is missing, sanitizer build, the whole test suite headless
+#   make test   install what is missing, sanitizer build, the whole test suite headless, then the
+#               threaded estimates under ThreadSanitizer and the fuzz targets
 #   make bench  Release build of the benchmarks, and run them
 #   make install  Release build, installed under PREFIX (default /usr/local; DESTDIR stages it)
 #   make package  Release build, then the Debian package build/release/wattmark_VERSION_ARCH.deb
@@ -10,6 +11,7 @@
 JOBS    ?= $(shell nproc)
 RELEASE := build/release
 TESTING := build/asan
+THREADS := build/tsan
 FUZZING := build/fuzz
 FUZZ_SECONDS ?= 600
 PREFIX  ?= /usr/local
@@ -17,7 +19,7 @@ ARGS    ?=
 
 CMAKE_COMMON := -G Ninja -DCMAKE_EXPORT_COMPILE_COMMANDS=ON
 
-.PHONY: all deps build run install package test fuzz fuzz-build bench translations format format-check clean windows-qt windows windows-test
+.PHONY: all deps build run install package test thread-test fuzz fuzz-build bench translations format format-check clean windows-qt windows windows-test
 
 all: build
 
@@ -53,7 +55,19 @@ $(TESTING)/build.ninja: | deps
 test: deps format-check $(TESTING)/build.ninja fuzz-build
 	@cmake --build $(TESTING) --parallel $(JOBS)
 	cd $(TESTING) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel $(JOBS)
+	@$(MAKE) --no-print-directory thread-test
 	@$(MAKE) --no-print-directory fuzz FUZZ_SECONDS=30
+
+# The estimates that share their files among threads (the site overview, wattmark-cli estimate),
+# built with ThreadSanitizer and run: a data race fails it. ASan and TSan do not go together, so
+# this is a build of its own, of the core, the tool's estimate command and those tests alone.
+$(THREADS)/build.ninja: | deps
+	@cmake -S . -B $(THREADS) $(CMAKE_COMMON) -DCMAKE_BUILD_TYPE=Debug -DWATTMARK_SANITIZE_THREAD=ON \
+		-DWATTMARK_BUILD_TESTS=ON -DWATTMARK_BUILD_BENCH=OFF >/dev/null
+
+thread-test: deps $(THREADS)/build.ninja
+	@cmake --build $(THREADS) --parallel $(JOBS) --target thread_tests
+	cd $(THREADS) && ctest --output-on-failure --parallel $(JOBS)
 
 # The libFuzzer targets (clang, ASan, UBSan), each run for FUZZ_SECONDS: the project file reader
 # on bytes in memory (seeds: tests/fixtures) and on a file read in chunks (seeds: tests/fixtures and
