@@ -77,6 +77,8 @@ private slots:
     void badLinesAreAskedOnce();
     void captionForgetsTheClosedFile_data();
     void captionForgetsTheClosedFile();
+    void captionAfterSaveAs_data();
+    void captionAfterSaveAs();
     void recentFileThatVanished();
     void commandsWithoutAProject_data();
     void commandsWithoutAProject();
@@ -507,6 +509,63 @@ void TestProjectCommands::captionForgetsTheClosedFile()
     QVERIFY(!state.projectActive);
     QCOMPARE(state.projectFileName, QString());
     QCOMPARE(fixture.window->windowTitle(), QStringLiteral("Quenvar Wattmark"));
+}
+
+void TestProjectCommands::captionAfterSaveAs_data()
+{
+    QTest::addColumn<bool>("openFirst"); // A.QVX opened first, else a new fan project
+    QTest::addColumn<QByteArray>("command");
+    QTest::addColumn<QString>("answer"); // of the file dialog; empty: cancelled
+    QTest::addColumn<QString>("caption");
+
+    QTest::newRow("new project, Save As") << false << QByteArray("SaveAsLargeButton1") << "B.QVX"
+                                          << "Quenvar Wattmark: B.QVX";
+    QTest::newRow("new project, Save asks for the name") << false << QByteArray("SaveLargeButton") << "B"
+                                                         << "Quenvar Wattmark: B.QVX";
+    QTest::newRow("opened file saved under another name, extension forced")
+        << true << QByteArray("SaveAsLargeButton1") << "C.txt"
+        << "Quenvar Wattmark: C.QVX";
+    QTest::newRow("opened file, Save As cancelled") << true << QByteArray("SaveAsLargeButton1") << ""
+                                                    << "Quenvar Wattmark: A.QVX";
+    QTest::newRow("opened file, replacing an existing file declined")
+        << true << QByteArray("SaveAsLargeButton1") << "D.QVX"
+        << "Quenvar Wattmark: A.QVX";
+    QTest::newRow("opened file, the new file cannot be written")
+        << true << QByteArray("SaveAsLargeButton1") << "file/E.QVX"
+        << "Quenvar Wattmark: A.QVX";
+}
+
+// Once the project is written under a new name, the caption names that file; when nothing was
+// written, it still names the file the project came from.
+void TestProjectCommands::captionAfterSaveAs()
+{
+    QFETCH(bool, openFirst);
+    QFETCH(QByteArray, command);
+    QFETCH(QString, answer);
+    QFETCH(QString, caption);
+
+    Fixture fixture;
+    QVERIFY(!writeFile(fixture.folder.filePath(QStringLiteral("file")), "not a folder"));
+    QVERIFY(!writeFile(fixture.folder.filePath(QStringLiteral("D.QVX")), "keep me"));
+    if (openFirst) {
+        const QString opened = fixture.folder.filePath(QStringLiteral("A.QVX"));
+        QVERIFY(QFile::copy(QStringLiteral(WATTMARK_FIXTURES_DIR "/default_fan.QVX"), opened));
+        fixture.test.fileDialogs.answers.enqueue(opened);
+        fixture.trigger("OpenProject");
+        QCOMPARE(fixture.window->windowTitle(), QStringLiteral("Quenvar Wattmark: A.QVX"));
+    } else {
+        fixture.startChangedProject();
+        QCOMPARE(fixture.window->windowTitle(), QStringLiteral("Quenvar Wattmark"));
+    }
+    fixture.test.fileDialogs.answers.enqueue(answer.isEmpty() ? QString() : fixture.folder.filePath(answer));
+    if (answer == u"D.QVX")
+        fixture.test.messages.answers.enqueue(MessageAnswer::No); // to replacing it
+    fixture.trigger(command.constData());
+
+    QCOMPARE(fixture.window->windowTitle(), caption);
+    // The caption and the file the next Save writes agree.
+    const QString fileName = fixture.test.context.state.projectFileName;
+    QCOMPARE(QStringLiteral("Quenvar Wattmark: ") + QFileInfo(fileName).fileName(), caption);
 }
 
 void TestProjectCommands::recentFileThatVanished()

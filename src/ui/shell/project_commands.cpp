@@ -120,6 +120,11 @@ void ProjectCommands::setCaption(const QString &caption)
         m_host.window->setWindowTitle(caption);
 }
 
+void ProjectCommands::showFileInCaption(const QString &fileName)
+{
+    setCaption(QStringLiteral("Quenvar Wattmark: ") + QFileInfo(fileName).fileName());
+}
+
 void ProjectCommands::newProject()
 {
     if (!closeCurrentProject())
@@ -206,7 +211,7 @@ bool ProjectCommands::openProject(const QString &fileName, bool check)
     state.projectFileName = fileName;
     state.projectModified = false;
     state.projectActive = true;
-    setCaption(QStringLiteral("Quenvar Wattmark: ") + QFileInfo(fileName).fileName());
+    showFileInCaption(fileName);
     // A cooling tower project is open now, but there is nothing to estimate for it.
     if (const std::optional<ApplicationKind> kind = estimatedApplication(read.document)) {
         state.applicationKind = *kind;
@@ -327,6 +332,8 @@ bool ProjectCommands::saveProjectAs()
             addRecentFile(name.path);
             state.projectFileName = name.path;
             state.projectModified = false;
+            // The project is this file now: the caption names it, as after Open.
+            showFileInCaption(name.path);
             written = true;
         }
     }

@@ -78,6 +78,8 @@ private:
     void addRecentFile(const QString &fileName);
     QString fileFilter() const;
     void setCaption(const QString &caption);
+    // The main window's caption for the project kept in `fileName`: "Quenvar Wattmark: NAME.QVX".
+    void showFileInCaption(const QString &fileName);
 
     AppContext &m_context;
     ProjectCommandHost m_host;
