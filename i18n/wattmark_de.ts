@@ -2718,6 +2718,16 @@ oben</translation>
         <comment>settings unreadable</comment>
         <translation>Einige Werte des Registrierungsschlüssels %1 konnten nicht gelesen werden. Die lesbaren Einstellungen werden verwendet, die anderen erhalten ihre Standardwerte; die Werte, wie sie waren, sind in %2 aufbewahrt.</translation>
     </message>
+    <message>
+        <source>Some values of the registry key %1 could not be read. The readable settings are used, the others take their defaults. No copy of the values as they were could be made:</source>
+        <comment>settings unreadable, no copy</comment>
+        <translation>Einige Werte des Registrierungsschlüssels %1 konnten nicht gelesen werden. Die lesbaren Einstellungen werden verwendet, die anderen erhalten ihre Standardwerte. Eine Sicherungskopie der bisherigen Werte konnte nicht angelegt werden:</translation>
+    </message>
+    <message>
+        <source>The settings file %1 had lines that could not be read. The readable settings are used, the others take their defaults. No copy of the file as it was could be made:</source>
+        <comment>settings unreadable, no copy</comment>
+        <translation>Die Einstellungsdatei %1 enthielt Zeilen, die nicht gelesen werden konnten. Die lesbaren Einstellungen werden verwendet, die übrigen erhalten ihre Standardwerte. Eine Sicherungskopie der bisherigen Datei konnte nicht angelegt werden:</translation>
+    </message>
 </context>
 <context>
     <name>TGRSEL</name>

@@ -51,6 +51,8 @@ private slots:
     void webPage_data();
     void webPage();
     void unwritableSettingsAreReported();
+    void settingsFileWithUnreadableLines_data();
+    void settingsFileWithUnreadableLines();
     void formulaCalculators();
 };
 
@@ -452,6 +454,70 @@ void TestMainWindow::unwritableSettingsAreReported()
     // The program goes on with the defaults.
     QVERIFY(context.state.showWelcomeAtStart);
     QCOMPARE(statusText(window, "StatusPanel3"), QStringLiteral("Not Active"));
+}
+
+void TestMainWindow::settingsFileWithUnreadableLines_data()
+{
+    QTest::addColumn<bool>("backupBlocked"); // a folder with a file in it stands where SETUP.bad goes
+
+    QTest::newRow("the copy is kept") << false;
+    QTest::newRow("no copy can be made") << true;
+}
+
+// A settings file with a quote left open: the start uses the readable values, writes the file anew
+// and tells it once. The message says a copy of the file as it was is kept only when one is; when
+// none can be made it says so, with where and why.
+void TestMainWindow::settingsFileWithUnreadableLines()
+{
+    QFETCH(bool, backupBlocked);
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("SETUP"));
+    const QString backup = path + QStringLiteral(".bad");
+    const QByteArray original("[CUSTOMREP]\nCPINFO=\"Quenvar GmbH\nPREP=Ben Miller\n");
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(original), original.size());
+    }
+    if (backupBlocked) {
+        QVERIFY(QDir(folder.path()).mkpath(QStringLiteral("SETUP.bad/older")));
+    }
+    IniSettingsStore store(path);
+    TestContext test;
+    AppContext context {store,
+                        Services {test.messages, test.beep, test.fileDialogs, test.launcher, test.clock, test.exit,
+                                  test.exportOptions, test.mail},
+                        Language::English};
+    MainWindow window(context);
+    window.show();
+
+    QCOMPARE(test.messages.shown.size(), 1);
+    QCOMPARE(test.messages.shown[0].icon, MessageIcon::Warning);
+    const QString text = test.messages.shown[0].text;
+    if (backupBlocked) {
+        QCOMPARE(text,
+                 QStringLiteral("The settings file ") + path
+                     + QStringLiteral(" had lines that could not be read. The readable settings are used, the others "
+                                      "take their defaults. No copy of the file as it was could be made:\n\n")
+                     + QDir::toNativeSeparators(backup)
+                     + QStringLiteral(": Filename refers to a directory")); // the file writer's own words
+        QVERIFY(QFileInfo(backup).isDir()); // what was there is left as it was
+        QVERIFY(QFile::exists(backup + QStringLiteral("/older")));
+    } else {
+        QCOMPARE(text,
+                 QStringLiteral("The settings file ") + path
+                     + QStringLiteral(" had lines that could not be read. The readable settings are used, the others "
+                                      "take their defaults; the file as it was is kept as ")
+                     + backup + u'.');
+        QFile kept(backup);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), original);
+    }
+    // The readable value is used either way.
+    QCOMPARE(store.value(QStringLiteral("CUSTOMREP"), QStringLiteral("PREP")),
+             std::optional<QString>(QStringLiteral("Ben Miller")));
 }
 
 void TestMainWindow::formulaCalculators()

@@ -110,8 +110,12 @@ std::optional<QString> RegistrySettingsStore::value(const QString &section, cons
         m_unreadable.insert(id);
         m_unreadableUnreported = true;
         const QString backupKey = m_key + QStringLiteral(".bad\\") + section;
-        if (!readStoredValue(backupKey, name))
-            writeStoredValue(backupKey, name, stored->type, stored->bytes.data(), DWORD(stored->bytes.size()));
+        if (!readStoredValue(backupKey, name)) {
+            const LSTATUS status
+                = writeStoredValue(backupKey, name, stored->type, stored->bytes.data(), DWORD(stored->bytes.size()));
+            if (status != ERROR_SUCCESS && !m_backupFailure)
+                m_backupFailure = FileFailure {backupLocation() + u'\\' + section, systemMessage(status), int(status)};
+        }
     }
     return std::nullopt;
 }
@@ -134,11 +138,13 @@ std::optional<SettingsProblem> RegistrySettingsStore::save()
     if (m_writeFailure) {
         const FileFailure failure = *m_writeFailure;
         m_writeFailure.reset();
-        return SettingsProblem {SettingsProblem::CannotWrite, failure};
+        return SettingsProblem {SettingsProblem::CannotWrite, failure, {}};
     }
     if (m_unreadableUnreported) {
         m_unreadableUnreported = false;
-        return SettingsProblem {SettingsProblem::UnreadableValues, {}};
+        SettingsProblem problem {SettingsProblem::UnreadableValues, {}, m_backupFailure};
+        m_backupFailure.reset();
+        return problem;
     }
     return std::nullopt;
 }

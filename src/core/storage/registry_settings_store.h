@@ -6,8 +6,8 @@
 // A number (REG_DWORD, REG_QWORD) is read as its decimal digits. A value of any other type
 // (binary data, a list of texts) cannot be read: the setting takes its default, a copy of the
 // value is kept under the key's sibling "SETUP.bad" before the program may write over it, and the
-// outermost closing tells UnreadableValues once. Values are read and written at once; nothing is
-// held back for the closing.
+// outermost closing tells UnreadableValues once (with the reason when no copy could be written). Values are read and
+// written at once; nothing is held back for the closing.
 
 #include "core/storage/settings_store.h"
 
@@ -35,6 +35,7 @@ private:
     mutable QSet<QString> m_unreadable; // "section\name" of the values kept under backupLocation()
     mutable bool m_unreadableUnreported {false};
     std::optional<FileFailure> m_writeFailure;
+    mutable FileOutcome m_backupFailure; // the first copy under backupLocation() that could not be written
 };
 #endif
 

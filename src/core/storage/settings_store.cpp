@@ -184,9 +184,8 @@ void IniSettingsStore::load()
     const bool malformed = m_readableCopy || m_settings->status() == QSettings::FormatError;
     if (malformed && !m_malformedUnreported) {
         // The readable values are used; the file as it was is kept before it is written anew,
-        // so nothing the user had in it is lost.
-        QFile::remove(backupLocation());
-        QFile::copy(m_filePath, backupLocation());
+        // so nothing the user had in it is lost. Where no copy can be made, the report says so.
+        m_backupFailure = keepBackup();
         m_malformedUnreported = true;
     }
 }
@@ -214,9 +213,22 @@ std::optional<SettingsProblem> IniSettingsStore::save()
         m_malformedUnreported = false;
         // Written in the program's own form now: later readings are clean.
         m_settings = std::make_unique<QSettings>(m_filePath, QSettings::IniFormat);
-        return SettingsProblem {SettingsProblem::Malformed, {}};
+        SettingsProblem problem {SettingsProblem::Malformed, {}, m_backupFailure};
+        m_backupFailure.reset();
+        return problem;
     }
     return std::nullopt;
+}
+
+FileOutcome IniSettingsStore::keepBackup() const
+{
+    QFile file(m_filePath);
+    if (!file.open(QIODevice::ReadOnly))
+        return FileFailure::fromDevice(file, m_filePath);
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return FileFailure::fromDevice(file, m_filePath);
+    return writeFile(backupLocation(), bytes);
 }
 
 SettingsProblem IniSettingsStore::cannotWrite() const
@@ -233,7 +245,7 @@ SettingsProblem IniSettingsStore::cannotWrite() const
         failure = writeProblem(folder.filePath());
     if (!failure) // it can be written now: the lock file, or another program in the way for a moment
         failure = FileFailure {m_filePath, QCoreApplication::translate("FileWrite", "the file cannot be written"), 0};
-    return {SettingsProblem::CannotWrite, *failure};
+    return {SettingsProblem::CannotWrite, *failure, {}};
 }
 
 std::optional<QString> MemorySettingsStore::value(const QString &section, const QString &name) const

@@ -26,11 +26,16 @@ struct SettingsProblem
 {
     enum Kind {
         CannotWrite, // the file or its folder is not writable
-        Malformed, // the file had lines that could not be read; a copy of it was kept (backupLocation)
-        UnreadableValues, // values of the registry key could not be read; copies were kept (backupLocation)
+        Malformed, // the file had lines that could not be read; a copy of it is kept (backupLocation) unless
+                   // backupFailure
+        UnreadableValues, // values of the registry key could not be read; copies are kept (backupLocation) unless
+                          // backupFailure
     };
     Kind kind {CannotWrite};
     FileFailure failure; // CannotWrite: the file or folder that could not be written, and why
+    // Malformed, UnreadableValues: set when no copy could be kept at backupLocation(): the place
+    // and the system's reason.
+    FileOutcome backupFailure;
 };
 
 class SettingsStore
@@ -43,7 +48,7 @@ public:
     virtual void setValue(const QString &section, const QString &name, const QString &value) = 0;
     // Where the values live, for messages.
     virtual QString location() const = 0;
-    // Where a copy of an unreadable store was kept, if anywhere.
+    // Where a copy of an unreadable store is kept, if anywhere.
     virtual QString backupLocation() const { return {}; }
 
     void open();
@@ -112,11 +117,14 @@ private:
     void attach(const std::optional<QByteArray> &readable);
     // Why the store could not be written: the file or its folder, and the reason.
     SettingsProblem cannotWrite() const;
+    // Copies the file as it is to backupLocation(); why it could not, if it could not.
+    FileOutcome keepBackup() const;
 
     QString m_filePath;
     std::unique_ptr<QTemporaryDir> m_readableCopy; // set while the values come from a copy
     std::unique_ptr<QSettings> m_settings;
     bool m_malformedUnreported {false};
+    FileOutcome m_backupFailure; // of the copy made when the malformed file was first read
 };
 
 // The INI text without its lines that QSettings' reader would run on into the following lines (a

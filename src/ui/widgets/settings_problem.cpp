@@ -19,6 +19,23 @@ void reportSettingsProblem(AppContext &context, std::optional<SettingsProblem> p
                                               ": the folder or the file is not writable. The program "
                                               "works on, but changes to its setup will not be kept.",
                                               "settings not writable"));
+    else if (problem->backupFailure)
+        // No copy could be made: the message must not promise one. Where it failed and why follow.
+        showFileFailure(
+            context.services.messages, *problem->backupFailure,
+            problem->kind == SettingsProblem::UnreadableValues
+                ? QCoreApplication::translate("TForm1",
+                                              "Some values of the registry key %1 could not be read. The readable "
+                                              "settings are used, the others take their defaults. No copy of the "
+                                              "values as they were could be made:",
+                                              "settings unreadable, no copy")
+                      .arg(location)
+                : QCoreApplication::translate("TForm1",
+                                              "The settings file %1 had lines that could not be read. The readable "
+                                              "settings are used, the others take their defaults. No copy of the "
+                                              "file as it was could be made:",
+                                              "settings unreadable, no copy")
+                      .arg(location));
     else if (problem->kind == SettingsProblem::UnreadableValues)
         context.services.messages.warning(
             QCoreApplication::translate("TForm1",
