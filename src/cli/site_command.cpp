@@ -271,9 +271,11 @@ int runSite(const QStringList &arguments, Streams &streams)
     const Language language = options.language();
     ProgramSetup setup;
     SetupForm form;
-    const IniSettingsStore userSettings(settingsFilePath(language));
-    readReportSettings(userSettings, setup, form);
-    if (const QString problem = energyValueOptions.readOverSetup(options, userSettings, language, setup.energyValue);
+    // The user's setup as the window has it (read only): the company texts and logo of the report,
+    // the energy values, then the options.
+    const std::unique_ptr<SettingsStore> userSettings = userSettingsStore(language);
+    readReportSettings(*userSettings, setup, form);
+    if (const QString problem = energyValueOptions.readOverSetup(options, *userSettings, language, setup.energyValue);
         !problem.isEmpty())
         return options.usageError(streams, problem);
 
