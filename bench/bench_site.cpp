@@ -50,7 +50,7 @@ void BM_SiteTableOf1000Projects(benchmark::State &state)
     for (auto _ : state) {
         const std::vector<SiteRow> rows = estimateSite(siteProjectFiles({folder}, false), ProgramSetup());
         const SiteTable table = arrangeSite(rows, SiteView {});
-        if (table.totals.projects != SiteSize)
+        if (table.totals.front().projects != SiteSize)
             state.SkipWithError("not every project was estimated");
         benchmark::DoNotOptimize(table);
     }

@@ -3312,10 +3312,6 @@ Pumpenanwendungen mit Frequenzumrichter</translation>
         <translation>Summe (%1 Projekte)</translation>
     </message>
     <message>
-        <source>The projects use different currencies: the totals add their amounts as they are.</source>
-        <translation>Die Projekte haben verschiedene Währungen: die Summen addieren ihre Beträge, wie sie sind.</translation>
-    </message>
-    <message>
         <source>Incentive a year</source>
         <translation>Förderung pro Jahr</translation>
     </message>
@@ -3438,6 +3434,18 @@ Pumpenanwendungen mit Frequenzumrichter</translation>
     <message>
         <source>Choose a folder, or drop one here, to see its projects ranked by savings.</source>
         <translation>Wählen Sie einen Ordner oder ziehen Sie ihn hierher, um seine Projekte nach der Einsparung geordnet zu sehen.</translation>
+    </message>
+    <message>
+        <source>Power unit</source>
+        <translation>Leistungseinheit</translation>
+    </message>
+    <message>
+        <source>The projects use different currencies: each currency has a totals row of its own, and the shares are of the savings in the project&apos;s currency.</source>
+        <translation>Die Projekte haben verschiedene Währungen: Jede Währung hat eine eigene Summenzeile, und die Anteile beziehen sich auf die Einsparung in der Währung des Projekts.</translation>
+    </message>
+    <message>
+        <source>Annual savings in %1 by project (Pareto chart)</source>
+        <translation>Jährliche Einsparung in %1 je Projekt (Pareto-Diagramm)</translation>
     </message>
 </context>
 <context>

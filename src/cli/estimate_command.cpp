@@ -151,11 +151,11 @@ int runEstimate(const QStringList &arguments, Streams &streams)
     // only), then the options.
     const Language language = options.language();
     ProgramSetup setup;
-    if (const QString problem
-        = energyValueOptions.readOverSetup(options, *userSettingsStore(language), language, setup.energyValue);
+    const std::unique_ptr<SettingsStore> userSettings = userSettingsStore(language);
+    if (const QString problem = energyValueOptions.readOverSetup(options, *userSettings, language, setup.energyValue);
         !problem.isEmpty())
         return options.usageError(streams, problem);
-    setup.sensitivityRanges = peekSensitivityRanges(IniSettingsStore(settingsFilePath(language)));
+    setup.sensitivityRanges = peekSensitivityRanges(*userSettings);
 
     DutyReplacement duty;
     if (options.isSet(dutyFromOption)) {

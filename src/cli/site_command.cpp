@@ -93,6 +93,43 @@ void writeRow(JsonWriter &json, const SiteRow &row, const SiteLine &line, SiteCo
     json.endObject();
 }
 
+// `withAmounts` false: the amounts are null (totals across currencies have none).
+void writeTotals(JsonWriter &json, const SiteTotals &totals, bool withAmounts = true)
+{
+    const auto amount = [&](double value) {
+        if (withAmounts)
+            json.value(value);
+        else
+            json.null();
+    };
+    json.beginObject();
+    json.key("projects");
+    json.value(totals.projects);
+    json.key("currency"); // null: the projects have different currencies
+    if (!withAmounts || totals.currency.isEmpty())
+        json.null();
+    else
+        json.value(totals.currency);
+    json.key("drive_cost");
+    amount(totals.driveCost);
+    json.key("annual_savings");
+    amount(totals.annualSavings);
+    json.key("energy_savings_kwh");
+    json.value(totals.energySavingsKwh);
+    json.key("co2_avoided_kg");
+    json.value(totals.co2AvoidedKg);
+    json.key("npv");
+    amount(totals.npv);
+    json.key("incentive");
+    amount(totals.incentive);
+    json.key("payback_years");
+    if (withAmounts)
+        json.value(totals.paybackYears);
+    else
+        json.null();
+    json.endObject();
+}
+
 QByteArray siteJson(const std::vector<SiteRow> &rows, const SiteTable &table, SiteComparison comparison)
 {
     JsonWriter json;
@@ -104,31 +141,26 @@ QByteArray siteJson(const std::vector<SiteRow> &rows, const SiteTable &table, Si
     for (const SiteLine &line : table.lines)
         writeRow(json, rows[std::size_t(line.row)], line, comparison);
     json.endArray();
-    const SiteTotals &totals = table.totals;
-    json.key("totals");
-    json.beginObject();
-    json.key("projects");
-    json.value(totals.projects);
-    json.key("currency"); // null: the projects have different currencies
-    if (totals.mixedCurrencies || totals.currency.isEmpty())
-        json.null();
-    else
-        json.value(totals.currency);
-    json.key("drive_cost");
-    json.value(totals.driveCost);
-    json.key("annual_savings");
-    json.value(totals.annualSavings);
-    json.key("energy_savings_kwh");
-    json.value(totals.energySavingsKwh);
-    json.key("co2_avoided_kg");
-    json.value(totals.co2AvoidedKg);
-    json.key("npv");
-    json.value(totals.npv);
-    json.key("incentive");
-    json.value(totals.incentive);
-    json.key("payback_years");
-    json.value(totals.paybackYears);
-    json.endObject();
+    // One currency: its totals, as ever. Several: "totals" keeps what adds up across them (the
+    // projects, kWh and CO2) with null amounts, and "totals_by_currency" has each currency's.
+    if (!table.mixedCurrencies()) {
+        json.key("totals");
+        writeTotals(json, table.totals.front());
+    } else {
+        SiteTotals site;
+        for (const SiteTotals &totals : table.totals) {
+            site.projects += totals.projects;
+            site.energySavingsKwh += totals.energySavingsKwh;
+            site.co2AvoidedKg += totals.co2AvoidedKg;
+        }
+        json.key("totals");
+        writeTotals(json, site, false);
+        json.key("totals_by_currency");
+        json.beginArray();
+        for (const SiteTotals &totals : table.totals)
+            writeTotals(json, totals);
+        json.endArray();
+    }
     json.endObject();
     return json.bytes() + '\n';
 }
@@ -150,26 +182,49 @@ void printSite(QTextStream &out, const std::vector<SiteRow> &rows, const SiteTab
             row << siteCellText(rows[std::size_t(line.row)], line, column, comparison).replace(u'\n', u' ');
         cells.push_back(row);
     }
-    QStringList totals;
-    for (SiteColumn column : columns)
-        totals << siteTotalText(table.totals, column);
-    cells.push_back(totals);
+    for (const SiteTotals &siteTotals : table.totals) {
+        QStringList totals;
+        for (SiteColumn column : columns)
+            totals << siteTotalText(siteTotals, column);
+        cells.push_back(totals);
+    }
 
+    // Text to the left, figures to the right; a text longer than its column is cut, so that every
+    // figure stays in its column. A file that was not estimated has its reason in full.
+    constexpr qsizetype Widest = 40;
+    const std::size_t firstTotals = cells.size() - table.totals.size();
+    const auto isReason = [&](std::size_t index) {
+        return index > 0 && index < firstTotals && !rows[std::size_t(table.lines[index - 1].row)].estimated;
+    };
     std::array<qsizetype, columns.size()> widths {};
-    for (const QStringList &row : cells)
+    for (std::size_t index = 0; index < cells.size(); ++index)
         for (std::size_t column = 0; column < columns.size(); ++column)
-            widths[column] = std::max(widths[column], std::min<qsizetype>(row[qsizetype(column)].size(), 40));
-    for (const QStringList &row : cells) {
+            if (!(isReason(index) && column == 1))
+                widths[column]
+                    = std::max(widths[column], std::min<qsizetype>(cells[index][qsizetype(column)].size(), Widest));
+    const auto fitted = [](const QString &text, qsizetype width) {
+        return text.size() <= width ? text : text.left(width - 3) + QStringLiteral("...");
+    };
+    for (std::size_t index = 0; index < cells.size(); ++index) {
+        const QStringList &row = cells[index];
+        const bool reason = isReason(index);
         QString line;
         for (std::size_t column = 0; column < columns.size(); ++column) {
             const QString &text = row[qsizetype(column)];
-            // Text to the left, figures to the right.
-            line += column < 2 ? text.leftJustified(widths[column] + 2) : text.rightJustified(widths[column]) + "  ";
+            if (column >= 2)
+                line += text.rightJustified(widths[column]) + "  ";
+            else if (reason && column == 1)
+                line += text;
+            else
+                line += fitted(text, widths[column]).leftJustified(widths[column] + 2);
         }
-        out << line.trimmed() << '\n';
+        // The blanks at the end only: a totals row has no file, and its figures keep their columns.
+        while (line.endsWith(u' '))
+            line.chop(1);
+        out << line << '\n';
     }
     out << siteComparisonChoiceText(comparison) << '\n';
-    if (const QString note = siteMixedCurrencyNote(table.totals); !note.isEmpty())
+    if (const QString note = siteMixedCurrencyNote(table); !note.isEmpty())
         out << note << '\n';
 }
 
@@ -271,9 +326,11 @@ int runSite(const QStringList &arguments, Streams &streams)
     const Language language = options.language();
     ProgramSetup setup;
     SetupForm form;
-    const IniSettingsStore userSettings(settingsFilePath(language));
-    readReportSettings(userSettings, setup, form);
-    if (const QString problem = energyValueOptions.readOverSetup(options, userSettings, language, setup.energyValue);
+    // The user's setup as the window has it (read only): the company texts and logo of the report,
+    // the energy values, then the options.
+    const std::unique_ptr<SettingsStore> userSettings = userSettingsStore(language);
+    readReportSettings(*userSettings, setup, form);
+    if (const QString problem = energyValueOptions.readOverSetup(options, *userSettings, language, setup.energyValue);
         !problem.isEmpty())
         return options.usageError(streams, problem);
 

@@ -57,6 +57,9 @@ class TestCliSite : public QObject
 
 private slots:
     void rowsAndTotals();
+    void currenciesAndPowerUnits();
+    void workbookUnderTheUsersLocale_data();
+    void workbookUnderTheUsersLocale();
     void orderFilterAndComparison_data();
     void orderFilterAndComparison();
     void filesWritten();
@@ -99,10 +102,114 @@ void TestCliSite::rowsAndTotals()
     QVERIFY(std::abs(totals[QStringLiteral("energy_savings_kwh")].toDouble() - 1045292) <= 2);
     QCOMPARE(totals[QStringLiteral("currency")].toString(), QStringLiteral("€"));
 
-    // The readable table says the same.
+    // The readable table says the same, the totals' figures in the columns of the rows' figures,
+    // and a file's messages one sentence after the other.
     const Run text = site({siteFolder()});
-    QVERIFY2(text.out.contains(QStringLiteral("Total (3 projects)")), qPrintable(text.out));
-    QVERIFY2(text.out.contains(QStringLiteral("€ 111,466")), qPrintable(text.out));
+    const QStringList lines = text.out.split(u'\n');
+    const auto line = [&lines](const QString &part) {
+        for (const QString &candidate : lines)
+            if (candidate.contains(part))
+                return candidate;
+        return QString();
+    };
+    const QString totalsLine = line(QStringLiteral("Total (3 projects)"));
+    const QString supplyLine = line(QStringLiteral("supply_fan.QVX"));
+    QVERIFY2(totalsLine.contains(QStringLiteral("€ 111,466")), qPrintable(text.out));
+    QCOMPARE(totalsLine.indexOf(QStringLiteral("€ 111,466")) + 9, supplyLine.indexOf(QStringLiteral("€ 70,091")) + 8);
+    QCOMPARE(totalsLine.indexOf(QStringLiteral("€ 28,000")), supplyLine.indexOf(QStringLiteral("€ 12,000")));
+    QCOMPARE(totalsLine.indexOf(QStringLiteral("Total")), supplyLine.indexOf(QStringLiteral("Supply fan AHU 3")));
+    QVERIFY2(line(QStringLiteral("return_fan_duty_99.QVX"))
+                 .contains(QStringLiteral("should equal 100%. Percentages entered currently equal: 99%.")),
+             qPrintable(text.out));
+}
+
+void TestCliSite::currenciesAndPowerUnits()
+{
+    // The supply fan in euros and kW, the exhaust fan made a project in dollars and HP.
+    QTemporaryDir folder;
+    QVERIFY(QFile::copy(siteFolder() + QStringLiteral("/supply_fan.QVX"),
+                        folder.filePath(QStringLiteral("supply_fan.QVX"))));
+    QFile exhaust(siteFolder() + QStringLiteral("/exhaust_fan.QVX"));
+    QVERIFY(exhaust.open(QIODevice::ReadOnly));
+    QByteArray bytes = exhaust.readAll();
+    QVERIFY(bytes.contains("[POWER]\r\n\r\nKW\r\n") && bytes.contains("[CURRENCY MODE]\r\n\r\n0\r\n"));
+    bytes.replace("[POWER]\r\n\r\nKW\r\n", "[POWER]\r\n\r\nHP\r\n");
+    bytes.replace("[CURRENCY MODE]\r\n\r\n0\r\n", "[CURRENCY MODE]\r\n\r\n1\r\n");
+    QFile dollars(folder.filePath(QStringLiteral("exhaust_fan_us.QVX")));
+    QVERIFY(dollars.open(QIODevice::WriteOnly) && dollars.write(bytes) == bytes.size());
+    dollars.close();
+
+    const Run run = site({QStringLiteral("--json"), folder.path()});
+    QCOMPARE(run.exitCode, int(cli::ExitOk));
+    const QJsonObject result = json(run);
+    const QJsonArray rows = result[QStringLiteral("rows")].toArray();
+    QCOMPARE(rows[1][QStringLiteral("power_unit")].toString(), QStringLiteral("HP"));
+    QCOMPARE(rows[1][QStringLiteral("currency")].toString(), QStringLiteral("$"));
+    // Nothing adds euros and dollars: the site's amounts are null, each currency has its totals.
+    const QJsonObject totals = result[QStringLiteral("totals")].toObject();
+    QCOMPARE(totals[QStringLiteral("projects")].toInt(), 2);
+    QVERIFY(totals[QStringLiteral("annual_savings")].isNull());
+    QVERIFY(totals[QStringLiteral("payback_years")].isNull());
+    QVERIFY(totals[QStringLiteral("currency")].isNull());
+    const QJsonArray byCurrency = result[QStringLiteral("totals_by_currency")].toArray();
+    QCOMPARE(byCurrency.size(), 2);
+    for (int index = 0; index < 2; ++index) {
+        QCOMPARE(byCurrency[index][QStringLiteral("currency")].toString(),
+                 rows[index][QStringLiteral("currency")].toString());
+        QCOMPARE(byCurrency[index][QStringLiteral("annual_savings")].toDouble(),
+                 rows[index][QStringLiteral("annual_savings")].toDouble());
+        QCOMPARE(rows[index][QStringLiteral("share_percent")].toDouble(), 100.0);
+    }
+    QVERIFY(!json(site({QStringLiteral("--json"), siteFolder()})).contains(QStringLiteral("totals_by_currency")));
+
+    // The text: a totals row for each currency and the note that says why.
+    const Run text = site({folder.path()});
+    QCOMPARE(text.out.count(QStringLiteral("Total (1 projects)")), 2);
+    QVERIFY2(text.out.contains(QStringLiteral("different currencies")), qPrintable(text.out));
+}
+
+void TestCliSite::workbookUnderTheUsersLocale_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::newRow("German") << QStringLiteral("de_DE.UTF-8");
+    QTest::newRow("English") << QStringLiteral("C.UTF-8");
+}
+
+// The program as a user runs it, under the user's locale: the workbook's numbers are numbers to
+// another reader under either locale.
+void TestCliSite::workbookUnderTheUsersLocale()
+{
+    QFETCH(QString, locale);
+    if (locale.startsWith(QStringLiteral("de")))
+        if (const QString why = testing::whyNoGermanLocale(); !why.isEmpty())
+            QSKIP(qPrintable(why));
+    SKIP_WITHOUT_HOST_TOOLS("the workbook");
+    QTemporaryDir folder;
+    const QString xlsx = folder.filePath(QStringLiteral("site.xlsx"));
+    const Run run = testing::runCliWithLocale(
+        {QStringLiteral("site"), QStringLiteral("--language"), QStringLiteral("en"), QStringLiteral("-o"), xlsx,
+         siteFolder() + QStringLiteral("/supply_fan.QVX"), siteFolder() + QStringLiteral("/cooling_water_pump.QVX")},
+        "LC_ALL", locale);
+    QVERIFY2(run.exitCode == int(cli::ExitOk), qPrintable(run.err));
+
+    QProcess python;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LC_ALL"), locale);
+    python.setProcessEnvironment(environment);
+    python.start(QStringLiteral("/usr/bin/python3"),
+                 {QStringLiteral("-c"), QStringLiteral(R"(
+import sys, openpyxl
+sheet = openpyxl.load_workbook(sys.argv[1]).active
+for cell in ('E2', 'H2', 'M2'):
+    value = sheet[cell].value
+    print(cell, type(value).__name__, round(value) if isinstance(value, (int, float)) else value)
+)"),
+                  xlsx});
+    QVERIFY(python.waitForFinished(60000));
+    QVERIFY2(python.exitCode() == 0, python.readAllStandardError().constData());
+    // The motor power, the savings and the NPV of the first row, as numbers.
+    QCOMPARE(QString::fromUtf8(python.readAllStandardOutput()),
+             QStringLiteral("E2 int 150\nH2 float 70091\nM2 float 547539\n"));
 }
 
 void TestCliSite::orderFilterAndComparison_data()

@@ -19,6 +19,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <clocale>
+#include <cstdio>
+
 using namespace wattmark;
 
 namespace {
@@ -35,6 +38,61 @@ QStringList fileNames(const std::vector<SiteRow> &rows, const SiteTable &table)
         names << QFileInfo(rows[std::size_t(line.row)].file).completeBaseName();
     return names;
 }
+
+// A project saving `savings` a year (none: n/a) in `currency` for a drive of `driveCost`.
+SiteRow madeRow(const QString &name, const QString &currency, std::optional<double> savings, double driveCost = 1000,
+                double motorPower = 10, bool powerInKw = true)
+{
+    SiteRow row;
+    row.file = QStringLiteral("/site/%1.QVX").arg(name);
+    row.estimated = true;
+    row.project = name;
+    row.kind = ApplicationKind::Fan;
+    row.motorPower = motorPower;
+    row.powerInKw = powerInKw;
+    row.currency = currency;
+    row.driveCost = driveCost;
+    row.mechanical.method = Method::Damper;
+    row.mechanical.annualSavings = savings;
+    if (savings && *savings > 0)
+        row.mechanical.paybackYears = driveCost / *savings;
+    row.mechanical.energySavingsKwh = savings.value_or(0) * 10;
+    return row;
+}
+
+// The workbook's cells as openpyxl reads them, with `environment`'s locale: `script` gets the
+// file's path as its argument; its output lines, or the reader's complaint.
+QStringList readWorkbook(const QString &path, const QString &script, const QString &locale)
+{
+    QProcess python;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LC_ALL"), locale);
+    python.setProcessEnvironment(environment);
+    // Debian's own Python, where python3-openpyxl installs (a python3 earlier on the PATH may lack it).
+    const QString debianPython = QStringLiteral("/usr/bin/python3");
+    python.start(QFile::exists(debianPython) ? debianPython : QStringLiteral("python3"),
+                 {QStringLiteral("-c"), script, path});
+    if (!python.waitForFinished(60000) || python.exitCode() != 0)
+        return {QStringLiteral("reader failed: ") + QString::fromUtf8(python.readAllStandardError())};
+    return QString::fromUtf8(python.readAllStandardOutput()).split(u'\n');
+}
+
+// The C library's numeric locale of this thread set to `name` for the lifetime of the object, as
+// a Qt program has it from the user's locale; isSet() false when the locale is not installed.
+class NumericLocale
+{
+public:
+    explicit NumericLocale(const char *name)
+        : m_saved(setlocale(LC_NUMERIC, nullptr))
+        , m_set(setlocale(LC_NUMERIC, name) != nullptr)
+    { }
+    ~NumericLocale() { setlocale(LC_NUMERIC, m_saved.constData()); }
+    bool isSet() const { return m_set; }
+
+private:
+    QByteArray m_saved;
+    bool m_set;
+};
 
 const SiteRow &rowNamed(const std::vector<SiteRow> &rows, const QString &baseName)
 {
@@ -56,11 +114,20 @@ private slots:
     void arrange_data();
     void arrange();
     void sharesAndRunningTotal();
+    void sharesWithALosingProject_data();
+    void sharesWithALosingProject();
+    void totalsPerCurrency();
+    void motorPowerSortsInKw_data();
+    void motorPowerSortsInKw();
+    void reasonOnOneLine_data();
+    void reasonOnOneLine();
     void rowWithoutMechanicalControl();
     void projectFiles();
     void csvInTheUsersLocale_data();
     void csvInTheUsersLocale();
+    void xlsxReadBackByAnotherReader_data();
     void xlsxReadBackByAnotherReader();
+    void xlsxTotalsPerCurrency();
 
 private:
     std::vector<SiteRow> m_rows;
@@ -166,16 +233,17 @@ void TestSiteTable::arrange()
 
     const SiteTable table = arrangeSite(m_rows, view);
     QCOMPARE(fileNames(m_rows, table), order);
-    QCOMPARE(qRound(table.totals.driveCost), driveCost);
-    QVERIFY2(std::abs(table.totals.annualSavings - savings) <= 1.5,
-             qPrintable(QString::number(table.totals.annualSavings)));
+    const SiteTotals &totals = table.totals.front();
+    QCOMPARE(qRound(totals.driveCost), driveCost);
+    QVERIFY2(std::abs(totals.annualSavings - savings) <= 1.5, qPrintable(QString::number(totals.annualSavings)));
     if (payback < 0) {
-        QVERIFY(!table.totals.paybackYears);
+        QVERIFY(!totals.paybackYears);
     } else {
-        QVERIFY(table.totals.paybackYears);
-        QCOMPARE(qRound(*table.totals.paybackYears * 10000), qRound(payback * 10000));
+        QVERIFY(totals.paybackYears);
+        QCOMPARE(qRound(*totals.paybackYears * 10000), qRound(payback * 10000));
     }
-    QCOMPARE(table.totals.currency, savings ? QStringLiteral("€") : QString());
+    QCOMPARE(table.totals.size(), std::size_t(1));
+    QCOMPARE(table.totals.front().currency, savings ? QStringLiteral("€") : QString());
 }
 
 void TestSiteTable::sharesAndRunningTotal()
@@ -189,15 +257,159 @@ void TestSiteTable::sharesAndRunningTotal()
     }
     QVERIFY(!table.lines[3].sharePercent);
     // kWh 700,843 + 277,885 + 66,564; NPV 547,539 + 276,303 + 54,552 (each rounded for the check).
-    QVERIFY(std::abs(table.totals.energySavingsKwh - 1045292) <= 2);
-    QVERIFY(std::abs(table.totals.npv - 878394) <= 2);
-    QCOMPARE(table.totals.projects, 3);
+    QVERIFY(std::abs(table.totals.front().energySavingsKwh - 1045292) <= 2);
+    QVERIFY(std::abs(table.totals.front().npv - 878394) <= 2);
+    QCOMPARE(table.totals.front().projects, 3);
 
     // The running total follows the order shown.
     const SiteTable ascending
         = arrangeSite(m_rows, SiteView {SiteComparison::Mechanical, SiteColumn::AnnualSavings, false, {}});
     QCOMPARE(qRound(*ascending.lines[0].runningSharePercent * 10), 60);
     QCOMPARE(qRound(*ascending.lines[1].runningSharePercent * 10), 371);
+}
+
+void TestSiteTable::sharesWithALosingProject_data()
+{
+    QTest::addColumn<bool>("descending");
+    QTest::addColumn<QList<double>>("shares"); // in the order shown; -1: none
+    QTest::addColumn<QList<double>>("running");
+
+    // Savings 100, 50 and -30: the shares are of the 150 the saving projects add up to, so the
+    // running total reaches 100 % at the last of them and never passes it.
+    QTest::newRow("largest first") << true << QList<double> {66.7, 33.3, -1} << QList<double> {66.7, 100, -1};
+    QTest::newRow("smallest first") << false << QList<double> {-1, 33.3, 66.7} << QList<double> {-1, 33.3, 100};
+}
+
+void TestSiteTable::sharesWithALosingProject()
+{
+    QFETCH(bool, descending);
+    QFETCH(QList<double>, shares);
+    QFETCH(QList<double>, running);
+
+    const std::vector<SiteRow> rows {madeRow(QStringLiteral("a"), QStringLiteral("€"), 100.0),
+                                     madeRow(QStringLiteral("b"), QStringLiteral("€"), -30.0),
+                                     madeRow(QStringLiteral("c"), QStringLiteral("€"), 50.0)};
+    const SiteTable table
+        = arrangeSite(rows, SiteView {SiteComparison::Mechanical, SiteColumn::AnnualSavings, descending, {}});
+    const auto percent = [](const std::optional<double> &value) {
+        return value ? std::round(*value * 10) / 10 : -1.0;
+    };
+    for (int index = 0; index < 3; ++index) {
+        QCOMPARE(percent(table.lines[std::size_t(index)].sharePercent), shares[index]);
+        QCOMPARE(percent(table.lines[std::size_t(index)].runningSharePercent), running[index]);
+    }
+    // The totals are what the site saves: the loss counts.
+    QCOMPARE(table.totals.front().annualSavings, 120.0);
+    QCOMPARE(table.totals.front().projects, 3);
+}
+
+void TestSiteTable::totalsPerCurrency()
+{
+    ScopedNumberSeparators english(NumberSeparators::english());
+    const QString euro = QStringLiteral("€");
+    const QString dollar = QStringLiteral("$");
+    const std::vector<SiteRow> rows {
+        madeRow(QStringLiteral("hall"), euro, 1000.0, 500), madeRow(QStringLiteral("plant"), dollar, 3000.0, 1500),
+        madeRow(QStringLiteral("yard"), euro, 500.0, 500), madeRow(QStringLiteral("roof"), dollar, std::nullopt, 9000)};
+    const SiteTable table = arrangeSite(rows, SiteView {});
+
+    // One totals row per currency, in the order the currencies come: never € and $ added.
+    QVERIFY(table.mixedCurrencies());
+    QCOMPARE(table.totals.size(), std::size_t(2));
+    const SiteTotals &dollars = table.totals[0];
+    const SiteTotals &euros = table.totals[1];
+    QCOMPARE(dollars.currency, dollar);
+    QCOMPARE(dollars.projects, 1); // the roof has no savings and counts in no total
+    QCOMPARE(dollars.annualSavings, 3000.0);
+    QCOMPARE(dollars.driveCost, 1500.0);
+    QCOMPARE(*dollars.paybackYears, 0.5);
+    QCOMPARE(euros.currency, euro);
+    QCOMPARE(euros.projects, 2);
+    QCOMPARE(euros.annualSavings, 1500.0);
+    QCOMPARE(euros.driveCost, 1000.0);
+    QCOMPARE(*euros.paybackYears, 1000.0 / 1500);
+    QCOMPARE(table.totalsOf(euro), &euros);
+
+    // The shares are of the savings in the row's currency.
+    QCOMPARE(fileNames(rows, table), (QStringList {"plant", "hall", "yard", "roof"}));
+    QCOMPARE(*table.lines[0].sharePercent, 100.0);
+    QCOMPARE(qRound(*table.lines[1].sharePercent * 10), 667);
+    QCOMPARE(*table.lines[2].runningSharePercent, 100.0);
+    QVERIFY(!table.lines[3].sharePercent);
+
+    QCOMPARE(siteTotalText(dollars, SiteColumn::AnnualSavings), QStringLiteral("$ 3,000"));
+    QCOMPARE(siteTotalText(euros, SiteColumn::AnnualSavings), QStringLiteral("€ 1,500"));
+    QVERIFY(!siteMixedCurrencyNote(table).isEmpty());
+    QVERIFY(siteMixedCurrencyNote(arrangeSite({rows[0], rows[2]}, SiteView {})).isEmpty());
+
+    // The CSV: a totals row for each currency, with its currency, and no sum of both.
+    const QStringList lines
+        = QString::fromUtf8(siteCsv(rows, table, SiteComparison::Mechanical, NumberSeparators::english()).mid(3))
+              .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 1 + 4 + 2);
+    QVERIFY2(lines[5].contains(QStringLiteral(",3000.00,")) && lines[5].contains(QStringLiteral(",$,")),
+             qPrintable(lines[5]));
+    QVERIFY2(lines[6].contains(QStringLiteral(",1500.00,")) && lines[6].contains(QStringLiteral(",€,")),
+             qPrintable(lines[6]));
+    QVERIFY(!lines.join(u'\n').contains(QStringLiteral("4500")));
+}
+
+void TestSiteTable::motorPowerSortsInKw_data()
+{
+    QTest::addColumn<bool>("descending");
+    QTest::addColumn<QStringList>("order");
+
+    // 40 HP are 29.8 kW: less than 30 kW, though 40 is the larger number.
+    QTest::newRow("largest first") << true << QStringList {"large", "medium", "imperial"};
+    QTest::newRow("smallest first") << false << QStringList {"imperial", "medium", "large"};
+}
+
+void TestSiteTable::motorPowerSortsInKw()
+{
+    QFETCH(bool, descending);
+    QFETCH(QStringList, order);
+
+    ScopedNumberSeparators english(NumberSeparators::english());
+    const std::vector<SiteRow> rows {madeRow(QStringLiteral("imperial"), QStringLiteral("€"), 100.0, 1000, 40, false),
+                                     madeRow(QStringLiteral("large"), QStringLiteral("€"), 100.0, 1000, 35, true),
+                                     madeRow(QStringLiteral("medium"), QStringLiteral("€"), 100.0, 1000, 30, true)};
+    const SiteTable table
+        = arrangeSite(rows, SiteView {SiteComparison::Mechanical, SiteColumn::MotorPower, descending, {}});
+    QCOMPARE(fileNames(rows, table), order);
+    // Each shows its own unit, and the exports write the unit beside the number.
+    QCOMPARE(siteCellText(rows[0], {}, SiteColumn::MotorPower, SiteComparison::Mechanical), QStringLiteral("40.0 HP"));
+    QCOMPARE(siteCellText(rows[1], {}, SiteColumn::MotorPower, SiteComparison::Mechanical), QStringLiteral("35.0 kW"));
+    const QStringList lines
+        = QString::fromUtf8(siteCsv(rows, table, SiteComparison::Mechanical, NumberSeparators::english()).mid(3))
+              .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    QVERIFY2(lines[0].endsWith(QStringLiteral(",Power unit")), qPrintable(lines[0]));
+    const QString imperial = lines[1 + order.indexOf(QStringLiteral("imperial"))];
+    QVERIFY2(imperial.contains(QStringLiteral(",Fan,40.0,")) && imperial.endsWith(QStringLiteral(",HP")),
+             qPrintable(imperial));
+}
+
+void TestSiteTable::reasonOnOneLine_data()
+{
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<QString>("line");
+
+    QTest::newRow("messages without a full stop") << "Application Information is Missing\nUnable to load the file"
+                                                  << "Application Information is Missing. Unable to load the file.";
+    QTest::newRow("sentences kept as they are") << "Is the file cut off?\nThe duty cycle totals 99%."
+                                                << "Is the file cut off? The duty cycle totals 99%.";
+    QTest::newRow("blank lines and blanks left out") << "  First \n\n Second:\n"
+                                                     << "First. Second:";
+}
+
+void TestSiteTable::reasonOnOneLine()
+{
+    QFETCH(QString, error);
+    QFETCH(QString, line);
+    SiteRow row;
+    row.file = QStringLiteral("/site/a.QVX");
+    row.error = error;
+    QCOMPARE(siteReasonLine(row), line);
+    QCOMPARE(siteCellText(row, {}, SiteColumn::Project, SiteComparison::Mechanical), line);
 }
 
 void TestSiteTable::rowWithoutMechanicalControl()
@@ -215,8 +427,8 @@ void TestSiteTable::rowWithoutMechanicalControl()
     none.mechanical.driveAnnualCost = row.mechanical.driveAnnualCost;
     const SiteTable table = arrangeSite({none}, SiteView {});
     QCOMPARE(table.lines.size(), std::size_t(1));
-    QCOMPARE(table.totals.projects, 0);
-    QCOMPARE(table.totals.driveCost, 0.0);
+    QCOMPARE(table.totals.front().projects, 0);
+    QCOMPARE(table.totals.front().driveCost, 0.0);
     QCOMPARE(siteCellText(none, table.lines[0], SiteColumn::AnnualSavings, SiteComparison::Mechanical),
              QStringLiteral("n/a"));
     QCOMPARE(siteCellText(none, table.lines[0], SiteColumn::Payback, SiteComparison::Mechanical),
@@ -284,9 +496,19 @@ void TestSiteTable::csvInTheUsersLocale()
 }
 
 // The workbook as another program reads it: openpyxl prints each cell of the header, the first
-// row and the totals as value|number format|bold, and the frozen pane.
+// row and the totals as value|number format|bold, and the frozen pane. Written under a German
+// numeric locale too, as a Qt program has it from the user's locale: the file's numbers have a
+// decimal point whatever the locale, and the reader runs under the same locale.
+void TestSiteTable::xlsxReadBackByAnotherReader_data()
+{
+    QTest::addColumn<QByteArray>("locale");
+    QTest::newRow("German") << QByteArray("de_DE.UTF-8");
+    QTest::newRow("English") << QByteArray("C.UTF-8");
+}
+
 void TestSiteTable::xlsxReadBackByAnotherReader()
 {
+    QFETCH(QByteArray, locale);
     if (!siteXlsxAvailable())
         QSKIP("built without the spreadsheet library");
     ScopedNumberSeparators english(NumberSeparators::english());
@@ -294,8 +516,17 @@ void TestSiteTable::xlsxReadBackByAnotherReader()
     const QString path = folder.filePath(QStringLiteral("site.xlsx"));
     const SiteView view;
     const SiteTable table = arrangeSite(m_rows, view);
-    const FileOutcome failure = writeSiteXlsx(path, m_rows, table, view.comparison);
-    QVERIFY2(!failure, failure ? qPrintable(failure->text()) : "");
+    {
+        const NumericLocale numeric(locale.constData());
+        if (!numeric.isSet())
+            QSKIP(qPrintable(QStringLiteral("the locale %1 is not installed (locale -a)").arg(locale)));
+        const FileOutcome failure = writeSiteXlsx(path, m_rows, table, view.comparison);
+        QVERIFY2(!failure, failure ? qPrintable(failure->text()) : "");
+        // Only the writer's own thread had the C numbers, and only while it wrote.
+        char text[16];
+        std::snprintf(text, sizeof text, "%.1f", 1.5);
+        QCOMPARE(QByteArray(text), locale.startsWith("de") ? QByteArray("1,5") : QByteArray("1.5"));
+    }
 
     SKIP_WITHOUT_HOST_TOOLS("the workbook");
     const QString script = QStringLiteral(R"(
@@ -303,29 +534,28 @@ import sys, openpyxl
 sheet = openpyxl.load_workbook(sys.argv[1]).active
 print(sheet.freeze_panes)
 for row in (1, 2, 7):
-    print(' ; '.join('%s|%s|%s' % (c.value, c.number_format, c.font.b) for c in sheet[row][:16]))
+    print(' ; '.join('%s|%s|%s' % (c.value, c.number_format, c.font.b) for c in sheet[row][:21]))
 print(sheet.column_dimensions['C'].width > sheet.column_dimensions['D'].width)
+print(type(sheet['E2'].value).__name__, type(sheet['H2'].value).__name__, type(sheet['O2'].value).__name__)
 )");
-    QProcess python;
-    // Debian's own Python, where python3-openpyxl installs (a python3 earlier on the PATH may lack it).
-    const QString debianPython = QStringLiteral("/usr/bin/python3");
-    python.start(QFile::exists(debianPython) ? debianPython : QStringLiteral("python3"),
-                 {QStringLiteral("-c"), script, path});
-    QVERIFY(python.waitForFinished(60000));
-    QVERIFY2(python.exitCode() == 0, python.readAllStandardError().constData());
-    const QStringList lines = QString::fromUtf8(python.readAllStandardOutput()).split(u'\n');
+    const QStringList lines = readWorkbook(path, script, QString::fromLatin1(locale));
+    QVERIFY2(lines.size() > 5, qPrintable(lines.join(u'\n')));
     QCOMPARE(lines[0], QStringLiteral("A2"));
     const QStringList header = lines[1].split(QStringLiteral(" ; "));
     QCOMPARE(header[0], QStringLiteral("File|General|True"));
     QCOMPARE(header[7], QStringLiteral("Annual savings|General|True"));
-    // Numbers as numbers, with the currency of the row, percent as percent.
+    QCOMPARE(header[20], QStringLiteral("Power unit|General|True"));
+    // Numbers as numbers, with the currency of the row, percent as percent, the motor power with
+    // its unit.
     const QStringList supply = lines[2].split(QStringLiteral(" ; "));
     QCOMPARE(supply[0], QStringLiteral("supply_fan.QVX|General|False"));
+    QCOMPARE(supply[4], QStringLiteral("150|0.0 \"kW\"|False"));
     QVERIFY2(supply[7].startsWith(QStringLiteral("70091.")), qPrintable(supply[7]));
     QVERIFY2(supply[7].endsWith(QStringLiteral("|\"€\" #,##0.00|False")), qPrintable(supply[7]));
     QCOMPARE(supply[10], QStringLiteral("12000|\"€\" #,##0.00|False"));
     QVERIFY2(supply[14].startsWith(QStringLiteral("0.628")) && supply[14].endsWith(QStringLiteral("|0.0%|False")),
              qPrintable(supply[14]));
+    QCOMPARE(supply[20], QStringLiteral("kW|General|False"));
     // The totals: formulas over the three rows with savings (rows 2 to 6 hold the five files).
     const QStringList totals = lines[3].split(QStringLiteral(" ; "));
     QCOMPARE(totals[1], QStringLiteral("Total (3 projects)|General|True"));
@@ -333,6 +563,44 @@ print(sheet.column_dimensions['C'].width > sheet.column_dimensions['D'].width)
     QCOMPARE(totals[10], QStringLiteral("=SUMIF(H2:H6,\">-1E+307\",K2:K6)|\"€\" #,##0.00|True"));
     QCOMPARE(totals[11], QStringLiteral("=IF(H7+S7>0,K7/(H7+S7),\"Never\")|0.00|True"));
     QCOMPARE(lines[4], QStringLiteral("True"));
+    QCOMPARE(lines[5], QStringLiteral("int float float"));
+}
+
+// A site of two currencies: a totals row for each, summing its own currency's rows only, with the
+// figures the program computed as the cells' values.
+void TestSiteTable::xlsxTotalsPerCurrency()
+{
+    if (!siteXlsxAvailable())
+        QSKIP("built without the spreadsheet library");
+    ScopedNumberSeparators english(NumberSeparators::english());
+    const std::vector<SiteRow> rows {madeRow(QStringLiteral("hall"), QStringLiteral("€"), 1000.0, 500),
+                                     madeRow(QStringLiteral("plant"), QStringLiteral("$"), 3000.0, 1500),
+                                     madeRow(QStringLiteral("yard"), QStringLiteral("€"), 500.0, 500)};
+    const SiteTable table = arrangeSite(rows, SiteView {});
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("site.xlsx"));
+    const FileOutcome failure = writeSiteXlsx(path, rows, table, SiteComparison::Mechanical);
+    QVERIFY2(!failure, failure ? qPrintable(failure->text()) : "");
+
+    SKIP_WITHOUT_HOST_TOOLS("the workbook");
+    const QString script = QStringLiteral(R"(
+import sys, openpyxl
+formulas = openpyxl.load_workbook(sys.argv[1]).active
+values = openpyxl.load_workbook(sys.argv[1], data_only=True).active
+for row in (5, 6):
+    print(' ; '.join(str(formulas.cell(row, column).value) for column in (2, 8, 11, 18)))
+    print(' ; '.join(str(values.cell(row, column).value) for column in (8, 11, 12)))
+)");
+    const QStringList lines = readWorkbook(path, script, QStringLiteral("C.UTF-8"));
+    QVERIFY2(lines.size() >= 4, qPrintable(lines.join(u'\n')));
+    QCOMPARE(lines[0],
+             QStringLiteral("Total (1 projects) ; =SUMIFS(H2:H4,H2:H4,\">-1E+307\",R2:R4,\"$\") ; "
+                            "=SUMIFS(K2:K4,H2:H4,\">-1E+307\",R2:R4,\"$\") ; $"));
+    QCOMPARE(lines[1], QStringLiteral("3000 ; 1500 ; 0.5"));
+    QCOMPARE(lines[2],
+             QStringLiteral("Total (2 projects) ; =SUMIFS(H2:H4,H2:H4,\">-1E+307\",R2:R4,\"€\") ; "
+                            "=SUMIFS(K2:K4,H2:H4,\">-1E+307\",R2:R4,\"€\") ; €"));
+    QVERIFY2(lines[3].startsWith(QStringLiteral("1500 ; 1000 ; 0.666")), qPrintable(lines[3]));
 }
 
 QTEST_GUILESS_MAIN(TestSiteTable)

@@ -67,6 +67,8 @@ class TestSiteReport : public QObject
 private slots:
     void pages_data();
     void pages();
+    void reasonsWrappedAndChartsPerCurrency_data();
+    void reasonsWrappedAndChartsPerCurrency();
 };
 
 void TestSiteReport::pages_data()
@@ -93,7 +95,7 @@ void TestSiteReport::pages()
     ScopedNumberSeparators english(NumberSeparators::english());
     const std::vector<SiteRow> rows = fans(projects);
     const SiteTable table = arrangeSite(rows, SiteView {});
-    QCOMPARE(siteReportPageCount(table), tablePages + 1);
+    QCOMPARE(siteReportPageCount(rows, table, paper), tablePages + 1);
 
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("site.pdf"));
@@ -126,6 +128,55 @@ void TestSiteReport::pages()
         const bool lastTablePage = page == tablePages - 1;
         QCOMPARE(text.contains(QStringLiteral("Total (%1 projects)").arg(projects)), lastTablePage);
     }
+}
+
+void TestSiteReport::reasonsWrappedAndChartsPerCurrency_data()
+{
+    QTest::addColumn<int>("projects");
+    QTest::addColumn<int>("tablePages");
+
+    // The reason wraps over a few rows' height: after 29 projects it no longer fits on the first
+    // page and goes onto a second one, with the totals.
+    QTest::newRow("one page") << 3 << 1;
+    QTest::newRow("the reason on the next page") << 29 << 2;
+}
+
+void TestSiteReport::reasonsWrappedAndChartsPerCurrency()
+{
+    SKIP_WITHOUT_HOST_TOOLS("the PDF");
+    QFETCH(int, projects);
+    QFETCH(int, tablePages);
+
+    ScopedNumberSeparators english(NumberSeparators::english());
+    std::vector<SiteRow> rows = fans(projects);
+    rows.front().currency = QStringLiteral("$"); // the fan saving least
+    SiteRow cutOff;
+    cutOff.file = QStringLiteral("/site/cut_off.QVX");
+    QStringList words;
+    for (int word = 1; word <= 70; ++word)
+        words << QStringLiteral("reason%1").arg(word);
+    cutOff.error = words.join(u' ') + QStringLiteral("\nthe last message");
+    rows.push_back(cutOff);
+    const SiteTable table = arrangeSite(rows, SiteView {});
+    // A chart for each currency after the table.
+    QCOMPARE(siteReportPageCount(rows, table, PaperSize::A4), tablePages + 2);
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("site.pdf"));
+    QCOMPARE(writeSiteReportPdf(path, rows, table, SiteComparison::Mechanical, SiteReportSetup {}).has_value(), false);
+    const PdfText pdf = readPdf(path);
+    QCOMPARE(pdf.pages.size(), tablePages + 2);
+    const QString last = pdf.pages[tablePages - 1].simplified();
+    // The reason in full, wrapped, its messages as sentences.
+    QVERIFY2(last.contains(QStringLiteral("cut_off.QVX: reason1 reason2")), qPrintable(last));
+    QVERIFY2(last.contains(QStringLiteral("reason70. the last message.")), qPrintable(last));
+    QVERIFY2(last.contains(QStringLiteral("Total (%1 projects)").arg(projects - 1)), qPrintable(last));
+    QVERIFY2(last.contains(QStringLiteral("Total (1 projects)")), qPrintable(last));
+    QVERIFY2(last.contains(QStringLiteral("different currencies")), qPrintable(last));
+    QVERIFY2(pdf.pages[tablePages].contains(QStringLiteral("Annual savings in € by project")),
+             qPrintable(pdf.pages[tablePages]));
+    QVERIFY2(pdf.pages[tablePages + 1].contains(QStringLiteral("Annual savings in $ by project")),
+             qPrintable(pdf.pages[tablePages + 1]));
 }
 
 QTEST_MAIN(TestSiteReport)

@@ -90,6 +90,7 @@ private slots:
     void doubleClickOpensSavesAndTheRowFollows();
     void droppedSubfoldersAndTheOpenProjectsFolder();
     void exports();
+    void escapeCloses();
 };
 
 void TestSiteWindow::folderIntoTheTable()
@@ -176,16 +177,22 @@ void TestSiteWindow::doubleClickOpensSavesAndTheRowFollows()
         edited = true;
         modal->close();
     });
+    // By drive cost, largest first: the pump (12,000, first in the folder), the supply fan (12,000),
+    // the exhaust fan.
     QTableWidget *table = tableOf(&site);
-    const QRect first = table->visualItemRect(table->item(0, int(SiteColumn::Project)));
+    table->horizontalHeader()->sectionClicked(int(SiteColumn::DriveCost));
+    QCOMPARE(fileColumn(&site).mid(0, 3), (QStringList {"cooling_water_pump", "supply_fan", "exhaust_fan"}));
+    const QRect second = table->visualItemRect(table->item(1, int(SiteColumn::Project)));
     // An item view takes a double click as the second click of two.
-    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, first.center());
-    QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, first.center());
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, second.center());
+    QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, second.center());
     QVERIFY2(edited, qPrintable(test.messages.texts().join(u'|')));
     QCOMPARE(test.context.state.projectFileName, folder.filePath(QStringLiteral("supply_fan.QVX")));
 
-    // The saved file's row: 60,000 / 70,091 years.
+    // The saved file's row, now first: 60,000 / 70,091 years; the selection went with it.
     const int row = fileColumn(&site).indexOf(QStringLiteral("supply_fan"));
+    QCOMPARE(row, 0);
+    QCOMPARE(table->selectionModel()->selectedRows(), (QModelIndexList {table->model()->index(0, 0)}));
     QCOMPARE(cell(&site, row, SiteColumn::DriveCost), QStringLiteral("€ 60,000"));
     QCOMPARE(cell(&site, row, SiteColumn::Payback), QStringLiteral("0.86"));
     QCOMPARE(cell(&site, tableOf(&site)->rowCount() - 1, SiteColumn::DriveCost), QStringLiteral("€ 76,000"));
@@ -274,6 +281,15 @@ void TestSiteWindow::exports()
     fixture.press(QStringLiteral("ExportCsv"));
     QCOMPARE(fixture.test.messages.shown.size(), 2);
     QVERIFY2(fixture.messages().last().contains(QStringLiteral("site.csv")), qPrintable(fixture.messages().last()));
+}
+
+void TestSiteWindow::escapeCloses()
+{
+    SiteFixture fixture;
+    QTableWidget *table = tableOf(fixture.window.get());
+    table->setFocus();
+    QTest::keyClick(table, Qt::Key_Escape);
+    QVERIFY(!fixture.window->isVisible());
 }
 
 QTEST_MAIN(TestSiteWindow)

@@ -3,7 +3,7 @@
 # the same figures to the cent (`estimate --json`, German and English), the same site overview,
 # the report in all seven formats, the same text in the report's PDF, the number separators of
 # the system locale, and the user's setup read from the registry as the Linux program reads it
-# from its file.
+# from its file, by estimate (its sensitivity too), report and site (JSON, PDF text, workbook).
 #
 #   same_as_linux.sh LINUX_CLI WINDOWS_CLI WINE_RUN FIXTURES
 set -euo pipefail
@@ -128,16 +128,21 @@ grep -q '€ 30,483$' "$work/locale.windows.C.UTF-8.de.txt" \
 # registry key give the same figures and report, and neither is written.
 setup_file=$XDG_CONFIG_HOME/Quenvar/QVE_DE/SETUP
 mkdir -p "$(dirname "$setup_file")"
-printf '%s\n' '[VALUE]' 'CO2FACTOR=0.2' 'CO2SOURCE=Test grid' 'LIFEYEARS=3' 'DISCOUNT=12' 'ESCALATION=-5' \
-    '[SENSITIVITY]' 'REPORT=0' '[USER]' 'PREP=Ben Miller' >"$setup_file"
+# A service life of 20 years at 0 % and an energy price span of 30 % change every NPV and the
+# sensitivity; the company's name heads the site report. A key's blank is "%20" in the file.
+printf '%s\n' '[VALUE]' 'CO2FACTOR=0.2' 'CO2SOURCE=Test grid' 'LIFEYEARS=20' 'DISCOUNT=0' 'ESCALATION=-5' \
+    '[SENSITIVITY]' 'REPORT=0' 'ENERGY%20PRICE=30' '[USER]' 'PREP=Ben Miller' 'CPINFO=Kessler Antriebstechnik' \
+    >"$setup_file"
 cp "$setup_file" "$work/setup.before"
 setup_key='HKCU\Software\Quenvar\QVE_DE\SETUP'
 section=
 while IFS= read -r line; do
     case $line in
         \[*\]) section=${line:1:-1} ;;
-        *=*) WINEDEBUG=-all wine reg add "$setup_key\\$section" /v "${line%%=*}" /d "${line#*=}" /f >/dev/null 2>&1 \
-            || fail "could not write ${line%%=*} into the registry" ;;
+        *=*) name=${line%%=*}
+             name=${name//%20/ }
+             WINEDEBUG=-all wine reg add "$setup_key\\$section" /v "$name" /d "${line#*=}" /f >/dev/null 2>&1 \
+                 || fail "could not write $name into the registry" ;;
     esac
 done <"$setup_file"
 registry() {
@@ -158,6 +163,47 @@ pdftotext -raw "$work/setup.linux.pdf" - 2>/dev/null | tr -d ' \n' >"$work/setup
 pdftotext -raw "$work/setup.windows.pdf" - 2>/dev/null | tr -d ' \n' >"$work/setup.windows.txt"
 grep -q 'BenMiller' "$work/setup.windows.txt" || fail "the Windows report does not name who prepared it"
 cmp -s "$work/setup.linux.txt" "$work/setup.windows.txt" || fail "the report's PDF text with the user's setup differs"
+# estimate's sensitivity takes the energy price span of the setup: 70 % and 130 % of the price.
+/usr/bin/python3 -c '
+import json, sys
+estimate = json.load(open(sys.argv[1]))[0]
+price = next(row for row in estimate["sensitivity"]["inputs"] if row["input"] == "energy_price")
+sys.exit(0 if abs(price["high"] / price["low"] - 1.3 / 0.7) < 1e-9 else 1)
+' "$work/setup.windows.json" || fail "the Windows sensitivity does not take the energy price span of the registry"
+
+# The site overview with the same setup (the German key, so in German): the figures (every NPV
+# of 20 years at 0 %), the report's text with the company's name, and the workbook.
+"$linux_cli" site --json --language de "$fixtures/site" >"$work/setup.site.linux.json" 2>/dev/null || true
+run_windows site --json --language de "$fixtures/site" >"$work/setup.site.windows.json" 2>/dev/null || true
+sed -i 's|"[^"]*[/\\]\([^/\\"]*\.QVX\)"|"\1"|g' "$work/setup.site.linux.json" "$work/setup.site.windows.json"
+cmp -s "$work/setup.site.linux.json" "$work/setup.site.windows.json" \
+    || { fail "site --json with the user's setup differs:"; \
+         diff "$work/setup.site.linux.json" "$work/setup.site.windows.json" | head -20 >&2; }
+cmp -s "$work/setup.site.windows.json" "$work/site.de.windows.json" \
+    && fail "the Windows site overview gives the same figures with and without the setup in the registry"
+"$linux_cli" site --language de -o "$work/setup.site.linux.pdf" "$fixtures/site" >/dev/null 2>&1 || true
+run_windows site --language de -o "$work/setup.site.windows.pdf" "$fixtures/site" >/dev/null 2>&1 || true
+# The report's title is the folder, each system's own path.
+site_text() {
+    pdftotext -raw "$1" - 2>/dev/null | grep -v 'fixtures[/\\]site$' | tr -d ' \n'
+}
+site_text "$work/setup.site.linux.pdf" >"$work/setup.site.linux.txt"
+site_text "$work/setup.site.windows.pdf" >"$work/setup.site.windows.txt"
+grep -q 'KesslerAntriebstechnik' "$work/setup.site.windows.txt" \
+    || fail "the Windows site report does not have the company texts of the registry"
+cmp -s "$work/setup.site.linux.txt" "$work/setup.site.windows.txt" \
+    || { fail "the site report's PDF text with the user's setup differs:"; \
+         cmp "$work/setup.site.linux.txt" "$work/setup.site.windows.txt" >&2; }
+"$linux_cli" site --language de -o "$work/setup.linux.xlsx" "$fixtures/site" >/dev/null 2>&1 || true
+run_windows site --language de -o "$work/setup.windows.xlsx" "$fixtures/site" >/dev/null 2>&1 || true
+if ! cells "$work/setup.windows.xlsx" >"$work/setup.windows.cells" 2>&1; then
+    fail "the Windows program wrote no readable workbook with the user's setup"
+elif ! cells "$work/setup.linux.xlsx" >"$work/setup.linux.cells" \
+    || ! cmp -s "$work/setup.linux.cells" "$work/setup.windows.cells"; then
+    fail "the site workbook with the user's setup differs:"
+    diff "$work/setup.linux.cells" "$work/setup.windows.cells" | head -20 >&2
+fi
+
 cmp -s "$setup_file" "$work/setup.before" || fail "the Linux command line wrote its setup file"
 registry | cmp -s - "$work/registry.before" || fail "the Windows command line wrote into the registry"
 

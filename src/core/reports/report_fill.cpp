@@ -1,6 +1,7 @@
 #include "core/reports/report_fill.h"
 
 #include "core/estimation/energy_value.h"
+#include "core/estimation/power_unit.h"
 #include "core/estimation/results_ranking.h"
 #include "core/estimation/system_curve.h"
 #include "core/numbers/number_format.h"
@@ -158,10 +159,9 @@ ReportFill::ReportFill(const ReportData &data, const ProgramSetup &setup, const 
     // Operating and motor data.
     const EstimateInputs &in = data.inputs;
     const QString &currency = setup.currencySymbol;
-    const QString powerUnit = setup.powerInKw ? QCoreApplication::translate("TFANFORM", "kW", "IDS_234")
-                                              : QCoreApplication::translate("TFANFORM", "HP", "IDS_235");
+    const QString powerUnit = powerUnitText(setup.powerInKw);
     setText(QStringLiteral("KWHR_FIELD"), currency + u' ' + FormatNumber(2, in.energyPrice));
-    setText(QStringLiteral("MTRHP_FIELD"), FormatNumber(1, in.motorPower) + u' ' + powerUnit);
+    setText(QStringLiteral("MTRHP_FIELD"), motorPowerText(in.motorPower, setup.powerInKw));
     setText(QStringLiteral("MTREFF_FIELD"), FormatNumber(1, in.motorEfficiency * 100) + QStringLiteral(" %"));
     setText(QStringLiteral("VFDEFF_FIELD"), FormatNumber(1, in.driveEfficiency * 100) + QStringLiteral(" %"));
     setText(QStringLiteral("INCENTIVE_FIELD"), FormatNumber(1, in.incentiveRate) + u' ' + currency + u'/' + powerUnit);

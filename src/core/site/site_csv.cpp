@@ -32,66 +32,9 @@ bool isTextColumn(SiteColumn column)
         || column == SiteColumn::Application;
 }
 
-} // namespace
-
-int siteExportDecimals(SiteColumn column)
+QString totalsLine(const SiteTotals &totals, const SiteTable &table, const NumberSeparators &separators,
+                   QChar separator)
 {
-    switch (column) {
-    case SiteColumn::EnergySavings:
-        return 0;
-    case SiteColumn::Co2Avoided:
-        return 3;
-    case SiteColumn::MotorPower:
-    case SiteColumn::Irr:
-    case SiteColumn::Share:
-    case SiteColumn::RunningShare:
-        return 1;
-    default:
-        return 2;
-    }
-}
-
-QByteArray siteCsv(const std::vector<SiteRow> &rows, const SiteTable &table, SiteComparison comparison,
-                   const NumberSeparators &separators)
-{
-    const QChar separator = separators.decimal == u',' ? u';' : u',';
-    QStringList lines;
-    QStringList header;
-    for (int column = 0; column < SiteColumnCount; ++column)
-        header << quoted(siteColumnTitle(SiteColumn(column)), separator);
-    header << quoted(QCoreApplication::translate("TSiteOverview", "Compared with"), separator)
-           << quoted(QCoreApplication::translate("TSiteOverview", "Currency"), separator)
-           << quoted(QCoreApplication::translate("TSiteOverview", "Not estimated"), separator);
-    lines << header.join(separator);
-
-    for (const SiteLine &line : table.lines) {
-        const SiteRow &row = rows[std::size_t(line.row)];
-        QStringList fields;
-        for (int index = 0; index < SiteColumnCount; ++index) {
-            const auto column = SiteColumn(index);
-            if (isTextColumn(column)) {
-                fields << quoted(row.estimated || column == SiteColumn::File
-                                     ? siteCellText(row, line, column, comparison)
-                                     : QString(),
-                                 separator);
-                continue;
-            }
-            std::optional<double> number = siteNumber(row, line, column, comparison);
-            if (column == SiteColumn::Co2Avoided && number)
-                *number /= 1000;
-            if (number)
-                fields << plainNumber(siteExportDecimals(column), *number, separators);
-            else if (column == SiteColumn::Payback && row.estimated && row.figures(comparison).annualSavings)
-                fields << quoted(paybackText(std::nullopt), separator);
-            else
-                fields << QString();
-        }
-        fields << quoted(siteComparisonText(row, comparison), separator) << quoted(row.currency, separator)
-               << quoted(row.error, separator);
-        lines << fields.join(separator);
-    }
-
-    const SiteTotals &totals = table.totals;
     QStringList fields;
     for (int index = 0; index < SiteColumnCount; ++index) {
         const auto column = SiteColumn(index);
@@ -126,8 +69,75 @@ QByteArray siteCsv(const std::vector<SiteRow> &rows, const SiteTable &table, Sit
             fields << QString();
         }
     }
-    fields << QString() << quoted(totals.currency, separator) << quoted(siteMixedCurrencyNote(totals), separator);
-    lines << fields.join(separator);
+    fields << QString() << quoted(totals.currency, separator) << quoted(siteMixedCurrencyNote(table), separator)
+           << QString();
+    return fields.join(separator);
+}
+
+} // namespace
+
+int siteExportDecimals(SiteColumn column)
+{
+    switch (column) {
+    case SiteColumn::EnergySavings:
+        return 0;
+    case SiteColumn::Co2Avoided:
+        return 3;
+    case SiteColumn::MotorPower:
+    case SiteColumn::Irr:
+    case SiteColumn::Share:
+    case SiteColumn::RunningShare:
+        return 1;
+    default:
+        return 2;
+    }
+}
+
+QByteArray siteCsv(const std::vector<SiteRow> &rows, const SiteTable &table, SiteComparison comparison,
+                   const NumberSeparators &separators)
+{
+    const QChar separator = separators.decimal == u',' ? u';' : u',';
+    QStringList lines;
+    QStringList header;
+    for (int column = 0; column < SiteColumnCount; ++column)
+        header << quoted(siteColumnTitle(SiteColumn(column)), separator);
+    header << quoted(QCoreApplication::translate("TSiteOverview", "Compared with"), separator)
+           << quoted(QCoreApplication::translate("TSiteOverview", "Currency"), separator)
+           << quoted(QCoreApplication::translate("TSiteOverview", "Not estimated"), separator)
+           << quoted(QCoreApplication::translate("TSiteOverview", "Power unit"), separator);
+    lines << header.join(separator);
+
+    for (const SiteLine &line : table.lines) {
+        const SiteRow &row = rows[std::size_t(line.row)];
+        QStringList fields;
+        for (int index = 0; index < SiteColumnCount; ++index) {
+            const auto column = SiteColumn(index);
+            if (isTextColumn(column)) {
+                fields << quoted(row.estimated || column == SiteColumn::File
+                                     ? siteCellText(row, line, column, comparison)
+                                     : QString(),
+                                 separator);
+                continue;
+            }
+            std::optional<double> number = siteNumber(row, line, column, comparison);
+            if (column == SiteColumn::Co2Avoided && number)
+                *number /= 1000;
+            if (number)
+                fields << plainNumber(siteExportDecimals(column), *number, separators);
+            else if (column == SiteColumn::Payback && row.estimated && row.figures(comparison).annualSavings)
+                fields << quoted(paybackText(std::nullopt), separator);
+            else
+                fields << QString();
+        }
+        fields << quoted(siteComparisonText(row, comparison), separator) << quoted(row.currency, separator)
+               << quoted(siteReasonLine(row), separator)
+               << (row.estimated ? quoted(sitePowerUnitText(row), separator) : QString());
+        lines << fields.join(separator);
+    }
+
+    // A totals row for each currency.
+    for (const SiteTotals &totals : table.totals)
+        lines << totalsLine(totals, table, separators, separator);
 
     return QByteArray("\xEF\xBB\xBF") + lines.join(QStringLiteral("\r\n")).toUtf8() + QByteArray("\r\n");
 }

@@ -9,6 +9,7 @@
 #include <atomic>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <thread>
 
 namespace wattmark {
@@ -108,6 +109,11 @@ QString sortText(const SiteRow &row, SiteColumn column)
     default:
         return QString();
     }
+}
+
+double motorPowerKw(const SiteRow &row)
+{
+    return row.motorPower * (row.powerInKw ? KwPerKw : KwPerHp);
 }
 
 bool isTextColumn(SiteColumn column)
@@ -229,6 +235,14 @@ std::optional<double> siteNumber(const SiteRow &row, const SiteLine &line, SiteC
     }
 }
 
+const SiteTotals *SiteTable::totalsOf(const QString &currency) const
+{
+    for (const SiteTotals &group : totals)
+        if (group.currency == currency && group.projects > 0)
+            return &group;
+    return nullptr;
+}
+
 SiteTable arrangeSite(const std::vector<SiteRow> &rows, const SiteView &view)
 {
     SiteTable table;
@@ -263,6 +277,11 @@ SiteTable arrangeSite(const std::vector<SiteRow> &rows, const SiteView &view)
         }
         std::optional<double> numberA = siteNumber(rowA, a, column, view.comparison);
         std::optional<double> numberB = siteNumber(rowB, b, column, view.comparison);
+        // Motor powers in kW, whatever unit each project has.
+        if (column == SiteColumn::MotorPower) {
+            numberA = motorPowerKw(rowA);
+            numberB = motorPowerKw(rowB);
+        }
         // "Never" is longer than any number of years.
         if (column == SiteColumn::Payback) {
             if (!numberA && rowA.figures(view.comparison).annualSavings)
@@ -273,40 +292,54 @@ SiteTable arrangeSite(const std::vector<SiteRow> &rows, const SiteView &view)
         return compareNumbers(numberA, numberB, view.descending) < 0;
     });
 
-    SiteTotals &totals = table.totals;
-    bool first = true;
+    // The totals of each currency; a row whose savings cannot be computed would add its drive's
+    // cost and nothing against it.
+    std::vector<SiteTotals> &groups = table.totals;
+    const auto groupOf = [&groups](const QString &currency) -> SiteTotals & {
+        for (SiteTotals &totals : groups)
+            if (totals.currency == currency)
+                return totals;
+        groups.push_back(SiteTotals {});
+        groups.back().currency = currency;
+        return groups.back();
+    };
     for (const SiteLine &line : withFigures) {
         const SiteRow &row = rows[std::size_t(line.row)];
         const SiteFigures &figures = row.figures(view.comparison);
-        // A row whose savings cannot be computed would add its drive's cost and nothing against it.
         if (!figures.annualSavings)
             continue;
+        SiteTotals &totals = groupOf(row.currency);
         ++totals.projects;
         totals.driveCost += row.driveCost;
         totals.incentive += row.incentive;
-        totals.annualSavings += figures.annualSavings.value_or(0);
+        totals.annualSavings += *figures.annualSavings;
         totals.energySavingsKwh += figures.energySavingsKwh.value_or(0);
         totals.co2AvoidedKg += figures.co2AvoidedKg.value_or(0);
         totals.npv += figures.npv.value_or(0);
-        if (first)
-            totals.currency = row.currency;
-        else if (row.currency != totals.currency)
-            totals.mixedCurrencies = true;
-        first = false;
     }
-    if (totals.mixedCurrencies)
-        totals.currency.clear();
-    if (totals.projects > 0)
-        totals.paybackYears = paybackYears(totals.driveCost, totals.annualSavings, 1.0, totals.incentive);
+    if (groups.empty())
+        groups.push_back(SiteTotals {});
+    for (SiteTotals &totals : groups)
+        if (totals.projects > 0)
+            totals.paybackYears = paybackYears(totals.driveCost, totals.annualSavings, 1.0, totals.incentive);
 
-    double running = 0;
+    // The shares of what the saving projects of each currency add up to.
+    std::map<QString, double> saved;
+    for (const SiteLine &line : withFigures) {
+        const SiteRow &row = rows[std::size_t(line.row)];
+        const std::optional<double> savings = row.figures(view.comparison).annualSavings;
+        if (savings && *savings > 0)
+            saved[row.currency] += *savings;
+    }
+    std::map<QString, double> running;
     for (SiteLine &line : withFigures) {
-        const std::optional<double> savings = rows[std::size_t(line.row)].figures(view.comparison).annualSavings;
-        if (!savings || !(totals.annualSavings > 0))
+        const SiteRow &row = rows[std::size_t(line.row)];
+        const std::optional<double> savings = row.figures(view.comparison).annualSavings;
+        const double base = saved[row.currency];
+        if (!savings || *savings < 0 || !(base > 0))
             continue;
-        line.sharePercent = *savings / totals.annualSavings * 100;
-        running += *line.sharePercent;
-        line.runningSharePercent = running;
+        line.sharePercent = *savings / base * 100;
+        line.runningSharePercent = running[row.currency] += *line.sharePercent;
     }
 
     table.lines = std::move(withFigures);

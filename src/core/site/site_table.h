@@ -112,7 +112,8 @@ struct SiteView
 };
 
 // The totals of the rows shown whose savings against the comparison can be computed (a row
-// showing "n/a" adds neither its drive's cost nor anything else).
+// showing "n/a" adds neither its drive's cost nor anything else), of one currency: amounts of
+// different currencies are never added.
 struct SiteTotals
 {
     int projects {0}; // the rows the totals count
@@ -123,12 +124,13 @@ struct SiteTotals
     double npv {0};
     double incentive {0};
     std::optional<double> paybackYears; // total drive cost / (total savings + total incentive)
-    QString currency; // the rows' currency; empty when they have different ones
-    bool mixedCurrencies {false};
+    QString currency; // the rows' currency; empty when no row is counted
 };
 
-// One line of the table as shown: the row, and its share of the site's savings with the running
-// total in the order shown (percent; none where the row or the site has no savings to share).
+// One line of the table as shown: the row, and its share of the savings of its currency's projects
+// with the running total in the order shown (percent). The shares are of what the projects that
+// save add up to: a row that loses money has none, so the running total ends at 100 % and never
+// passes it. None too where the row has no savings to share.
 struct SiteLine
 {
     int row {0}; // index into the rows
@@ -139,16 +141,24 @@ struct SiteLine
 struct SiteTable
 {
     std::vector<SiteLine> lines; // in the sort order; rows without figures last, in file order
-    SiteTotals totals;
+    // One per currency, in the order the currencies first appear in the lines; one with no
+    // projects when nothing is counted, so there is always a totals row to show.
+    std::vector<SiteTotals> totals;
+
+    bool mixedCurrencies() const { return totals.size() > 1; }
+    // The totals of `currency`'s projects; none when no row of it is counted.
+    const SiteTotals *totalsOf(const QString &currency) const;
 };
 
 // The rows that pass the filter, sorted, with their shares, and the totals of what is shown.
-// Numbers sort as numbers; a figure that is missing (n/a) sorts after every number either way, and
-// a payback of "Never" sorts as longer than any number of years. Rows that were not estimated are always shown
+// Numbers sort as numbers (motor powers in kW, whatever unit each project has); a figure that is
+// missing (n/a) sorts after every number either way, and a payback of "Never" sorts as longer than
+// any number of years. Rows that were not estimated are always shown
 // and always last: the filter hides figures, never files.
 SiteTable arrangeSite(const std::vector<SiteRow> &rows, const SiteView &view);
 
-// The number of a row in `column`, as it sorts and as the exports write it; none where it has none.
+// The number of a row in `column`, as the exports write it (the motor power in the project's own
+// unit); none where it has none.
 std::optional<double> siteNumber(const SiteRow &row, const SiteLine &line, SiteColumn column,
                                  SiteComparison comparison);
 

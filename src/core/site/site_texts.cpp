@@ -1,5 +1,6 @@
 #include "core/site/site_texts.h"
 
+#include "core/estimation/power_unit.h"
 #include "core/estimation/results_ranking.h"
 #include "core/numbers/number_format.h"
 
@@ -25,10 +26,10 @@ QString percentCell(const std::optional<double> &percent)
     return percent ? FormatNumber(1, *percent) + QStringLiteral(" %") : QString();
 }
 
-// A total in the rows' currency, or the bare amount when they have different ones.
+// A total in its rows' currency.
 QString totalMoney(const SiteTotals &totals, double amount)
 {
-    return totals.mixedCurrencies ? FormatNumber(0, amount) : moneyText(totals.currency, amount);
+    return moneyText(totals.currency, amount);
 }
 
 } // namespace
@@ -102,7 +103,7 @@ QString siteCellText(const SiteRow &row, const SiteLine &line, SiteColumn column
     if (column == SiteColumn::File)
         return QFileInfo(row.file).fileName();
     if (!row.estimated)
-        return column == SiteColumn::Project ? row.error : QString();
+        return column == SiteColumn::Project ? siteReasonLine(row) : QString();
     const SiteFigures &figures = row.figures(comparison);
     switch (column) {
     case SiteColumn::Project:
@@ -112,7 +113,7 @@ QString siteCellText(const SiteRow &row, const SiteLine &line, SiteColumn column
     case SiteColumn::Application:
         return siteApplicationText(row.kind);
     case SiteColumn::MotorPower:
-        return FormatNumber(1, row.motorPower) + (row.powerInKw ? QStringLiteral(" kW") : QStringLiteral(" HP"));
+        return siteMotorPowerText(row);
     case SiteColumn::DriveAnnualCost:
         return moneyCell(row.currency, figures.driveAnnualCost);
     case SiteColumn::MethodAnnualCost:
@@ -140,6 +141,30 @@ QString siteCellText(const SiteRow &row, const SiteLine &line, SiteColumn column
     default:
         return {};
     }
+}
+
+QString siteReasonLine(const SiteRow &row)
+{
+    QStringList sentences;
+    for (const QString &line : row.error.split(u'\n')) {
+        QString sentence = line.trimmed();
+        if (sentence.isEmpty())
+            continue;
+        if (!QStringLiteral(".!?:").contains(sentence.back()))
+            sentence += u'.';
+        sentences << sentence;
+    }
+    return sentences.join(u' ');
+}
+
+QString siteMotorPowerText(const SiteRow &row)
+{
+    return motorPowerText(row.motorPower, row.powerInKw);
+}
+
+QString sitePowerUnitText(const SiteRow &row)
+{
+    return powerUnitText(row.powerInKw);
 }
 
 QString siteTotalText(const SiteTotals &totals, SiteColumn column)
@@ -173,11 +198,13 @@ QString siteTotalsTitle(const SiteTotals &totals)
     return QCoreApplication::translate("TSiteOverview", "Total (%1 projects)").arg(totals.projects);
 }
 
-QString siteMixedCurrencyNote(const SiteTotals &totals)
+QString siteMixedCurrencyNote(const SiteTable &table)
 {
-    return totals.mixedCurrencies ? QCoreApplication::translate(
-               "TSiteOverview", "The projects use different currencies: the totals add their amounts as they are.")
-                                  : QString();
+    return table.mixedCurrencies()
+        ? QCoreApplication::translate("TSiteOverview",
+                                      "The projects use different currencies: each currency has a totals row of its "
+                                      "own, and the shares are of the savings in the project's currency.")
+        : QString();
 }
 
 } // namespace wattmark

@@ -16,14 +16,21 @@ QString siteComparisonText(const SiteRow &row, SiteComparison comparison);
 // "No Speed Control", "Mechanical control" for the choice of the whole table.
 QString siteComparisonChoiceText(SiteComparison comparison);
 
-// The text of a cell; a row that was not estimated shows its reason in the project column and
-// nothing else.
+// The text of a cell; a row that was not estimated shows its reason (siteReasonLine) in the
+// project column and nothing else.
 QString siteCellText(const SiteRow &row, const SiteLine &line, SiteColumn column, SiteComparison comparison);
-// The text of the totals row in `column`; empty where the column has no total.
+// Why a row was not estimated, on one line: its messages one after the other, each a sentence
+// that ends with a full stop.
+QString siteReasonLine(const SiteRow &row);
+// "30.0 kW", "40.0 HP": the motor power in the project's own unit.
+QString siteMotorPowerText(const SiteRow &row);
+// "kW" or "HP".
+QString sitePowerUnitText(const SiteRow &row);
+// The text of a totals row in `column`; empty where the column has no total.
 QString siteTotalText(const SiteTotals &totals, SiteColumn column);
 // "Total (12 projects)".
 QString siteTotalsTitle(const SiteTotals &totals);
 // What is said under the totals when the rows have different currencies; empty otherwise.
-QString siteMixedCurrencyNote(const SiteTotals &totals);
+QString siteMixedCurrencyNote(const SiteTable &table);
 
 } // namespace wattmark

@@ -1,6 +1,7 @@
 #include "core/site/site_xlsx.h"
 
 #include "core/estimation/results_ranking.h"
+#include "core/numbers/c_numeric_locale.h"
 #include "core/site/site_csv.h"
 #include "core/site/site_texts.h"
 #include "core/storage/file_write.h"
@@ -23,7 +24,7 @@ namespace wattmark {
 namespace {
 
 // The extra columns after the table's own.
-enum ExtraColumn { ComparedWith = SiteColumnCount, Currency, Incentive, NotEstimated, ColumnCount };
+enum ExtraColumn { ComparedWith = SiteColumnCount, Currency, Incentive, NotEstimated, PowerUnit, ColumnCount };
 
 // "A", "B" ... "AA": the letters of a column for a formula.
 QString columnLetters(int column)
@@ -117,6 +118,27 @@ private:
     std::array<int, ColumnCount> m_widths {};
 };
 
+// Text in a number format is quoted, a quote in it doubled.
+QString quotedFormatText(const QString &text)
+{
+    QString quoted = text;
+    quoted.replace(QStringLiteral("\""), QStringLiteral("\"\""));
+    return u'"' + quoted + u'"';
+}
+
+// A criterion of SUMIFS that matches `text` exactly: its wildcards taken as they are.
+QString exactCriterion(const QString &text)
+{
+    QString criterion;
+    for (const QChar character : text) {
+        if (character == u'*' || character == u'?' || character == u'~')
+            criterion += u'~';
+        criterion += character;
+    }
+    criterion.replace(QStringLiteral("\""), QStringLiteral("\"\""));
+    return u'"' + criterion + u'"';
+}
+
 QString numberFormatOf(SiteColumn column, const QString &currency)
 {
     if (isMoney(column))
@@ -149,6 +171,7 @@ void fillSheet(Sheet &sheet, const std::vector<SiteRow> &rows, const SiteTable &
     sheet.text(0, Currency, QCoreApplication::translate("TSiteOverview", "Currency"), true);
     sheet.text(0, Incentive, QCoreApplication::translate("TSiteOverview", "Incentive a year"), true);
     sheet.text(0, NotEstimated, QCoreApplication::translate("TSiteOverview", "Not estimated"), true);
+    sheet.text(0, PowerUnit, QCoreApplication::translate("TSiteOverview", "Power unit"), true);
 
     int sheetRow = 1;
     for (const SiteLine &line : table.lines) {
@@ -171,53 +194,67 @@ void fillSheet(Sheet &sheet, const std::vector<SiteRow> &rows, const SiteTable &
                 *value /= 1000;
             if (isPercent(column))
                 *value /= 100;
-            sheet.number(sheetRow, index, *value, sheet.format(numberFormatOf(column, row.currency)), shown.size());
+            // The motor power shows its unit and stays a number to compute with.
+            const QString numberFormat = column == SiteColumn::MotorPower
+                ? numberFormatOf(column, row.currency) + u' ' + quotedFormatText(sitePowerUnitText(row))
+                : numberFormatOf(column, row.currency);
+            sheet.number(sheetRow, index, *value, sheet.format(numberFormat), shown.size());
         }
         sheet.text(sheetRow, ComparedWith, siteComparisonText(row, comparison));
         sheet.text(sheetRow, Currency, row.currency);
         if (row.estimated)
             sheet.number(sheetRow, Incentive, row.incentive, sheet.format(Sheet::moneyFormat(row.currency)),
                          moneyText(row.currency, row.incentive).size());
-        sheet.text(sheetRow, NotEstimated, row.error);
+        sheet.text(sheetRow, NotEstimated, siteReasonLine(row));
+        if (row.estimated)
+            sheet.text(sheetRow, PowerUnit, sitePowerUnitText(row));
         ++sheetRow;
     }
 
-    // The totals as formulas over the rows the totals count: those with savings.
-    const SiteTotals &totals = table.totals;
+    // The totals as formulas over the rows the totals count: those with savings, of one currency
+    // each when the rows have different ones.
     const int last = sheetRow; // 1-based number of the last row
-    const int totalsRow = sheetRow;
-    sheet.text(totalsRow, int(SiteColumn::Project), siteTotalsTitle(totals), true);
     const QString savings = columnLetters(int(SiteColumn::AnnualSavings));
-    const auto counted = [&](int column) {
-        // Only where the row's savings are a number: the same rows as the totals.
-        if (table.lines.empty())
-            return QStringLiteral("0");
-        return QStringLiteral("SUMIF(%1%3:%1%4,\">-1E+307\",%2%3:%2%4)")
-            .arg(savings, columnLetters(column))
-            .arg(2)
-            .arg(last);
-    };
-    const auto total = [&](SiteColumn column, double value, double scale = 1) {
-        sheet.formula(totalsRow, int(column), QLatin1Char('=') + counted(int(column)), value / scale,
-                      sheet.format(numberFormatOf(column, totals.currency), true));
-    };
-    total(SiteColumn::AnnualSavings, totals.annualSavings);
-    total(SiteColumn::EnergySavings, totals.energySavingsKwh);
-    total(SiteColumn::Co2Avoided, totals.co2AvoidedKg, 1000);
-    total(SiteColumn::DriveCost, totals.driveCost);
-    total(SiteColumn::Npv, totals.npv);
-    sheet.formula(totalsRow, Incentive, QLatin1Char('=') + counted(Incentive), totals.incentive,
-                  sheet.format(Sheet::moneyFormat(totals.currency), true));
-    // The site's payback: total drive cost / (total savings + total incentive), as a project's.
-    const QString row = QString::number(totalsRow + 1);
-    const QString divisor = savings + row + u'+' + columnLetters(Incentive) + row;
-    const QString payback
-        = QStringLiteral("=IF(%1>0,%2/(%1),\"%3\")")
-              .arg(divisor, columnLetters(int(SiteColumn::DriveCost)) + row, paybackText(std::nullopt));
-    sheet.formula(totalsRow, int(SiteColumn::Payback), payback, totals.paybackYears.value_or(0),
-                  sheet.format(QStringLiteral("0.00"), true));
-    sheet.text(totalsRow, Currency, totals.currency);
-    sheet.text(totalsRow, NotEstimated, siteMixedCurrencyNote(totals));
+    for (const SiteTotals &totals : table.totals) {
+        const int totalsRow = sheetRow++;
+        sheet.text(totalsRow, int(SiteColumn::Project), siteTotalsTitle(totals), true);
+        const auto counted = [&](int column) {
+            // Only where the row's savings are a number: the same rows as the totals.
+            if (table.lines.empty())
+                return QStringLiteral("0");
+            if (!table.mixedCurrencies())
+                return QStringLiteral("SUMIF(%1%3:%1%4,\">-1E+307\",%2%3:%2%4)")
+                    .arg(savings, columnLetters(column))
+                    .arg(2)
+                    .arg(last);
+            return QStringLiteral("SUMIFS(%2%4:%2%5,%1%4:%1%5,\">-1E+307\",%3%4:%3%5,%6)")
+                .arg(savings, columnLetters(column), columnLetters(Currency))
+                .arg(2)
+                .arg(last)
+                .arg(exactCriterion(totals.currency));
+        };
+        const auto total = [&](SiteColumn column, double value, double scale = 1) {
+            sheet.formula(totalsRow, int(column), QLatin1Char('=') + counted(int(column)), value / scale,
+                          sheet.format(numberFormatOf(column, totals.currency), true));
+        };
+        total(SiteColumn::AnnualSavings, totals.annualSavings);
+        total(SiteColumn::EnergySavings, totals.energySavingsKwh);
+        total(SiteColumn::Co2Avoided, totals.co2AvoidedKg, 1000);
+        total(SiteColumn::DriveCost, totals.driveCost);
+        total(SiteColumn::Npv, totals.npv);
+        sheet.formula(totalsRow, Incentive, QLatin1Char('=') + counted(Incentive), totals.incentive,
+                      sheet.format(Sheet::moneyFormat(totals.currency), true));
+        // The payback: total drive cost / (total savings + total incentive), as a project's.
+        const QString row = QString::number(totalsRow + 1);
+        const QString divisor = savings + row + u'+' + columnLetters(Incentive) + row;
+        const QString payback
+            = QStringLiteral("=IF(%1>0,%2/(%1),\"%3\")")
+                  .arg(divisor, columnLetters(int(SiteColumn::DriveCost)) + row, paybackText(std::nullopt));
+        sheet.formula(totalsRow, int(SiteColumn::Payback), payback, totals.paybackYears.value_or(0),
+                      sheet.format(QStringLiteral("0.00"), true));
+        sheet.text(totalsRow, Currency, totals.currency);
+        sheet.text(totalsRow, NotEstimated, siteMixedCurrencyNote(table));
+    }
     sheet.finish();
 }
 
@@ -237,6 +274,9 @@ FileOutcome writeSiteXlsx(const QString &path, const std::vector<SiteRow> &rows,
         return FileFailure {path, folder.errorString()};
     const QString draft = folder.filePath(QStringLiteral("site.xlsx"));
     const QByteArray tmpdir = QFile::encodeName(folder.path());
+    // The library writes its numbers with printf, which follows the locale's decimal mark: the file
+    // format wants a point whatever the user's locale.
+    const ScopedCNumericLocale numbersWithPoint;
     lxw_workbook_options options {};
     options.tmpdir = const_cast<char *>(tmpdir.constData());
     lxw_workbook *book = workbook_new_opt(QFile::encodeName(draft).constData(), &options);

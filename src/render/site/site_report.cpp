@@ -7,6 +7,8 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QFontMetricsF>
+#include <QImage>
 #include <QImageReader>
 #include <QPageLayout>
 #include <QPageSize>
@@ -51,9 +53,94 @@ QFont font(const QPainter &painter, double points, bool bold = false)
     return result;
 }
 
-int tablePageCount(const SiteTable &table)
+constexpr double HeaderHeight = 30;
+constexpr double RowHeight = 13.5;
+
+// A file that was not estimated: its name and why, on one line that wraps across the row.
+QString reasonText(const SiteRow &row)
 {
-    return std::max<int>(1, int((table.lines.size() + SiteReportRowsPerPage - 1) / SiteReportRowsPerPage));
+    return QFileInfo(row.file).fileName() + QStringLiteral(": ") + siteReasonLine(row);
+}
+
+// The width of the table on the page, in points.
+double tableWidth(const QSizeF &page)
+{
+    return page.width() - 2 * Margin;
+}
+
+// How many rows' height each line of the table takes: one for a project, as many as its wrapped
+// reason needs for a file that was not estimated (measured in points, as the pages draw).
+class LineHeights
+{
+public:
+    explicit LineHeights(double width)
+        : m_measure(1, 1, QImage::Format_RGB32)
+        , m_width(width)
+    {
+        const int dotsPerMeter = qRound(72 / 0.0254); // a pixel is a point
+        m_measure.setDotsPerMeterX(dotsPerMeter);
+        m_measure.setDotsPerMeterY(dotsPerMeter);
+        m_font = QFont(FontFamily);
+        m_font.setPointSizeF(7 * 72.0 / m_measure.logicalDpiY());
+    }
+
+    int rowsTaken(const SiteRow &row) const
+    {
+        if (row.estimated)
+            return 1;
+        const QFontMetricsF metrics(m_font, &m_measure);
+        // A little narrower than drawn: the PDF's glyphs may come out a hair wider.
+        const QRectF bounds
+            = metrics.boundingRect(QRectF(0, 0, m_width - 10, 1e6), Qt::AlignLeft | Qt::TextWordWrap, reasonText(row));
+        return std::clamp(int(std::ceil((bounds.height() + 4) / RowHeight)), 1, SiteReportRowsPerPage);
+    }
+
+private:
+    QImage m_measure;
+    QFont m_font;
+    double m_width;
+};
+
+// The lines of each page of the table: 30 rows' height a page, and under the last page's lines room
+// for a totals row of each currency beyond the first.
+struct TablePage
+{
+    std::size_t first {0};
+    std::size_t end {0};
+};
+
+std::vector<TablePage> tablePages(const std::vector<SiteRow> &rows, const SiteTable &table, const QSizeF &page)
+{
+    const LineHeights heights(tableWidth(page) - 4);
+    std::vector<int> rowsTaken;
+    for (const SiteLine &line : table.lines)
+        rowsTaken.push_back(heights.rowsTaken(rows[std::size_t(line.row)]));
+    std::vector<TablePage> pages;
+    TablePage current;
+    int used = 0;
+    for (std::size_t index = 0; index < rowsTaken.size(); ++index) {
+        if (used + rowsTaken[index] > SiteReportRowsPerPage && current.end > current.first) {
+            pages.push_back(current);
+            current = {index, index};
+            used = 0;
+        }
+        used += rowsTaken[index];
+        current.end = index + 1;
+    }
+    const int moreTotals = int(table.totals.size()) - 1;
+    if (used + moreTotals > SiteReportRowsPerPage && current.end - current.first > 1) {
+        // The last lines go onto a page of their own, with the totals.
+        TablePage last {current.end, current.end};
+        while (used + moreTotals > SiteReportRowsPerPage && current.end - current.first > 1) {
+            --current.end;
+            used -= rowsTaken[current.end];
+        }
+        last.first = current.end;
+        pages.push_back(current);
+        current = last;
+    }
+    pages.push_back(current);
+    return pages;
 }
 
 // The letterhead of every page: the logo, the title, the company texts; returns where the page's
@@ -86,13 +173,13 @@ double paintHeading(QPainter &painter, const QSizeF &page, int pageIndex, int pa
     return Margin + 60;
 }
 
-void paintTablePage(QPainter &painter, const QSizeF &page, double top, int pageIndex, const std::vector<SiteRow> &rows,
-                    const SiteTable &table, SiteComparison comparison, bool last)
+void paintTablePage(QPainter &painter, const QSizeF &page, double top, const TablePage &range,
+                    const std::vector<SiteRow> &rows, const SiteTable &table, SiteComparison comparison, bool last)
 {
     double total = 0;
     for (double part : ColumnParts)
         total += part;
-    const double width = page.width() - 2 * Margin;
+    const double width = tableWidth(page);
     std::array<double, PageColumns.size()> x {};
     double at = Margin;
     for (std::size_t column = 0; column < PageColumns.size(); ++column) {
@@ -107,8 +194,6 @@ void paintTablePage(QPainter &painter, const QSizeF &page, double top, int pageI
         return (column < 2 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter;
     };
 
-    constexpr double HeaderHeight = 30;
-    constexpr double RowHeight = 13.5;
     painter.setFont(font(painter, 7, true));
     for (std::size_t column = 0; column < PageColumns.size(); ++column)
         painter.drawText(cellRect(column, top, HeaderHeight),
@@ -118,59 +203,76 @@ void paintTablePage(QPainter &painter, const QSizeF &page, double top, int pageI
     painter.drawLine(QPointF(Margin, y), QPointF(Margin + width, y));
 
     painter.setFont(font(painter, 7));
-    const std::size_t first = std::size_t(pageIndex) * SiteReportRowsPerPage;
-    const std::size_t end = std::min(table.lines.size(), first + SiteReportRowsPerPage);
-    for (std::size_t index = first; index < end; ++index) {
+    const LineHeights heights(width - 4);
+    for (std::size_t index = range.first; index < range.end; ++index) {
         const SiteLine &line = table.lines[index];
         const SiteRow &row = rows[std::size_t(line.row)];
+        const double height = heights.rowsTaken(row) * RowHeight;
         if (index % 2 == 1)
-            painter.fillRect(QRectF(Margin, y, width, RowHeight), QColor(242, 242, 242));
-        painter.setPen(row.estimated ? Qt::black : Qt::darkGray);
+            painter.fillRect(QRectF(Margin, y, width, height), QColor(242, 242, 242));
+        if (!row.estimated) {
+            // Why, in full: across the row and wrapped.
+            painter.setPen(Qt::darkGray);
+            painter.drawText(QRectF(Margin + 2, y, width - 4, height),
+                             Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, reasonText(row));
+            y += height;
+            continue;
+        }
+        painter.setPen(Qt::black);
         for (std::size_t column = 0; column < PageColumns.size(); ++column) {
             QString text = siteCellText(row, line, PageColumns[column], comparison);
             if (PageColumns[column] == SiteColumn::Project) {
                 const QString file = QFileInfo(row.file).fileName();
-                text = row.estimated && !text.isEmpty() ? text + QStringLiteral(" (") + file + u')'
-                                                        : file + QStringLiteral(": ") + text;
+                text = !text.isEmpty() ? text + QStringLiteral(" (") + file + u')' : file + QStringLiteral(": ");
                 text.replace(u'\n', u' ');
             }
-            const QRectF rect = cellRect(column, y, RowHeight);
+            const QRectF rect = cellRect(column, y, height);
             painter.drawText(rect, alignment(column),
                              painter.fontMetrics().elidedText(text, Qt::ElideRight, int(rect.width())));
         }
-        y += RowHeight;
+        y += height;
     }
     painter.setPen(Qt::black);
     if (!last)
         return;
     painter.drawLine(QPointF(Margin, y + 2), QPointF(Margin + width, y + 2));
     painter.setFont(font(painter, 7, true));
-    for (std::size_t column = 0; column < PageColumns.size(); ++column)
-        painter.drawText(cellRect(column, y + 4, RowHeight), alignment(column),
-                         siteTotalText(table.totals, PageColumns[column]));
+    for (const SiteTotals &totals : table.totals) {
+        for (std::size_t column = 0; column < PageColumns.size(); ++column)
+            painter.drawText(cellRect(column, y + 4, RowHeight), alignment(column),
+                             siteTotalText(totals, PageColumns[column]));
+        y += RowHeight;
+    }
     painter.setFont(font(painter, 7));
     QString notes = siteComparisonChoiceText(comparison);
-    if (const QString mixed = siteMixedCurrencyNote(table.totals); !mixed.isEmpty())
+    if (const QString mixed = siteMixedCurrencyNote(table); !mixed.isEmpty())
         notes += u'\n' + mixed;
-    painter.drawText(QRectF(Margin, y + 24, width, 30), Qt::AlignLeft | Qt::AlignTop, notes);
+    painter.drawText(QRectF(Margin, y + 24 - RowHeight, width, 30), Qt::AlignLeft | Qt::AlignTop, notes);
 }
 
 // The Pareto chart: the projects' savings as bars, largest first, and their cumulative share of the
 // site's savings as a line against the percent scale on the right.
+// A site of several currencies has a chart for each.
 void paintParetoPage(QPainter &painter, const QSizeF &page, double top, const std::vector<SiteRow> &rows,
-                     const SiteTable &table, SiteComparison comparison)
+                     const SiteTable &table, SiteComparison comparison, const SiteTotals &totals)
 {
     std::vector<std::pair<QString, double>> bars;
     for (const SiteLine &line : table.lines) {
         const SiteRow &row = rows[std::size_t(line.row)];
+        if (row.currency != totals.currency)
+            continue;
         if (const std::optional<double> savings = row.estimated ? row.figures(comparison).annualSavings : std::nullopt)
             bars.emplace_back(row.project.isEmpty() ? QFileInfo(row.file).completeBaseName() : row.project, *savings);
     }
     std::stable_sort(bars.begin(), bars.end(), [](const auto &a, const auto &b) { return a.second > b.second; });
 
     painter.setFont(font(painter, 11, true));
-    painter.drawText(QRectF(Margin, top, page.width() - 2 * Margin, 18), Qt::AlignLeft,
-                     QCoreApplication::translate("TSiteOverview", "Annual savings by project (Pareto chart)"));
+    painter.drawText(
+        QRectF(Margin, top, page.width() - 2 * Margin, 18), Qt::AlignLeft,
+        table.mixedCurrencies()
+            ? QCoreApplication::translate("TSiteOverview", "Annual savings in %1 by project (Pareto chart)")
+                  .arg(totals.currency)
+            : QCoreApplication::translate("TSiteOverview", "Annual savings by project (Pareto chart)"));
     const QRectF plot(Margin + 60, top + 30, page.width() - 2 * Margin - 110, page.height() - top - Margin - 130);
     double highest = 0;
     for (const auto &bar : bars)
@@ -194,7 +296,7 @@ void paintParetoPage(QPainter &painter, const QSizeF &page, double top, const st
         painter.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
         painter.setPen(Qt::black);
         painter.drawText(QRectF(Margin, y - 6, 56, 12), Qt::AlignRight | Qt::AlignVCenter,
-                         moneyText(table.totals.currency, value).trimmed());
+                         moneyText(totals.currency, value).trimmed());
     }
     for (int percent = 0; percent <= 100; percent += 20) {
         const double y = plot.bottom() - percent / 100.0 * plot.height();
@@ -203,7 +305,10 @@ void paintParetoPage(QPainter &painter, const QSizeF &page, double top, const st
     }
     painter.drawRect(plot);
 
-    const double total = std::max(table.totals.annualSavings, 0.0);
+    // The line climbs to 100 % over the projects that save; one that loses money adds nothing.
+    double total = 0;
+    for (const auto &bar : bars)
+        total += std::max(bar.second, 0.0);
     if (bars.empty() || total <= 0)
         return;
     const double slot = plot.width() / double(bars.size());
@@ -214,7 +319,7 @@ void paintParetoPage(QPainter &painter, const QSizeF &page, double top, const st
         const double height = value / scaleTop * plot.height();
         const QRectF bar(plot.left() + index * slot + slot * 0.15, plot.bottom() - height, slot * 0.7, height);
         painter.fillRect(bar, QColor(47, 102, 160));
-        running += bars[index].second;
+        running += value;
         const QPointF point(plot.left() + (index + 0.5) * slot,
                             plot.bottom() - std::clamp(running / total, 0.0, 1.0) * plot.height());
         if (index == 0)
@@ -244,9 +349,9 @@ void paintParetoPage(QPainter &painter, const QSizeF &page, double top, const st
 
 } // namespace
 
-int siteReportPageCount(const SiteTable &table)
+int siteReportPageCount(const std::vector<SiteRow> &rows, const SiteTable &table, PaperSize paper)
 {
-    return tablePageCount(table) + 1;
+    return int(tablePages(rows, table, pagePoints(paper)).size() + table.totals.size());
 }
 
 void paintSiteReportPage(QPainter &painter, int page, double dotsPerInch, const std::vector<SiteRow> &rows,
@@ -255,12 +360,14 @@ void paintSiteReportPage(QPainter &painter, int page, double dotsPerInch, const 
     painter.save();
     painter.scale(dotsPerInch / 72, dotsPerInch / 72);
     const QSizeF size = pagePoints(setup.paper);
-    const double top = paintHeading(painter, size, page, siteReportPageCount(table), setup);
-    const int tablePages = tablePageCount(table);
-    if (page < tablePages)
-        paintTablePage(painter, size, top, page, rows, table, comparison, page == tablePages - 1);
-    else
-        paintParetoPage(painter, size, top, rows, table, comparison);
+    const std::vector<TablePage> pages = tablePages(rows, table, size);
+    const int pageCount = int(pages.size() + table.totals.size());
+    const double top = paintHeading(painter, size, page, pageCount, setup);
+    if (page < int(pages.size()))
+        paintTablePage(painter, size, top, pages[std::size_t(page)], rows, table, comparison,
+                       page == int(pages.size()) - 1);
+    else if (const std::size_t chart = std::size_t(page) - pages.size(); chart < table.totals.size())
+        paintParetoPage(painter, size, top, rows, table, comparison, table.totals[chart]);
     painter.restore();
 }
 
@@ -281,7 +388,7 @@ FileOutcome writeSiteReportPdf(const QString &path, const std::vector<SiteRow> &
         if (!painter.begin(&pdf))
             return FileFailure {path,
                                 QCoreApplication::translate("TSiteOverview", "The PDF document could not be made.")};
-        const int pages = siteReportPageCount(table);
+        const int pages = siteReportPageCount(rows, table, setup.paper);
         for (int page = 0; page < pages; ++page) {
             if (page > 0)
                 pdf.newPage();

@@ -1,8 +1,9 @@
 #pragma once
-// The site report: the site table on pages of 30 projects each, the totals under the last rows,
-// and a Pareto chart of the savings (a bar per project, largest first, the cumulative share as a
-// line), on the report's paper with the company texts and logo of the program setup as the energy
-// report has them.
+// The site report: the site table on pages of 30 projects each (a file that was not estimated has
+// its reason across the row, wrapped, and takes the lines it needs), the totals under the last
+// rows, one row per currency, and a Pareto chart of the savings (a bar per project, largest first,
+// the cumulative share as a line) for each currency, on the report's paper with the company texts
+// and logo of the program setup as the energy report has them.
 
 #include "core/setup/paper_size.h"
 #include "core/site/site_table.h"
@@ -25,8 +26,9 @@ struct SiteReportSetup
     QString title; // what the site is: the folder's name
 };
 
-// The number of pages: one per 30 lines of the table (at least one), then the chart's.
-int siteReportPageCount(const SiteTable &table);
+// The number of pages: the table's (at least one), then a chart's for each currency.
+// The table's width on `paper` decides how many lines a wrapped reason takes.
+int siteReportPageCount(const std::vector<SiteRow> &rows, const SiteTable &table, PaperSize paper);
 
 // Draws page `page` (0-based) onto a painter that covers the page at `dotsPerInch`.
 void paintSiteReportPage(QPainter &painter, int page, double dotsPerInch, const std::vector<SiteRow> &rows,

@@ -17,6 +17,7 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
@@ -297,16 +298,47 @@ void SiteWindow::exportPdf()
         showFileFailure(m_context.services.messages, *failure);
 }
 
+void SiteWindow::keyPressEvent(QKeyEvent *event)
+{
+    // Escape closes the overview, as it closes every other window.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+QString SiteWindow::selectedFile() const
+{
+    const int tableRow = m_tableWidget->currentRow();
+    if (tableRow < 0 || tableRow >= int(m_table.lines.size()) || !m_tableWidget->item(tableRow, 0)
+        || !m_tableWidget->item(tableRow, 0)->isSelected())
+        return {};
+    return m_rows[std::size_t(m_table.lines[std::size_t(tableRow)].row)].file;
+}
+
 void SiteWindow::arrange()
 {
+    // The selection stays on its project wherever the project's row goes.
+    const QString selected = selectedFile();
     m_table = arrangeSite(m_rows, m_view);
     showTable();
+    m_tableWidget->clearSelection();
+    if (selected.isEmpty())
+        return;
+    for (int tableRow = 0; tableRow < int(m_table.lines.size()); ++tableRow) {
+        if (m_rows[std::size_t(m_table.lines[std::size_t(tableRow)].row)].file != selected)
+            continue;
+        m_tableWidget->setCurrentCell(tableRow, std::max(m_tableWidget->currentColumn(), 0),
+                                      QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        return;
+    }
 }
 
 void SiteWindow::showTable()
 {
     m_tableWidget->setSortingEnabled(false);
-    m_tableWidget->setRowCount(int(m_table.lines.size()) + (m_rows.empty() ? 0 : 1));
+    m_tableWidget->setRowCount(int(m_table.lines.size()) + (m_rows.empty() ? 0 : int(m_table.totals.size())));
     const QColor grey = palette().color(QPalette::Disabled, QPalette::Text);
     int tableRow = 0;
     for (const SiteLine &line : m_table.lines) {
@@ -326,15 +358,19 @@ void SiteWindow::showTable()
         }
         ++tableRow;
     }
-    if (!m_rows.empty()) {
-        QFont bold = font();
-        bold.setBold(true);
+    // A totals row for each currency.
+    QFont bold = font();
+    bold.setBold(true);
+    for (const SiteTotals &totals : m_table.totals) {
+        if (m_rows.empty())
+            break;
         for (int column = 0; column < SiteColumnCount; ++column) {
-            auto *item = new QTableWidgetItem(siteTotalText(m_table.totals, SiteColumn(column)));
+            auto *item = new QTableWidgetItem(siteTotalText(totals, SiteColumn(column)));
             item->setFont(bold);
             item->setTextAlignment((isFigureColumn(column) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
             m_tableWidget->setItem(tableRow, column, item);
         }
+        ++tableRow;
     }
     m_tableWidget->horizontalHeader()->setSortIndicator(int(m_view.sortColumn),
                                                         m_view.descending ? Qt::DescendingOrder : Qt::AscendingOrder);
@@ -345,7 +381,7 @@ void SiteWindow::showTable()
     QString note = m_rows.empty() ? QCoreApplication::translate(
                        "TSiteOverview", "Choose a folder, or drop one here, to see its projects ranked by savings.")
                                   : QString();
-    if (const QString mixed = siteMixedCurrencyNote(m_table.totals); !mixed.isEmpty())
+    if (const QString mixed = siteMixedCurrencyNote(m_table); !mixed.isEmpty())
         note = mixed;
     m_note->setText(note);
 }

@@ -44,6 +44,7 @@ public:
 protected:
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void chooseFolder();
@@ -56,7 +57,10 @@ private:
     void exportPdf();
     // The file to export to, asked with the save dialog and, when it exists, whether to replace it.
     QString exportFileName(const QString &caption, const QString &suffix, const QString &filter);
+    // The table arranged anew, the selection kept on its project.
     void arrange();
+    // The file of the selected row; empty when none is selected.
+    QString selectedFile() const;
     void showTable();
 
     AppContext &m_context;
