@@ -39,19 +39,19 @@
     <name>MeasuredDuty</name>
     <message>
         <source>no time (fixed interval)</source>
-        <translation>keine Zeit (festes Intervall)</translation>
+        <translation>Ohne Zeitangabe (festes Intervall)</translation>
     </message>
     <message>
         <source>ISO 8601 (yyyy-MM-dd HH:mm)</source>
-        <translation>ISO 8601 (yyyy-MM-dd HH:mm)</translation>
+        <translation>ISO 8601 (JJJJ-MM-TT hh:mm)</translation>
     </message>
     <message>
         <source>day first (dd.MM.yyyy HH:mm)</source>
-        <translation>Tag zuerst (dd.MM.yyyy HH:mm)</translation>
+        <translation>Tag zuerst (TT.MM.JJJJ hh:mm)</translation>
     </message>
     <message>
         <source>month first (MM/dd/yyyy h:mm AM/PM)</source>
-        <translation>Monat zuerst (MM/dd/yyyy h:mm AM/PM)</translation>
+        <translation>Monat zuerst (MM/TT/JJJJ h:mm AM/PM)</translation>
     </message>
     <message>
         <source>Line %1: </source>
@@ -83,11 +83,11 @@
     </message>
     <message>
         <source>Choose a column of values.</source>
-        <translation>Wählen Sie eine Spalte mit Werten.</translation>
+        <translation>Wählen Sie die Spalte mit den Werten.</translation>
     </message>
     <message>
         <source>The log has no time: give the interval between its rows.</source>
-        <translation>Das Protokoll hat keine Zeit: Geben Sie den Abstand zwischen seinen Zeilen an.</translation>
+        <translation>Das Protokoll enthält keine Zeitangaben: Geben Sie den zeitlichen Abstand zwischen den Zeilen an.</translation>
     </message>
     <message>
         <source>The flow at 100 % must be above 0.</source>
@@ -95,19 +95,19 @@
     </message>
     <message>
         <source>the time goes backwards (%1 after %2 on line %3). The log is not read: sort it by time first.</source>
-        <translation>die Zeit läuft rückwärts (%1 nach %2 in Zeile %3). Das Protokoll wird nicht gelesen: Sortieren Sie es zuerst nach der Zeit.</translation>
+        <translation>die Zeit springt zurück (%1 nach %2 in Zeile %3). Das Protokoll wird nicht eingelesen: Sortieren Sie es zuerst nach der Zeit.</translation>
     </message>
     <message>
         <source>No row has a number in the column &quot;%1&quot;.</source>
-        <translation>Keine Zeile hat eine Zahl in der Spalte „%1“.</translation>
+        <translation>Keine Zeile enthält eine Zahl in der Spalte „%1“.</translation>
     </message>
     <message>
         <source>Every value in the column &quot;%1&quot; is 0: the log shows no running.</source>
-        <translation>Jeder Wert in der Spalte „%1“ ist 0: Das Protokoll zeigt keinen Betrieb.</translation>
+        <translation>Alle Werte in der Spalte „%1“ sind 0: Laut Protokoll war die Anlage nie in Betrieb.</translation>
     </message>
     <message>
         <source>The log needs at least two samples at different times.</source>
-        <translation>Das Protokoll braucht mindestens zwei Werte zu verschiedenen Zeiten.</translation>
+        <translation>Das Protokoll braucht mindestens zwei Messwerte zu verschiedenen Zeitpunkten.</translation>
     </message>
     <message>
         <source>The 99th percentile of the column &quot;%1&quot; is not above 0: type the flow at 100 %.</source>
@@ -119,7 +119,7 @@
     </message>
     <message>
         <source>Every value is below the standstill limit: the log shows no running.</source>
-        <translation>Jeder Wert liegt unter der Stillstandsgrenze: Das Protokoll zeigt keinen Betrieb.</translation>
+        <translation>Alle Werte liegen unter der Stillstandsgrenze: Laut Protokoll war die Anlage nie in Betrieb.</translation>
     </message>
     <message>
         <source>MM/dd/yyyy</source>
@@ -1442,11 +1442,11 @@ Sie können ihn selbst an eine E-Mail anhängen.</translation>
     </message>
     <message>
         <source>Net present value (NPV)</source>
-        <translation>Kapitalwert (NPV)</translation>
+        <translation>Kapitalwert</translation>
     </message>
     <message>
         <source>Internal rate of return (IRR)</source>
-        <translation>Interner Zinsfuß (IRR)</translation>
+        <translation>Interner Zinsfuß</translation>
     </message>
     <message>
         <source>Savings over the service life</source>
@@ -1476,7 +1476,7 @@ Sie können ihn selbst an eine E-Mail anhängen.</translation>
     </message>
     <message>
         <source>Make the duty cycle from a measured log (CSV); a file may also be dropped here</source>
-        <translation>Den Arbeitszyklus aus einem Messprotokoll (CSV) bilden; eine Datei kann auch hier abgelegt werden</translation>
+        <translation>Arbeitszyklus aus einem Messprotokoll (CSV) bestimmen; eine Datei kann auch hier abgelegt werden</translation>
     </message>
     <message>
         <source>Duty Cycle from Measured Data</source>
@@ -1494,7 +1494,7 @@ Sie können ihn selbst an eine E-Mail anhängen.</translation>
     <message>
         <source>Payback</source>
         <comment>sensitivity figure</comment>
-        <translation>Amortisation</translation>
+        <translation>Amortisationszeit</translation>
     </message>
     <message>
         <source>Net present value</source>
@@ -1553,7 +1553,7 @@ Sie können ihn selbst an eine E-Mail anhängen.</translation>
     </message>
     <message>
         <source>Range of the savings versus:</source>
-        <translation>Spanne der Einsparung gegenüber:</translation>
+        <translation>Bandbreite der Einsparung gegenüber:</translation>
     </message>
     <message>
         <source>Savings Sensitivity</source>
@@ -1565,15 +1565,15 @@ Sie können ihn selbst an eine E-Mail anhängen.</translation>
     </message>
     <message>
         <source>Annual savings %1</source>
-        <translation>Jährliche Einsparung %1</translation>
+        <translation>Jährliche Einsparung in %1</translation>
     </message>
     <message>
         <source>Input at its low value</source>
-        <translation>Eingabe am unteren Wert</translation>
+        <translation>Eingabe auf unterem Wert</translation>
     </message>
     <message>
         <source>Input at its high value</source>
-        <translation>Eingabe am oberen Wert</translation>
+        <translation>Eingabe auf oberem Wert</translation>
     </message>
     <message>
         <source>Input</source>
@@ -1595,48 +1595,48 @@ Sie können ihn selbst an eine E-Mail anhängen.</translation>
 at low</source>
         <comment>report sensitivity table</comment>
         <translation>Einsparung
-unten</translation>
+unterer Wert</translation>
     </message>
     <message>
         <source>Savings
 at high</source>
         <comment>report sensitivity table</comment>
         <translation>Einsparung
-oben</translation>
+oberer Wert</translation>
     </message>
     <message>
         <source>Payback
 at low</source>
         <comment>report sensitivity table</comment>
         <translation>Amortisation
-unten</translation>
+unterer Wert</translation>
     </message>
     <message>
         <source>Payback
 at high</source>
         <comment>report sensitivity table</comment>
         <translation>Amortisation
-oben</translation>
+oberer Wert</translation>
     </message>
     <message>
         <source>Base</source>
         <comment>report sensitivity table</comment>
-        <translation>Basis</translation>
+        <translation>Basiswert</translation>
     </message>
     <message>
         <source>Low</source>
         <comment>report sensitivity table</comment>
-        <translation>Unten</translation>
+        <translation>Untergrenze</translation>
     </message>
     <message>
         <source>High</source>
         <comment>report sensitivity table</comment>
-        <translation>Oben</translation>
+        <translation>Obergrenze</translation>
     </message>
     <message>
         <source>The range combines the deviations of the inputs below and above the base value as the square root of the sum of their squares. It is not a worst case, and it is a confidence interval only as far as the spans of the inputs are.</source>
         <comment>report sensitivity table</comment>
-        <translation>Die Spanne fasst die Abweichungen der Eingaben unter und über dem Basiswert als Wurzel aus der Summe ihrer Quadrate zusammen. Sie ist kein ungünstigster Fall und ein Konfidenzintervall nur, soweit die Spannen der Eingaben es sind.</translation>
+        <translation>Die Bandbreite fasst die Abweichungen der Eingaben nach unten und nach oben jeweils als Wurzel aus der Summe ihrer Quadrate zusammen. Sie beschreibt nicht den ungünstigsten Fall und ist nur insoweit ein Konfidenzintervall, wie die Spannen der Eingaben selbst Konfidenzintervalle sind.</translation>
     </message>
     <message>
         <source>Savings Sensitivity: VFD versus %1</source>
@@ -1646,12 +1646,12 @@ oben</translation>
     <message>
         <source>Each input moved alone to the low and to the high end of its span, the others at their base values: the annual savings and the payback (incentive included) against %1.</source>
         <comment>report sensitivity page</comment>
-        <translation>Jede Eingabe allein auf ihren unteren und ihren oberen Wert gesetzt, alle anderen wie eingegeben: die jährliche Einsparung und die Amortisation (mit Förderung) gegenüber %1.</translation>
+        <translation>Jährliche Einsparung und Amortisationszeit (mit Förderung) gegenüber %1, wenn jeweils eine Eingabe allein an das untere und an das obere Ende ihrer Spanne gesetzt wird und alle anderen auf ihrem Basiswert bleiben.</translation>
     </message>
     <message>
         <source>Combined range against %1</source>
         <comment>report sensitivity table</comment>
-        <translation>Spanne gegenüber %1</translation>
+        <translation>Kombinierte Bandbreite gegenüber %1</translation>
     </message>
 </context>
 <context>
@@ -3186,15 +3186,15 @@ Pumpenanwendungen mit Frequenzumrichter</translation>
     </message>
     <message>
         <source>Static head (± points):</source>
-        <translation>Statischer Anteil (± Punkte):</translation>
+        <translation>Statischer Anteil (± Prozentpunkte):</translation>
     </message>
     <message>
         <source>Motor efficiency (± points):</source>
-        <translation>Motorwirkungsgrad (± Punkte):</translation>
+        <translation>Motorwirkungsgrad (± Prozentpunkte):</translation>
     </message>
     <message>
         <source>Drive efficiency (± points):</source>
-        <translation>Umrichterwirkungsgrad (± Punkte):</translation>
+        <translation>Umrichterwirkungsgrad (± Prozentpunkte):</translation>
     </message>
     <message>
         <source>Drive cost (± %):</source>
@@ -3202,11 +3202,11 @@ Pumpenanwendungen mit Frequenzumrichter</translation>
     </message>
     <message>
         <source>How far the input is moved down and up, %1 to %2</source>
-        <translation>Wie weit die Eingabe nach unten und oben verschoben wird, %1 bis %2</translation>
+        <translation>Abweichung der Eingabe nach unten und nach oben, %1 bis %2</translation>
     </message>
     <message>
         <source>Sensitivity: a third page on the final report with the savings&apos; tornado and ranges</source>
-        <translation>Sensitivität: eine dritte Berichtsseite mit dem Tornado und den Spannen der Einsparung</translation>
+        <translation>Sensitivität: dritte Berichtsseite mit Tornado-Diagramm und Bandbreiten der Einsparung</translation>
     </message>
 </context>
 <context>
@@ -3229,7 +3229,7 @@ Pumpenanwendungen mit Frequenzumrichter</translation>
     </message>
     <message>
         <source>The file was not accepted.</source>
-        <translation>Die Datei wurde nicht angenommen.</translation>
+        <translation>Die Datei konnte nicht eingelesen werden.</translation>
     </message>
     <message>
         <source>File</source>
@@ -3257,7 +3257,7 @@ Pumpenanwendungen mit Frequenzumrichter</translation>
     </message>
     <message>
         <source>Annual cost compared</source>
-        <translation>Jahreskosten verglichen</translation>
+        <translation>Jahreskosten Vergleichsverfahren</translation>
     </message>
     <message>
         <source>Annual savings</source>
@@ -3265,11 +3265,11 @@ Pumpenanwendungen mit Frequenzumrichter</translation>
     </message>
     <message>
         <source>kWh saved a year</source>
-        <translation>kWh Einsparung pro Jahr</translation>
+        <translation>kWh-Einsparung pro Jahr</translation>
     </message>
     <message>
         <source>CO2 avoided (t/year)</source>
-        <translation>CO2 vermieden (t/Jahr)</translation>
+        <translation>Vermiedenes CO2 (t/Jahr)</translation>
     </message>
     <message>
         <source>Drive cost</source>
@@ -3293,11 +3293,11 @@ Pumpenanwendungen mit Frequenzumrichter</translation>
     </message>
     <message>
         <source>Running total</source>
-        <translation>Kumuliert</translation>
+        <translation>Kumulierter Anteil</translation>
     </message>
     <message>
         <source>Fan</source>
-        <translation>Ventilator</translation>
+        <translation>Lüfter</translation>
     </message>
     <message>
         <source>Pump</source>
@@ -3305,7 +3305,7 @@ Pumpenanwendungen mit Frequenzumrichter</translation>
     </message>
     <message>
         <source>Mechanical control (damper, inlet vane or valve)</source>
-        <translation>Mechanische Regelung (Drosselklappe, Drallregler oder Ventil)</translation>
+        <translation>Mechanische Regelung (Drosselklappe, Drallregler oder Drosselventil)</translation>
     </message>
     <message>
         <source>Total (%1 projects)</source>
@@ -3317,11 +3317,11 @@ Pumpenanwendungen mit Frequenzumrichter</translation>
     </message>
     <message>
         <source>The workbook could not be created.</source>
-        <translation>Die Arbeitsmappe konnte nicht angelegt werden.</translation>
+        <translation>Die Arbeitsmappe konnte nicht erstellt werden.</translation>
     </message>
     <message>
         <source>This build of the program cannot write Excel workbooks.</source>
-        <translation>Diese Ausgabe des Programms kann keine Excel-Arbeitsmappen schreiben.</translation>
+        <translation>Diese Programmversion kann keine Excel-Arbeitsmappen schreiben.</translation>
     </message>
     <message>
         <source>Site Overview</source>
@@ -3345,7 +3345,7 @@ Pumpenanwendungen mit Frequenzumrichter</translation>
     </message>
     <message>
         <source>Folder of the project files</source>
-        <translation>Ordner der Projektdateien</translation>
+        <translation>Ordner mit den Projektdateien</translation>
     </message>
     <message>
         <source>&amp;Choose Folder...</source>
@@ -3357,7 +3357,7 @@ Pumpenanwendungen mit Frequenzumrichter</translation>
     </message>
     <message>
         <source>&amp;Read</source>
-        <translation>&amp;Lesen</translation>
+        <translation>&amp;Einlesen</translation>
     </message>
     <message>
         <source>&amp;Payback up to</source>
@@ -3393,11 +3393,11 @@ Pumpenanwendungen mit Frequenzumrichter</translation>
     </message>
     <message>
         <source>There is no folder %1.</source>
-        <translation>Den Ordner %1 gibt es nicht.</translation>
+        <translation>Der Ordner %1 ist nicht vorhanden.</translation>
     </message>
     <message>
         <source>The payback must be a number of years of 0 or more.</source>
-        <translation>Die Amortisation muss eine Zahl von Jahren ab 0 sein.</translation>
+        <translation>Die Amortisationszeit muss 0 Jahre oder mehr betragen.</translation>
     </message>
     <message>
         <source>Site overview</source>
@@ -3433,7 +3433,7 @@ Pumpenanwendungen mit Frequenzumrichter</translation>
     </message>
     <message>
         <source>Choose a folder, or drop one here, to see its projects ranked by savings.</source>
-        <translation>Wählen Sie einen Ordner oder ziehen Sie ihn hierher, um seine Projekte nach der Einsparung geordnet zu sehen.</translation>
+        <translation>Wählen Sie einen Ordner oder legen Sie ihn hier ab; seine Projekte werden nach ihrer Einsparung geordnet angezeigt.</translation>
     </message>
     <message>
         <source>Power unit</source>
@@ -4054,7 +4054,7 @@ Der bisherige Wert bleibt erhalten.</translation>
     </message>
     <message>
         <source>Rank every project of a folder by its savings, with totals, as text, JSON, CSV, Excel or PDF.</source>
-        <translation>Alle Projekte eines Ordners nach ihrer Einsparung ordnen, mit Summen, als Text, JSON, CSV, Excel oder PDF.</translation>
+        <translation>Alle Projekte eines Ordners nach ihrer Einsparung ordnen und summieren, als Text, JSON, CSV, Excel oder PDF.</translation>
     </message>
     <message>
         <source>Take the subfolders&apos; projects too.</source>
@@ -4062,15 +4062,15 @@ Der bisherige Wert bleibt erhalten.</translation>
     </message>
     <message>
         <source>What the drive is compared with: mechanical (damper or inlet vane for a fan, the valve for a pump; the default) or no-speed-control.</source>
-        <translation>Womit der Umrichter verglichen wird: mechanical (Drosselklappe oder Drallregler beim Ventilator, das Ventil bei der Pumpe; die Vorgabe) oder no-speed-control.</translation>
+        <translation>Womit der Umrichter verglichen wird: mechanical (Drosselklappe oder Drallregler beim Lüfter, Drosselventil bei der Pumpe; Standard) oder no-speed-control.</translation>
     </message>
     <message>
         <source>The order: savings (the default), npv or kwh, largest first, or payback, shortest first.</source>
-        <translation>Die Reihenfolge: savings (die Vorgabe), npv oder kwh, größte zuerst, oder payback, kürzeste zuerst.</translation>
+        <translation>Die Sortierung: savings (Standard), npv oder kwh mit dem größten Wert zuerst, oder payback mit der kürzesten Amortisationszeit zuerst.</translation>
     </message>
     <message>
         <source>Only the projects that pay back within this many years.</source>
-        <translation>Nur die Projekte, die sich in höchstens so vielen Jahren amortisieren.</translation>
+        <translation>Nur Projekte, die sich in höchstens so vielen Jahren amortisieren.</translation>
     </message>
     <message>
         <source>Print the table as JSON.</source>
@@ -4086,7 +4086,7 @@ Der bisherige Wert bleibt erhalten.</translation>
     </message>
     <message>
         <source>A folder of project files, or project files (.QVX).</source>
-        <translation>Ein Ordner mit Projektdateien, oder Projektdateien (.QVX).</translation>
+        <translation>Ein Ordner mit Projektdateien oder einzelne Projektdateien (.QVX).</translation>
     </message>
     <message>
         <source>no folder or file given.</source>
@@ -4094,15 +4094,15 @@ Der bisherige Wert bleibt erhalten.</translation>
     </message>
     <message>
         <source>--compare must be mechanical or no-speed-control, not &quot;%1&quot;.</source>
-        <translation>--compare muss mechanical oder no-speed-control sein, nicht &quot;%1&quot;.</translation>
+        <translation>--compare muss mechanical oder no-speed-control sein, nicht „%1“.</translation>
     </message>
     <message>
         <source>--sort must be savings, payback, npv or kwh, not &quot;%1&quot;.</source>
-        <translation>--sort muss savings, payback, npv oder kwh sein, nicht &quot;%1&quot;.</translation>
+        <translation>--sort muss savings, payback, npv oder kwh sein, nicht „%1“.</translation>
     </message>
     <message>
         <source>--max-payback must be a number of years of 0 or more.</source>
-        <translation>--max-payback muss eine Zahl von Jahren ab 0 sein.</translation>
+        <translation>--max-payback muss 0 Jahre oder mehr betragen.</translation>
     </message>
     <message>
         <source>--json, --csv and -o exclude each other.</source>
@@ -4114,7 +4114,7 @@ Der bisherige Wert bleibt erhalten.</translation>
     </message>
     <message>
         <source>no such file or folder.</source>
-        <translation>Datei oder Ordner gibt es nicht.</translation>
+        <translation>Datei oder Ordner nicht vorhanden.</translation>
     </message>
     <message>
         <source>no project files found.</source>
@@ -4122,7 +4122,7 @@ Der bisherige Wert bleibt erhalten.</translation>
     </message>
     <message>
         <source>Make a measured log (CSV) into the duty cycle and the operating hours.</source>
-        <translation>Ein Messprotokoll (CSV) in den Arbeitszyklus und die Betriebsstunden umrechnen.</translation>
+        <translation>Arbeitszyklus und Betriebsstunden aus einem Messprotokoll (CSV) bestimmen.</translation>
     </message>
     <message>
         <source>Duty cycle from %1, column &quot;%2&quot;</source>
@@ -4138,7 +4138,7 @@ Der bisherige Wert bleibt erhalten.</translation>
     </message>
     <message>
         <source>Logged: %1 to %2</source>
-        <translation>Aufgezeichnet: %1 bis %2</translation>
+        <translation>Messzeitraum: %1 bis %2</translation>
     </message>
     <message>
         <source>Running hours: %1, standstill hours: %2, gap hours: %3</source>
@@ -4146,19 +4146,19 @@ Der bisherige Wert bleibt erhalten.</translation>
     </message>
     <message>
         <source>Annual hours: %1 (closest: %2 h x %3 days x %4 weeks = %5 h)</source>
-        <translation>Jahresstunden: %1 (am nächsten: %2 h x %3 Tage x %4 Wochen = %5 h)</translation>
+        <translation>Stunden pro Jahr: %1 (nächstliegend: %2 h x %3 Tage x %4 Wochen = %5 h)</translation>
     </message>
     <message>
         <source>Samples used: %1, of them standstill: %2</source>
-        <translation>Verwendete Werte: %1, davon Stillstand: %2</translation>
+        <translation>Verwendete Messwerte: %1, davon Stillstand: %2</translation>
     </message>
     <message>
         <source>Rows skipped (no number or no time): %1, the first on line %2</source>
-        <translation>Übersprungene Zeilen (keine Zahl oder keine Zeit): %1, die erste in Zeile %2</translation>
+        <translation>Übersprungene Zeilen (ohne Zahl oder ohne Zeit): %1, die erste in Zeile %2</translation>
     </message>
     <message>
         <source>Gaps (steps over %1 minutes): %2</source>
-        <translation>Lücken (Schritte über %1 Minuten): %2</translation>
+        <translation>Lücken (Abstände über %1 Minuten): %2</translation>
     </message>
     <message>
         <source>line %1: %2 to %3</source>
@@ -4170,15 +4170,15 @@ Der bisherige Wert bleibt erhalten.</translation>
     </message>
     <message>
         <source>The log (CSV).</source>
-        <translation>Das Protokoll (CSV).</translation>
+        <translation>Das Messprotokoll (CSV).</translation>
     </message>
     <message>
         <source>give one log file.</source>
-        <translation>geben Sie eine Protokolldatei an.</translation>
+        <translation>geben Sie genau eine Protokolldatei an.</translation>
     </message>
     <message>
         <source>The column of values: its name in the header or its number from 1.</source>
-        <translation>Die Spalte der Werte: ihr Name in der Kopfzeile oder ihre Nummer ab 1.</translation>
+        <translation>Die Spalte mit den Werten: ihr Name in der Kopfzeile oder ihre Nummer, ab 1 gezählt.</translation>
     </message>
     <message>
         <source>The column holds the flow in percent of the design flow.</source>
@@ -4186,35 +4186,35 @@ Der bisherige Wert bleibt erhalten.</translation>
     </message>
     <message>
         <source>The column holds the drive&apos;s speed in percent; with a project the flow follows its system curve, otherwise the flow is the speed.</source>
-        <translation>Die Spalte enthält die Drehzahl des Antriebs in Prozent; mit einem Projekt folgt der Durchfluss dessen Anlagenkennlinie, sonst ist der Durchfluss gleich der Drehzahl.</translation>
+        <translation>Die Spalte enthält die Drehzahl in Prozent; mit einem Projekt folgt der Durchfluss dessen Anlagenkennlinie, sonst ist der Durchfluss gleich der Drehzahl.</translation>
     </message>
     <message>
         <source>The column holds a flow; this flow is 100 %. Without it, and without --flow-percent or --speed-percent, the column&apos;s 99th percentile is 100 %.</source>
-        <translation>Die Spalte enthält einen Durchfluss; dieser Durchfluss ist 100 %. Ohne diese Angabe und ohne --flow-percent oder --speed-percent ist das 99. Perzentil der Spalte 100 %.</translation>
+        <translation>Die Spalte enthält einen Durchfluss; dieser Durchfluss entspricht 100 %. Ohne diese Option und ohne --flow-percent oder --speed-percent gilt das 99. Perzentil der Spalte als 100 %.</translation>
     </message>
     <message>
         <source>A step between two samples longer than this is a gap (default: 3 times the median step).</source>
-        <translation>Ein längerer Schritt zwischen zwei Werten ist eine Lücke (Vorgabe: 3-mal der Median der Schritte).</translation>
+        <translation>Ein längerer Abstand zwischen zwei Messwerten gilt als Lücke (Standard: das Dreifache des Median-Abstands).</translation>
     </message>
     <message>
         <source>Flow below this is standstill, 0 to 100 (default 5).</source>
-        <translation>Durchfluss darunter ist Stillstand, 0 bis 100 (Vorgabe 5).</translation>
+        <translation>Durchfluss darunter gilt als Stillstand, 0 bis 100 (Standard 5).</translation>
     </message>
     <message>
         <source>The time between two rows of a log without time, in seconds (default 60).</source>
-        <translation>Die Zeit zwischen zwei Zeilen eines Protokolls ohne Zeit, in Sekunden (Vorgabe 60).</translation>
+        <translation>Der zeitliche Abstand zwischen zwei Zeilen eines Protokolls ohne Zeitangabe, in Sekunden (Standard 60).</translation>
     </message>
     <message>
         <source>dmy or mdy: the order of day and month where the log&apos;s dates read both ways.</source>
-        <translation>dmy oder mdy: die Reihenfolge von Tag und Monat, wo die Daten des Protokolls beide Lesarten zulassen.</translation>
+        <translation>dmy oder mdy: die Reihenfolge von Tag und Monat, wenn sich die Daten des Protokolls auf beide Arten lesen lassen.</translation>
     </message>
     <message>
         <source>--column is needed: the name or the number of the column of values.</source>
-        <translation>--column fehlt: der Name oder die Nummer der Spalte der Werte.</translation>
+        <translation>--column fehlt: der Name oder die Nummer der Spalte mit den Werten.</translation>
     </message>
     <message>
         <source>give only one of --flow-percent, --speed-percent and --design-flow.</source>
-        <translation>geben Sie nur eines von --flow-percent, --speed-percent und --design-flow an.</translation>
+        <translation>geben Sie nur eine der Optionen --flow-percent, --speed-percent und --design-flow an.</translation>
     </message>
     <message>
         <source>--design-flow must be a number above 0.</source>
@@ -4222,11 +4222,11 @@ Der bisherige Wert bleibt erhalten.</translation>
     </message>
     <message>
         <source>--gap-limit must be a number of minutes above 0, at most 525600.</source>
-        <translation>--gap-limit muss eine Zahl von Minuten größer als 0 sein, höchstens 525600.</translation>
+        <translation>--gap-limit muss eine Anzahl Minuten über 0 und höchstens 525600 sein.</translation>
     </message>
     <message>
         <source>--interval must be a number of seconds above 0, at most 31536000.</source>
-        <translation>--interval muss eine Zahl von Sekunden größer als 0 sein, höchstens 31536000.</translation>
+        <translation>--interval muss eine Anzahl Sekunden über 0 und höchstens 31536000 sein.</translation>
     </message>
     <message>
         <source>--date-order must be dmy or mdy.</source>
@@ -4234,23 +4234,23 @@ Der bisherige Wert bleibt erhalten.</translation>
     </message>
     <message>
         <source>there is no column of values &quot;%1&quot;; the columns are: %2.</source>
-        <translation>es gibt keine Spalte mit Werten „%1“; die Spalten sind: %2.</translation>
+        <translation>es gibt keine Spalte „%1“; die Spalten heißen: %2.</translation>
     </message>
     <message>
         <source>every date reads both ways: month first was assumed (--date-order dmy reads day first).</source>
-        <translation>jedes Datum lässt beide Lesarten zu: Monat zuerst wurde angenommen (--date-order dmy liest Tag zuerst).</translation>
+        <translation>jedes Datum lässt sich auf beide Arten lesen: Monat zuerst angenommen (mit --date-order dmy Tag zuerst).</translation>
     </message>
     <message>
         <source>every date reads both ways: day first was assumed (--date-order mdy reads month first).</source>
-        <translation>jedes Datum lässt beide Lesarten zu: Tag zuerst wurde angenommen (--date-order mdy liest Monat zuerst).</translation>
+        <translation>jedes Datum lässt sich auf beide Arten lesen: Tag zuerst angenommen (mit --date-order mdy Monat zuerst).</translation>
     </message>
     <message>
         <source>Estimate with the duty cycle of this measured log (CSV) instead of the project&apos;s; --column and the options below say how to read it.</source>
-        <translation>Mit dem Arbeitszyklus dieses Messprotokolls (CSV) statt dem des Projekts schätzen; --column und die folgenden Optionen sagen, wie es gelesen wird.</translation>
+        <translation>Mit dem Arbeitszyklus dieses Messprotokolls (CSV) statt mit dem des Projekts rechnen; --column und die folgenden Optionen legen fest, wie es gelesen wird.</translation>
     </message>
     <message>
         <source>--column needs --duty-from LOG.</source>
-        <translation>--column braucht --duty-from PROTOKOLL.</translation>
+        <translation>--column setzt --duty-from voraus.</translation>
     </message>
     <message>
         <source>Sensitivity of the savings versus</source>
@@ -4269,7 +4269,7 @@ Der bisherige Wert bleibt erhalten.</translation>
     </message>
     <message>
         <source>Reading</source>
-        <translation>Lesen</translation>
+        <translation>Einlesen</translation>
     </message>
     <message>
         <source>Semicolon ;</source>
@@ -4305,11 +4305,11 @@ Der bisherige Wert bleibt erhalten.</translation>
     </message>
     <message>
         <source>&amp;Time:</source>
-        <translation>&amp;Zeit:</translation>
+        <translation>&amp;Zeitformat:</translation>
     </message>
     <message>
         <source>&amp;Interval without time (s):</source>
-        <translation>&amp;Intervall ohne Zeit (s):</translation>
+        <translation>&amp;Intervall ohne Zeitangabe (s):</translation>
     </message>
     <message>
         <source>Values</source>
@@ -4317,15 +4317,15 @@ Der bisherige Wert bleibt erhalten.</translation>
     </message>
     <message>
         <source>Flow in a unit</source>
-        <translation>Durchfluss in einer Einheit</translation>
+        <translation>Durchfluss (absolut)</translation>
     </message>
     <message>
         <source>Flow in % of design</source>
-        <translation>Durchfluss in % der Auslegung</translation>
+        <translation>Durchfluss in % des Auslegungswerts</translation>
     </message>
     <message>
         <source>Drive speed in %</source>
-        <translation>Drehzahl des Antriebs in %</translation>
+        <translation>Drehzahl in %</translation>
     </message>
     <message>
         <source>99th percentile</source>
@@ -4333,7 +4333,7 @@ Der bisherige Wert bleibt erhalten.</translation>
     </message>
     <message>
         <source>3 x median step</source>
-        <translation>3 x Median der Schritte</translation>
+        <translation>3 x Median</translation>
     </message>
     <message>
         <source>&amp;Column:</source>
@@ -4345,11 +4345,11 @@ Der bisherige Wert bleibt erhalten.</translation>
     </message>
     <message>
         <source>&amp;Gap limit (min):</source>
-        <translation>&amp;Lückengrenze (min):</translation>
+        <translation>&amp;Lücke ab (min):</translation>
     </message>
     <message>
         <source>&amp;Standstill below (%):</source>
-        <translation>S&amp;tillstand unter (%):</translation>
+        <translation>Stillstand &amp;unter (%):</translation>
     </message>
     <message>
         <source>Also take the operating &amp;hours (hours per day, days per week, weeks per year)</source>
@@ -4361,19 +4361,19 @@ Der bisherige Wert bleibt erhalten.</translation>
     </message>
     <message>
         <source>Logged: %1 to %2</source>
-        <translation>Aufgezeichnet: %1 bis %2</translation>
+        <translation>Messzeitraum: %1 bis %2</translation>
     </message>
     <message>
         <source>Samples used: %1, of them standstill: %2</source>
-        <translation>Verwendete Werte: %1, davon Stillstand: %2</translation>
+        <translation>Verwendete Messwerte: %1, davon Stillstand: %2</translation>
     </message>
     <message>
         <source>Rows skipped (no number or no time): %1, the first on line %2</source>
-        <translation>Übersprungene Zeilen (keine Zahl oder keine Zeit): %1, die erste in Zeile %2</translation>
+        <translation>Übersprungene Zeilen (ohne Zahl oder ohne Zeit): %1, die erste in Zeile %2</translation>
     </message>
     <message>
         <source>Gaps (steps over %1 min): %2, %3 h</source>
-        <translation>Lücken (Schritte über %1 min): %2, %3 h</translation>
+        <translation>Lücken (Abstände über %1 min): %2, %3 h</translation>
     </message>
     <message>
         <source>  line %1: %2 to %3</source>
@@ -4385,15 +4385,15 @@ Der bisherige Wert bleibt erhalten.</translation>
     </message>
     <message>
         <source>Running: %1 h, standstill: %2 h; a year: %3 h</source>
-        <translation>Betrieb: %1 h, Stillstand: %2 h; im Jahr: %3 h</translation>
+        <translation>Betrieb: %1 h, Stillstand: %2 h; aufs Jahr gerechnet: %3 h</translation>
     </message>
     <message>
         <source>Closest: %1 h/day x %2 days/week x %3 weeks/year = %4 h (%5 h off)</source>
-        <translation>Am nächsten: %1 h/Tag x %2 Tage/Woche x %3 Wochen/Jahr = %4 h (%5 h Abweichung)</translation>
+        <translation>Nächstliegend: %1 h/Tag x %2 Tage/Woche x %3 Wochen/Jahr = %4 h (Abweichung %5 h)</translation>
     </message>
     <message>
         <source>Every date reads both ways: check the time form.</source>
-        <translation>Jedes Datum lässt beide Lesarten zu: Prüfen Sie die Zeitform.</translation>
+        <translation>Jedes Datum lässt sich mit Tag oder Monat zuerst lesen: Prüfen Sie das Zeitformat.</translation>
     </message>
     <message>
         <source>It h&amp;olds:</source>
