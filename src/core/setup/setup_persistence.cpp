@@ -57,7 +57,8 @@ QString storedCurveText(const QString &boxText)
     return FormatPlainNumber(3, parseLocaleNumber(boxText).value);
 }
 
-std::optional<SettingsProblem> firstOf(std::optional<SettingsProblem> first, std::optional<SettingsProblem> second)
+std::optional<SettingsProblem> firstOf(const std::optional<SettingsProblem> &first,
+                                       const std::optional<SettingsProblem> &second)
 {
     return first ? first : second;
 }
