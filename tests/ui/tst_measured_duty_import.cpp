@@ -379,7 +379,7 @@ void TestMeasuredDutyImport::fitsALaptopScreen()
     whenImportOpens([&](QWidget *dialog) {
         typeInto(dialog, "LogDesignFlow", QStringLiteral("200"));
         const QWidget *content = findControl<QScrollArea>(dialog, QStringLiteral("LogScroll"))->widget();
-        needed = content->sizeHint()
+        needed = content->sizeHint().expandedTo(content->minimumSizeHint())
             + QSize(0,
                     findControl<QCheckBox>(dialog, QStringLiteral("LogApplyHours"))->sizeHint().height()
                         + findControl<QDialogButtonBox>(dialog, QStringLiteral("LogButtons"))->sizeHint().height());
@@ -390,6 +390,10 @@ void TestMeasuredDutyImport::fitsALaptopScreen()
     QVERIFY2(needed.height() <= 640 && needed.width() <= 1260,
              qPrintable(QStringLiteral("%1 x %2").arg(needed.width()).arg(needed.height())));
     QVERIFY(size.height() <= room.height() && size.width() <= room.width());
+    // Where the screen has the room, nothing is cut off at the side.
+    if (room.width() > needed.width() + 40)
+        QVERIFY2(size.width() >= needed.width(),
+                 qPrintable(QStringLiteral("%1 < %2").arg(size.width()).arg(needed.width())));
 }
 
 QTEST_MAIN(TestMeasuredDutyImport)

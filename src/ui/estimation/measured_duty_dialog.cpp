@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -212,15 +213,21 @@ MeasuredDutyDialog::MeasuredDutyDialog(const QString &path, const LogHead &head,
         connect(edit, &QLineEdit::editingFinished, this, &MeasuredDutyDialog::remeasure);
     remeasure();
     m_column->setFocus();
-    // The content's own size, within the screen's room less the window frame.
-    const QSize wanted = content->sizeHint() + QSize(outer->contentsMargins().left() * 2 + 4, 0)
-        + QSize(0,
-                outer->contentsMargins().top() * 2 + m_applyHours->sizeHint().height() + m_buttons->sizeHint().height()
-                    + outer->spacing() * 3 + 4);
+    // Wide enough for both sides side by side, as tall as the content then needs, within the
+    // screen's room less the window frame.
     QSize room(1280, 680);
     if (const QScreen *screen = parent ? parent->screen() : QGuiApplication::primaryScreen())
         room = screen->availableGeometry().size() - QSize(16, 48);
-    resize(std::min(std::max(wanted.width(), 900), room.width()), std::min(wanted.height(), room.height()));
+    const int frame = outer->contentsMargins().left() + outer->contentsMargins().right()
+        + scroll->verticalScrollBar()->sizeHint().width() + 8;
+    const int width
+        = std::min(std::max({content->minimumSizeHint().width() + frame, content->sizeHint().width() + frame, 1180}),
+                   room.width());
+    const int contentHeight
+        = content->hasHeightForWidth() ? content->heightForWidth(width - frame) : content->sizeHint().height();
+    const int height = contentHeight + outer->contentsMargins().top() + outer->contentsMargins().bottom()
+        + m_applyHours->sizeHint().height() + m_buttons->sizeHint().height() + outer->spacing() * 3 + 16;
+    resize(width, std::min(height, room.height()));
 }
 
 MeasuredDutyDialog::~MeasuredDutyDialog() = default;
