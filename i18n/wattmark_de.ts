@@ -140,6 +140,46 @@
         <comment>a time of the log, as shown</comment>
         <translation>dd.MM.yyyy HH:mm</translation>
     </message>
+    <message>
+        <source>Daylight saving time change detected (line %1, %2 after %3): the clocks went back an hour, the repeated hour is counted as the time that passed.</source>
+        <translation>Zeitumstellung erkannt (Zeile %1, %2 nach %3): Die Uhr wurde eine Stunde zurückgestellt, die doppelte Stunde ist als tatsächlich vergangene Zeit gezählt.</translation>
+    </message>
+    <message>
+        <source>Daylight saving time change detected (line %1, %2 after %3): the clocks went forward an hour, which is no gap.</source>
+        <translation>Zeitumstellung erkannt (Zeile %1, %2 nach %3): Die Uhr wurde eine Stunde vorgestellt, das ist keine Lücke.</translation>
+    </message>
+    <message>
+        <source>Samples at the same time as the one before, counted for no time: %1, the first on line %2.</source>
+        <translation>Messwerte mit demselben Zeitstempel wie der vorige, ohne Zeitanteil gezählt: %1, der erste in Zeile %2.</translation>
+    </message>
+    <message>
+        <source>Samples of a speed too low to lift the static head: %1, counted as running at the lowest duty point (10 %).</source>
+        <translation>Messwerte mit einer Drehzahl, die die statische Förderhöhe nicht überwindet: %1, als Betrieb im untersten Lastpunkt (10 %) gezählt.</translation>
+    </message>
+    <message>
+        <source>Every running sample is above 100 % flow: check the flow at 100 %.</source>
+        <translation>Alle Messwerte im Betrieb liegen über 100 % Durchfluss: Bitte den Durchfluss bei 100 % prüfen.</translation>
+    </message>
+    <message>
+        <source>No gaps (steps over %1 min)</source>
+        <translation>Keine Lücken (Schritte über %1 min)</translation>
+    </message>
+    <message>
+        <source>1 gap of %2 h (a step over %1 min)</source>
+        <translation>1 Lücke von %2 h (Schritt über %1 min)</translation>
+    </message>
+    <message>
+        <source>%1 gaps (steps over %2 min), together %3 h</source>
+        <translation>%1 Lücken (Schritte über %2 min), zusammen %3 h</translation>
+    </message>
+    <message>
+        <source>Logged without time: %1 samples, one every %2 s</source>
+        <translation>Aufgezeichnet ohne Zeitstempel: %1 Messwerte im Abstand von %2 s</translation>
+    </message>
+    <message>
+        <source>Logged: %1 to %2</source>
+        <translation>Aufgezeichnet: %1 bis %2</translation>
+    </message>
 </context>
 <context>
     <name>ReportExport</name>
@@ -4137,10 +4177,6 @@ Der bisherige Wert bleibt erhalten.</translation>
         <translation>, das 99. Perzentil</translation>
     </message>
     <message>
-        <source>Logged: %1 to %2</source>
-        <translation>Messzeitraum: %1 bis %2</translation>
-    </message>
-    <message>
         <source>Running hours: %1, standstill hours: %2, gap hours: %3</source>
         <translation>Betriebsstunden: %1, Stillstandsstunden: %2, Stunden in Lücken: %3</translation>
     </message>
@@ -4155,10 +4191,6 @@ Der bisherige Wert bleibt erhalten.</translation>
     <message>
         <source>Rows skipped (no number or no time): %1, the first on line %2</source>
         <translation>Übersprungene Zeilen (ohne Zahl oder ohne Zeit): %1, die erste in Zeile %2</translation>
-    </message>
-    <message>
-        <source>Gaps (steps over %1 minutes): %2</source>
-        <translation>Lücken (Abstände über %1 Minuten): %2</translation>
     </message>
     <message>
         <source>line %1: %2 to %3</source>
@@ -4255,6 +4287,22 @@ Der bisherige Wert bleibt erhalten.</translation>
     <message>
         <source>Sensitivity of the savings versus</source>
         <translation>Sensitivität der Einsparung gegenüber</translation>
+    </message>
+    <message>
+        <source>With --duty-from: keep the project&apos;s operating hours instead of taking the log&apos;s.</source>
+        <translation>Mit --duty-from: die Betriebsstunden des Projekts behalten, statt die der Messdatei zu übernehmen.</translation>
+    </message>
+    <message>
+        <source>--keep-hours needs --duty-from LOG.</source>
+        <translation>--keep-hours braucht --duty-from MESSDATEI.</translation>
+    </message>
+    <message>
+        <source>Operating hours from the measured log: %1 h x %2 days x %3 weeks = %4 h a year</source>
+        <translation>Betriebsstunden aus der Messdatei: %1 h x %2 Tage x %3 Wochen = %4 h im Jahr</translation>
+    </message>
+    <message>
+        <source>Operating hours of the project (--keep-hours): %1 h x %2 days x %3 weeks = %4 h a year</source>
+        <translation>Betriebsstunden des Projekts (--keep-hours): %1 h x %2 Tage x %3 Wochen = %4 h im Jahr</translation>
     </message>
 </context>
 <context>
@@ -4360,20 +4408,12 @@ Der bisherige Wert bleibt erhalten.</translation>
         <translation>%1 %: %2 % (%3 %)</translation>
     </message>
     <message>
-        <source>Logged: %1 to %2</source>
-        <translation>Messzeitraum: %1 bis %2</translation>
-    </message>
-    <message>
         <source>Samples used: %1, of them standstill: %2</source>
         <translation>Verwendete Messwerte: %1, davon Stillstand: %2</translation>
     </message>
     <message>
         <source>Rows skipped (no number or no time): %1, the first on line %2</source>
         <translation>Übersprungene Zeilen (ohne Zahl oder ohne Zeit): %1, die erste in Zeile %2</translation>
-    </message>
-    <message>
-        <source>Gaps (steps over %1 min): %2, %3 h</source>
-        <translation>Lücken (Abstände über %1 min): %2, %3 h</translation>
     </message>
     <message>
         <source>  line %1: %2 to %3</source>
@@ -4398,6 +4438,10 @@ Der bisherige Wert bleibt erhalten.</translation>
     <message>
         <source>It h&amp;olds:</source>
         <translation>&amp;Enthält:</translation>
+    </message>
+    <message>
+        <source>No column holds numbers as the file is read now: choose the delimiter and the decimal mark it uses.</source>
+        <translation>So gelesen enthält keine Spalte Zahlen: Bitte Trennzeichen und Dezimalzeichen der Datei wählen.</translation>
     </message>
 </context>
 </TS>

@@ -1,9 +1,12 @@
 #include "cli/command_options.h"
 
+#include "core/numbers/locale_parse.h"
 #include "core/state/command_line.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
+
+#include <cmath>
 
 namespace wattmark::cli {
 
@@ -75,6 +78,17 @@ Language CommandOptions::language() const
 QString CommandOptions::helpText() const
 {
     return m_parser.helpText() + m_helpEnd;
+}
+
+std::optional<double> localeNumberOption(const QString &text, double minimum, double maximum, bool above)
+{
+    if (text.trimmed().isEmpty())
+        return std::nullopt;
+    const ParsedNumber<double> value = parseLocaleNumber(text.trimmed());
+    if (!value.ok || !std::isfinite(value.value) || value.value < minimum || value.value > maximum
+        || (above && value.value == minimum))
+        return std::nullopt;
+    return value.value;
 }
 
 int CommandOptions::usageError(Streams &streams, const QString &problem) const

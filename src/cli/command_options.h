@@ -69,4 +69,9 @@ private:
     QString m_helpEnd;
 };
 
+// A number of an option as the user's locale writes it, read by the locale parse the window uses
+// (under German separators "12.000" is twelve thousand and "12,5" twelve and a half), from
+// `minimum` to `maximum`; `above` leaves the minimum itself out. None for anything else.
+std::optional<double> localeNumberOption(const QString &text, double minimum, double maximum, bool above = false);
+
 } // namespace wattmark::cli

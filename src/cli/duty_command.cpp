@@ -51,9 +51,7 @@ void printDuty(QTextStream &out, const QString &file, const QString &column, con
                    .arg(QString::number(100 - 10 * point).rightJustified(5),
                         QString::number(duty.dutyPercent[point]).rightJustified(3),
                         FormatNumber(2, duty.shares[point]));
-    out << QCoreApplication::translate("wattmark-cli", "Logged: %1 to %2")
-               .arg(logTimeDisplayText(duty.first), logTimeDisplayText(duty.last))
-        << '\n';
+    out << measuredSpanText(duty) << '\n';
     out << QCoreApplication::translate("wattmark-cli", "Running hours: %1, standstill hours: %2, gap hours: %3")
                .arg(hoursText(duty.runningHours), hoursText(duty.standstillHours), hoursText(duty.gapHours))
         << '\n';
@@ -72,14 +70,14 @@ void printDuty(QTextStream &out, const QString &file, const QString &column, con
                    .arg(FormatNumber(0, static_cast<double>(duty.samplesSkipped)),
                         QString::number(duty.firstSkippedLine))
             << '\n';
-    out << QCoreApplication::translate("wattmark-cli", "Gaps (steps over %1 minutes): %2")
-               .arg(FormatNumber(1, duty.gapLimitSeconds / 60), FormatNumber(0, static_cast<double>(duty.gapCount)))
-        << '\n';
+    out << measuredGapsText(duty) << '\n';
     for (const LogGap &gap : duty.gaps)
         out << "  "
             << QCoreApplication::translate("wattmark-cli", "line %1: %2 to %3")
                    .arg(QString::number(gap.line), logTimeDisplayText(gap.from), logTimeDisplayText(gap.to))
             << '\n';
+    for (const QString &note : measuredDutyNotes(duty))
+        out << note << '\n';
 }
 
 int runDuty(const QStringList &arguments, Streams &streams)
@@ -208,6 +206,32 @@ void writeMeasuredDuty(JsonWriter &json, const QString &file, const QString &col
         json.endObject();
     }
     json.endArray();
+    json.key("clock_changes");
+    json.beginArray();
+    for (const LogClockChange &change : duty.clockChanges) {
+        json.beginObject();
+        json.key("line");
+        json.value(change.line);
+        json.key("direction");
+        json.value(change.back ? "back" : "forward");
+        json.key("from");
+        json.value(logTimeText(change.from));
+        json.key("to");
+        json.value(logTimeText(change.to));
+        json.endObject();
+    }
+    json.endArray();
+    json.key("repeated_times");
+    json.value(static_cast<long long>(duty.repeatedTimes));
+    json.key("first_repeated_line");
+    if (duty.repeatedTimes > 0)
+        json.value(duty.firstRepeatedLine);
+    else
+        json.null();
+    json.key("below_minimum_speed_samples");
+    json.value(static_cast<long long>(duty.belowMinimumSpeedSamples));
+    json.key("all_above_design_flow");
+    json.value(duty.runningSamples > 0 && duty.samplesAboveDesign == duty.runningSamples);
     json.endObject();
 }
 

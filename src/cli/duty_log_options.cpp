@@ -3,8 +3,6 @@
 #include "cli/cli_main.h"
 #include "cli/command_options.h"
 
-#include "core/numbers/locale_parse.h"
-
 #include <QCoreApplication>
 #include <QFileInfo>
 
@@ -12,21 +10,6 @@
 #include <limits>
 
 namespace wattmark::cli {
-
-namespace {
-
-// A plain number of the command line ("." as the point) from `minimum` to `maximum`; `above`
-// leaves the minimum itself out.
-std::optional<double> numberOption(const QString &text, double minimum, double maximum, bool above = false)
-{
-    const ParsedNumber<double> value = parsePlainNumber(text.trimmed());
-    if (!value.ok || text.trimmed().isEmpty() || !std::isfinite(value.value) || value.value < minimum
-        || value.value > maximum || (above && value.value == minimum))
-        return std::nullopt;
-    return value.value;
-}
-
-} // namespace
 
 DutyLogOptions::DutyLogOptions(CommandOptions &options)
     : m_column(QStringLiteral("column"),
@@ -89,24 +72,24 @@ QString DutyLogOptions::read(const CommandOptions &given, MeasuredDutyOptions &o
                                                   : LogQuantity::Flow;
     constexpr double Largest = 1e12;
     if (given.isSet(m_designFlow)) {
-        options.designFlow = numberOption(given.value(m_designFlow), 0, Largest, true);
+        options.designFlow = localeNumberOption(given.value(m_designFlow), 0, Largest, true);
         if (!options.designFlow)
             return QCoreApplication::translate("wattmark-cli", "--design-flow must be a number above 0.");
     }
     if (given.isSet(m_gapLimit)) {
-        options.gapLimitMinutes = numberOption(given.value(m_gapLimit), 0, 525600, true);
+        options.gapLimitMinutes = localeNumberOption(given.value(m_gapLimit), 0, 525600, true);
         if (!options.gapLimitMinutes)
             return QCoreApplication::translate("wattmark-cli",
                                                "--gap-limit must be a number of minutes above 0, at most 525600.");
     }
     if (given.isSet(m_standstill)) {
-        const std::optional<double> standstill = numberOption(given.value(m_standstill), 0, 100);
+        const std::optional<double> standstill = localeNumberOption(given.value(m_standstill), 0, 100);
         if (!standstill)
             return numberRangeProblem(QStringLiteral("--standstill"), 0, 100);
         options.standstillPercent = *standstill;
     }
     if (given.isSet(m_interval)) {
-        const std::optional<double> interval = numberOption(given.value(m_interval), 0, 31536000, true);
+        const std::optional<double> interval = localeNumberOption(given.value(m_interval), 0, 31536000, true);
         if (!interval)
             return QCoreApplication::translate("wattmark-cli",
                                                "--interval must be a number of seconds above 0, at most 31536000.");

@@ -60,13 +60,15 @@ FileResult estimateOne(ProjectEstimator &estimator, const QString &file, bool as
 
 // Estimates the files on every processor and prints them in their order.
 bool estimateInParallel(const QStringList &files, bool asJson, const SystemCurveOverride &systemCurve,
-                        const DutyReplacement &duty, Streams &streams, const ProgramSetup &setup)
+                        const DutyReplacement &duty, const std::optional<OperatingHoursReplacement> &hours,
+                        Streams &streams, const ProgramSetup &setup)
 {
     OrderedOutput output(streams, files.size(), asJson);
     const auto work = [&] {
         ProjectEstimator estimator(setup);
         estimator.setSystemCurveOverride(systemCurve);
         estimator.setDutyReplacement(duty);
+        estimator.setOperatingHoursReplacement(hours);
         while (const std::optional<qsizetype> index = output.take())
             output.finish(*index, estimateOne(estimator, files[*index], asJson, [&output, index](const QString &line) {
                 output.message(*index, line);
@@ -85,8 +87,10 @@ bool estimateInParallel(const QStringList &files, bool asJson, const SystemCurve
 
 // The duty cycle of a measured log for every file. A flow log gives one duty cycle for all; a speed
 // log is read once per static head, since its flow follows each project's system curve. Fails
-// (exit code) when the log gives none, before any file is estimated.
-std::optional<int> measuredDutyReplacement(const DutyLogRequest &request, Streams &streams, DutyReplacement &duty)
+// (exit code) when the log gives none, before any file is estimated. `hours` are the log's
+// operating hours (a speed below the static head runs, so they are the same on every curve).
+std::optional<int> measuredDutyReplacement(const DutyLogRequest &request, Streams &streams, DutyReplacement &duty,
+                                           OperatingHoursReplacement &hours)
 {
     using Percents = std::array<int, FlowPointCount>;
     const auto measured = measureRequest(request);
@@ -96,6 +100,8 @@ std::optional<int> measuredDutyReplacement(const DutyLogRequest &request, Stream
     }
     if (const QString note = dateOrderNote(std::get<MeasuredDuty>(measured)); !note.isEmpty())
         streams.err << request.path << ": " << note << '\n';
+    const OperatingTime proposal = std::get<MeasuredDuty>(measured).proposal;
+    hours = {proposal.hoursPerDay, proposal.daysPerWeek, proposal.weeksPerYear};
     const Percents withoutStaticHead = std::get<MeasuredDuty>(measured).dutyPercent;
     if (request.options.quantity != LogQuantity::SpeedPercent) {
         duty = [withoutStaticHead](const ProjectDocument &) {
@@ -134,6 +140,12 @@ int runEstimate(const QStringList &arguments, Streams &streams)
                                     "project's; --column and the options below say how to read it."),
         QStringLiteral("log"));
     options.addOption(dutyFromOption);
+    const QCommandLineOption keepHoursOption(
+        QStringLiteral("keep-hours"),
+        QCoreApplication::translate("wattmark-cli",
+                                    "With --duty-from: keep the project's operating hours instead of taking the "
+                                    "log's."));
+    options.addOption(keepHoursOption);
     const DutyLogOptions dutyLogOptions(options);
     options.addPositionalArgument(QStringLiteral("files"),
                                   QCoreApplication::translate("wattmark-cli", "Project files (.QVX)."),
@@ -158,6 +170,7 @@ int runEstimate(const QStringList &arguments, Streams &streams)
     setup.sensitivityRanges = peekSensitivityRanges(*userSettings);
 
     DutyReplacement duty;
+    std::optional<OperatingHoursReplacement> hours;
     if (options.isSet(dutyFromOption)) {
         MeasuredDutyOptions dutyOptions;
         if (const QString problem = dutyLogOptions.read(options, dutyOptions); !problem.isEmpty())
@@ -167,18 +180,24 @@ int runEstimate(const QStringList &arguments, Streams &streams)
             streams.err << *problem << '\n';
             return ExitFailure;
         }
+        OperatingHoursReplacement logHours;
         if (const std::optional<int> failed
-            = measuredDutyReplacement(std::get<DutyLogRequest>(prepared), streams, duty))
+            = measuredDutyReplacement(std::get<DutyLogRequest>(prepared), streams, duty, logHours))
             return *failed;
+        if (!options.isSet(keepHoursOption))
+            hours = logHours;
     } else if (dutyLogOptions.columnGiven(options)) {
         return options.usageError(streams,
                                   QCoreApplication::translate("wattmark-cli", "--column needs --duty-from LOG."));
+    } else if (options.isSet(keepHoursOption)) {
+        return options.usageError(streams,
+                                  QCoreApplication::translate("wattmark-cli", "--keep-hours needs --duty-from LOG."));
     }
 
     const bool asJson = options.isSet(jsonOption);
     if (asJson)
         writeUtf8(streams.out, "[");
-    const bool allEstimated = estimateInParallel(files, asJson, systemCurve, duty, streams, setup);
+    const bool allEstimated = estimateInParallel(files, asJson, systemCurve, duty, hours, streams, setup);
     if (asJson)
         writeUtf8(streams.out, "\n]\n");
     return allEstimated ? ExitOk : ExitFailure;

@@ -201,6 +201,11 @@ void writeEstimate(JsonWriter &json, const ProjectEstimate &estimate)
     json.endObject();
     json.key("annual_hours");
     json.value(static_cast<long long>(results.annualHours));
+    if (estimate.operatingHoursReplaced) {
+        // With a duty cycle from a measured log: where the hours come from.
+        json.key("operating_hours_from");
+        json.value(*estimate.operatingHoursReplaced ? "log" : "project");
+    }
     json.key("duty_percent");
     json.beginArray();
     for (int percent : duty.dutyPercent)

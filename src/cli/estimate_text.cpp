@@ -91,6 +91,21 @@ void printEstimate(QTextStream &out, const ProjectEstimate &estimate)
                 : QCoreApplication::translate("TFANFORM", "Payback Estimation: Fan Application ", "IDS_115"))
                .trimmed()
         << '\n';
+    if (estimate.operatingHoursReplaced) {
+        const EstimateInputs &inputs = estimate.inputs;
+        out << "  "
+            << (*estimate.operatingHoursReplaced
+                    ? QCoreApplication::translate("wattmark-cli",
+                                                  "Operating hours from the measured log: %1 h x %2 days x %3 weeks = "
+                                                  "%4 h a year")
+                    : QCoreApplication::translate("wattmark-cli",
+                                                  "Operating hours of the project (--keep-hours): %1 h x %2 days x %3 "
+                                                  "weeks = %4 h a year"))
+                   .arg(QString::number(inputs.hoursPerDay), QString::number(inputs.daysPerWeek),
+                        QString::number(inputs.weeksPerYear),
+                        FormatNumber(0, static_cast<double>(estimate.results.annualHours)))
+            << '\n';
+    }
     out << "  " << QCoreApplication::translate("wattmark-cli", "Annual energy cost:") << '\n';
     for (const CostRow &cost : estimate.summary.costs)
         row(cost.name, costText(estimate, cost.annualCost, cost.computable));

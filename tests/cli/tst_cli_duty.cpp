@@ -50,6 +50,10 @@ private slots:
     void logsWithoutDutyCycle();
     void runsInTheCoreTool();
     void reportLine();
+    void estimateTakesTheLogsHours();
+    void numbersAsTheLocaleWritesThem_data();
+    void numbersAsTheLocaleWritesThem();
+    void clockChangeTold();
 };
 
 void TestCliDuty::jsonOfTheGermanExport()
@@ -103,10 +107,11 @@ void TestCliDuty::estimateWithTheLog_data()
     QTest::newRow("fan, no static head") << fixturePath("default_fan.QVX")
                                          << QList<int> {25, 13, 0, 0, 13, 37, 0, 12, 0, 0};
     // 30 % static head: 100 % speed is 100 % flow; 85 % gives sqrt((0.7225 - 0.3) / 0.7) = 77.7 %,
-    // 80 %; 64.9 % gives 41.6 %, 40 %; 45 % and 25 % lift nothing and are standstill; 120 % is 100 %.
-    // Running 40 minutes: 100 % 20, 80 % 10, 40 % 10.
+    // 80 %; 64.9 % gives 41.6 %, 40 %; 45 % and 25 % lift nothing but run, at the lowest duty point
+    // (10 %); 120 % is 100 %. Running 80 minutes: 100 % 20, 80 % 10, 40 % 10, 10 % 40 (the 45 % of
+    // 12:40 holds for 20 minutes); 12.5 % each at 80 and 40 % round up at the higher flow.
     QTest::newRow("pump with 30 % static head")
-        << fixturePath("pump_static_head.QVX") << QList<int> {50, 0, 25, 0, 0, 0, 25, 0, 0, 0};
+        << fixturePath("pump_static_head.QVX") << QList<int> {25, 0, 13, 0, 0, 0, 12, 0, 0, 50};
 }
 
 void TestCliDuty::estimateWithTheLog()
@@ -273,6 +278,131 @@ void TestCliDuty::reportLine()
     const QString typed = reportOf(bytes);
     QVERIFY2(typed.contains(QStringLiteral("Duty Cycle")) && !typed.contains(QStringLiteral("measured data")),
              qPrintable(typed.left(300)));
+}
+
+// estimate --duty-from takes the log's operating hours with its duty cycle, as the window offers;
+// --keep-hours keeps the project's. The JSON and the text say which.
+void TestCliDuty::estimateTakesTheLogsHours()
+{
+    const QStringList logArguments {QStringLiteral("--duty-from"), usLogger(), QStringLiteral("--column"),
+                                    QStringLiteral("Speed (%)"), QStringLiteral("--speed-percent")};
+    const QString project = fixturePath("pump_static_head.QVX");
+    const CliRun duty = runCli(QStringLiteral("duty"),
+                               {usLogger(), QStringLiteral("--column"), QStringLiteral("2"),
+                                QStringLiteral("--speed-percent"), QStringLiteral("--json")});
+    const qint64 logHours
+        = QJsonDocument::fromJson(
+              duty.out.toUtf8())[QStringLiteral("proposed_operating_time")][QStringLiteral("annual_hours")]
+              .toInteger();
+    const CliRun own = runCli(QStringLiteral("estimate"), {project, QStringLiteral("--json")});
+    const QJsonObject ownEstimate = QJsonDocument::fromJson(own.out.toUtf8()).array().first().toObject();
+    const qint64 projectHours = ownEstimate[QStringLiteral("annual_hours")].toInteger();
+    QVERIFY(logHours != projectHours);
+    QVERIFY(!ownEstimate.contains(QStringLiteral("operating_hours_from")));
+
+    const CliRun taken
+        = runCli(QStringLiteral("estimate"), QStringList {project, QStringLiteral("--json")} + logArguments);
+    QCOMPARE(taken.exitCode, 0);
+    const QJsonObject withLog = QJsonDocument::fromJson(taken.out.toUtf8()).array().first().toObject();
+    QCOMPARE(withLog[QStringLiteral("annual_hours")].toInteger(), logHours);
+    QCOMPARE(withLog[QStringLiteral("operating_hours_from")].toString(), QStringLiteral("log"));
+
+    const CliRun kept
+        = runCli(QStringLiteral("estimate"),
+                 QStringList {project, QStringLiteral("--json"), QStringLiteral("--keep-hours")} + logArguments);
+    QCOMPARE(kept.exitCode, 0);
+    const QJsonObject keptHours = QJsonDocument::fromJson(kept.out.toUtf8()).array().first().toObject();
+    QCOMPARE(keptHours[QStringLiteral("annual_hours")].toInteger(), projectHours);
+    QCOMPARE(keptHours[QStringLiteral("operating_hours_from")].toString(), QStringLiteral("project"));
+
+    const CliRun text
+        = runCli(QStringLiteral("estimate"),
+                 QStringList {project, QStringLiteral("--language"), QStringLiteral("en")} + logArguments);
+    QVERIFY2(text.out.contains(QStringLiteral("Operating hours from the measured log: ")), qPrintable(text.out));
+    const CliRun keptText = runCli(
+        QStringLiteral("estimate"),
+        QStringList {project, QStringLiteral("--keep-hours"), QStringLiteral("--language"), QStringLiteral("en")}
+            + logArguments);
+    QVERIFY2(keptText.out.contains(QStringLiteral("Operating hours of the project (--keep-hours): ")),
+             qPrintable(keptText.out));
+
+    const CliRun alone = runCli(QStringLiteral("estimate"), {project, QStringLiteral("--keep-hours")});
+    QCOMPARE(alone.exitCode, 2);
+    QVERIFY(alone.err.contains(QStringLiteral("--keep-hours needs --duty-from")));
+}
+
+// The numbers of the log options as the user's locale writes them, in the program as it runs: the
+// German export's flows lie between 8 and 190 m3/h.
+void TestCliDuty::numbersAsTheLocaleWritesThem_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("designFlow");
+    QTest::addColumn<double>("expected"); // 0: refused
+
+    QTest::newRow("German thousands") << QStringLiteral("de_DE.UTF-8") << QStringLiteral("1.000") << 1000.0;
+    QTest::newRow("German decimal comma") << QStringLiteral("de_DE.UTF-8") << QStringLiteral("212,5") << 212.5;
+    QTest::newRow("a point out of place in German") << QStringLiteral("de_DE.UTF-8") << QStringLiteral("212.5") << 0.0;
+    QTest::newRow("English point") << QStringLiteral("C.UTF-8") << QStringLiteral("212.5") << 212.5;
+    QTest::newRow("English thousands") << QStringLiteral("C.UTF-8") << QStringLiteral("1,000") << 1000.0;
+}
+
+void TestCliDuty::numbersAsTheLocaleWritesThem()
+{
+    if (const QString why = whyNoGermanLocale(); !why.isEmpty())
+        QSKIP(qPrintable(why));
+    QFETCH(QString, locale);
+    QFETCH(QString, designFlow);
+    QFETCH(double, expected);
+    const CliRun run
+        = runCliWithLocale({QStringLiteral("duty"), germanExport(), QStringLiteral("--column"), QStringLiteral("2"),
+                            QStringLiteral("--design-flow"), designFlow, QStringLiteral("--json")},
+                           "LC_ALL", locale);
+    if (expected == 0) {
+        QCOMPARE(run.exitCode, 2);
+        QVERIFY2(run.err.contains(QStringLiteral("--design-flow")), qPrintable(run.err));
+        return;
+    }
+    QCOMPARE(run.exitCode, 0);
+    const QJsonObject json = QJsonDocument::fromJson(run.out.toUtf8()).object();
+    QCOMPARE(json[QStringLiteral("design_flow")].toDouble(), expected);
+    QCOMPARE(json[QStringLiteral("all_above_design_flow")].toBool(), false);
+}
+
+// A log across the end of summer time: the change in the JSON and told in the text, in German as
+// "Zeitumstellung erkannt", not as a gap.
+void TestCliDuty::clockChangeTold()
+{
+    const QString log = fixturePath("measured_dst_autumn_de.csv");
+    const CliRun json = runCli(QStringLiteral("duty"),
+                               {log, QStringLiteral("--column"), QStringLiteral("3"), QStringLiteral("--design-flow"),
+                                QStringLiteral("200"), QStringLiteral("--json")});
+    QCOMPARE(json.exitCode, 0);
+    const QJsonObject duty = QJsonDocument::fromJson(json.out.toUtf8()).object();
+    QCOMPARE(integers(duty[QStringLiteral("duty_percent")]), (QList<int> {45, 0, 28, 0, 0, 27, 0, 0, 0, 0}));
+    QCOMPARE(duty[QStringLiteral("gap_count")].toInt(), 0);
+    const QJsonArray changes = duty[QStringLiteral("clock_changes")].toArray();
+    QCOMPARE(changes.size(), 1);
+    QCOMPARE(changes[0][QStringLiteral("line")].toInt(), 17);
+    QCOMPARE(changes[0][QStringLiteral("direction")].toString(), QStringLiteral("back"));
+    QCOMPARE(changes[0][QStringLiteral("from")].toString(), QStringLiteral("2026-10-25T02:45:00"));
+
+    // Every sample above a design flow of 1: said so.
+    const CliRun above = runCli(QStringLiteral("duty"),
+                                {log, QStringLiteral("--column"), QStringLiteral("3"), QStringLiteral("--design-flow"),
+                                 QStringLiteral("1"), QStringLiteral("--language"), QStringLiteral("en")});
+    QVERIFY2(above.out.contains(QStringLiteral("Every running sample is above 100 % flow")), qPrintable(above.out));
+
+    if (const QString why = whyNoGermanLocale(); !why.isEmpty())
+        QSKIP(qPrintable(why));
+    const CliRun german
+        = runCliWithLocale({QStringLiteral("duty"), log, QStringLiteral("--column"), QStringLiteral("3"),
+                            QStringLiteral("--design-flow"), QStringLiteral("200")},
+                           "LC_ALL", QStringLiteral("de_DE.UTF-8"));
+    QCOMPARE(german.exitCode, 0);
+    QVERIFY2(german.out.contains(QStringLiteral("Zeitumstellung erkannt (Zeile 17, 25.10.2026 02:00 nach "
+                                                "25.10.2026 02:45)")),
+             qPrintable(german.out));
+    QVERIFY2(german.out.contains(QStringLiteral("Keine Lücken")), qPrintable(german.out));
 }
 
 QTEST_MAIN(TestCliDuty)

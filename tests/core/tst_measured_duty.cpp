@@ -13,6 +13,8 @@
 using namespace wattmark;
 
 Q_DECLARE_METATYPE(wattmark::LogTimeFormat)
+using DutyPercents = std::array<int, wattmark::FlowPointCount>;
+Q_DECLARE_METATYPE(DutyPercents)
 
 namespace {
 
@@ -85,6 +87,16 @@ private slots:
     void badFiles_data();
     void badFiles();
     void hugeLinePassedOver();
+    void autumnChangeInTheFixture();
+    void clockChanges_data();
+    void clockChanges();
+    void shapesBuildingsWrite_data();
+    void shapesBuildingsWrite();
+    void columnsOfAFileWithoutNumbers();
+    void repeatedTimesCounted();
+    void speedBelowTheStaticHead_data();
+    void speedBelowTheStaticHead();
+    void everySampleAboveTheDesignFlow();
 };
 
 // 15-minute steps; 200 m3/h is 100 %. By hand (minutes): 00:00 95 % -> 100 % for 15; 00:15 90 %
@@ -191,10 +203,14 @@ void TestMeasuredDuty::americanLoggerFile()
     QCOMPARE(logTimeText(duty.first), QStringLiteral("2026-03-14T11:40:00"));
     QCOMPARE(logTimeText(duty.last), QStringLiteral("2026-03-14T13:10:00"));
 
-    // With 50 % static head, 45 % speed lifts no water: standstill, as is 0 %.
+    // With 50 % static head, 64.9, 45 and 25 % speed lift no water (below 70.7 %), but the pump
+    // turns: they run at the lowest duty point, 10 %, for 50 minutes. Only 0 % stands still.
     options.staticHeadPercent = 50;
     const MeasuredDuty lifted = measured(path, format, options);
-    QCOMPARE(lifted.standstillHours * 60, 70.0);
+    QCOMPARE(lifted.standstillHours * 60, 20.0);
+    QCOMPARE(lifted.runningHours * 60, 80.0);
+    QCOMPARE(lifted.belowMinimumSpeedSamples, 4);
+    QCOMPARE(lifted.shares[9] * 80 / 100, 50.0);
 }
 
 void TestMeasuredDuty::fileShapes_data()
@@ -281,7 +297,12 @@ void TestMeasuredDuty::timeForms_data()
                               << QStringLiteral("2028-02-29T00:00:00");
     QTest::newRow("no leap day") << QByteArray("29.02.2026 00:00") << QByteArray() << dmy << QString();
     QTest::newRow("month 13") << QByteArray("13/01/2026 00:00") << QByteArray() << mdy << QString();
-    QTest::newRow("hour 24") << QByteArray("2026-01-31 24:00") << QByteArray() << iso << QString();
+    QTest::newRow("24:00 ends the day") << QByteArray("2026-01-31 24:00") << QByteArray() << iso
+                                        << QStringLiteral("2026-02-01T00:00:00");
+    QTest::newRow("24:00:00 in its own column, end of the year")
+        << QByteArray("31.12.2026") << QByteArray("24:00:00") << dmy << QStringLiteral("2027-01-01T00:00:00");
+    QTest::newRow("24:15") << QByteArray("2026-01-31 24:15") << QByteArray() << iso << QString();
+    QTest::newRow("24:00:01") << QByteArray("31.01.2026") << QByteArray("24:00:01") << dmy << QString();
     QTest::newRow("13 PM") << QByteArray("01/31/2026 13:00 PM") << QByteArray() << mdy << QString();
     QTest::newRow("text after the time") << QByteArray("2026-01-31 14:05 x") << QByteArray() << iso << QString();
     QTest::newRow("a number") << QByteArray("20260131") << QByteArray() << iso << QString();
@@ -512,6 +533,22 @@ void TestMeasuredDuty::badFiles_data()
                                     << 1 << 0 << QStringLiteral("standstill");
     QTest::newRow("one sample") << QByteArray("time;flow\n2026-01-01 00:10;50\n") << 1 << 0
                                 << QStringLiteral("two samples");
+    // Only the repeated hour of the change day is a change of the clock.
+    QTest::newRow("an hour back on an ordinary day")
+        << QByteArray("time;flow\n2026-10-18 02:00;1\n2026-10-18 02:30;1\n2026-10-18 02:00;1\n2026-10-18 02:30;1\n")
+        << 1 << 4 << QStringLiteral("sort it by time");
+    QTest::newRow("the repeated hour, a week late")
+        << QByteArray("Zeit;Wert\n01.11.2026 02:00;1\n01.11.2026 02:30;1\n01.11.2026 02:00;1\n") << 1 << 4
+        << QStringLiteral("2026-11-01 02:00 after 2026-11-01 02:30 on line 3");
+    QTest::newRow("back further than the repeated hour")
+        << QByteArray("Zeit;Wert\n25.10.2026 02:30;1\n25.10.2026 02:45;1\n25.10.2026 01:45;1\n") << 1 << 4
+        << QStringLiteral("sort it by time");
+    QTest::newRow("times in UTC never go back")
+        << QByteArray("time;flow\n2026-10-25T02:00Z;1\n2026-10-25T02:30Z;1\n2026-10-25T02:00Z;1\n") << 1 << 4
+        << QStringLiteral("sort it by time");
+    QTest::newRow("a second change on the same day")
+        << QByteArray("Zeit;Wert\n25.10.2026 02:30;1\n25.10.2026 02:00;1\n25.10.2026 02:30;1\n25.10.2026 02:00;1\n")
+        << 1 << 5 << QStringLiteral("sort it by time");
     QTest::newRow("the time column chosen")
         << QByteArray("time;flow\n2026-01-01 00:10;1\n2026-01-01 00:20;1\n2026-01-01 00:30;1\n") << 0 << 0
         << QStringLiteral("column");
@@ -560,6 +597,260 @@ void TestMeasuredDuty::hugeLinePassedOver()
     QCOMPARE(duty.firstSkippedLine, 5);
     QCOMPARE(duty.samplesUsed, 4);
     QCOMPARE(duty.dutyPercent, (Percents {25, 0, 0, 0, 0, 75, 0, 0, 0, 0}));
+}
+
+// A German export across the end of summer time on 25 October 2026: 02:00 to 02:45 come twice.
+// By hand (200 m3/h is 100 %): 00:00 to 02:00 at 100 m3/h, 50 %, 2 h; 02:00 to 02:45 summer time
+// and again winter time at 160 m3/h, 80 %, 2 h; 03:00 to 06:00 at 200 m3/h, 100 %, 3 h and the
+// last sample's 15 minutes. Running 7.25 h: 44.8 %, 27.6 %, 27.6 % round to 45, 28, 27 (the
+// equal remainders to the higher flow). The local clock shows only 6 h, and the step from 02:45
+// back to 02:00 is 15 minutes, no gap.
+void TestMeasuredDuty::autumnChangeInTheFixture()
+{
+    const QString path = fixture("measured_dst_autumn_de.csv");
+    const LogFormat format = sniffedFile(path);
+    QCOMPARE(format.timeFormat, LogTimeFormat::DayMonthYear);
+    QCOMPARE(format.clockColumn, 1);
+    MeasuredDutyOptions options;
+    options.column = 2;
+    options.quantity = LogQuantity::Flow;
+    options.designFlow = 200;
+    const MeasuredDuty duty = measured(path, format, options);
+    QCOMPARE(duty.dutyPercent, (Percents {45, 0, 28, 0, 0, 27, 0, 0, 0, 0}));
+    QCOMPARE(duty.runningHours, 7.25);
+    QCOMPARE(duty.gapCount, 0);
+    QCOMPARE(duty.gapHours, 0.0);
+    QCOMPARE(duty.repeatedTimes, 0);
+    QCOMPARE(duty.samplesUsed, 29);
+    QCOMPARE(duty.clockChanges.size(), size_t(1));
+    QCOMPARE(duty.clockChanges.front().line, 17);
+    QVERIFY(duty.clockChanges.front().back);
+    QCOMPARE(logTimeText(duty.clockChanges.front().from), QStringLiteral("2026-10-25T02:45:00"));
+    QCOMPARE(logTimeText(duty.clockChanges.front().to), QStringLiteral("2026-10-25T02:00:00"));
+    QCOMPARE(logTimeText(duty.last), QStringLiteral("2026-10-25T06:00:00"));
+    const QStringList notes = measuredDutyNotes(duty);
+    QCOMPARE(notes.size(), 1);
+    QVERIFY2(notes.front().startsWith(QStringLiteral("Daylight saving time change detected (line 17")),
+             qPrintable(notes.front()));
+}
+
+// Logs across a change of the clock, each with 1 at every sample: the running hours are the time
+// that passed, the change is named, and neither hour is a gap. The rule follows the date form.
+void TestMeasuredDuty::clockChanges_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<double>("runningHours");
+    QTest::addColumn<int>("changes"); // +1 back, -1 forward, 0 none
+    QTest::addColumn<int>("changeLine");
+
+    QTest::newRow("EU autumn, 30 minutes, day first")
+        << QByteArray("Zeit;Wert\n25.10.2026 01:30;1\n25.10.2026 02:00;1\n25.10.2026 02:30;1\n"
+                      "25.10.2026 02:00;1\n25.10.2026 02:30;1\n25.10.2026 03:00;1\n")
+        << 3.0 << 1 << 5; // five steps of 30 minutes, then the last sample's 30
+    QTest::newRow("EU autumn, hourly: 02:00 twice")
+        << QByteArray("Zeit;Wert\n25.10.2026 01:00;1\n25.10.2026 02:00;1\n25.10.2026 02:00;1\n"
+                      "25.10.2026 03:00;1\n25.10.2026 04:00;1\n")
+        << 5.0 << 1 << 4;
+    QTest::newRow("EU autumn, ISO without zone")
+        << QByteArray("time,flow\n2026-10-25T02:20,1\n2026-10-25T02:40,1\n2026-10-25T02:00,1\n"
+                      "2026-10-25T02:20,1\n")
+        << 80.0 / 60 << 1 << 4;
+    QTest::newRow("EU spring, 15 minutes: 01:45 then 03:00")
+        << QByteArray("Zeit;Wert\n29.03.2026 01:30;1\n29.03.2026 01:45;1\n29.03.2026 03:00;1\n"
+                      "29.03.2026 03:15;1\n")
+        << 1.0 << -1 << 4;
+    QTest::newRow("EU spring, hourly: 01:00 then 03:00")
+        << QByteArray("Zeit;Wert\n29.03.2026 00:00;1\n29.03.2026 01:00;1\n29.03.2026 03:00;1\n"
+                      "29.03.2026 04:00;1\n")
+        << 4.0 << -1 << 4;
+    QTest::newRow("North America autumn, month first: 01:00 to 01:45 twice")
+        << QByteArray("Date Time,Flow\n11/01/2026 1:15 AM,1\n11/01/2026 1:45 AM,1\n11/01/2026 1:15 AM,1\n"
+                      "11/01/2026 1:45 AM,1\n11/01/2026 2:15 AM,1\n")
+        << 2.5 << 1 << 4;
+    QTest::newRow("North America spring: second Sunday of March")
+        << QByteArray("Date Time,Flow\n03/08/2026 1:30 AM,1\n03/08/2026 1:50 AM,1\n03/08/2026 3:10 AM,1\n"
+                      "03/08/2026 3:30 AM,1\n")
+        << 80.0 / 60 << -1 << 4;
+    // The European date form on the American day, and the other way round: an ordinary step.
+    QTest::newRow("day first on the American spring day")
+        << QByteArray("Zeit;Wert\n08.03.2026 01:45;1\n08.03.2026 02:00;1\n08.03.2026 03:00;1\n"
+                      "08.03.2026 04:00;1\n08.03.2026 05:00;1\n")
+        << 4.0 + 15.0 / 60 << 0 << 0;
+    // A clock that keeps standard time across the spring day steps through 02:00: nothing changes.
+    QTest::newRow("standard time through the spring day")
+        << QByteArray("Zeit;Wert\n29.03.2026 01:30;1\n29.03.2026 02:00;1\n29.03.2026 02:30;1\n"
+                      "29.03.2026 03:00;1\n")
+        << 2.0 << 0 << 0;
+    QTest::newRow("UTC times across the autumn day")
+        << QByteArray("time;flow\n2026-10-25T00:30Z;1\n2026-10-25T01:00Z;1\n2026-10-25T01:30Z;1\n"
+                      "2026-10-25T02:00Z;1\n")
+        << 2.0 << 0 << 0;
+}
+
+void TestMeasuredDuty::clockChanges()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(double, runningHours);
+    QFETCH(int, changes);
+    QFETCH(int, changeLine);
+    const TemporaryLog log(bytes);
+    const LogFormat format = sniffedFile(log.path());
+    MeasuredDutyOptions options;
+    options.column = 1;
+    options.standstillPercent = 0;
+    const MeasuredDuty duty = measured(log.path(), format, options);
+    QCOMPARE(qRound(duty.runningHours * 3600), qRound(runningHours * 3600));
+    QCOMPARE(duty.gapCount, 0);
+    QCOMPARE(duty.repeatedTimes, 0);
+    QCOMPARE(duty.clockChanges.size(), size_t(changes == 0 ? 0 : 1));
+    if (changes != 0) {
+        QCOMPARE(duty.clockChanges.front().back, changes > 0);
+        QCOMPARE(duty.clockChanges.front().line, changeLine);
+        QVERIFY(measuredDutyNotes(duty).front().startsWith(QStringLiteral("Daylight saving time change detected")));
+    }
+}
+
+// Files as building systems and Excel write them, each read without help: 10-minute steps of
+// 50 and 100 % flow (quantity: % of design), every row used.
+void TestMeasuredDuty::shapesBuildingsWrite_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<char>("delimiter");
+    QTest::addColumn<char>("decimalMark");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<Percents>("duty");
+    QTest::addColumn<qint64>("samples");
+
+    QTest::newRow("quoted, comma between, decimal comma")
+        << QByteArray("\"Zeit\",\"Wert\"\n\"12.01.2026 00:00:00\",\"45,5\"\n\"12.01.2026 00:10:00\",\"100,0\"\n"
+                      "\"12.01.2026 00:20:00\",\"100,0\"\n\"12.01.2026 00:30:00\",\"54,5\"\n")
+        << ',' << ',' << 1 << Percents {50, 0, 0, 0, 0, 50, 0, 0, 0, 0} << qint64(4);
+    QTest::newRow("lone CR line ends") << QByteArray(
+        "Zeit;Wert\r01.02.2026 00:00;50\r01.02.2026 00:10;50\r01.02.2026 00:20;100\r"
+        "01.02.2026 00:30;100\r") << ';'
+                                       << '.' << 1 << Percents {50, 0, 0, 0, 0, 50, 0, 0, 0, 0} << qint64(4);
+    QByteArray unicode("\xFF\xFE");
+    const QString text = QStringLiteral("Zeit\tDurchfluss in %\r\n01.02.2026 00:00\t50,0\r\n"
+                                        "01.02.2026 00:10\t100,0\r\n01.02.2026 00:20\t100,0\r\n"
+                                        "01.02.2026 00:30\t50,0\r\n");
+    unicode.append(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
+    QTest::newRow("UTF-16 with its mark, tab: Excel's Unicode text")
+        << unicode << '\t' << ',' << 1 << Percents {50, 0, 0, 0, 0, 50, 0, 0, 0, 0} << qint64(4);
+    QTest::newRow("date and time apart, 24:00:00 ends the day")
+        << QByteArray("Datum;Uhrzeit;Wert\n01.02.2026;23:40:00;50\n01.02.2026;23:50:00;50\n01.02.2026;24:00:00;100\n"
+                      "02.02.2026;00:10:00;100\n")
+        << ';' << '.' << 2 << Percents {50, 0, 0, 0, 0, 50, 0, 0, 0, 0} << qint64(4);
+    QTest::newRow("the time of day before the date")
+        << QByteArray("Uhrzeit;Datum;Wert\n23:40;01.02.2026;50\n23:50;01.02.2026;50\n00:00;02.02.2026;100\n"
+                      "00:10;02.02.2026;100\n")
+        << ';' << '.' << 2 << Percents {50, 0, 0, 0, 0, 50, 0, 0, 0, 0} << qint64(4);
+}
+
+void TestMeasuredDuty::shapesBuildingsWrite()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, column);
+    const TemporaryLog log(bytes);
+    const LogFormat format = sniffedFile(log.path());
+    QTEST(format.delimiter, "delimiter");
+    QTEST(format.decimalMark, "decimalMark");
+    QVERIFY(format.timeColumn >= 0);
+    MeasuredDutyOptions options;
+    options.column = column;
+    const MeasuredDuty duty = measured(log.path(), format, options);
+    QTEST(duty.dutyPercent, "duty");
+    QFETCH(qint64, samples);
+    QCOMPARE(duty.samplesUsed, samples);
+    QCOMPARE(duty.samplesSkipped, 0);
+    QCOMPARE(duty.repeatedTimes, 0);
+    QCOMPARE(duty.runningHours, 40.0 / 60);
+}
+
+// A file whose numbers do not read with the mark found is refused, but its columns are there to be
+// shown; read again with the mark the user chooses, it gives its duty.
+void TestMeasuredDuty::columnsOfAFileWithoutNumbers()
+{
+    const QByteArray bytes("Zeit;Wert\n01.02.2026 00:00;1'5\n01.02.2026 00:10;2'5\n01.02.2026 00:20;3'5\n");
+    QVERIFY(std::holds_alternative<LogProblem>(sniffLogFormat(bytes, true)));
+    const std::optional<LogFormat> columns = sniffLogColumns(bytes, true);
+    QVERIFY(columns);
+    QCOMPARE(columns->columnNames, (QStringList {QStringLiteral("Zeit"), QStringLiteral("Wert")}));
+    QCOMPARE(columns->timeColumn, 0);
+    QCOMPARE(columns->firstDataLine, 2);
+    QVERIFY(!sniffLogColumns(QByteArray("\x01\x02\x00", 3), true));
+
+    // The quoted German file under a point is refused; with the comma chosen it reads.
+    const QByteArray quoted("\"Zeit\",\"Wert\"\n\"01.02.2026 00:00\",\"45,5\"\n\"01.02.2026 00:10\",\"46,5\"\n"
+                            "\"01.02.2026 00:20\",\"47,5\"\n");
+    QVERIFY(std::holds_alternative<LogProblem>(sniffLogFormat(quoted, true, ',', '.')));
+    const auto withComma = sniffLogFormat(quoted, true, ',', ',');
+    QVERIFY(std::holds_alternative<LogFormat>(withComma));
+    QCOMPARE(std::get<LogFormat>(withComma).numberColumns, std::vector<int> {1});
+}
+
+// Samples at the time of the one before count for no time, and the user is told how many and
+// where the first is.
+void TestMeasuredDuty::repeatedTimesCounted()
+{
+    const TemporaryLog log("time;flow\n2026-02-01 00:00;50\n2026-02-01 00:10;50\n2026-02-01 00:10;100\n"
+                           "2026-02-01 00:20;50\n2026-02-01 00:20;100\n2026-02-01 00:30;50\n");
+    MeasuredDutyOptions options;
+    options.column = 1;
+    const MeasuredDuty duty = measured(log.path(), sniffedFile(log.path()), options);
+    QCOMPARE(duty.repeatedTimes, 2);
+    QCOMPARE(duty.firstRepeatedLine, 4);
+    QCOMPARE(duty.dutyPercent, (Percents {50, 0, 0, 0, 0, 50, 0, 0, 0, 0}));
+    const QStringList notes = measuredDutyNotes(duty);
+    QCOMPARE(notes.size(), 1);
+    QVERIFY2(notes.front().contains(QStringLiteral(": 2, the first on line 4")), qPrintable(notes.front()));
+}
+
+// A speed log on a curve with static head: a speed too low to lift the head runs at 10 %, only a
+// speed below the standstill limit stands still. Without static head the speed is the flow as
+// before. 10-minute steps, the last counts 10 minutes too.
+void TestMeasuredDuty::speedBelowTheStaticHead_data()
+{
+    QTest::addColumn<double>("staticHead");
+    QTest::addColumn<Percents>("duty");
+    QTest::addColumn<double>("runningHours");
+    QTest::addColumn<qint64>("belowMinimum");
+
+    // 100, 45, 25, 3, 100: sqrt(0.3) = 54.8 % is the lowest speed that lifts 30 % static head.
+    QTest::newRow("30 % static head") << 30.0 << Percents {50, 0, 0, 0, 0, 0, 0, 0, 0, 50} << 40.0 / 60 << qint64(2);
+    QTest::newRow("no static head") << 0.0 << Percents {50, 0, 0, 0, 0, 25, 0, 25, 0, 0} << 40.0 / 60 << qint64(0);
+}
+
+void TestMeasuredDuty::speedBelowTheStaticHead()
+{
+    QFETCH(double, staticHead);
+    QFETCH(double, runningHours);
+    const TemporaryLog log("time;speed\n2026-02-01 00:00;100\n2026-02-01 00:10;45\n2026-02-01 00:20;25\n"
+                           "2026-02-01 00:30;3\n2026-02-01 00:40;100\n");
+    MeasuredDutyOptions options;
+    options.column = 1;
+    options.quantity = LogQuantity::SpeedPercent;
+    options.staticHeadPercent = staticHead;
+    const MeasuredDuty duty = measured(log.path(), sniffedFile(log.path()), options);
+    QTEST(duty.dutyPercent, "duty");
+    QCOMPARE(duty.runningHours, runningHours);
+    QCOMPARE(duty.standstillSamples, 1);
+    QFETCH(qint64, belowMinimum);
+    QCOMPARE(duty.belowMinimumSpeedSamples, belowMinimum);
+}
+
+// A design flow below every sample puts all at 100 %: the user is told to check it.
+void TestMeasuredDuty::everySampleAboveTheDesignFlow()
+{
+    const TemporaryLog log("time;flow\n2026-02-01 00:00;120\n2026-02-01 00:10;150\n2026-02-01 00:20;130\n");
+    MeasuredDutyOptions options;
+    options.column = 1;
+    options.quantity = LogQuantity::Flow;
+    options.designFlow = 12;
+    const MeasuredDuty duty = measured(log.path(), sniffedFile(log.path()), options);
+    QCOMPARE(duty.dutyPercent, (Percents {100, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+    QVERIFY(measuredDutyNotes(duty).join(u' ').contains(QStringLiteral("Every running sample is above 100 %")));
+    options.designFlow = 140;
+    QVERIFY(measuredDutyNotes(measured(log.path(), sniffedFile(log.path()), options)).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestMeasuredDuty)

@@ -16,6 +16,8 @@
 #include <QFile>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -98,6 +100,10 @@ private slots:
     void typedPercentageDropsTheSource();
     void fileThatIsNoLog();
     void sourceThroughSaveAndOpen();
+    void logAcrossTheAutumnChange();
+    void filesTheDialogOpensOn_data();
+    void filesTheDialogOpensOn();
+    void fitsALaptopScreen();
 };
 
 void TestMeasuredDutyImport::buttonImportsTheLog()
@@ -282,6 +288,112 @@ void TestMeasuredDutyImport::sourceThroughSaveAndOpen()
     const MeasuredSource &source = window.estimationWindow().measuredSource();
     QCOMPARE(source.fileName, QStringLiteral("measured_bms_de.csv"));
     QCOMPARE(source.dutyPercent, (std::array<int, FlowPointCount> {9, 18, 18, 0, 0, 18, 0, 28, 0, 9}));
+}
+
+// A log across the end of summer time is imported: the dialog names the change, counts no gap,
+// and OK gives the hand-counted duty cycle (tst_measured_duty: 45, 28, 27).
+void TestMeasuredDutyImport::logAcrossTheAutumnChange()
+{
+    Fixture fixture;
+    fixture.test.fileDialogs.answers.enqueue(QStringLiteral(WATTMARK_FIXTURES_DIR "/measured_dst_autumn_de.csv"));
+    QString summary;
+    whenImportOpens([&summary](QWidget *dialog) {
+        typeInto(dialog, "LogDesignFlow", QStringLiteral("200"));
+        summary = findControl<QLabel>(dialog, QStringLiteral("LogSummary"))->text();
+        okButton(dialog)->click();
+    });
+    fixture.press(QStringLiteral("MeasuredDataButton"));
+    QVERIFY2(summary.contains(QStringLiteral("Daylight saving time change detected (line 17")), qPrintable(summary));
+    QVERIFY2(summary.contains(QStringLiteral("No gaps")), qPrintable(summary));
+    QVERIFY2(!summary.contains(QStringLiteral("1970")), qPrintable(summary));
+    QCOMPARE(fixture.dutyTexts(), texts({45, 0, 28, 0, 0, 27, 0, 0, 0, 0}));
+    QCOMPARE(fixture.test.messages.texts(), QStringList());
+}
+
+// Files the reading does not take as they stand open the dialog all the same, with their columns,
+// so that the user can say how to read them: no message box, OK only once a duty cycle comes out.
+void TestMeasuredDutyImport::filesTheDialogOpensOn_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("readAtOnce");
+    QTest::addColumn<int>("columns");
+
+    QTest::newRow("quoted, comma between, decimal comma")
+        << QByteArray("\"Zeit\",\"Wert\"\r\n\"12.01.2026 00:00:00\",\"45,5\"\r\n\"12.01.2026 00:10:00\",\"46,5\"\r\n"
+                      "\"12.01.2026 00:20:00\",\"80,5\"\r\n")
+        << true << 1;
+    QTest::newRow("no number in any column") << QByteArray("Zeit;Wert;Einheit\n01.02.2026 00:00;1'5;m3\n"
+                                                           "01.02.2026 00:10;2'5;m3\n01.02.2026 00:20;3'5;m3\n")
+                                             << false << 2;
+}
+
+void TestMeasuredDutyImport::filesTheDialogOpensOn()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, readAtOnce);
+    QFETCH(int, columns);
+    Fixture fixture;
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("trend.csv"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+    fixture.test.fileDialogs.answers.enqueue(path);
+    bool seen = false;
+    whenImportOpens([&](QWidget *dialog) {
+        seen = true;
+        QCOMPARE(findControl<QComboBox>(dialog, QStringLiteral("LogColumn"))->count(), columns);
+        QCOMPARE(okButton(dialog)->isEnabled(), readAtOnce);
+        auto *decimalMark = findControl<QComboBox>(dialog, QStringLiteral("LogDecimalMark"));
+        const QString problem = findControl<QLabel>(dialog, QStringLiteral("LogProblem"))->text();
+        if (!readAtOnce) {
+            QVERIFY2(problem.contains(QStringLiteral("decimal mark")), qPrintable(problem));
+            return;
+        }
+        QCOMPARE(decimalMark->currentData().toInt(), int(','));
+        // Under a point the values are no numbers; the comma again reads them.
+        decimalMark->setCurrentIndex(decimalMark->findData(int('.')));
+        QVERIFY(!okButton(dialog)->isEnabled());
+        decimalMark->setCurrentIndex(decimalMark->findData(int(',')));
+        QVERIFY(okButton(dialog)->isEnabled());
+        okButton(dialog)->click();
+    });
+    fixture.press(QStringLiteral("MeasuredDataButton"));
+    QVERIFY(seen);
+    QCOMPARE(fixture.test.messages.texts(), QStringList());
+    if (readAtOnce) // 80.5 is the 99th percentile, 100 %; 45.5 and 46.5 are 57 and 58 %, 60 %
+        QCOMPARE(fixture.dutyTexts(), texts({33, 0, 0, 0, 67, 0, 0, 0, 0, 0}));
+}
+
+// What the dialog needs fits the room of a 1366 x 768 screen at 100 % and of a 1920 x 1080 one at
+// 150 % (1280 x 720 logical pixels, less the task bar and the title bar), with OK and Cancel on
+// it; the dialog takes no more than the screen it is on has.
+void TestMeasuredDutyImport::fitsALaptopScreen()
+{
+    Fixture fixture;
+    fixture.test.fileDialogs.answers.enqueue(QStringLiteral(WATTMARK_FIXTURES_DIR "/measured_dst_autumn_de.csv"));
+    QSize needed;
+    QSize size;
+    QSize room;
+    whenImportOpens([&](QWidget *dialog) {
+        typeInto(dialog, "LogDesignFlow", QStringLiteral("200"));
+        const QWidget *content = findControl<QScrollArea>(dialog, QStringLiteral("LogScroll"))->widget();
+        needed = content->sizeHint().expandedTo(content->minimumSizeHint())
+            + QSize(0,
+                    findControl<QCheckBox>(dialog, QStringLiteral("LogApplyHours"))->sizeHint().height()
+                        + findControl<QDialogButtonBox>(dialog, QStringLiteral("LogButtons"))->sizeHint().height());
+        size = dialog->frameGeometry().size();
+        room = dialog->screen()->availableGeometry().size();
+    });
+    fixture.press(QStringLiteral("MeasuredDataButton"));
+    QVERIFY2(needed.height() <= 640 && needed.width() <= 1260,
+             qPrintable(QStringLiteral("%1 x %2").arg(needed.width()).arg(needed.height())));
+    QVERIFY(size.height() <= room.height() && size.width() <= room.width());
+    // Where the screen has the room, nothing is cut off at the side.
+    if (room.width() > needed.width() + 40)
+        QVERIFY2(size.width() >= needed.width(),
+                 qPrintable(QStringLiteral("%1 < %2").arg(size.width()).arg(needed.width())));
 }
 
 QTEST_MAIN(TestMeasuredDutyImport)

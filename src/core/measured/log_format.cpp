@@ -190,6 +190,8 @@ std::optional<ClockParts> readClock(Cursor &cursor)
     }
     cursor.skipBlanks();
     int hours = *hour;
+    // 24:00 closes a day: the next day's midnight.
+    const bool endOfDay = hours == 24 && *minute == 0 && second == 0 && millisecond == 0;
     if (cursor.takeWord("AM")) {
         if (hours < 1 || hours > 12)
             return std::nullopt;
@@ -198,7 +200,7 @@ std::optional<ClockParts> readClock(Cursor &cursor)
         if (hours < 1 || hours > 12)
             return std::nullopt;
         hours = hours % 12 + 12;
-    } else if (hours > 23) {
+    } else if (hours > 23 && !endOfDay) {
         return std::nullopt;
     }
     ClockParts clock;
@@ -235,12 +237,12 @@ std::optional<LogTime> combine(const DateParts &date, const ClockParts &clock)
 }
 
 // The lines of `bytes` without their line ends; the last one left out when it may be cut off.
-std::vector<std::string_view> splitLines(const QByteArray &bytes, bool complete)
+std::vector<std::string_view> splitLines(const QByteArray &bytes, bool complete, char lineEnd)
 {
     std::vector<std::string_view> lines;
     std::string_view rest(bytes.constData(), static_cast<size_t>(bytes.size()));
     while (!rest.empty()) {
-        const size_t end = rest.find('\n');
+        const size_t end = rest.find(lineEnd);
         if (end == std::string_view::npos) {
             if (complete)
                 lines.push_back(rest);
@@ -253,6 +255,66 @@ std::vector<std::string_view> splitLines(const QByteArray &bytes, bool complete)
         rest.remove_prefix(end + 1);
     }
     return lines;
+}
+
+// CR alone ends the lines of a file that has no LF at all (old Mac programs and some loggers).
+char lineEndOf(const QByteArray &bytes)
+{
+    return !bytes.contains('\n') && bytes.contains('\r') ? '\r' : '\n';
+}
+
+bool startsWithUtf16Mark(const QByteArray &bytes)
+{
+    return bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF");
+}
+
+std::int64_t floorDivide(std::int64_t value, std::int64_t divisor)
+{
+    return value / divisor - (value % divisor < 0 ? 1 : 0);
+}
+
+// 0 for a Sunday ... 6 for a Saturday; 1970-01-01 was a Thursday.
+int weekday(std::int64_t days)
+{
+    return static_cast<int>(((days + 4) % 7 + 7) % 7);
+}
+
+std::int64_t lastSunday(int year, int month)
+{
+    const std::int64_t last = daysFromCivil(year, month, QDate(year, month, 1).daysInMonth());
+    return last - weekday(last);
+}
+
+std::int64_t nthSunday(int year, int month, int nth)
+{
+    const std::int64_t first = daysFromCivil(year, month, 1);
+    return first + (7 - weekday(first)) % 7 + 7 * (nth - 1);
+}
+
+// The day (since 1970-01-01) and the local hour of a clock change in the year of `days`.
+struct ChangeHour
+{
+    std::int64_t day {0};
+    int hour {0};
+};
+
+std::optional<std::int64_t> changeHourOn(std::int64_t milliseconds, ClockChangeRule rule, bool autumn)
+{
+    if (rule == ClockChangeRule::None)
+        return std::nullopt;
+    const std::int64_t days = floorDivide(milliseconds, MillisecondsPerDay);
+    const int year = QDate(1970, 1, 1).addDays(days).year();
+    ChangeHour change;
+    if (rule == ClockChangeRule::Europe)
+        // Both at 01:00 UTC: 02:00 to 03:00 in March, 03:00 back to 02:00 in October (Central
+        // European Time, where most of the users are).
+        change = autumn ? ChangeHour {lastSunday(year, 10), 2} : ChangeHour {lastSunday(year, 3), 2};
+    else
+        // At 02:00 local: the second Sunday of March forward, the first of November back.
+        change = autumn ? ChangeHour {nthSunday(year, 11, 1), 1} : ChangeHour {nthSunday(year, 3, 2), 2};
+    if (days != change.day)
+        return std::nullopt;
+    return change.day * MillisecondsPerDay + change.hour * LogHour;
 }
 
 bool blankLine(std::string_view line)
@@ -296,6 +358,8 @@ bool parsesAsTime(std::string_view date, std::string_view clock, LogTimeFormat f
 {
     return parseLogTime(date, clock, format).has_value();
 }
+
+constexpr LogTimeFormat DateForms[] = {LogTimeFormat::Iso, LogTimeFormat::DayMonthYear, LogTimeFormat::MonthDayYear};
 
 bool mostly(int hits, int total)
 {
@@ -406,6 +470,41 @@ std::optional<double> parseLogNumber(std::string_view field, char decimalMark)
     return value;
 }
 
+ClockChangeRule clockChangeRule(LogTimeFormat format, bool zoned)
+{
+    if (zoned)
+        return ClockChangeRule::None;
+    switch (format) {
+    case LogTimeFormat::Iso:
+    case LogTimeFormat::DayMonthYear:
+        return ClockChangeRule::Europe;
+    case LogTimeFormat::MonthDayYear:
+        return ClockChangeRule::NorthAmerica;
+    case LogTimeFormat::None:
+        break;
+    }
+    return ClockChangeRule::None;
+}
+
+std::optional<std::int64_t> repeatedHourStart(std::int64_t milliseconds, ClockChangeRule rule)
+{
+    return changeHourOn(milliseconds, rule, true);
+}
+
+std::optional<std::int64_t> missingHourStart(std::int64_t milliseconds, ClockChangeRule rule)
+{
+    return changeHourOn(milliseconds, rule, false);
+}
+
+QByteArray logBytes(const QByteArray &head)
+{
+    if (!startsWithUtf16Mark(head))
+        return head;
+    QStringDecoder decoder(head.startsWith("\xFF\xFE") ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE);
+    const QString text = decoder(head);
+    return text.toUtf8();
+}
+
 std::optional<LogTime> parseLogTime(std::string_view date, std::string_view clock, LogTimeFormat format)
 {
     if (format == LogTimeFormat::None)
@@ -479,8 +578,8 @@ QString logTimeDisplayText(const LogTime &time)
 QString logText(std::string_view field, LogEncoding encoding)
 {
     const auto size = static_cast<qsizetype>(field.size());
-    return encoding == LogEncoding::Utf8 ? QString::fromUtf8(field.data(), size).trimmed()
-                                         : fromWindows1252(field.data(), size).trimmed();
+    return encoding == LogEncoding::Windows1252 ? fromWindows1252(field.data(), size).trimmed()
+                                                : QString::fromUtf8(field.data(), size).trimmed();
 }
 
 QString logTimeFormatName(LogTimeFormat format)
@@ -515,8 +614,14 @@ LogHead readLogHead(const QString &path)
     return head;
 }
 
-std::variant<LogFormat, LogProblem> sniffLogFormat(const QByteArray &head, bool complete, std::optional<char> delimiter)
+namespace {
+
+// sniffLogFormat(), and with `columnsOnly` a file without numbers as its columns.
+std::variant<LogFormat, LogProblem> sniff(const QByteArray &rawHead, bool complete, std::optional<char> delimiter,
+                                          std::optional<char> decimalMark, bool columnsOnly)
 {
+    const bool utf16 = startsWithUtf16Mark(rawHead);
+    const QByteArray head = logBytes(rawHead);
     // Binary data: a NUL byte, or many control characters.
     {
         int controls = 0;
@@ -544,11 +649,13 @@ std::variant<LogFormat, LogProblem> sniffLogFormat(const QByteArray &head, bool 
             checked.chop(std::min<qsizetype>(3, checked.size()));
         QStringDecoder decoder(QStringDecoder::Utf8);
         const QString decoded = decoder(checked);
-        format.encoding
-            = head.startsWith("\xEF\xBB\xBF") || !decoder.hasError() ? LogEncoding::Utf8 : LogEncoding::Windows1252;
+        format.encoding = utf16                                      ? LogEncoding::Utf16
+            : head.startsWith("\xEF\xBB\xBF") || !decoder.hasError() ? LogEncoding::Utf8
+                                                                     : LogEncoding::Windows1252;
     }
+    format.lineEnd = lineEndOf(head);
 
-    std::vector<std::string_view> lines = splitLines(head, complete);
+    std::vector<std::string_view> lines = splitLines(head, complete, format.lineEnd);
     if (!lines.empty())
         lines[0] = withoutByteOrderMark(lines[0]);
     std::vector<std::string_view> filled;
@@ -578,11 +685,13 @@ std::variant<LogFormat, LogProblem> sniffLogFormat(const QByteArray &head, bool 
         }
     }
 
-    // The decimal mark: a comma only where it is not the delimiter and more fields read as
-    // "12,5" than as "12.5".
+    // The decimal mark: a comma where more fields read as "12,5" than as "12.5" (with a comma
+    // between the fields, such a number is quoted: "45,5").
     std::vector<std::string_view> fields;
     format.decimalMark = '.';
-    if (format.delimiter != ',') {
+    if (decimalMark) {
+        format.decimalMark = *decimalMark;
+    } else {
         int commas = 0;
         int points = 0;
         for (const std::string_view line : tail) {
@@ -591,7 +700,9 @@ std::variant<LogFormat, LogProblem> sniffLogFormat(const QByteArray &head, bool 
                 const std::string_view text = trimmed(field);
                 const size_t comma = text.find(',');
                 const size_t point = text.find('.');
-                if (comma != std::string_view::npos && point == std::string_view::npos
+                // "1,234" between commas may as well be an English thousand: it decides nothing.
+                const bool thousand = format.delimiter == ',' && comma + 4 == text.size();
+                if (comma != std::string_view::npos && point == std::string_view::npos && !thousand
                     && text.find(',', comma + 1) == std::string_view::npos && parseLogNumber(text, ','))
                     ++commas;
                 else if (point != std::string_view::npos && comma == std::string_view::npos
@@ -643,12 +754,26 @@ std::variant<LogFormat, LogProblem> sniffLogFormat(const QByteArray &head, bool 
         return std::pair {meridiem ? LogTimeFormat::MonthDayYear : LogTimeFormat::DayMonthYear, false};
     };
     for (int column = 0; column < format.columnCount && format.timeFormat == LogTimeFormat::None; ++column) {
-        // A date alone reads as midnight: a time of day in the next column is looked for first.
-        auto [form, decided]
-            = column + 1 < format.columnCount ? decideForm(column, column + 1) : std::pair {LogTimeFormat::None, true};
-        if (form != LogTimeFormat::None)
-            format.clockColumn = column + 1;
-        else
+        // A date alone reads as midnight: a time of day in another column is looked for first,
+        // the nearest first (the next, the one before, the one after that ...).
+        auto [form, decided] = std::pair {LogTimeFormat::None, true};
+        // Only a column with a date in one of its first five rows is looked at any further.
+        bool dated = false;
+        for (int row = 0; row < std::min(rowCount, 5) && !dated; ++row)
+            dated = std::any_of(std::begin(DateForms), std::end(DateForms), [&](LogTimeFormat candidate) {
+                return parsesAsTime(rows[row][column], std::string_view(), candidate);
+            });
+        if (!dated)
+            continue;
+        for (int distance = 1; distance < format.columnCount && form == LogTimeFormat::None; ++distance)
+            for (const int clock : {column + distance, column - distance}) {
+                if (clock < 0 || clock >= format.columnCount || form != LogTimeFormat::None)
+                    continue;
+                std::tie(form, decided) = decideForm(column, clock);
+                if (form != LogTimeFormat::None)
+                    format.clockColumn = clock;
+            }
+        if (form == LogTimeFormat::None)
             std::tie(form, decided) = decideForm(column, -1);
         if (form != LogTimeFormat::None) {
             format.timeFormat = form;
@@ -668,8 +793,44 @@ std::variant<LogFormat, LogProblem> sniffLogFormat(const QByteArray &head, bool 
         if (rowCount > 0 && numbers * 2 >= rowCount)
             format.numberColumns.push_back(column);
     }
+    // The columns as they were found, for a file that cannot be read as it stands.
+    const auto noNumbers = [&format, &lines, &fields, columnsOnly]() {
+        LogFormat shown = format;
+        shown.numberColumns.clear();
+        shown.headerLine = 0;
+        shown.firstDataLine = 1;
+        shown.columnNames.clear();
+        // The first line of the columns is taken as their header when its fields are not numbers.
+        for (int index = 0; index < static_cast<int>(lines.size()); ++index) {
+            if (blankLine(lines[index]))
+                continue;
+            splitLogFields(lines[index], shown.delimiter, fields);
+            if (static_cast<int>(fields.size()) != shown.columnCount)
+                continue;
+            if (std::none_of(fields.begin(), fields.end(), [](std::string_view field) {
+                    return parseLogNumber(field, '.') || parseLogNumber(field, ',');
+                })) {
+                shown.headerLine = index + 1;
+                for (const std::string_view field : fields)
+                    shown.columnNames << logText(field, shown.encoding);
+            }
+            shown.firstDataLine = index + 1 + (shown.headerLine > 0 ? 1 : 0);
+            break;
+        }
+        for (int column = 0; column < shown.columnCount; ++column) {
+            if (column >= shown.columnNames.size())
+                shown.columnNames << QString();
+            if (shown.columnNames[column].isEmpty())
+                shown.columnNames[column]
+                    = QCoreApplication::translate("MeasuredDuty", "Column %1").arg(QString::number(column + 1));
+        }
+        if (columnsOnly)
+            return std::variant<LogFormat, LogProblem>(shown);
+        return std::variant<LogFormat, LogProblem>(
+            LogProblem {0, QCoreApplication::translate("MeasuredDuty", "No column of the file holds numbers.")});
+    };
     if (format.numberColumns.empty())
-        return LogProblem {0, QCoreApplication::translate("MeasuredDuty", "No column of the file holds numbers.")};
+        return noNumbers();
 
     // The first row of values: the first of three rows in a row that have the columns, a time
     // where there is one and a number; the preamble and the header stand before it.
@@ -698,7 +859,7 @@ std::variant<LogFormat, LogProblem> sniffLogFormat(const QByteArray &head, bool 
             first = static_cast<int>(candidate);
     }
     if (first < 0)
-        return LogProblem {0, QCoreApplication::translate("MeasuredDuty", "No column of the file holds numbers.")};
+        return noNumbers();
     format.firstDataLine = filledIndex[first] + 1;
 
     if (first > 0) {
@@ -720,10 +881,27 @@ std::variant<LogFormat, LogProblem> sniffLogFormat(const QByteArray &head, bool 
     return format;
 }
 
+} // namespace
+
+std::variant<LogFormat, LogProblem> sniffLogFormat(const QByteArray &head, bool complete, std::optional<char> delimiter,
+                                                   std::optional<char> decimalMark)
+{
+    return sniff(head, complete, delimiter, decimalMark, false);
+}
+
+std::optional<LogFormat> sniffLogColumns(const QByteArray &head, bool complete)
+{
+    auto sniffed = sniff(head, complete, std::nullopt, std::nullopt, true);
+    if (auto *format = std::get_if<LogFormat>(&sniffed))
+        return std::move(*format);
+    return std::nullopt;
+}
+
 QList<QStringList> logPreviewRows(const QByteArray &head, const LogFormat &format, int rows)
 {
     QList<QStringList> preview;
-    std::vector<std::string_view> lines = splitLines(head, head.size() < LogHeadSize);
+    const QByteArray bytes = logBytes(head);
+    std::vector<std::string_view> lines = splitLines(bytes, head.size() < LogHeadSize, format.lineEnd);
     if (!lines.empty())
         lines[0] = withoutByteOrderMark(lines[0]);
     std::vector<std::string_view> fields;

@@ -2,9 +2,11 @@
 
 #include "core/estimation/estimate.h"
 #include "core/estimation/system_curve.h"
+#include "core/numbers/number_format.h"
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QStringDecoder>
 
 #include <algorithm>
 #include <cmath>
@@ -30,16 +32,23 @@ constexpr double MillisecondsPerHour = 3600.0 * 1000;
 class LineReader
 {
 public:
-    explicit LineReader(QFile &file)
+    // `lineEnd` ends a line ('\n', or '\r' alone); a UTF-16 file is turned into UTF-8 as it is read.
+    LineReader(QFile &file, char lineEnd, bool utf16)
         : m_file(file)
-    { }
+        , m_lineEnd(lineEnd)
+    {
+        if (utf16) {
+            const QByteArray mark = m_file.peek(2);
+            m_decoder.emplace(mark.startsWith("\xFE\xFF") ? QStringDecoder::Utf16BE : QStringDecoder::Utf16LE);
+        }
+    }
 
     bool next(std::string_view &line)
     {
         while (true) {
             const char *start = m_buffer.constData() + m_position;
             const auto available = static_cast<size_t>(m_buffer.size() - m_position);
-            if (const void *found = available ? std::memchr(start, '\n', available) : nullptr) {
+            if (const void *found = available ? std::memchr(start, m_lineEnd, available) : nullptr) {
                 const auto length = static_cast<size_t>(static_cast<const char *>(found) - start);
                 m_position += static_cast<qsizetype>(length) + 1;
                 if (m_discarding) {
@@ -81,7 +90,7 @@ public:
                 m_atEnd = true;
                 m_failed = m_file.error() != QFileDevice::NoError;
             }
-            m_buffer += chunk;
+            m_buffer += m_decoder ? QString((*m_decoder)(chunk)).toUtf8() : chunk;
         }
     }
 
@@ -90,6 +99,8 @@ public:
 
 private:
     QFile &m_file;
+    char m_lineEnd;
+    std::optional<QStringDecoder> m_decoder;
     QByteArray m_buffer;
     QByteArray m_longLine;
     qsizetype m_position {0};
@@ -102,8 +113,53 @@ private:
 struct Row
 {
     int line {0};
-    LogTime time;
+    LogTime time; // as the log writes it
     double value {0};
+    std::int64_t elapsed {0}; // the time on a clock that does not change for summer
+};
+
+// The rows' local times made into elapsed time, one row after another: the hour repeated when
+// summer time ends counts once more, the hour left out when it begins counts not at all. Only
+// a step that lies exactly in that hour of the change day is a change, each day's once.
+class ClockChangeTracker
+{
+public:
+    explicit ClockChangeTracker(ClockChangeRule rule)
+        : m_rule(rule)
+    { }
+
+    // The elapsed time of `row`, which follows `previous` (none for the first row); `change` is
+    // set when a change lies between them.
+    std::int64_t elapsed(const Row &row, const Row *previous, std::optional<LogClockChange> &change)
+    {
+        change.reset();
+        if (previous && m_rule != ClockChangeRule::None && !row.time.zoned && !previous->time.zoned) {
+            const std::int64_t before = previous->time.milliseconds;
+            const std::int64_t now = row.time.milliseconds;
+            if (const std::optional<std::int64_t> repeated = repeatedHourStart(before, m_rule); repeated
+                && *repeated != m_lastBack && now <= before && before < *repeated + LogHour && now >= *repeated
+                && (now < before || before == *repeated)) {
+                // 02:45 summer time, then 02:00 winter time (or the full hour twice in an hourly log).
+                m_lastBack = *repeated;
+                m_shift += LogHour;
+                change = LogClockChange {row.line, previous->time, row.time, true};
+            } else if (const std::optional<std::int64_t> missing = missingHourStart(before, m_rule); missing
+                       && *missing != m_lastForward && before >= *missing - LogHour && before < *missing
+                       && now >= *missing + LogHour && now < *missing + 2 * LogHour) {
+                // 01:45, then 03:00.
+                m_lastForward = *missing;
+                m_shift -= LogHour;
+                change = LogClockChange {row.line, previous->time, row.time, false};
+            }
+        }
+        return row.time.milliseconds + m_shift;
+    }
+
+private:
+    ClockChangeRule m_rule;
+    std::int64_t m_shift {0};
+    std::optional<std::int64_t> m_lastBack;
+    std::optional<std::int64_t> m_lastForward;
 };
 
 QString lineText(int line)
@@ -126,7 +182,7 @@ std::optional<LogProblem> forEachRow(const QString &path, const LogFormat &forma
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return unreadable(file);
-    LineReader reader(file);
+    LineReader reader(file, format.lineEnd, format.encoding == LogEncoding::Utf16);
     std::vector<std::string_view> fields;
     std::string_view line;
     const auto interval = static_cast<std::int64_t>(std::llround(options.intervalSeconds * 1000));
@@ -296,6 +352,8 @@ std::variant<MeasuredDuty, LogProblem> measureDuty(const QString &path, const Lo
         duty = MeasuredDuty {};
         bool restart = false;
         std::optional<Row> previous;
+        ClockChangeTracker clock(format.timeColumn >= 0 ? clockChangeRule(format.timeFormat, false)
+                                                        : ClockChangeRule::None);
         const bool watchDateOrder = !format.dateOrderDecided && format.timeColumn >= 0
             && (format.timeFormat == LogTimeFormat::DayMonthYear || format.timeFormat == LogTimeFormat::MonthDayYear);
         // A date that reads one way only decides an open day/month order; when it is not the order
@@ -317,12 +375,17 @@ std::variant<MeasuredDuty, LogProblem> measureDuty(const QString &path, const Lo
         };
         problem = forEachRow(
             path, format, options,
-            [&](const Row &row, const std::vector<std::string_view> &fields) -> std::optional<LogProblem> {
+            [&](const Row &given, const std::vector<std::string_view> &fields) -> std::optional<LogProblem> {
                 if (std::optional<LogProblem> stop
                     = watchDateOrder ? watchOrder(fields[format.timeColumn]) : std::nullopt)
                     return stop;
+                Row row = given;
+                std::optional<LogClockChange> change;
+                row.elapsed = clock.elapsed(row, previous ? &*previous : nullptr, change);
+                if (change)
+                    duty.clockChanges.push_back(*change);
                 if (previous) {
-                    const std::int64_t step = row.time.milliseconds - previous->time.milliseconds;
+                    const std::int64_t step = row.elapsed - previous->elapsed;
                     if (step < 0)
                         return LogProblem {
                             row.line,
@@ -330,10 +393,13 @@ std::variant<MeasuredDuty, LogProblem> measureDuty(const QString &path, const Lo
                                 + QCoreApplication::translate("MeasuredDuty",
                                                               "the time goes backwards (%1 after %2 on line %3). "
                                                               "The log is not read: sort it by time first.")
-                                      .arg(logTimeText(row.time), logTimeText(previous->time),
+                                      .arg(logTimeDisplayText(row.time), logTimeDisplayText(previous->time),
                                            QString::number(previous->line))};
-                    if (step > 0)
+                    if (step > 0) {
                         ++steps[step];
+                    } else if (duty.repeatedTimes++ == 0) {
+                        duty.firstRepeatedLine = row.line;
+                    }
                 } else {
                     duty.first = row.time;
                 }
@@ -428,6 +494,8 @@ std::variant<MeasuredDuty, LogProblem> measureDuty(const QString &path, const Lo
     std::int64_t standstillTime = 0;
     std::int64_t gapTime = 0;
     std::optional<Row> previous;
+    ClockChangeTracker clock(format.timeColumn >= 0 ? clockChangeRule(format.timeFormat, false)
+                                                    : ClockChangeRule::None);
     const auto account = [&](const Row &row, std::int64_t step, const LogTime *next) {
         std::int64_t counted = step;
         if (next && step > gapLimit) {
@@ -438,19 +506,31 @@ std::variant<MeasuredDuty, LogProblem> measureDuty(const QString &path, const Lo
             ++duty.gapCount;
         }
         const double flow = flowPercent(row.value);
-        if (flow < options.standstillPercent) {
+        // A speed is standstill by itself: below the static head the pump turns without lifting,
+        // at its lowest duty point.
+        const double moving
+            = options.quantity == LogQuantity::SpeedPercent ? flowOfSpeed(row.value / 100, 0) * 100 : flow;
+        if (moving < options.standstillPercent) {
             standstillTime += counted;
             ++duty.standstillSamples;
         } else {
             pointTime[nearestFlowPoint(flow)] += counted;
+            ++duty.runningSamples;
+            if (flow < options.standstillPercent)
+                ++duty.belowMinimumSpeedSamples;
+            if (flow > 100)
+                ++duty.samplesAboveDesign;
         }
         ++duty.samplesUsed;
     };
     problem = forEachRow(
         path, format, options,
-        [&](const Row &row, const std::vector<std::string_view> &) -> std::optional<LogProblem> {
+        [&](const Row &given, const std::vector<std::string_view> &) -> std::optional<LogProblem> {
+            Row row = given;
+            std::optional<LogClockChange> change;
+            row.elapsed = clock.elapsed(row, previous ? &*previous : nullptr, change);
             if (previous) {
-                const std::int64_t step = row.time.milliseconds - previous->time.milliseconds;
+                const std::int64_t step = row.elapsed - previous->elapsed;
                 if (step < 0) // the file changed between the two passes
                     return LogProblem {row.line,
                                        lineText(row.line)
@@ -486,6 +566,59 @@ std::variant<MeasuredDuty, LogProblem> measureDuty(const QString &path, const Lo
         = static_cast<double>(runningTime) / static_cast<double>(runningTime + standstillTime) * HoursPerYear;
     duty.proposal = closestOperatingTime(duty.annualHours);
     return duty;
+}
+
+QStringList measuredDutyNotes(const MeasuredDuty &duty)
+{
+    QStringList notes;
+    for (const LogClockChange &change : duty.clockChanges)
+        notes << (change.back
+                      ? QCoreApplication::translate("MeasuredDuty",
+                                                    "Daylight saving time change detected (line %1, %2 after %3): "
+                                                    "the clocks went back an hour, the repeated hour is counted as "
+                                                    "the time that passed.")
+                      : QCoreApplication::translate("MeasuredDuty",
+                                                    "Daylight saving time change detected (line %1, %2 after %3): "
+                                                    "the clocks went forward an hour, which is no gap."))
+                     .arg(QString::number(change.line), logTimeDisplayText(change.to), logTimeDisplayText(change.from));
+    if (duty.repeatedTimes > 0)
+        notes << QCoreApplication::translate("MeasuredDuty",
+                                             "Samples at the same time as the one before, counted for no time: %1, "
+                                             "the first on line %2.")
+                     .arg(FormatNumber(0, static_cast<double>(duty.repeatedTimes)),
+                          QString::number(duty.firstRepeatedLine));
+    if (duty.belowMinimumSpeedSamples > 0)
+        notes << QCoreApplication::translate("MeasuredDuty",
+                                             "Samples of a speed too low to lift the static head: %1, counted as "
+                                             "running at the lowest duty point (10 %).")
+                     .arg(FormatNumber(0, static_cast<double>(duty.belowMinimumSpeedSamples)));
+    if (duty.runningSamples > 0 && duty.samplesAboveDesign == duty.runningSamples)
+        notes << QCoreApplication::translate("MeasuredDuty",
+                                             "Every running sample is above 100 % flow: check the flow at 100 %.");
+    return notes;
+}
+
+QString measuredGapsText(const MeasuredDuty &duty)
+{
+    const QString limit = FormatNumber(1, duty.gapLimitSeconds / 60);
+    if (duty.gapCount == 0)
+        return QCoreApplication::translate("MeasuredDuty", "No gaps (steps over %1 min)").arg(limit);
+    if (duty.gapCount == 1)
+        return QCoreApplication::translate("MeasuredDuty", "1 gap of %2 h (a step over %1 min)")
+            .arg(limit, FormatNumber(2, duty.gapHours));
+    return QCoreApplication::translate("MeasuredDuty", "%1 gaps (steps over %2 min), together %3 h")
+        .arg(FormatNumber(0, static_cast<double>(duty.gapCount)), limit, FormatNumber(2, duty.gapHours));
+}
+
+QString measuredSpanText(const MeasuredDuty &duty)
+{
+    if (!duty.timed)
+        return QCoreApplication::translate("MeasuredDuty", "Logged without time: %1 samples, one every %2 s")
+            .arg(FormatNumber(0, static_cast<double>(duty.samplesUsed)),
+                 FormatNumber(duty.medianStepSeconds == std::floor(duty.medianStepSeconds) ? 0 : 1,
+                              duty.medianStepSeconds));
+    return QCoreApplication::translate("MeasuredDuty", "Logged: %1 to %2")
+        .arg(logTimeDisplayText(duty.first), logTimeDisplayText(duty.last));
 }
 
 } // namespace wattmark

@@ -7,12 +7,20 @@
 // median step and the rest of the step is neither run time nor standstill. The last sample counts
 // for one median step. A sample below the standstill limit is standstill; every other sample goes
 // to the nearest flow point (above 100 % to 100 %, below 10 % to 10 %, a tie to the higher flow).
+// A drive's speed is standstill below the limit itself: a pump turning too slowly to lift its
+// static head runs, at its lowest duty point.
+//
+// Local times step through the changes to and from summer time (log_format.h, clockChangeRule):
+// the hour repeated in autumn and the hour left out in spring count as the time that passed,
+// neither as the time going backwards nor as a gap.
 //
 // The file is read twice, line by line (the steps and the values' spread first, then the shares),
 // so a year of one-minute data needs no more memory than a day of it.
 
 #include "core/measured/log_format.h"
 #include "core/parameters/parameter_table.h"
+
+#include <QStringList>
 
 #include <array>
 #include <cstdint>
@@ -46,6 +54,15 @@ struct MeasuredDutyOptions
 
 inline constexpr double DefaultGapLimitSteps = 3;
 inline constexpr double HoursPerYear = 8760;
+
+// A change to or from summer time found in the log.
+struct LogClockChange
+{
+    int line {0}; // the line of the first sample after the change
+    LogTime from; // the sample before it, local time
+    LogTime to; // the sample after it, local time
+    bool back {true}; // autumn: the clocks went back an hour; false: spring, forward
+};
 
 struct LogGap
 {
@@ -87,6 +104,13 @@ struct MeasuredDuty
     bool designFlowProposed {false}; // it is the 99th percentile
     std::int64_t gapCount {0};
     std::vector<LogGap> gaps; // the first MaxGapsListed
+    std::vector<LogClockChange> clockChanges;
+    std::int64_t repeatedTimes {0}; // samples at the time of the sample before them: no time
+    int firstRepeatedLine {0};
+    // Samples of a drive's speed too low to lift the static head, counted as running at 10 %.
+    std::int64_t belowMinimumSpeedSamples {0};
+    std::int64_t runningSamples {0};
+    std::int64_t samplesAboveDesign {0}; // running samples above 100 % flow
     // The day/month order was found from the data or assumed (see LogFormat::dateOrderDecided).
     LogTimeFormat timeFormat {LogTimeFormat::None};
     bool dateOrderDecided {true};
@@ -97,6 +121,19 @@ inline constexpr size_t MaxGapsListed = 1000;
 // The duty of the log at `path` read as `format` says, or what is wrong with it (line and text).
 std::variant<MeasuredDuty, LogProblem> measureDuty(const QString &path, const LogFormat &format,
                                                    const MeasuredDutyOptions &options);
+
+// What the user should know of a duty beside its figures, one sentence each: the clock changes
+// found, the repeated times, the pump below its minimum speed, every sample above the design
+// flow.
+QStringList measuredDutyNotes(const MeasuredDuty &duty);
+
+// The gaps for the user: "No gaps (steps over 45 min)", "1 gap of 3.00 h (a step over 45 min)",
+// "2 gaps (steps over 45 min), together 5.00 h".
+QString measuredGapsText(const MeasuredDuty &duty);
+
+// The span of the log: "Logged: 01.03.2026 00:00 to 01.03.2026 04:30", or for a log without time
+// the samples and their interval.
+QString measuredSpanText(const MeasuredDuty &duty);
 
 // The flow fraction (1 = design flow) of a speed fraction on the system curve with static head
 // `staticHeadPercent`: 0 where the speed is too low to lift the static head.

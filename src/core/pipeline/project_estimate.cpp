@@ -190,8 +190,16 @@ ProjectOutcome ProjectEstimator::estimate(const QString &fileName, const ReaderQ
     estimate.setup = m_setup;
     SetupForm form;
     takeProjectSetup(loaded, working, estimate.setup, form);
-    estimateProject(projectInputTexts(working, document.staticHeadPercent, document.minimumSpeedPercent), duty,
-                    estimate.setup, estimate.kind, estimate);
+    InputTexts texts = projectInputTexts(working, document.staticHeadPercent, document.minimumSpeedPercent);
+    if (m_dutyReplacement) {
+        estimate.operatingHoursReplaced = m_hoursReplacement.has_value();
+        if (m_hoursReplacement) {
+            texts.hoursPerDay = QString::number(m_hoursReplacement->hoursPerDay);
+            texts.daysPerWeek = QString::number(m_hoursReplacement->daysPerWeek);
+            texts.weeksPerYear = QString::number(m_hoursReplacement->weeksPerYear);
+        }
+    }
+    estimateProject(texts, duty, estimate.setup, estimate.kind, estimate);
     return estimate;
 }
 

@@ -93,6 +93,17 @@ struct ProjectEstimate : ProjectFigures
     ApplicationKind kind {ApplicationKind::Fan};
     ProjectDocument document; // the customer and project texts among others; the system curve used
     ProgramSetup setup; // the file's curves, custom methods, power unit and currency
+    // Where the duty cycle was replaced: whether the operating hours were replaced with it
+    // (setOperatingTimeReplacement) or are the file's own. None for the file's own duty cycle.
+    std::optional<bool> operatingHoursReplaced;
+};
+
+// Operating hours used in place of each file's own, with a replaced duty cycle.
+struct OperatingHoursReplacement
+{
+    int hoursPerDay {24};
+    int daysPerWeek {7};
+    int weeksPerYear {52};
 };
 
 // Why a file has no estimate.
@@ -142,6 +153,9 @@ public:
     void setSystemCurveOverride(const SystemCurveOverride &values) { m_systemCurveOverride = values; }
     // The duty cycle every later estimate uses instead of the files' own, where given.
     void setDutyReplacement(DutyReplacement replacement) { m_dutyReplacement = std::move(replacement); }
+    // The operating hours every later estimate with a replaced duty cycle uses instead of the
+    // files' own, where given.
+    void setOperatingHoursReplacement(std::optional<OperatingHoursReplacement> hours) { m_hoursReplacement = hours; }
 
     // The estimate of `fileName` as the results page shows it after Open Project, or why there is
     // none. The reader's questions and messages go to `ask` as they come; Cancel refuses the file.
@@ -156,6 +170,7 @@ private:
     ParameterTable m_startingTable;
     SystemCurveOverride m_systemCurveOverride;
     DutyReplacement m_dutyReplacement;
+    std::optional<OperatingHoursReplacement> m_hoursReplacement;
 };
 
 } // namespace wattmark

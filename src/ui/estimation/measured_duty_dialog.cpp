@@ -11,10 +11,14 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -65,10 +69,26 @@ MeasuredDutyDialog::MeasuredDutyDialog(const QString &path, const LogHead &head,
 {
     setObjectName(QStringLiteral("MeasuredDutyDialog"));
     setWindowTitle(tr("Duty Cycle from Measured Data"));
-    auto *layout = new QVBoxLayout(this);
-    auto *fileLabel = new QLabel(tr("File: %1").arg(QFileInfo(path).fileName()), this);
+    // Two columns side by side, how the file is read on the left, what it gives on the right, so
+    // that the dialog fits a laptop screen of 1366 x 768 (and 1920 x 1080 at 150 %); what does
+    // not fit a smaller screen scrolls above the buttons.
+    auto *outer = new QVBoxLayout(this);
+    auto *scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("LogScroll"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto *content = new QWidget(scroll);
+    auto *contentLayout = new QVBoxLayout(content);
+    contentLayout->setContentsMargins(0, 0, 0, 0);
+    auto *fileLabel = new QLabel(tr("File: %1").arg(QFileInfo(path).fileName()), content);
     fileLabel->setObjectName(QStringLiteral("LogFileName"));
-    layout->addWidget(fileLabel);
+    contentLayout->addWidget(fileLabel);
+    auto *sides = new QHBoxLayout;
+    auto *layout = new QVBoxLayout;
+    auto *resultSide = new QVBoxLayout;
+    sides->addLayout(layout, 1);
+    sides->addLayout(resultSide, 1);
+    contentLayout->addLayout(sides, 1);
 
     m_preview = new QTableWidget(this);
     m_preview->setObjectName(QStringLiteral("LogPreview"));
@@ -134,24 +154,27 @@ MeasuredDutyDialog::MeasuredDutyDialog(const QString &path, const LogHead &head,
     valuesGrid->addWidget(buddyLabel(tr("&Standstill below (%):"), m_standstill, values), 2, 0);
     valuesGrid->addWidget(m_standstill, 2, 1);
     layout->addWidget(values);
+    layout->addStretch(1);
 
     // The result.
     auto *result = new QHBoxLayout;
     m_histogram = new DutyChartWidget(this);
     m_histogram->setObjectName(QStringLiteral("LogHistogram"));
     m_histogram->setTitles();
-    m_histogram->setMinimumSize(320, 220);
+    m_histogram->setMinimumSize(300, 200);
     result->addWidget(m_histogram, 2);
     m_percents = new QLabel(this);
     m_percents->setObjectName(QStringLiteral("LogPercents"));
     m_percents->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     result->addWidget(m_percents, 1);
-    layout->addLayout(result, 1);
-    // One fact a line: the span, the samples, the gaps, the hours.
+    resultSide->addLayout(result, 1);
+    // One fact a line: the span, the samples, the gaps, the hours, then what to know of the log.
     m_summary = new QLabel(this);
     m_summary->setObjectName(QStringLiteral("LogSummary"));
     m_summary->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    layout->addWidget(m_summary);
+    m_summary->setWordWrap(true);
+    m_summary->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    resultSide->addWidget(m_summary);
 
     m_problem = new QLabel(this);
     m_problem->setObjectName(QStringLiteral("LogProblem"));
@@ -159,25 +182,29 @@ MeasuredDutyDialog::MeasuredDutyDialog(const QString &path, const LogHead &head,
     QPalette palette = m_problem->palette();
     palette.setColor(QPalette::WindowText, Qt::red);
     m_problem->setPalette(palette);
-    layout->addWidget(m_problem);
+    resultSide->addWidget(m_problem);
+    resultSide->addStretch(1);
+    scroll->setWidget(content);
+    outer->addWidget(scroll, 1);
 
     m_applyHours
         = new QCheckBox(tr("Also take the operating &hours (hours per day, days per week, weeks per year)"), this);
     m_applyHours->setObjectName(QStringLiteral("LogApplyHours"));
-    layout->addWidget(m_applyHours);
+    outer->addWidget(m_applyHours);
 
     m_buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     m_buttons->setObjectName(QStringLiteral("LogButtons"));
     connect(m_buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(m_buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    layout->addWidget(m_buttons);
+    outer->addWidget(m_buttons);
 
     showFormat();
-    connect(m_delimiter, &QComboBox::currentIndexChanged, this, [this] {
-        if (!m_updating)
-            rereadFormat();
-    });
-    for (QComboBox *box : {m_decimalMark, m_timeFormat, m_column, m_quantity})
+    for (QComboBox *box : {m_delimiter, m_decimalMark})
+        connect(box, &QComboBox::currentIndexChanged, this, [this] {
+            if (!m_updating)
+                rereadFormat();
+        });
+    for (QComboBox *box : {m_timeFormat, m_column, m_quantity})
         connect(box, &QComboBox::currentIndexChanged, this, [this] {
             if (!m_updating)
                 remeasure();
@@ -186,7 +213,21 @@ MeasuredDutyDialog::MeasuredDutyDialog(const QString &path, const LogHead &head,
         connect(edit, &QLineEdit::editingFinished, this, &MeasuredDutyDialog::remeasure);
     remeasure();
     m_column->setFocus();
-    resize(std::max(sizeHint().width(), 900), std::max(sizeHint().height(), 760));
+    // Wide enough for both sides side by side, as tall as the content then needs, within the
+    // screen's room less the window frame.
+    QSize room(1280, 680);
+    if (const QScreen *screen = parent ? parent->screen() : QGuiApplication::primaryScreen())
+        room = screen->availableGeometry().size() - QSize(16, 48);
+    const int frame = outer->contentsMargins().left() + outer->contentsMargins().right()
+        + scroll->verticalScrollBar()->sizeHint().width() + 8;
+    const int width
+        = std::min(std::max({content->minimumSizeHint().width() + frame, content->sizeHint().width() + frame, 1180}),
+                   room.width());
+    const int contentHeight
+        = content->hasHeightForWidth() ? content->heightForWidth(width - frame) : content->sizeHint().height();
+    const int height = contentHeight + outer->contentsMargins().top() + outer->contentsMargins().bottom()
+        + m_applyHours->sizeHint().height() + m_buttons->sizeHint().height() + outer->spacing() * 3 + 16;
+    resize(width, std::min(height, room.height()));
 }
 
 MeasuredDutyDialog::~MeasuredDutyDialog() = default;
@@ -194,9 +235,11 @@ MeasuredDutyDialog::~MeasuredDutyDialog() = default;
 void MeasuredDutyDialog::rereadFormat()
 {
     const char delimiter = static_cast<char>(m_delimiter->currentData().toInt());
-    const auto sniffed = sniffLogFormat(m_head.bytes, m_head.complete, delimiter);
+    const auto decimalMark = static_cast<char>(m_decimalMark->currentData().toInt());
+    const auto sniffed = sniffLogFormat(m_head.bytes, m_head.complete, delimiter, decimalMark);
     if (const auto *problem = std::get_if<LogProblem>(&sniffed)) {
         m_format.delimiter = delimiter;
+        m_format.decimalMark = decimalMark;
         m_format.columnCount = 0;
         m_format.columnNames.clear();
         m_format.numberColumns.clear();
@@ -279,7 +322,10 @@ void MeasuredDutyDialog::remeasure()
     auto measured = measureDuty(m_path, m_format, options());
     if (const auto *problem = std::get_if<LogProblem>(&measured)) {
         m_duty.reset();
-        m_problem->setText(problem->text);
+        m_problem->setText(m_format.numberColumns.empty()
+                               ? tr("No column holds numbers as the file is read now: choose the delimiter and the "
+                                    "decimal mark it uses.")
+                               : problem->text);
         m_percents->clear();
         m_summary->clear();
         m_histogram->refill({});
@@ -301,7 +347,7 @@ void MeasuredDutyDialog::remeasure()
     m_percents->setText(percents.join(u'\n'));
 
     QStringList summary;
-    summary << tr("Logged: %1 to %2").arg(logTimeDisplayText(duty.first), logTimeDisplayText(duty.last));
+    summary << measuredSpanText(duty);
     summary << tr("Samples used: %1, of them standstill: %2")
                    .arg(FormatNumber(0, static_cast<double>(duty.samplesUsed)),
                         FormatNumber(0, static_cast<double>(duty.standstillSamples)));
@@ -309,9 +355,7 @@ void MeasuredDutyDialog::remeasure()
         summary << tr("Rows skipped (no number or no time): %1, the first on line %2")
                        .arg(FormatNumber(0, static_cast<double>(duty.samplesSkipped)),
                             QString::number(duty.firstSkippedLine));
-    summary << tr("Gaps (steps over %1 min): %2, %3 h")
-                   .arg(FormatNumber(1, duty.gapLimitSeconds / 60), FormatNumber(0, static_cast<double>(duty.gapCount)),
-                        FormatNumber(2, duty.gapHours));
+    summary << measuredGapsText(duty);
     for (size_t gap = 0; gap < std::min<size_t>(duty.gaps.size(), 5); ++gap)
         summary << tr("  line %1: %2 to %3")
                        .arg(QString::number(duty.gaps[gap].line), logTimeDisplayText(duty.gaps[gap].from),
@@ -328,6 +372,7 @@ void MeasuredDutyDialog::remeasure()
                         FormatNumber(0, static_cast<double>(duty.proposal.annualHours) - duty.annualHours));
     if (!duty.dateOrderDecided)
         summary << tr("Every date reads both ways: check the time form.");
+    summary << measuredDutyNotes(duty);
     m_summary->setText(summary.join(u'\n'));
 }
 

@@ -447,10 +447,15 @@ void SystemDataPage::importMeasuredData(const QString &path)
         m_context.services.messages.error(QFileInfo(path).fileName() + QStringLiteral(": ") + head.failure);
         return;
     }
-    const auto sniffed = sniffLogFormat(head.bytes, head.complete);
+    auto sniffed = sniffLogFormat(head.bytes, head.complete);
     if (const auto *problem = std::get_if<LogProblem>(&sniffed)) {
-        m_context.services.messages.error(QFileInfo(path).fileName() + QStringLiteral(": ") + problem->text);
-        return;
+        // A file whose columns can be shown opens all the same: the user says how to read it.
+        std::optional<LogFormat> columns = sniffLogColumns(head.bytes, head.complete);
+        if (!columns) {
+            m_context.services.messages.error(QFileInfo(path).fileName() + QStringLiteral(": ") + problem->text);
+            return;
+        }
+        sniffed = std::move(*columns);
     }
     MeasuredDutyDialog dialog(path, head, std::get<LogFormat>(sniffed), staticHeadPercent(), window());
     if (dialog.exec() != QDialog::Accepted || !dialog.duty())
