@@ -130,8 +130,10 @@ void paintTablePage(QPainter &painter, const QSizeF &page, double top, int pageI
             QString text = siteCellText(row, line, PageColumns[column], comparison);
             if (PageColumns[column] == SiteColumn::Project) {
                 const QString file = QFileInfo(row.file).fileName();
-                text = row.estimated && !text.isEmpty() ? text + QStringLiteral(" (") + file + u')'
-                                                        : file + QStringLiteral(": ") + text;
+                // A project without a name is shown by its file alone.
+                text = text.isEmpty() ? file
+                    : row.estimated   ? text + QStringLiteral(" (") + file + u')'
+                                      : file + QStringLiteral(": ") + text;
                 text.replace(u'\n', u' ');
             }
             const QRectF rect = cellRect(column, y, RowHeight);
