@@ -2768,6 +2768,11 @@ oberer Wert</translation>
         <comment>settings unreadable, no copy</comment>
         <translation>Die Einstellungsdatei %1 enthielt Zeilen, die nicht gelesen werden konnten. Die lesbaren Einstellungen werden verwendet, die übrigen erhalten ihre Standardwerte. Eine Sicherungskopie der bisherigen Datei konnte nicht angelegt werden:</translation>
     </message>
+    <message>
+        <source>Open it all the same? The inputs it lacks take the values of a new project.</source>
+        <comment>open incomplete file</comment>
+        <translation>Trotzdem öffnen? Die fehlenden Eingabewerte erhalten die Werte eines neuen Projekts.</translation>
+    </message>
 </context>
 <context>
     <name>TGRSEL</name>
@@ -3740,6 +3745,51 @@ The previous value was kept.</source>
         <comment>number box</comment>
         <translation>„%1“ ist keine Zahl.
 Der bisherige Wert bleibt erhalten.</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <comment>parameter range</comment>
+        <translation>%1 bis %2</translation>
+    </message>
+    <message>
+        <source>The file is incomplete: it ends inside line %1.</source>
+        <comment>file cut off</comment>
+        <translation>Die Datei ist unvollständig: Sie endet mitten in Zeile %1.</translation>
+    </message>
+    <message>
+        <source>the section %1</source>
+        <comment>missing section</comment>
+        <translation>der Abschnitt %1</translation>
+    </message>
+    <message>
+        <source>the line of parameter %1</source>
+        <comment>missing parameter line</comment>
+        <translation>die Zeile des Parameters %1</translation>
+    </message>
+    <message>
+        <source>the lines of parameters %1</source>
+        <comment>missing parameter lines</comment>
+        <translation>die Zeilen der Parameter %1</translation>
+    </message>
+    <message>
+        <source>The file is incomplete: it lacks %1.</source>
+        <comment>file incomplete, one thing missing</comment>
+        <translation>Die Datei ist unvollständig: Es fehlt %1.</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <comment>missing this and that</comment>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>The file is incomplete: it lacks %1.</source>
+        <comment>file incomplete, several things missing</comment>
+        <translation>Die Datei ist unvollständig: Es fehlen %1.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <comment>file empty</comment>
+        <translation>Die Datei ist leer.</translation>
     </message>
 </context>
 <context>

@@ -17,13 +17,10 @@ namespace wattmark::cli {
 // One line of a file's messages for stderr, named after the file, without its line end.
 using MessageLine = std::function<void(const QString &line)>;
 
-// The messages about single lines of a file that are told; the rest are counted in one line.
-inline constexpr int LineMessagesShown = 100;
-
 // The estimate of `fileName`, or why there is none. The messages go to `tell` as they come, line
-// by line, at most LineMessagesShown of them about single lines of the file; a file that is not
-// estimated ends with the message that says why (the cooling tower's, the duty cycle check's, the
-// system's reason), where there is one.
+// by line, at most LineMessagesShown (core/project/reader_message_log.h) of them about single lines of the file; a file
+// that is not estimated ends with the message that says why (the cooling tower's, the duty cycle check's, the system's
+// reason), where there is one.
 ProjectOutcome estimateFile(ProjectEstimator &estimator, const QString &fileName, const MessageLine &tell);
 // The estimate alone, the messages written to `err`.
 std::optional<ProjectEstimate> estimateFile(ProjectEstimator &estimator, const QString &fileName, QTextStream &err);

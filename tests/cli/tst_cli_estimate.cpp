@@ -7,6 +7,7 @@
 #include "core/numbers/number_format.h"
 #include "support/cli_run.h"
 #include "support/environment_override.h"
+#include "support/project_bytes.h"
 #include "support/system_reason.h"
 #include "support/user_setup_file.h"
 
@@ -64,13 +65,14 @@ QJsonObject method(const QJsonObject &file, const QString &id)
     return {};
 }
 
-// A fan project whose parameter section has `badLines` lines the reader cannot read, lines 8 on.
+// A fan project whose parameter section has `badLines` lines the reader cannot read, lines 8 on,
+// before the lines of its inputs.
 QByteArray fanWithBadLines(int badLines)
 {
     QByteArray bytes("[APPLICATION]\r\nFAN\r\n[POWER]\r\nKW\r\n[CURRENCY MODE]\r\n0\r\n[DATA ENERGY SAVER]\r\n");
     for (int line = 0; line < badLines; ++line)
         bytes += "P0x5=A1-05=1;\r\n";
-    return bytes;
+    return bytes + testing::defaultFanInputLines() + "[INFO]\r\n";
 }
 
 bool writeFile(const QString &path, const QByteArray &bytes)
@@ -474,7 +476,7 @@ void TestCliEstimate::fileWithoutCurveLines()
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write("[APPLICATION]\r\nFAN\r\n[POWER]\r\nKW\r\n[CURRENCY MODE]\r\n1\r\n[DATA ENERGY SAVER]\r\n"
-               "P004=A1-04=10.00;\r\n");
+               + testing::defaultFanInputLines() + "[INFO]\r\n");
     file.close();
 
     const Run run = estimate({path});
@@ -565,15 +567,23 @@ void TestCliEstimate::filesThatCannotBeEstimated_data()
     QTest::addColumn<QString>("message");
 
     QTest::newRow("missing file") << QByteArray() << 1 << testing::systemReason(ENOENT, testing::FileNotFound);
-    QTest::newRow("cooling tower") << QByteArray("[APPLICATION]\r\nCOOLING TOWER\r\n[POWER]\r\nKW\r\n"
-                                                 "[CURRENCY MODE]\r\n0\r\n")
-                                   << 1 << "cooling tower";
+    const QByteArray defaultFan = testing::readFixture("default_fan.QVX");
+    QTest::newRow("cooling tower") << QByteArray(defaultFan).replace("\r\nFAN\r\n", "\r\nCOOLING TOWER\r\n") << 1
+                                   << "cooling tower";
     QTest::newRow("not a project") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0", 11) << 1
                                    << "Application Information is Missing! Unable to load this file.";
     QTest::newRow("line error, answered OK") << QByteArray("[APPLICATION]\r\nFAN\r\n[POWER]\r\nKW\r\n"
                                                            "[CURRENCY MODE]\r\n0\r\n[DATA ENERGY SAVER]\r\n"
                                                            "P0x5=A1-05=150.0;\r\n")
-                                             << 0 << "Error in line : 8 !";
+            + testing::defaultFanInputLines()
+            + "[INFO]\r\n" << 0 << "Error in line : 8 !";
+    // Cut off inside a parameter line, or at a line end before the [INFO] lines: not estimated,
+    // though every line there is reads well.
+    QTest::newRow("cut off inside a parameter line") << defaultFan.left(defaultFan.indexOf("P005=A1-05=150") + 12) << 1
+                                                     << "The file is incomplete: it ends inside line 28.";
+    QTest::newRow("cut off before the [INFO] lines")
+        << defaultFan.left(defaultFan.indexOf("P041=")) << 1 << "The file is incomplete: it lacks the section [INFO].";
+    QTest::newRow("empty") << QByteArray("\r\n") << 1 << "The file is empty.";
 }
 
 void TestCliEstimate::filesThatCannotBeEstimated()
@@ -594,6 +604,7 @@ void TestCliEstimate::filesThatCannotBeEstimated()
     QCOMPARE(run.exitCode, exitCode);
     QVERIFY2(run.err.startsWith(path + QStringLiteral(": ")), qPrintable(run.err));
     QVERIFY2(run.err.contains(message), qPrintable(run.err));
+    QCOMPARE(run.err.count(message), 1);
     const QJsonArray files = json(run);
     QCOMPARE(files.last()["file"].toString(), fixture("default_fan.QVX"));
     QCOMPARE(files.size(), exitCode == 0 ? 2 : 1);

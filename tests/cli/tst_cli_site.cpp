@@ -60,6 +60,7 @@ private slots:
     void currenciesAndPowerUnits();
     void workbookUnderTheUsersLocale_data();
     void workbookUnderTheUsersLocale();
+    void incompleteFilesAreNotEstimated();
     void orderFilterAndComparison_data();
     void orderFilterAndComparison();
     void filesWritten();
@@ -210,6 +211,39 @@ for cell in ('E2', 'H2', 'M2'):
     // The motor power, the savings and the NPV of the first row, as numbers.
     QCOMPARE(QString::fromUtf8(python.readAllStandardOutput()),
              QStringLiteral("E2 int 150\nH2 float 70091\nM2 float 547539\n"));
+}
+
+void TestCliSite::incompleteFilesAreNotEstimated()
+{
+    // A file cut off inside a parameter line and an empty one beside a whole project: each keeps
+    // its row with its reason told once, counts in no total, and the exit code says so.
+    QTemporaryDir folder;
+    const QString supply = folder.filePath(QStringLiteral("a_supply_fan.QVX"));
+    QVERIFY(QFile::copy(testing::fixturePath("site/supply_fan.QVX"), supply));
+    QFile source(supply);
+    QVERIFY(source.open(QIODevice::ReadOnly));
+    const QByteArray bytes = source.readAll();
+    QFile cut(folder.filePath(QStringLiteral("abgeschnitten.QVX")));
+    QVERIFY(cut.open(QIODevice::WriteOnly));
+    cut.write(bytes.left(bytes.indexOf("P005=") + 12));
+    cut.close();
+    QFile empty(folder.filePath(QStringLiteral("leer.QVX")));
+    QVERIFY(empty.open(QIODevice::WriteOnly));
+    empty.close();
+
+    const Run run = site({QStringLiteral("--json"), folder.path()});
+    QCOMPARE(run.exitCode, int(cli::ExitFailure));
+    const QString cutOff = QStringLiteral("The file is incomplete: it ends inside line 28.");
+    QVERIFY2(run.err.contains(QStringLiteral("abgeschnitten.QVX: ") + cutOff), qPrintable(run.err));
+    QCOMPARE(run.err.count(QStringLiteral("The file is empty.")), 1);
+    const QJsonObject result = json(run);
+    QCOMPARE(files(result), (QStringList {"a_supply_fan", "abgeschnitten", "leer"}));
+    const QJsonArray rows = result[QStringLiteral("rows")].toArray();
+    QCOMPARE(rows[1][QStringLiteral("error")].toString(), cutOff);
+    QCOMPARE(rows[2][QStringLiteral("error")].toString(), QStringLiteral("The file is empty."));
+    const QJsonObject totals = result[QStringLiteral("totals")].toObject();
+    QCOMPARE(totals[QStringLiteral("projects")].toInt(), 1);
+    QCOMPARE(totals[QStringLiteral("annual_savings")].toDouble(), rows[0][QStringLiteral("annual_savings")].toDouble());
 }
 
 void TestCliSite::orderFilterAndComparison_data()

@@ -4,6 +4,7 @@
 
 #include "core/numbers/number_format.h"
 #include "core/pipeline/project_estimate.h"
+#include "support/project_bytes.h"
 #include "support/system_reason.h"
 
 #include <QFile>
@@ -94,7 +95,7 @@ void TestProjectEstimate::oneFile_data()
     QTest::addColumn<bool>("powerInKw");
 
     const QString fanDrive = QStringLiteral("Variable Speed Drive € 30,483");
-    const QByteArray coolingTower("[APPLICATION]\r\nCOOLING TOWER\r\n[POWER]\r\nKW\r\n[CURRENCY MODE]\r\n0\r\n");
+    const QByteArray coolingTower = defaultFanWith("[APPLICATION]\r\n\r\nFAN", "[APPLICATION]\r\n\r\nCOOLING TOWER");
     const QByteArray badEnergyPrice = defaultFanWith("P004=A1-04=10.00;", "P004=A1-04=abc;");
     const QStringList badLine {QStringLiteral("Error in line : 27 !")};
     const int refused = int(ProjectNotEstimated::Reason::Refused);
@@ -126,6 +127,19 @@ void TestProjectEstimate::oneFile_data()
                                      << QStringList {"Power Mode Information is Missing! Unable to load this file.",
                                                      "Currency Mode Information is Missing! Unable to load this file."}
                                      << refused << "" << ApplicationKind::None << "" << true;
+    // An incomplete file is refused without a question, whatever the answers; a bad line in it is
+    // still asked about.
+    const int incomplete = int(ProjectNotEstimated::Reason::Incomplete);
+    const QByteArray cut = fixture("default_fan.QVX").left(fixture("default_fan.QVX").indexOf("P015=A1-15=") + 3);
+    QTest::newRow("cut off inside P015") << cut << true << QStringList() << incomplete
+                                         << "The file is incomplete: it ends inside line 38." << ApplicationKind::None
+                                         << "" << true;
+    QTest::newRow("cut off, with a bad line before")
+        << QByteArray(cut).replace("P004=A1-04=10.00;", "P004=A1-04=abc;") << true << badLine << incomplete
+        << "The file is incomplete: it ends inside line 38." << ApplicationKind::None << "" << true;
+    QTest::newRow("without the motor's line")
+        << defaultFanWith("P005=A1-05=150.0;", "") << true << QStringList() << incomplete
+        << "The file is incomplete: it lacks the line of parameter A1-05." << ApplicationKind::None << "" << true;
 }
 
 void TestProjectEstimate::oneFile()
@@ -177,7 +191,8 @@ void TestProjectEstimate::filesDoNotLeakIntoEachOther()
     const QString pump = projectFile(folder, "pump.QVX", fixture("pump_two_custom_curves.QVX"));
     const QString motorOnly = projectFile(folder, "motor_only.QVX",
                                           "[APPLICATION]\r\nFAN\r\n[POWER]\r\nKW\r\n[CURRENCY MODE]\r\n1\r\n"
-                                          "[DATA ENERGY SAVER]\r\nP004=A1-04=10.00;\r\n");
+                                          "[DATA ENERGY SAVER]\r\n"
+                                              + testing::defaultFanInputLines() + "[INFO]\r\n");
     const auto noQuestions = [](const ReaderMessage &message) {
         qWarning() << message.text;
         return false;

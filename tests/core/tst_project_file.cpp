@@ -75,6 +75,10 @@ private slots:
     void checkModeStoresNothing();
     void checkAndLoadAsksEachQuestionOnce_data();
     void checkAndLoadAsksEachQuestionOnce();
+    void incompleteFiles_data();
+    void incompleteFiles();
+    void emptyFileIsToldOnce_data();
+    void emptyFileIsToldOnce();
     void infoLines();
     void applyMakesTheFilesUnitsTheProgramsOwn();
     void charactersTheCodePageCannotHold();
@@ -235,14 +239,17 @@ void TestProjectFile::readerCases_data()
                                        << QList<K> {K::LineError} << "Error in line : 28 !" << 150.0f;
     QTest::newRow("tag 0") << QByteArray("P005=A1-05") << QByteArray("P000=A1-05") << true << QList<K> {K::LineError}
                            << "Error in line : 28 !" << 150.0f;
+    // The line of another group is passed over: the file then lacks the motor's line.
     QTest::newRow("wrong shape is ignored")
-        << QByteArray("P005=A1-05") << QByteArray("P005=B1-05") << true << QList<K> {} << "" << 150.0f;
+        << QByteArray("P005=A1-05") << QByteArray("P005=B1-05") << true << QList<K> {K::Incomplete}
+        << "The file is incomplete: it lacks the line of parameter A1-05." << 150.0f;
     QTest::newRow("tag beyond the list") << QByteArray("P072=A1-72=0;") << QByteArray("P073=A1-73=1;") << true
                                          << QList<K> {K::TagOutOfRange} << "Line/Parameter # out of range !" << 150.0f;
     QTest::newRow("motor power 6000") << QByteArray("P005=A1-05=150.0;") << QByteArray("P005=A1-05=6000;") << true
                                       << QList<K> {K::ValueOutOfRange} << "Parameter A1-05 out of range !" << 150.0f;
-    QTest::newRow("list number nobody has") << QByteArray("P005=A1-05") << QByteArray("P005=A1-99") << true
-                                            << QList<K> {K::NoMatch} << "Parameter A1-99 does not match !" << 150.0f;
+    QTest::newRow("list number nobody has")
+        << QByteArray("P005=A1-05") << QByteArray("P005=A1-99") << true << QList<K> {K::NoMatch, K::Incomplete}
+        << "Parameter A1-99 does not match !" << 150.0f;
     QTest::newRow("value read by list number")
         << QByteArray("P005=A1-05=150.0;") << QByteArray("P5:0=A1-05=75.5;") << true << QList<K> {} << "" << 75.5f;
     QTest::newRow("malformed number is read")
@@ -373,6 +380,11 @@ void TestProjectFile::checkAndLoadAsksEachQuestionOnce_data()
     QTest::newRow("a system curve line error, OK")
         << QByteArrayList {"", "[SYSTEM CURVE]\r\nSTATIC HEAD=3O\r\n"} << -1 << QList<K> {K::LineError}
         << QList<int> {fileLines + 2} << true << 2;
+    const QByteArrayList withoutInfo {"\r\n[INFO]\r\n", "\r\n"};
+    QTest::newRow("incomplete, OK") << withoutInfo << -1 << QList<K> {K::Incomplete} << QList<int> {0} << true << 2;
+    QTest::newRow("incomplete, Cancel") << withoutInfo << 1 << QList<K> {K::Incomplete} << QList<int> {0} << false << 1;
+    QTest::newRow("a line error in an incomplete file, OK")
+        << unreadable + withoutInfo << -1 << QList<K> {K::LineError, K::Incomplete} << QList<int> {25, 0} << true << 2;
     QTest::newRow("no power section: not loaded")
         << unreadable + QByteArrayList {"[POWER]", "[PAUER]"} << -1 << QList<K> {K::LineError, K::PowerMissing}
         << QList<int> {25, 0} << false << 1;
@@ -419,6 +431,137 @@ void TestProjectFile::checkAndLoadAsksEachQuestionOnce()
     QCOMPARE(modes, (QList<ReadMode> {ReadMode::Check, ReadMode::Load}.first(passes)));
     COMPARE_EXACT(parameters->working.value(1), accepted ? 8.0f : 24.0f);
     COMPARE_EXACT(parameters->working.value(5), 150.0f);
+}
+
+void TestProjectFile::incompleteFiles_data()
+{
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<QList<ReaderMessage::Kind>>("messages");
+    QTest::addColumn<QString>("incomplete"); // the Incomplete question's text; empty: none
+    QTest::addColumn<int>("line");
+    QTest::addColumn<float>("motorPower"); // A1-05 after OK; 300 was there before, 150 is its default
+
+    using K = ReaderMessage::Kind;
+    auto parameters = testing::registeredParameters();
+    parameters->working.setValue(1, 8.0f);
+    parameters->working.setValue(5, 75.5f);
+    const QByteArray file = writtenFile(parameters->working, sampleDocument());
+    const auto upTo = [&file](const char *text, int more) {
+        return file.left(file.indexOf(text) + more);
+    };
+    const auto without = [&file](const QByteArray &line) {
+        QByteArray edited = file;
+        return edited.replace(line + "\r\n", "");
+    };
+    const QByteArray motorLine = file.mid(file.indexOf("P005="), 33);
+
+    QTest::newRow("ends inside the motor's line") << upTo("P005=A1-05=75.5", 13) << QList<K> {K::Incomplete}
+                                                  << "The file is incomplete: it ends inside line 28." << 28 << 150.0f;
+    QTest::newRow("ends inside a tag, no message about the line")
+        << upTo("P015=", 3) << QList<K> {K::Incomplete} << "The file is incomplete: it ends inside line 38." << 38
+        << 75.5f;
+    QTest::newRow("ends in the blanks after a value")
+        << upTo("P019=", 20) << QList<K> {K::Incomplete} << "The file is incomplete: it ends inside line 42." << 42
+        << 75.5f;
+    QTest::newRow("ends at a line end among the curves")
+        << upTo("P041=", 0) << QList<K> {K::Incomplete} << "The file is incomplete: it lacks the section [INFO]." << 0
+        << 75.5f;
+    QTest::newRow("ends inside the [INFO] header") << upTo("[INFO]", 3) << QList<K> {K::Incomplete}
+                                                   << "The file is incomplete: it ends inside line 97." << 97 << 75.5f;
+    QTest::newRow("ends inside a system curve line")
+        << file + "[SYSTEM CURVE]\r\n\r\nSTATIC HEAD=3" << QList<K> {K::Incomplete}
+        << "The file is incomplete: it ends inside line 112." << 112 << 75.5f;
+    QTest::newRow("without the motor's line")
+        << without(motorLine) << QList<K> {K::Incomplete}
+        << "The file is incomplete: it lacks the line of parameter A1-05." << 0 << 150.0f;
+    QTest::newRow("without several inputs and [INFO]")
+        << upTo("P019=", 0).replace(motorLine + "\r\n", "").replace("P006=", "X006=").replace("P012=", "")
+        << QList<K> {K::Incomplete}
+        << "The file is incomplete: it lacks the lines of parameters A1-05, A1-06, A1-12, A1-19 and the section "
+           "[INFO]."
+        << 0 << 150.0f;
+    QTest::newRow("without [DATA ENERGY SAVER]")
+        << QByteArray(file).replace("[DATA ENERGY SAVER]", "") << QList<K> {K::Incomplete}
+        << "The file is incomplete: it lacks the section [DATA ENERGY SAVER]." << 0 << 150.0f;
+    QTest::newRow("ten duty percentages missing")
+        << QByteArray(file).replace(file.mid(file.indexOf("P010="), file.indexOf("P020=") - file.indexOf("P010=")), "")
+        << QList<K> {K::Incomplete} << "The file is incomplete: it lacks the lines of parameters A1-10 to A1-19." << 0
+        << 75.5f;
+
+    // A bad line is a bad line, not a missing one; and what the published format and our writer
+    // may leave out is not missing.
+    QTest::newRow("a bad motor line") << QByteArray(file).replace("P005=A1-05=75.5;", "P005=A1-05=75,5;")
+                                      << QList<K> {K::LineError} << "" << 0 << 300.0f;
+    QTest::newRow("no line end after the last [INFO] line") << file.chopped(2) << QList<K> {} << "" << 0 << 75.5f;
+    QTest::newRow("no curve lines") << QByteArray(file).replace(
+        file.mid(file.indexOf("P020="), file.indexOf("\r\n\r\n[INFO]") + 2 - file.indexOf("P020=")), "")
+                                    << QList<K> {} << "" << 0 << 75.5f;
+    QTest::newRow("no [FILE INFO], no [CUSTOM CURRENCY]")
+        << file.mid(file.indexOf("[APPLICATION]")).replace("[CUSTOM CURRENCY]\r\n\r\nkr\r\n", "") << QList<K> {} << ""
+        << 0 << 75.5f;
+    QTest::newRow("[INFO] without its lines") << upTo("[INFO]", 8) << QList<K> {} << "" << 0 << 75.5f;
+}
+
+void TestProjectFile::incompleteFiles()
+{
+    QFETCH(QByteArray, contents);
+    QFETCH(QList<ReaderMessage::Kind>, messages);
+    QFETCH(QString, incomplete);
+    QFETCH(int, line);
+    QFETCH(float, motorPower);
+
+    // Read from memory and from a file in chunks, where the last line comes from the end of the
+    // reading; answered OK, then Cancel.
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("project.QVX"));
+    QVERIFY(!writeFile(path, contents));
+    for (bool fromFile : {false, true}) {
+        for (bool ok : {true, false}) {
+            auto parameters = testing::registeredParameters();
+            parameters->working.setValue(5, 300.0f);
+            ReaderAnswers answers;
+            answers.cancelAt = ok ? -1 : 1;
+            const ProjectReadResult result = fromFile
+                ? readProjectFile(path, parameters->working, RegisteredParameterCount, ReadMode::Load,
+                                  answers.question())
+                : readProjectBytes(contents, parameters->working, RegisteredParameterCount, ReadMode::Load,
+                                   answers.question());
+            QCOMPARE(answers.kinds(), messages);
+            QCOMPARE(result.incomplete, incomplete);
+            if (!incomplete.isEmpty()) {
+                QCOMPARE(answers.messages.last().text, incomplete);
+                QCOMPARE(answers.messages.last().line, line);
+                QVERIFY(answers.messages.last().offersCancel);
+            }
+            // Cancel refuses the file only where there is a question to answer.
+            const bool accepted = ok || messages.isEmpty();
+            QCOMPARE(result.accepted, accepted);
+            COMPARE_EXACT(parameters->working.value(5), accepted ? motorPower : 300.0f);
+            if (accepted && contents.contains("[DATA ENERGY SAVER]"))
+                COMPARE_EXACT(parameters->working.value(1), 8.0f);
+        }
+    }
+}
+
+void TestProjectFile::emptyFileIsToldOnce_data()
+{
+    QTest::addColumn<QByteArray>("contents");
+    QTest::newRow("no bytes") << QByteArray();
+    QTest::newRow("blank lines") << QByteArray(" \r\n\t\r\n\r\n");
+}
+
+void TestProjectFile::emptyFileIsToldOnce()
+{
+    QFETCH(QByteArray, contents);
+    for (ReadMode mode : {ReadMode::Check, ReadMode::Load}) {
+        auto parameters = testing::registeredParameters();
+        ReaderAnswers answers;
+        const ProjectReadResult result
+            = readProjectBytes(contents, parameters->working, RegisteredParameterCount, mode, answers.question());
+        QVERIFY(!result.accepted);
+        QCOMPARE(answers.kinds(), QList<ReaderMessage::Kind> {ReaderMessage::FileEmpty});
+        QCOMPARE(answers.texts(), QStringList {QStringLiteral("The file is empty.")});
+    }
 }
 
 void TestProjectFile::infoLines()

@@ -167,7 +167,10 @@ void TestSiteTable::rowsOfTheFolder()
     // Both stay in the table, with what the user is told of them.
     const SiteRow &duty = rowNamed(m_rows, QStringLiteral("return_fan_duty_99"));
     QVERIFY(!duty.estimated);
-    QVERIFY2(duty.error.contains(QStringLiteral("99%")), qPrintable(duty.error));
+    // One line for a table cell, its sentences kept apart.
+    QCOMPARE(duty.error,
+             QStringLiteral("Total Duty Cycle Percentages should equal 100%. Percentages entered currently "
+                            "equal: 99%."));
     const SiteRow &notProject = rowNamed(m_rows, QStringLiteral("notes_not_a_project"));
     QVERIFY(!notProject.estimated);
     QVERIFY2(notProject.error.contains(QStringLiteral("Application Information is Missing")),

@@ -5,6 +5,7 @@
 #include "core/numbers/number_format.h"
 #include "core/project/project_reader.h"
 #include "core/storage/file_write.h"
+#include "support/exact_compare.h"
 #include "support/system_reason.h"
 #include "support/window_fixture.h"
 #include "ui/estimation/estimation_window.h"
@@ -75,6 +76,8 @@ private slots:
     void fileThatCannotBeReadOrWrittenIsNamed();
     void badLinesAreAskedOnce_data();
     void badLinesAreAskedOnce();
+    void incompleteFileIsToldBeforeItOpens_data();
+    void incompleteFileIsToldBeforeItOpens();
     void captionForgetsTheClosedFile_data();
     void captionForgetsTheClosedFile();
     void captionAfterSaveAs_data();
@@ -464,6 +467,66 @@ void TestProjectCommands::badLinesAreAskedOnce()
     EstimationWindow &estimation = fixture.window->estimationWindow();
     QCOMPARE(estimation.findChild<QLineEdit *>(QStringLiteral("A105"))->text(), QStringLiteral("75,5"));
     QCOMPARE(estimation.findChild<QLineEdit *>(QStringLiteral("STATICHEAD"))->text(), staticHead);
+}
+
+void TestProjectCommands::incompleteFileIsToldBeforeItOpens_data()
+{
+    QTest::addColumn<bool>("recentFile"); // opened from the recent files, without the checking pass
+    QTest::addColumn<MessageAnswer>("answer");
+
+    QTest::newRow("Open Project, Yes") << false << MessageAnswer::Yes;
+    QTest::newRow("Open Project, No") << false << MessageAnswer::No;
+    QTest::newRow("recent file, Yes") << true << MessageAnswer::Yes;
+    QTest::newRow("recent file, No") << true << MessageAnswer::No;
+}
+
+void TestProjectCommands::incompleteFileIsToldBeforeItOpens()
+{
+    // A file cut off inside the motor's line: the window says so once and asks; Yes opens it with
+    // the values the file has and a new project's for the inputs it lacks, No opens nothing.
+    QFETCH(bool, recentFile);
+    QFETCH(MessageAnswer, answer);
+
+    const ScopedNumberSeparators german(NumberSeparators::german());
+    Fixture fixture;
+    QFile fixtureFile(QStringLiteral(WATTMARK_FIXTURES_DIR "/default_fan.QVX"));
+    QVERIFY(fixtureFile.open(QIODevice::ReadOnly));
+    QByteArray bytes = fixtureFile.readAll().replace("P004=A1-04=10.00;", "P004=A1-04=12.50;");
+    bytes.truncate(bytes.indexOf("P005=A1-05=150.0") + 13);
+    const QString path = fixture.folder.filePath(QStringLiteral("abgeschnitten.QVX"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+    ParameterTable &working = fixture.test.context.parameters.working;
+    QVERIFY(working.setValue(5, 300.0f)); // what an earlier project left
+
+    fixture.test.messages.answers.enqueue(answer);
+    if (recentFile) {
+        fixture.test.context.state.recentFiles[0] = path;
+        fixture.window->projectCommands().openRecentFile(1);
+    } else {
+        fixture.test.fileDialogs.answers.enqueue(path);
+        fixture.trigger("OpenProject");
+    }
+    QCOMPARE(fixture.test.messages.shown.size(), 1);
+    QCOMPARE(fixture.test.messages.shown[0].icon, MessageIcon::Warning);
+    QCOMPARE(fixture.test.messages.shown[0].buttons, MessageButtons::YesNo);
+    QCOMPARE(fixture.test.messages.texts(),
+             QStringList {"The file is incomplete: it ends inside line 28.\nOpen it all the same? The inputs it lacks "
+                          "take the values of a new project."});
+    QCOMPARE(fixture.test.beep.count, 0);
+
+    const bool opened = answer == MessageAnswer::Yes;
+    QCOMPARE(fixture.test.context.state.projectActive, opened);
+    COMPARE_EXACT(working.value(5), opened ? 150.0f : 300.0f);
+    COMPARE_EXACT(working.value(4), opened ? 12.5f : 10.0f);
+    if (!opened)
+        return;
+    QCOMPARE(fixture.test.context.state.projectFileName, path);
+    EstimationWindow &estimation = fixture.window->estimationWindow();
+    QCOMPARE(estimation.findChild<QLineEdit *>(QStringLiteral("A104"))->text(), QStringLiteral("12,50"));
+    QCOMPARE(estimation.findChild<QLineEdit *>(QStringLiteral("A105"))->text(), QStringLiteral("150,0"));
 }
 
 void TestProjectCommands::captionForgetsTheClosedFile_data()

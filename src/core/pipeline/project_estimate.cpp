@@ -145,7 +145,11 @@ ProjectReadResult ProjectEstimator::read(const QString &fileName, const ReaderQu
     if (quiet)
         return loaded;
     working = m_startingTable;
-    return readProjectToOpen(read, *m_parameters, true, ask);
+    // An incomplete file is not estimated: the reader's question about it is answered Cancel and
+    // its text becomes the reason (ProjectReadResult::incomplete).
+    return readProjectToOpen(read, *m_parameters, true, [&ask](const ReaderMessage &message) {
+        return message.kind != ReaderMessage::Incomplete && ask(message);
+    });
 }
 
 ProjectOutcome ProjectEstimator::estimate(const QString &fileName, const ReaderQuestion &ask)
@@ -156,6 +160,8 @@ ProjectOutcome ProjectEstimator::estimate(const QString &fileName, const ReaderQ
     // The reason alone: the file is named where the message is told.
     if (loaded.failure)
         return ProjectNotEstimated {ProjectNotEstimated::Reason::Unreadable, loaded.failure->reason};
+    if (!loaded.accepted && !loaded.incomplete.isEmpty())
+        return ProjectNotEstimated {ProjectNotEstimated::Reason::Incomplete, loaded.incomplete};
     if (!loaded.accepted)
         return ProjectNotEstimated {ProjectNotEstimated::Reason::Refused, QString()};
 

@@ -112,6 +112,7 @@ struct ProjectNotEstimated
     enum class Reason {
         Unreadable, // the file could not be opened or read: `message` says why
         Refused, // the reader refused the file or was cancelled; its messages went to the questions
+        Incomplete, // the file is cut off or lacks what a project needs: `message` says what
         NotFanOrPump, // a cooling tower project
         DutyCycle, // the duty cycle does not total 100: `message` is the check's
         ParameterListRefused, // the built-in parameter list was refused: `message` says why
@@ -159,6 +160,7 @@ public:
 
     // The estimate of `fileName` as the results page shows it after Open Project, or why there is
     // none. The reader's questions and messages go to `ask` as they come; Cancel refuses the file.
+    // An incomplete file is refused without asking: its reason says what it lacks.
     ProjectOutcome estimate(const QString &fileName, const ReaderQuestion &ask);
 
 private:

@@ -17,6 +17,11 @@ inline constexpr int ProjectTextCount = 12;
 inline constexpr int InfoLinesKept = 14;
 inline constexpr int InfoLineLength = 60;
 
+// Parameters 1 to 19 are the estimation window's inputs (hours, price, motor, drive, incentive and
+// the ten duty-cycle percentages): a new project starts them from their defaults, and a project
+// file must have a line for each.
+inline constexpr int ProjectInputCount = 19;
+
 // The object names of the twelve texts, in file order: ten fields of the estimation window, then
 // the two custom control titles.
 inline constexpr std::array<const char *, ProjectTextCount> ProjectTextFields {

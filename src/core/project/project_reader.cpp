@@ -11,9 +11,9 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <bitset>
 #include <cerrno>
 #include <cmath>
-#include <set>
 #include <vector>
 
 namespace wattmark {
@@ -78,6 +78,80 @@ void lineKey(const QByteArray &line, QByteArray &key)
         key[index - begin]
             = character >= 'a' && character <= 'z' ? static_cast<char>(character - 'a' + 'A') : character;
     }
+}
+
+// The sections whose lines hold values: a line of theirs cut short holds another value.
+bool holdsValues(Section section)
+{
+    return section == Section::DataEnergySaver || section == Section::SystemCurve || section == Section::MeasuredSource
+        || section == Section::Sensitivity;
+}
+
+// The lines of the parameters A1-`first` to A1-`last`, as a message names them.
+QString parameterRange(int first, int last)
+{
+    const auto name = [](int listNumber) {
+        return QStringLiteral("A1-%1").arg(listNumber, 2, 10, QChar(u'0'));
+    };
+    if (first == last)
+        return name(first);
+    if (last == first + 1)
+        return name(first) + QStringLiteral(", ") + name(last);
+    return QCoreApplication::translate("TTranslationForm", "%1 to %2", "parameter range").arg(name(first), name(last));
+}
+
+// Why a file is incomplete: cut off inside line `cutLine` (0: not cut off), or what it lacks.
+QString incompleteText(int cutLine, bool dataSectionSeen, const std::bitset<ProjectInputCount + 1> &inputsSeen,
+                       bool infoSeen)
+{
+    if (cutLine > 0)
+        return QCoreApplication::translate("TTranslationForm", "The file is incomplete: it ends inside line %1.",
+                                           "file cut off")
+            .arg(cutLine);
+    QStringList missing;
+    bool several = false;
+    if (!dataSectionSeen) {
+        missing << QCoreApplication::translate("TTranslationForm", "the section %1", "missing section")
+                       .arg(QStringLiteral("[DATA ENERGY SAVER]"));
+    } else {
+        QStringList ranges;
+        int missingInputs = 0;
+        for (int first = 1; first <= ProjectInputCount; ++first) {
+            if (inputsSeen[std::size_t(first)])
+                continue;
+            int last = first;
+            while (last < ProjectInputCount && !inputsSeen[std::size_t(last + 1)])
+                ++last;
+            ranges << parameterRange(first, last);
+            missingInputs += last - first + 1;
+            first = last;
+        }
+        if (missingInputs == 1)
+            missing << QCoreApplication::translate("TTranslationForm", "the line of parameter %1",
+                                                   "missing parameter line")
+                           .arg(ranges.first());
+        else if (missingInputs > 1)
+            missing << QCoreApplication::translate("TTranslationForm", "the lines of parameters %1",
+                                                   "missing parameter lines")
+                           .arg(ranges.join(QStringLiteral(", ")));
+        several = missingInputs > 1;
+    }
+    if (!infoSeen)
+        missing << QCoreApplication::translate("TTranslationForm", "the section %1", "missing section")
+                       .arg(QStringLiteral("[INFO]"));
+    if (missing.isEmpty())
+        return QString();
+    if (missing.size() == 1 && !several)
+        return QCoreApplication::translate("TTranslationForm", "The file is incomplete: it lacks %1.",
+                                           "file incomplete, one thing missing")
+            .arg(missing.first());
+    const QString what = missing.size() == 1
+        ? missing.first()
+        : QCoreApplication::translate("TTranslationForm", "%1 and %2", "missing this and that")
+              .arg(missing.first(), missing.last());
+    return QCoreApplication::translate("TTranslationForm", "The file is incomplete: it lacks %1.",
+                                       "file incomplete, several things missing")
+        .arg(what);
 }
 
 bool isDigit(char character)
@@ -172,7 +246,8 @@ class Reader
 {
 public:
     Reader(ParameterTable &table, int parameterCount, ReadMode mode, const ReaderQuestion &ask, FileRules rules)
-        : m_parameterCount(parameterCount)
+        : m_table(table)
+        , m_parameterCount(parameterCount)
         , m_mode(mode)
         , m_rules(rules)
         , m_ask(ask)
@@ -181,16 +256,27 @@ public:
             for (int tag = 1; tag <= MaxParameters; ++tag)
                 if (ParameterRecord *record = table.find(tag))
                     m_records.push_back(record);
+        m_values.resize(m_records.size());
     }
 
-    // False once the user cancelled.
-    bool line(const QByteArray &raw)
+    // False once the user cancelled. `terminated`: the line ended with its line end, as every line
+    // but a cut-off file's last does.
+    bool line(const QByteArray &raw, bool terminated)
     {
         ++m_lineNumber;
         lineKey(raw, m_key);
         const QByteArray &key = m_key;
+        m_anyText = m_anyText || !key.isEmpty();
         if (const Section header = headerSection(key, m_rules); header != Section::None) {
             m_section = header;
+            m_dataSectionSeen = m_dataSectionSeen || header == Section::DataEnergySaver;
+            m_infoSeen = m_infoSeen || header == Section::Info;
+            return true;
+        }
+        // The rest of a value line is missing: what is there is not its value ("P005=A1-05=4" may
+        // have been 45.0), so it is not read.
+        if (!terminated && !key.isEmpty() && holdsValues(m_section)) {
+            m_cutLine = m_lineNumber;
             return true;
         }
         switch (m_section) {
@@ -244,6 +330,13 @@ public:
 
     ProjectReadResult finish()
     {
+        // An empty file lacks everything: one message says so, rather than three.
+        if (!m_anyText) {
+            m_ask(ReaderMessage {ReaderMessage::FileEmpty,
+                                 QCoreApplication::translate("TTranslationForm", "The file is empty.", "file empty"), 0,
+                                 false});
+            return m_result;
+        }
         if (!m_applicationSeen)
             m_ask(ReaderMessage {
                 ReaderMessage::ApplicationMissing,
@@ -264,14 +357,26 @@ public:
                                                              "IDS_27"),
                                  0, false});
         m_result.accepted = m_applicationSeen && m_powerSeen && m_currencySeen;
+        if (!m_result.accepted)
+            return m_result;
+        m_result.incomplete = incompleteText(m_cutLine, m_dataSectionSeen, m_inputsSeen, m_infoSeen);
+        if (!m_result.incomplete.isEmpty())
+            m_result.accepted = m_ask(ReaderMessage {ReaderMessage::Incomplete, m_result.incomplete, m_cutLine, true});
         return m_result;
     }
 
-    // The values of the parameter lines, stored only once the whole file has been accepted.
+    // The values of the parameter lines, stored only once the whole file has been accepted. An
+    // input the file lacks takes a new project's value.
     void storeValues()
     {
-        for (const auto &[record, value] : m_values)
-            record->value = value;
+        for (std::size_t index = 0; index < m_records.size(); ++index)
+            if (m_values[index])
+                m_records[index]->value = *m_values[index];
+        if (m_result.incomplete.isEmpty())
+            return;
+        for (ParameterRecord *record : m_records)
+            if (isInput(*record) && !m_inputsSeen[record->listNumber])
+                m_table.resetToDefault(record->tag);
     }
 
     ProjectReadResult cancelled() const
@@ -284,12 +389,29 @@ public:
 private:
     bool question(ReaderMessage::Kind kind, const QString &text) { return m_ask({kind, text, m_lineNumber, true}); }
 
+    static bool isInput(const ParameterRecord &record)
+    {
+        return record.groupCode[0] == 'A' && record.groupCode[1] == '1' && record.listNumber >= 1
+            && record.listNumber <= ProjectInputCount;
+    }
+
+    // A line of parameter A1-nn that the file has, readable or not (a bad line is not a missing one).
+    void seen(const ParameterLine &line)
+    {
+        if (line.group[0] == 'A' && line.group[1] == '1' && line.listNumber >= 1
+            && line.listNumber <= ProjectInputCount)
+            m_inputsSeen[std::size_t(line.listNumber)] = true;
+    }
+
     bool parameter(const QByteArray &key)
     {
         if (key.isEmpty())
             return true;
         ParameterLine line;
-        switch (parseParameterLine(key, line)) {
+        const LineShape shape = parseParameterLine(key, line);
+        if (shape != LineShape::Ignored)
+            seen(line);
+        switch (shape) {
         case LineShape::Ignored:
             return true;
         case LineShape::Error:
@@ -311,7 +433,8 @@ private:
                 + QLatin1String(line.group.data(), 2) + u'-' + QLatin1String(line.list.data(), 2);
         };
         bool matched = false;
-        for (ParameterRecord *record : m_records) {
+        for (std::size_t index = 0; index < m_records.size(); ++index) {
+            ParameterRecord *record = m_records[index];
             if (record->listNumber != line.listNumber || record->groupCode[0] != line.group[0]
                 || record->groupCode[1] != line.group[1])
                 continue;
@@ -325,7 +448,8 @@ private:
                     return false;
                 continue;
             }
-            m_values.emplace_back(record, value);
+            // A later line for the same entry overrides an earlier one.
+            m_values[index] = value;
         }
         if (!matched)
             return question(ReaderMessage::NoMatch,
@@ -376,6 +500,7 @@ private:
         return true;
     }
 
+    ParameterTable &m_table;
     std::vector<ParameterRecord *> m_records; // the registered entries, in tag order
     int m_parameterCount;
     ReadMode m_mode;
@@ -385,9 +510,16 @@ private:
     bool m_applicationSeen {false};
     bool m_powerSeen {false};
     bool m_currencySeen {false};
+    bool m_anyText {false}; // a line that is not blank
+    bool m_dataSectionSeen {false};
+    bool m_infoSeen {false};
+    std::bitset<ProjectInputCount + 1> m_inputsSeen; // by list number
+    int m_cutLine {0}; // the last line, when it is a value line without its line end
     int m_lineNumber {0};
     QByteArray m_key;
-    std::vector<std::pair<ParameterRecord *, float>> m_values;
+    // The value each entry of m_records gets from the file, once it is accepted. One per entry,
+    // however many lines the file has.
+    std::vector<std::optional<float>> m_values;
     ProjectReadResult m_result;
 };
 
@@ -413,7 +545,7 @@ public:
             if (end < size && !m_pending) {
                 // The whole line lies in this chunk: handed on where it is.
                 m_afterCr = data[end] == '\r';
-                if (!onLine(QByteArray::fromRawData(data + index, std::min(end - index, MaxLineKept))))
+                if (!onLine(QByteArray::fromRawData(data + index, std::min(end - index, MaxLineKept)), true))
                     return false;
                 index = end + 1;
                 continue;
@@ -426,19 +558,19 @@ public:
                 break;
             m_afterCr = data[end] == '\r';
             index = end + 1;
-            if (!endLine(onLine))
+            if (!endLine(onLine, true))
                 return false;
         }
         return true;
     }
 
     // The last line, when the data did not end with a line end.
-    template<typename OnLine> bool finish(OnLine &&onLine) { return !m_pending || endLine(onLine); }
+    template<typename OnLine> bool finish(OnLine &&onLine) { return !m_pending || endLine(onLine, false); }
 
 private:
-    template<typename OnLine> bool endLine(OnLine &onLine)
+    template<typename OnLine> bool endLine(OnLine &onLine, bool terminated)
     {
-        const bool goOn = onLine(m_line);
+        const bool goOn = onLine(m_line, terminated);
         m_line.truncate(0);
         m_pending = false;
         return goOn;
@@ -481,8 +613,8 @@ ProjectReadResult readProjectBytes(const QByteArray &bytes, ParameterTable &tabl
 {
     return readWith(
         [&bytes](LineSplitter &splitter, Reader &reader, bool &cancelled) -> FileOutcome {
-            auto onLine = [&reader](const QByteArray &line) {
-                return reader.line(line);
+            auto onLine = [&reader](const QByteArray &line, bool terminated) {
+                return reader.line(line, terminated);
             };
             cancelled = !splitter.feed(bytes.constData(), bytes.size(), onLine) || !splitter.finish(onLine);
             return std::nullopt;
@@ -517,8 +649,8 @@ ProjectReadResult readProjectFile(const QString &path, ParameterTable &table, in
             QFile file;
             if (FileOutcome failure = openRegularFile(path, file))
                 return failure;
-            auto onLine = [&reader](const QByteArray &line) {
-                return reader.line(line);
+            auto onLine = [&reader](const QByteArray &line, bool terminated) {
+                return reader.line(line, terminated);
             };
             QByteArray chunk(std::clamp<qint64>(file.size() + 1, 4096, 64 * 1024), Qt::Uninitialized);
             for (;;) {
@@ -541,16 +673,22 @@ ProjectReadResult readProjectFile(const QString &path, ParameterTable &table, in
 ProjectReadResult checkAndLoadProject(const ProjectReadPass &read, ParameterTable &check, ParameterTable &working,
                                       const ReaderQuestion &ask)
 {
-    std::set<std::pair<int, ReaderMessage::Kind>> asked;
+    // Per kind: the questions the check pass asked, and those the load pass has passed over.
+    std::array<qint64, ReaderMessage::Incomplete + 1> asked {};
+    std::array<qint64, ReaderMessage::Incomplete + 1> passedOver {};
     const ProjectReadResult checked = read(check, ReadMode::Check, [&](const ReaderMessage &message) {
         if (message.offersCancel)
-            asked.emplace(message.line, message.kind);
+            ++asked[message.kind];
         return ask(message);
     });
     if (!checked.accepted)
         return checked;
     return read(working, ReadMode::Load, [&](const ReaderMessage &message) {
-        return (message.offersCancel && asked.count({message.line, message.kind}) > 0) || ask(message);
+        if (message.offersCancel && passedOver[message.kind] < asked[message.kind]) {
+            ++passedOver[message.kind];
+            return true;
+        }
+        return ask(message);
     });
 }
 

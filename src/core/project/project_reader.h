@@ -27,9 +27,25 @@ enum class FileRules { Ours, Published };
 
 // A message the reader has for the user. Questions (offersCancel) continue with OK and stop the
 // reading with Cancel.
+//
+// Incomplete is the question about a file that is cut off or lacks what a project needs (see
+// ProjectReadResult::incomplete): OK opens it all the same, the inputs it lacks taking a new
+// project's values; Cancel refuses it. It comes last, once the whole file has been read, and only
+// for a file that has its application, power and currency lines. FileEmpty replaces the three
+// "missing" messages for a file without a single line of text.
 struct ReaderMessage
 {
-    enum Kind { LineError, TagOutOfRange, ValueOutOfRange, NoMatch, ApplicationMissing, PowerMissing, CurrencyMissing };
+    enum Kind {
+        LineError,
+        TagOutOfRange,
+        ValueOutOfRange,
+        NoMatch,
+        ApplicationMissing,
+        PowerMissing,
+        CurrencyMissing,
+        FileEmpty,
+        Incomplete
+    };
     Kind kind;
     QString text;
     int line {0};
@@ -45,6 +61,13 @@ struct ProjectReadResult
     ProjectDocument document;
     bool customCurrencySeen {false}; // the file had a custom currency line
     int infoLineCount {0};
+    // Why the file is incomplete, empty when it is not: it ends without its line end inside a line
+    // that holds a value (a parameter line, or a line of our own sections after the [INFO] lines),
+    // or it lacks the section [DATA ENERGY SAVER], a line of one of the estimation window's inputs
+    // (A1-01 to A1-19) or the section [INFO]. Every file our writer or the published format
+    // writes has all of these; the curves, the custom currency and the sections after [INFO] may
+    // be left out. The text is the Incomplete question's.
+    QString incomplete;
 };
 
 // Reads `path`. Check mode only looks at the lines' shape; load mode also checks the values'
@@ -63,8 +86,9 @@ using ProjectReadPass
     = std::function<ProjectReadResult(ParameterTable &table, ReadMode mode, const ReaderQuestion &ask)>;
 
 // Open Project's reading: the check pass into `check`, then, when the file passed it, the load pass
-// into `working`. Each question is asked once: one that the check pass asked (the same line, the
-// same kind) was answered OK there and is not asked again by the load pass. The result is the load
+// into `working`. Each question is asked once: the load pass reads the same lines and meets the
+// check pass's questions again in the same order, so it passes over as many questions of each kind
+// as the check pass asked (answered OK there) and asks the rest. Nothing grows with the file. The result is the load
 // pass's, or the check pass's when that one did not accept the file.
 ProjectReadResult checkAndLoadProject(const ProjectReadPass &read, ParameterTable &check, ParameterTable &working,
                                       const ReaderQuestion &ask);

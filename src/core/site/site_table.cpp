@@ -1,5 +1,7 @@
 #include "core/site/site_table.h"
 
+#include "core/project/reader_message_log.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
@@ -72,6 +74,24 @@ SiteFigures figuresAgainst(const ProjectEstimate &estimate, std::optional<Method
     return figures;
 }
 
+// Messages of several lines or several messages as one line of sentences, as a table cell shows
+// them: a line that does not end like a sentence gets a full stop.
+QString sentences(const QStringList &messages)
+{
+    QStringList parts;
+    for (const QString &message : messages) {
+        for (QString line : message.split(u'\n')) {
+            line = line.trimmed();
+            if (line.isEmpty())
+                continue;
+            if (const QChar last = line.back(); last != u'.' && last != u'!' && last != u'?')
+                line += u'.';
+            parts << line;
+        }
+    }
+    return parts.join(u' ');
+}
+
 QString notEstimatedText(const ProjectNotEstimated &why, const QStringList &notes)
 {
     switch (why.reason) {
@@ -79,11 +99,11 @@ QString notEstimatedText(const ProjectNotEstimated &why, const QStringList &note
         return QCoreApplication::translate("TSiteOverview", "A cooling tower project cannot be estimated.");
     case ProjectNotEstimated::Reason::Refused:
         if (!why.message.isEmpty())
-            return why.message;
+            return sentences({why.message});
         return notes.isEmpty() ? QCoreApplication::translate("TSiteOverview", "The file was not accepted.")
-                               : notes.join(u'\n');
+                               : sentences(notes);
     default:
-        return why.message;
+        return sentences({why.message});
     }
 }
 
@@ -153,10 +173,12 @@ SiteRow siteRow(const QString &file, const ProjectOutcome &outcome, const QStrin
 SiteRow estimateSiteRow(ProjectEstimator &estimator, const QString &file)
 {
     QStringList notes;
-    const ProjectOutcome outcome = estimator.estimate(file, [&notes](const ReaderMessage &message) {
-        notes << message.text;
+    ReaderMessageLog log([&notes](const QString &text) { notes << text; });
+    const ProjectOutcome outcome = estimator.estimate(file, [&log](const ReaderMessage &message) {
+        log.add(message);
         return true;
     });
+    log.finish();
     return siteRow(file, outcome, notes);
 }
 

@@ -68,7 +68,8 @@ struct SiteRow
 SiteRow siteRow(const QString &file, const ProjectOutcome &outcome, const QStringList &notes = {});
 
 // The row of one file: estimated with every question of the reader answered OK, its messages kept
-// as the row's notes (a file the reader refuses has them as its reason).
+// as the row's notes (a file the reader refuses has them as its reason, in one line), at most
+// LineMessagesShown of them about single lines. An incomplete file is not estimated.
 SiteRow estimateSiteRow(ProjectEstimator &estimator, const QString &file);
 
 // The project files (*.QVX, any case) of `folder`, and of its subfolders when `recursive`,

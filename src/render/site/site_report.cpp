@@ -223,7 +223,8 @@ void paintTablePage(QPainter &painter, const QSizeF &page, double top, const Tab
             QString text = siteCellText(row, line, PageColumns[column], comparison);
             if (PageColumns[column] == SiteColumn::Project) {
                 const QString file = QFileInfo(row.file).fileName();
-                text = !text.isEmpty() ? text + QStringLiteral(" (") + file + u')' : file + QStringLiteral(": ");
+                // A project without a name is shown by its file alone.
+                text = text.isEmpty() ? file : text + QStringLiteral(" (") + file + u')';
                 text.replace(u'\n', u' ');
             }
             const QRectF rect = cellRect(column, y, height);

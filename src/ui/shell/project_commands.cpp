@@ -169,6 +169,14 @@ ProjectReadResult ProjectCommands::readProject(const QString &fileName, bool che
 {
     Services &services = m_context.services;
     const ReaderQuestion ask = [&services](const ReaderMessage &message) {
+        if (message.kind == ReaderMessage::Incomplete)
+            return services.messages.show(MessageIcon::Warning,
+                                          message.text + u'\n'
+                                              + TForm1::tr("Open it all the same? The inputs it lacks take the "
+                                                           "values of a new project.",
+                                                           "open incomplete file"),
+                                          MessageButtons::YesNo)
+                == MessageAnswer::Yes;
         if (message.kind == ReaderMessage::LineError)
             services.beep.beep();
         if (!message.offersCancel) {
