@@ -142,43 +142,43 @@
     </message>
     <message>
         <source>Daylight saving time change detected (line %1, %2 after %3): the clocks went back an hour, the repeated hour is counted as the time that passed.</source>
-        <translation>Zeitumstellung erkannt (Zeile %1, %2 nach %3): Die Uhr wurde eine Stunde zurückgestellt, die doppelte Stunde ist als tatsächlich vergangene Zeit gezählt.</translation>
+        <translation>Zeitumstellung erkannt (Zeile %1, %2 nach %3): Die Uhren wurden um eine Stunde zurückgestellt; die doppelt durchlaufene Stunde zählt als tatsächlich vergangene Zeit.</translation>
     </message>
     <message>
         <source>Daylight saving time change detected (line %1, %2 after %3): the clocks went forward an hour, which is no gap.</source>
-        <translation>Zeitumstellung erkannt (Zeile %1, %2 nach %3): Die Uhr wurde eine Stunde vorgestellt, das ist keine Lücke.</translation>
+        <translation>Zeitumstellung erkannt (Zeile %1, %2 nach %3): Die Uhren wurden um eine Stunde vorgestellt; das ist keine Lücke.</translation>
     </message>
     <message>
         <source>Samples at the same time as the one before, counted for no time: %1, the first on line %2.</source>
-        <translation>Messwerte mit demselben Zeitstempel wie der vorige, ohne Zeitanteil gezählt: %1, der erste in Zeile %2.</translation>
+        <translation>Messwerte mit demselben Zeitstempel wie der vorhergehende, ohne Dauer gezählt: %1, der erste in Zeile %2.</translation>
     </message>
     <message>
         <source>Samples of a speed too low to lift the static head: %1, counted as running at the lowest duty point (10 %).</source>
-        <translation>Messwerte mit einer Drehzahl, die die statische Förderhöhe nicht überwindet: %1, als Betrieb im untersten Lastpunkt (10 %) gezählt.</translation>
+        <translation>Messwerte mit zu geringer Drehzahl, um die statische Förderhöhe zu überwinden: %1, als Betrieb in der untersten Durchflussstufe (10 %) gezählt.</translation>
     </message>
     <message>
         <source>Every running sample is above 100 % flow: check the flow at 100 %.</source>
-        <translation>Alle Messwerte im Betrieb liegen über 100 % Durchfluss: Bitte den Durchfluss bei 100 % prüfen.</translation>
+        <translation>Alle Messwerte im Betrieb liegen über 100 % Durchfluss: Prüfen Sie den Durchfluss bei 100 %.</translation>
     </message>
     <message>
         <source>No gaps (steps over %1 min)</source>
-        <translation>Keine Lücken (Schritte über %1 min)</translation>
+        <translation>Keine Lücken (Abstände über %1 min)</translation>
     </message>
     <message>
         <source>1 gap of %2 h (a step over %1 min)</source>
-        <translation>1 Lücke von %2 h (Schritt über %1 min)</translation>
+        <translation>1 Lücke von %2 h (Abstand über %1 min)</translation>
     </message>
     <message>
         <source>%1 gaps (steps over %2 min), together %3 h</source>
-        <translation>%1 Lücken (Schritte über %2 min), zusammen %3 h</translation>
+        <translation>%1 Lücken (Abstände über %2 min), zusammen %3 h</translation>
     </message>
     <message>
         <source>Logged without time: %1 samples, one every %2 s</source>
-        <translation>Aufgezeichnet ohne Zeitstempel: %1 Messwerte im Abstand von %2 s</translation>
+        <translation>Ohne Zeitangabe aufgezeichnet: %1 Messwerte im Abstand von %2 s</translation>
     </message>
     <message>
         <source>Logged: %1 to %2</source>
-        <translation>Aufgezeichnet: %1 bis %2</translation>
+        <translation>Messzeitraum: %1 bis %2</translation>
     </message>
 </context>
 <context>
@@ -1609,11 +1609,11 @@ Sie können ihn selbst an eine E-Mail anhängen.</translation>
     </message>
     <message>
         <source>Input at its low value</source>
-        <translation>Eingabe auf unterem Wert</translation>
+        <translation>Eingabe auf ihrem unteren Wert</translation>
     </message>
     <message>
         <source>Input at its high value</source>
-        <translation>Eingabe auf oberem Wert</translation>
+        <translation>Eingabe auf ihrem oberen Wert</translation>
     </message>
     <message>
         <source>Input</source>
@@ -2771,7 +2771,7 @@ oberer Wert</translation>
     <message>
         <source>Open it all the same? The inputs it lacks take the values of a new project.</source>
         <comment>open incomplete file</comment>
-        <translation>Trotzdem öffnen? Die fehlenden Eingabewerte erhalten die Werte eines neuen Projekts.</translation>
+        <translation>Trotzdem öffnen? Fehlende Eingaben erhalten die Werte eines neuen Projekts.</translation>
     </message>
 </context>
 <context>
@@ -3486,7 +3486,7 @@ Pumpenanwendungen mit Frequenzumrichter</translation>
     </message>
     <message>
         <source>The projects use different currencies: each currency has a totals row of its own, and the shares are of the savings in the project&apos;s currency.</source>
-        <translation>Die Projekte haben verschiedene Währungen: Jede Währung hat eine eigene Summenzeile, und die Anteile beziehen sich auf die Einsparung in der Währung des Projekts.</translation>
+        <translation>Die Projekte verwenden verschiedene Währungen: Jede Währung hat eine eigene Summenzeile, und die Anteile beziehen sich auf die Gesamteinsparung in der Währung des jeweiligen Projekts.</translation>
     </message>
     <message>
         <source>Annual savings in %1 by project (Pareto chart)</source>
@@ -4144,7 +4144,7 @@ Der bisherige Wert bleibt erhalten.</translation>
     </message>
     <message>
         <source>Rank every project of a folder by its savings, with totals, as text, JSON, CSV, Excel or PDF.</source>
-        <translation>Alle Projekte eines Ordners nach ihrer Einsparung ordnen und summieren, als Text, JSON, CSV, Excel oder PDF.</translation>
+        <translation>Alle Projekte eines Ordners nach ihrer Einsparung ordnen und mit Summen ausgeben, als Text, JSON, CSV, Excel oder PDF.</translation>
     </message>
     <message>
         <source>Take the subfolders&apos; projects too.</source>
@@ -4340,15 +4340,15 @@ Der bisherige Wert bleibt erhalten.</translation>
     </message>
     <message>
         <source>With --duty-from: keep the project&apos;s operating hours instead of taking the log&apos;s.</source>
-        <translation>Mit --duty-from: die Betriebsstunden des Projekts behalten, statt die der Messdatei zu übernehmen.</translation>
+        <translation>Mit --duty-from: die Betriebsstunden des Projekts beibehalten, statt die des Messprotokolls zu übernehmen.</translation>
     </message>
     <message>
         <source>--keep-hours needs --duty-from LOG.</source>
-        <translation>--keep-hours braucht --duty-from MESSDATEI.</translation>
+        <translation>--keep-hours setzt --duty-from voraus.</translation>
     </message>
     <message>
         <source>Operating hours from the measured log: %1 h x %2 days x %3 weeks = %4 h a year</source>
-        <translation>Betriebsstunden aus der Messdatei: %1 h x %2 Tage x %3 Wochen = %4 h im Jahr</translation>
+        <translation>Betriebsstunden aus dem Messprotokoll: %1 h x %2 Tage x %3 Wochen = %4 h im Jahr</translation>
     </message>
     <message>
         <source>Operating hours of the project (--keep-hours): %1 h x %2 days x %3 weeks = %4 h a year</source>
@@ -4491,7 +4491,7 @@ Der bisherige Wert bleibt erhalten.</translation>
     </message>
     <message>
         <source>No column holds numbers as the file is read now: choose the delimiter and the decimal mark it uses.</source>
-        <translation>So gelesen enthält keine Spalte Zahlen: Bitte Trennzeichen und Dezimalzeichen der Datei wählen.</translation>
+        <translation>So wie die Datei jetzt gelesen wird, enthält keine Spalte Zahlen: Wählen Sie das Trennzeichen und das Dezimalzeichen der Datei.</translation>
     </message>
 </context>
 </TS>
