@@ -5,6 +5,7 @@
 #include "cli/cli_main.h"
 #include "core/numbers/number_format.h"
 #include "support/cli_run.h"
+#include "support/project_bytes.h"
 #include "support/system_reason.h"
 
 #include <QDir>
@@ -211,7 +212,9 @@ void TestCliChart::filesThatFail()
 
     QFile tower(m_folder.filePath(QStringLiteral("tower.QVX")));
     QVERIFY(tower.open(QIODevice::WriteOnly));
-    tower.write("[APPLICATION]\r\nCOOLING TOWER\r\n[POWER]\r\nKW\r\n[CURRENCY MODE]\r\n0\r\n");
+    QByteArray towerBytes = testing::readFixture("default_fan.QVX");
+    towerBytes.replace("[APPLICATION]\r\n\r\nFAN", "[APPLICATION]\r\n\r\nCOOLING TOWER");
+    tower.write(towerBytes);
     tower.close();
     QVERIFY(testing::writeFanWithDutyAt60(m_folder.filePath(QStringLiteral("duty90.QVX")), 14));
 
