@@ -3357,6 +3357,10 @@ Pumpenanwendungen mit Frequenzumrichter</translation>
         <translation>Summe (%1 Projekte)</translation>
     </message>
     <message>
+        <source>Total (1 project)</source>
+        <translation>Summe (1 Projekt)</translation>
+    </message>
+    <message>
         <source>Incentive a year</source>
         <translation>Förderung pro Jahr</translation>
     </message>

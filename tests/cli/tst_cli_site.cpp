@@ -165,7 +165,7 @@ void TestCliSite::currenciesAndPowerUnits()
 
     // The text: a totals row for each currency and the note that says why.
     const Run text = site({folder.path()});
-    QCOMPARE(text.out.count(QStringLiteral("Total (1 projects)")), 2);
+    QCOMPARE(text.out.count(QStringLiteral("Total (1 project)")), 2);
     QVERIFY2(text.out.contains(QStringLiteral("different currencies")), qPrintable(text.out));
 }
 

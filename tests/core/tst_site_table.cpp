@@ -597,7 +597,7 @@ for row in (5, 6):
     const QStringList lines = readWorkbook(path, script, QStringLiteral("C.UTF-8"));
     QVERIFY2(lines.size() >= 4, qPrintable(lines.join(u'\n')));
     QCOMPARE(lines[0],
-             QStringLiteral("Total (1 projects) ; =SUMIFS(H2:H4,H2:H4,\">-1E+307\",R2:R4,\"$\") ; "
+             QStringLiteral("Total (1 project) ; =SUMIFS(H2:H4,H2:H4,\">-1E+307\",R2:R4,\"$\") ; "
                             "=SUMIFS(K2:K4,H2:H4,\">-1E+307\",R2:R4,\"$\") ; $"));
     QCOMPARE(lines[1], QStringLiteral("3000 ; 1500 ; 0.5"));
     QCOMPARE(lines[2],

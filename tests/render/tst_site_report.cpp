@@ -171,7 +171,7 @@ void TestSiteReport::reasonsWrappedAndChartsPerCurrency()
     QVERIFY2(last.contains(QStringLiteral("cut_off.QVX: reason1 reason2")), qPrintable(last));
     QVERIFY2(last.contains(QStringLiteral("reason70. the last message.")), qPrintable(last));
     QVERIFY2(last.contains(QStringLiteral("Total (%1 projects)").arg(projects - 1)), qPrintable(last));
-    QVERIFY2(last.contains(QStringLiteral("Total (1 projects)")), qPrintable(last));
+    QVERIFY2(last.contains(QStringLiteral("Total (1 project)")), qPrintable(last));
     QVERIFY2(last.contains(QStringLiteral("different currencies")), qPrintable(last));
     QVERIFY2(pdf.pages[tablePages].contains(QStringLiteral("Annual savings in € by project")),
              qPrintable(pdf.pages[tablePages]));

@@ -195,6 +195,8 @@ QString siteTotalText(const SiteTotals &totals, SiteColumn column)
 
 QString siteTotalsTitle(const SiteTotals &totals)
 {
+    if (totals.projects == 1)
+        return QCoreApplication::translate("TSiteOverview", "Total (1 project)");
     return QCoreApplication::translate("TSiteOverview", "Total (%1 projects)").arg(totals.projects);
 }
 
