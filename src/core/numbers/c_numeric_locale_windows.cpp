@@ -7,7 +7,9 @@
 namespace wattmark {
 
 // The Windows C runtime: the thread is given a locale of its own (a copy of the process's), its
-// numeric category set to C, and both put back afterwards.
+// numeric category set to C, and both put back afterwards. A runtime without locales per thread
+// (Wine's msvcrt answers -1) is left alone: Qt does not set the C runtime's locale on Windows, so
+// it is still C there unless something else changed it for the whole process.
 struct ScopedCNumericLocale::State
 {
     int previousMode {-1};
