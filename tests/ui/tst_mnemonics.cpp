@@ -1,11 +1,13 @@
 // Keyboard access: no two controls that can be seen at the same time answer the same Alt key,
 // in any window or page, in either language. Menus are checked per menu, the menu bar as one.
 
+#include "core/measured/log_format.h"
 #include "support/fake_services.h"
 #include "ui/estimation/calculation_overview.h"
 #include "ui/estimation/energy_graphs_page.h"
 #include "ui/estimation/estimation_window.h"
 #include "ui/estimation/graph_type_dialog.h"
+#include "ui/estimation/measured_duty_dialog.h"
 #include "ui/formulas/formula_window.h"
 #include "ui/reports/email_window.h"
 #include "ui/setup/logo_window.h"
@@ -16,6 +18,7 @@
 #include "ui/shell/help_window.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/welcome_window.h"
+#include "ui/site/site_window.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -201,9 +204,10 @@ void TestMnemonics::noTwoControlsShareAnAltKey_data()
 {
     QTest::addColumn<bool>("german");
     QTest::addColumn<QString>("window");
-    const QStringList windows {"TForm1", "menus",    "TMULTIP",      "TFANFORM",  "TFM",
-                               "TFM2",   "TGuideIt", "TWelc",        "TAboutBox", "TAPPSEL2",
-                               "TGRSEL", "TCLG",     "TEMAILREPORT", "TCALCREP",  "THelpViewer"};
+    const QStringList windows {
+        "TForm1",      "menus",         "TMULTIP",           "TFANFORM", "TFM",  "TFM2",         "TGuideIt",
+        "TWelc",       "TAboutBox",     "TAPPSEL2",          "TGRSEL",   "TCLG", "TEMAILREPORT", "TCALCREP",
+        "THelpViewer", "TSiteOverview", "MeasuredDutyDialog"};
     for (bool german : {false, true})
         for (const QString &window : windows)
             QTest::newRow(qPrintable((german ? QStringLiteral("de ") : QStringLiteral("en ")) + window))
@@ -240,6 +244,8 @@ void TestMnemonics::noTwoControlsShareAnAltKey()
         checked = &main.estimationWindow().findChild<EnergyGraphsPage *>()->graphTypeDialog();
     else if (window == u"TCALCREP")
         checked = &main.estimationWindow().calculationOverview();
+    else if (window == u"TSiteOverview")
+        checked = &main.siteWindow();
     else {
         if (window == u"TWelc")
             own = std::make_unique<WelcomeWindow>(test.context);
@@ -253,6 +259,13 @@ void TestMnemonics::noTwoControlsShareAnAltKey()
             own = std::make_unique<EmailReportWindow>(test.context);
         else if (window == u"THelpViewer")
             own = std::make_unique<HelpWindow>(test.context);
+        else if (window == u"MeasuredDutyDialog") {
+            const QString log = QStringLiteral(WATTMARK_FIXTURES_DIR "/measured_bms_de.csv");
+            const LogHead head = readLogHead(log);
+            const auto format = sniffLogFormat(head.bytes, head.complete);
+            QVERIFY(std::holds_alternative<LogFormat>(format));
+            own = std::make_unique<MeasuredDutyDialog>(log, head, std::get<LogFormat>(format), 0.0);
+        }
         checked = own.get();
     }
     QVERIFY(checked);
