@@ -1060,8 +1060,9 @@ void TestEstimationWindow::typedNumbers()
     if (refused) {
         QVERIFY2(edit->toolTip().startsWith(u'"' + typed + QStringLiteral("\" is not a number")),
                  qPrintable(edit->toolTip()));
-        // and comes up at the box, beyond the key that left it.
-        QTRY_COMPARE(QToolTip::text(), edit->toolTip());
+        // and comes up at the box, beyond the key that left it (given time: a loaded machine
+        // under Wine shows it seconds late).
+        QTRY_COMPARE_WITH_TIMEOUT(QToolTip::text(), edit->toolTip(), 15000);
         QVERIFY(QToolTip::isVisible());
     } else {
         QCOMPARE(edit->toolTip(), hint);
