@@ -9,6 +9,7 @@
 #include "cli/project_estimate.h"
 #include "cli/system_curve_options.h"
 
+#include "core/platform/user_settings_store.h"
 #include "core/sensitivity/sensitivity_ranges.h"
 #include "core/state/language.h"
 #include "core/storage/settings_store.h"
