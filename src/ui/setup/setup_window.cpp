@@ -140,10 +140,8 @@ SetupWindow::SetupWindow(AppContext &context, QWidget *parent)
     showForm();
 }
 
-SetupWindow::~SetupWindow()
-{
-    stopCallingWhenLeft(this);
-}
+// Here, where the logo window is a complete type.
+SetupWindow::~SetupWindow() = default;
 
 void SetupWindow::buildPreferencesPage(QWidget *page)
 {
@@ -255,7 +253,7 @@ QGroupBox *SetupWindow::buildEnergyValueGroup(QWidget *page)
         // The energy price may fall: the escalation's box takes a minus sign as well.
         installNumericKeyFilter(
             edit, field == EnergyValueField::Escalation ? NumberSign::MayBeNegative : NumberSign::PositiveOnly);
-        callWhenLeft(edit, [this, field](QLineEdit *left) { checkEnergyValueBox(left, field); });
+        callWhenLeft(edit, this, [this, field](QLineEdit *left) { checkEnergyValueBox(left, field); });
         auto *caption = new QLabel(captions[index], group);
         caption->setBuddy(edit);
         grid->addWidget(caption, places[index].first, places[index].second);
