@@ -226,7 +226,7 @@ QLineEdit *SystemDataPage::makeNumberEdit(int parameter, QWidget *parent)
     installNumericKeyFilter(edit);
     if (isDutyParameter(parameter)) {
         edit->setToolTip(TFANFORM::tr("Enter duty cycle percentage, total 100%"));
-        callWhenLeft(edit, [this](QLineEdit *left) { leaveDutyBox(left); });
+        callWhenLeft(edit, this, [this](QLineEdit *left) { leaveDutyBox(left); });
     } else {
         m_parameterControls.installRangeCheck(edit);
     }
@@ -296,7 +296,7 @@ QLineEdit *SystemDataPage::makeSystemCurveEdit(const QString &name, const Parame
     edit->setFixedWidth(metrics.horizontalAdvance(QStringLiteral("0,000,000")) + 16);
     edit->setToolTip(hint);
     installNumericKeyFilter(edit);
-    callWhenLeft(edit, [this, &range](QLineEdit *left) { leaveSystemCurveBox(left, range); });
+    callWhenLeft(edit, this, [this, &range](QLineEdit *left) { leaveSystemCurveBox(left, range); });
     return edit;
 }
 
