@@ -54,8 +54,8 @@ bool correctsText(const std::optional<RangeCheckResult> &checked, const QString 
     return checked && (checked->refused || checked->text != text);
 }
 
-// The typing limits the number boxes had before they were computed from the ranges: no box takes
-// fewer characters now.
+// The fewest characters a number box takes, whatever its range allows: the motor power's box and
+// every other.
 constexpr int MotorPowerTyped = 8;
 constexpr int NumberTyped = 6;
 
