@@ -57,6 +57,6 @@ for lang in de en; do
             --column $column "$projects/default_fan.QVX" "$projects/pump_two_custom_curves.QVX"
     done
 done
-# The report's own creation time and the work folder's name are not figures.
-sed -i -E "s#$work#WORK#g; s#$fixtures#FIXTURES#g" "$out"/*
+# The work folder's and the program's names are not figures.
+sed -i -E "s#$work#WORK#g; s#$fixtures#FIXTURES#g; s#$cli#WATTMARK_CLI#g" "$out"/*
 echo "output_snapshot: $(ls "$out" | wc -l) files in $out"
