@@ -2,7 +2,8 @@
 # Writes what the command line makes of many varied projects into one folder, so that two builds
 # (before and after a change that must not alter any figure) can be compared with `diff -r`:
 # estimates as text and JSON in both languages and under a German and a C locale, the site overview
-# as text, JSON, CSV, workbook cells and PDF text, reports as HTML and PDF text, charts as SVG, and
+# as text, JSON, CSV, workbook cells and PDF text (in reading order: the columns pdftotext lays out
+# for turned labels vary from run to run), reports as HTML and PDF text, charts as SVG, and
 # the duty cycles of the measured logs among the test fixtures.
 #   scripts/dev/output_snapshot.sh WATTMARK_CLI OUT_DIR [COUNT]
 set -euo pipefail
@@ -38,14 +39,14 @@ for lang in de en; do
     run "site-json-$lang" de_DE.UTF-8 --language $lang site --json --compare none projects
     run "site-npv-$lang" C.UTF-8 --language $lang site --sort npv --max-payback 5 projects
     run "site-pdf-$lang" de_DE.UTF-8 --language $lang site -o "$work/site-$lang.pdf" projects
-    pdftotext -layout "$work/site-$lang.pdf" "$out/site-pdf-$lang.txt" 2>/dev/null || echo none >"$out/site-pdf-$lang.txt"
+    pdftotext "$work/site-$lang.pdf" "$out/site-pdf-$lang.txt" 2>/dev/null || echo none >"$out/site-pdf-$lang.txt"
     run "site-xlsx-$lang" de_DE.UTF-8 --language $lang site -o "$work/site-$lang.xlsx" projects
     (cd "$work" && unzip -p "site-$lang.xlsx" 'xl/worksheets/*.xml' 'xl/sharedStrings.xml' >"$out/site-xlsx-$lang.xml" 2>/dev/null) || true
     for p in 000 007 013 021 034 055 089 144; do
         run "report-html-$lang-$p" de_DE.UTF-8 --language $lang report -o "$work/r-$lang-$p.html" "$projects/project$p.QVX"
         cp "$work/r-$lang-$p.html" "$out/report-$lang-$p.html" 2>/dev/null || true
         run "report-pdf-$lang-$p" de_DE.UTF-8 --language $lang report -o "$work/r-$lang-$p.pdf" "$projects/project$p.QVX"
-        pdftotext -layout "$work/r-$lang-$p.pdf" "$out/report-$lang-$p.pdf.txt" 2>/dev/null || true
+        pdftotext "$work/r-$lang-$p.pdf" "$out/report-$lang-$p.pdf.txt" 2>/dev/null || true
         run "chart-$lang-$p" de_DE.UTF-8 --language $lang chart --graph energy -o "$work/c-$lang-$p.svg" "$projects/project$p.QVX"
         cp "$work/c-$lang-$p.svg" "$out/chart-$lang-$p.svg" 2>/dev/null || true
     done
@@ -57,6 +58,6 @@ for lang in de en; do
             --column $column "$projects/default_fan.QVX" "$projects/pump_two_custom_curves.QVX"
     done
 done
-# The report's own creation time and the work folder's name are not figures.
-sed -i -E "s#$work#WORK#g; s#$fixtures#FIXTURES#g" "$out"/*
+# The work folder's and the program's names are not figures.
+sed -i -E "s#$work#WORK#g; s#$fixtures#FIXTURES#g; s#$cli#WATTMARK_CLI#g" "$out"/*
 echo "output_snapshot: $(ls "$out" | wc -l) files in $out"

@@ -1,16 +1,16 @@
 // Quenvar Wattmark: energy, cost and savings estimates for fans and pumps on variable speed drives.
 
 #include "core/numbers/number_format.h"
+#include "core/platform/user_settings_store.h"
 #include "core/state/command_line.h"
 #include "core/state/language.h"
 #include "core/storage/settings_store.h"
+#include "ui/platform/system_mail_transport.h"
 #include "ui/services/beep.h"
 #include "ui/services/clock.h"
 #include "ui/services/export_options_dialogs.h"
 #include "ui/services/file_dialogs.h"
 #include "ui/services/launcher.h"
-#include "ui/services/mail_transport.h"
-#include "ui/services/mapi_mail_transport.h"
 #include "ui/services/message_box_messages.h"
 #include "ui/services/program_exit.h"
 #include "ui/shell/startup.h"
@@ -48,15 +48,11 @@ int main(int argc, char *argv[])
     DesktopLauncher launcher;
     SystemClock clock;
     ImmediateExit exit;
-#ifdef Q_OS_WIN
-    MapiMailTransport mail;
-#else
-    XdgEmailTransport mail;
-#endif
+    const std::unique_ptr<MailTransport> mail = systemMailTransport();
     QtExportOptionsDialogs exportOptions;
     const std::unique_ptr<SettingsStore> settings = userSettingsStore(commandLine.language);
 
-    AppContext context {*settings, Services {messages, beep, fileDialogs, launcher, clock, exit, exportOptions, mail},
+    AppContext context {*settings, Services {messages, beep, fileDialogs, launcher, clock, exit, exportOptions, *mail},
                         commandLine.language};
     context.state.programFolder = programFolderOf(QCoreApplication::applicationFilePath());
 

@@ -118,8 +118,8 @@ QString siteSummary()
 
 bool runsInDrawingProgram(const QStringList &arguments)
 {
-    // An estimate has always run without the GUI module's application object: its command line
-    // reaches the tool as it was typed.
+    // An estimate runs without the GUI module's application object: its command line reaches the
+    // tool as it was typed, whatever options of Qt's it holds.
     if (arguments.value(0) == u"estimate")
         return false;
     if (std::any_of(arguments.begin(), arguments.end(), isGuiApplicationOption))

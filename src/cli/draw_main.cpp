@@ -3,6 +3,7 @@
 // the GUI module's application object on Qt's offscreen platform when no platform is set.
 
 #include "cli/cli_main.h"
+#include "cli/platform/drawing_handover.h"
 #include "cli/program_start.h"
 
 #include <QGuiApplication>
@@ -12,12 +13,7 @@ int main(int argc, char *argv[])
     using namespace wattmark;
 
     cli::keepSessionNotesOffStderr();
-#ifndef Q_OS_WIN
-    // No display needed. Windows always has a desktop to draw on, and Qt's offscreen platform
-    // knows no fonts there: the Windows platform draws the reports.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-#endif
+    cli::chooseDrawingPlatform(); // no display needed
     QGuiApplication application(argc, argv);
     cli::prepareApplication(application);
     return cli::runOnStandardStreams(cli::subCommands());

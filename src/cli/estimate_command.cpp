@@ -9,6 +9,8 @@
 #include "cli/project_estimate.h"
 #include "cli/system_curve_options.h"
 
+#include "core/pipeline/batch_threads.h"
+#include "core/platform/user_settings_store.h"
 #include "core/sensitivity/sensitivity_ranges.h"
 #include "core/state/language.h"
 #include "core/storage/settings_store.h"
@@ -18,7 +20,6 @@
 
 #include <algorithm>
 #include <optional>
-#include <thread>
 #include <vector>
 
 namespace wattmark::cli {
@@ -74,14 +75,7 @@ bool estimateInParallel(const QStringList &files, bool asJson, const SystemCurve
                 output.message(*index, line);
             }));
     };
-    // A few files are not worth starting threads for.
-    const unsigned helpers = files.size() < 16 ? 0 : std::clamp(std::thread::hardware_concurrency(), 1u, 8u) - 1;
-    std::vector<std::thread> threads;
-    for (unsigned helper = 0; helper < helpers; ++helper)
-        threads.emplace_back(work);
-    work();
-    for (std::thread &thread : threads)
-        thread.join();
+    runOnBatchThreads(files.size(), work);
     return output.allEstimated();
 }
 

@@ -29,15 +29,8 @@ int handOver(int &argc, char *argv[])
             cli::prepareApplication(*application);
         }
     };
-#ifdef Q_OS_WIN
-    // The arguments as the system has them in full (argv holds them in the ANSI code page).
-    makeApplication();
-    const QStringList arguments = QCoreApplication::arguments().mid(1);
-#else
-    const QStringList arguments;
-#endif
     const QString drawing = cli::drawingProgramPath(cli::runningProgramPath(argv[0]));
-    const cli::HandOverOutcome outcome = cli::handOverToDrawingProgram(drawing, argv, arguments);
+    const cli::HandOverOutcome outcome = cli::handOverToDrawingProgram(drawing, argv, makeApplication);
     if (outcome.exitCode)
         return *outcome.exitCode;
     makeApplication();

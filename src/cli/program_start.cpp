@@ -1,5 +1,6 @@
 #include "cli/program_start.h"
 
+#include "cli/platform/drawing_handover.h"
 #include "core/numbers/number_format.h"
 #include "core/state/command_line.h"
 #include "core/state/language.h"
@@ -8,10 +9,6 @@
 #include <QTextStream>
 
 #include <cstdio>
-
-#ifdef Q_OS_WIN
-#include <windows.h>
-#endif
 
 namespace wattmark::cli {
 
@@ -39,11 +36,7 @@ void prepareApplication(QCoreApplication &application)
     QCoreApplication::setApplicationName(QStringLiteral("wattmark-cli"));
     installTranslations(application, parseGuiCommandLine(QCoreApplication::arguments().mid(1)).language);
     initNumberSeparatorsFromSystemLocale();
-#ifdef Q_OS_WIN
-    // What we write is UTF-8; a console shows it so only when told (its own code page is an OEM
-    // one). Output to a file or a pipe is UTF-8 either way.
-    SetConsoleOutputCP(CP_UTF8);
-#endif
+    writeUtf8ToConsole();
 }
 
 int runOnStandardStreams(const std::vector<SubCommand> &commands)

@@ -6,6 +6,7 @@
 #include "cli/system_curve_options.h"
 
 #include "core/estimation/chart_model.h"
+#include "core/platform/user_settings_store.h"
 #include "core/reports/report_fill.h"
 #include "core/sensitivity/project_sensitivity.h"
 #include "core/setup/setup_persistence.h"

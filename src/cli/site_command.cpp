@@ -7,6 +7,7 @@
 #include "cli/ordered_output.h"
 
 #include "core/numbers/number_format.h"
+#include "core/platform/user_settings_store.h"
 #include "core/setup/setup_persistence.h"
 #include "core/site/site_csv.h"
 #include "core/site/site_texts.h"

@@ -6,6 +6,7 @@
 #include "core/measured/log_format.h"
 #include "core/measured/measured_duty.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -13,6 +14,7 @@
 using namespace wattmark;
 
 Q_DECLARE_METATYPE(wattmark::LogTimeFormat)
+Q_DECLARE_METATYPE(wattmark::ClockChangeRule)
 using DutyPercents = std::array<int, wattmark::FlowPointCount>;
 Q_DECLARE_METATYPE(DutyPercents)
 
@@ -90,6 +92,8 @@ private slots:
     void autumnChangeInTheFixture();
     void clockChanges_data();
     void clockChanges();
+    void clockChangeDays_data();
+    void clockChangeDays();
     void shapesBuildingsWrite_data();
     void shapesBuildingsWrite();
     void columnsOfAFileWithoutNumbers();
@@ -296,6 +300,14 @@ void TestMeasuredDuty::timeForms_data()
     QTest::newRow("leap day") << QByteArray("29.02.2028 00:00") << QByteArray() << dmy
                               << QStringLiteral("2028-02-29T00:00:00");
     QTest::newRow("no leap day") << QByteArray("29.02.2026 00:00") << QByteArray() << dmy << QString();
+    QTest::newRow("leap day of a year of 400")
+        << QByteArray("2000-02-29") << QByteArray() << iso << QStringLiteral("2000-02-29T00:00:00");
+    QTest::newRow("no leap day in 1900") << QByteArray("02/29/1900 1:00 PM") << QByteArray() << mdy << QString();
+    QTest::newRow("1900, before 1970") << QByteArray("1.3.1900 23:59:59") << QByteArray() << dmy
+                                       << QStringLiteral("1900-03-01T23:59:59");
+    QTest::newRow("1899") << QByteArray("1899-12-31 12:00") << QByteArray() << iso << QString();
+    QTest::newRow("31 April") << QByteArray("31.04.2026") << QByteArray() << dmy << QString();
+    QTest::newRow("day 0") << QByteArray("2026-01-00") << QByteArray() << iso << QString();
     QTest::newRow("month 13") << QByteArray("13/01/2026 00:00") << QByteArray() << mdy << QString();
     QTest::newRow("24:00 ends the day") << QByteArray("2026-01-31 24:00") << QByteArray() << iso
                                         << QStringLiteral("2026-02-01T00:00:00");
@@ -712,6 +724,56 @@ void TestMeasuredDuty::clockChanges()
 
 // Files as building systems and Excel write them, each read without help: 10-minute steps of
 // 50 and 100 % flow (quantity: % of design), every row used.
+// The days of the clock changes under both rules, across years where they fall on the earliest
+// and the latest day they can, before 1970 and in a century year that is no leap year; and the
+// days next to them, which have none. Every time of the day gives that day's hour.
+void TestMeasuredDuty::clockChangeDays_data()
+{
+    QTest::addColumn<ClockChangeRule>("rule");
+    QTest::addColumn<QDate>("day");
+    QTest::addColumn<int>("missingHour"); // -1: none that day
+    QTest::addColumn<int>("repeatedHour");
+
+    const auto eu = ClockChangeRule::Europe;
+    const auto na = ClockChangeRule::NorthAmerica;
+    QTest::newRow("EU spring on the last day of March") << eu << QDate(2024, 3, 31) << 2 << -1;
+    QTest::newRow("EU autumn 2024") << eu << QDate(2024, 10, 27) << -1 << 2;
+    QTest::newRow("EU spring on its earliest day") << eu << QDate(2029, 3, 25) << 2 << -1;
+    QTest::newRow("EU autumn in a leap year") << eu << QDate(2028, 10, 29) << -1 << 2;
+    QTest::newRow("EU autumn on the last day of October, 2100") << eu << QDate(2100, 10, 31) << -1 << 2;
+    QTest::newRow("EU spring before 1970") << eu << QDate(1960, 3, 27) << 2 << -1;
+    QTest::newRow("EU autumn before 1970") << eu << QDate(1960, 10, 30) << -1 << 2;
+    QTest::newRow("EU the Saturday before") << eu << QDate(2024, 10, 26) << -1 << -1;
+    QTest::newRow("EU a week late") << eu << QDate(2024, 11, 3) << -1 << -1;
+    QTest::newRow("EU on the North American day") << eu << QDate(2024, 3, 10) << -1 << -1;
+    QTest::newRow("NA spring on its latest day") << na << QDate(2021, 3, 14) << 2 << -1;
+    QTest::newRow("NA autumn on its latest day") << na << QDate(2021, 11, 7) << -1 << 1;
+    QTest::newRow("NA spring on its earliest day") << na << QDate(2026, 3, 8) << 2 << -1;
+    QTest::newRow("NA autumn on the first of November") << na << QDate(2026, 11, 1) << -1 << 1;
+    QTest::newRow("NA spring in a leap year") << na << QDate(2024, 3, 10) << 2 << -1;
+    QTest::newRow("NA before 1970") << na << QDate(1960, 11, 6) << -1 << 1;
+    QTest::newRow("NA the first Sunday of March") << na << QDate(2024, 3, 3) << -1 << -1;
+    QTest::newRow("NA on the European day") << na << QDate(2024, 3, 31) << -1 << -1;
+    QTest::newRow("no rule") << ClockChangeRule::None << QDate(2024, 3, 31) << -1 << -1;
+}
+
+void TestMeasuredDuty::clockChangeDays()
+{
+    QFETCH(ClockChangeRule, rule);
+    QFETCH(QDate, day);
+    QFETCH(int, missingHour);
+    QFETCH(int, repeatedHour);
+    const std::int64_t midnight = QDateTime(day, QTime(0, 0), Qt::UTC).toMSecsSinceEpoch();
+    const auto hourStart = [midnight](int hour) {
+        return hour < 0 ? std::optional<std::int64_t>() : midnight + hour * LogHour;
+    };
+    for (const QTime clock : {QTime(0, 0), QTime(2, 30), QTime(12, 0), QTime(23, 59, 59, 999)}) {
+        const std::int64_t moment = QDateTime(day, clock, Qt::UTC).toMSecsSinceEpoch();
+        QCOMPARE(missingHourStart(moment, rule), hourStart(missingHour));
+        QCOMPARE(repeatedHourStart(moment, rule), hourStart(repeatedHour));
+    }
+}
+
 void TestMeasuredDuty::shapesBuildingsWrite_data()
 {
     QTest::addColumn<QByteArray>("bytes");

@@ -4,7 +4,9 @@
 // and the report's line.
 
 #include "core/measured/measured_source.h"
+
 #include "core/numbers/number_format.h"
+#include "core/parameters/parameter_tags.h"
 #include "core/project/project_reader.h"
 #include "core/project/project_writer.h"
 #include "core/state/language.h"
@@ -47,7 +49,7 @@ ProjectDocument documentWith(const MeasuredSource &source, double staticHead = 0
 void setDuty(ParameterTable &table, const std::array<int, FlowPointCount> &duty)
 {
     for (int point = 0; point < FlowPointCount; ++point)
-        table.setValue(DutyPercentFirstTag + point, static_cast<float>(duty[point]));
+        table.setValue(tags::dutyPercent(point), static_cast<float>(duty[point]));
 }
 
 QByteArray written(const ProjectDocument &document, const std::array<int, FlowPointCount> &duty)

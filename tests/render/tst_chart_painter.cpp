@@ -1,10 +1,12 @@
 // The chart painter on images: the axis scales, fill patterns only where they show, the 3-D view,
 // nothing outside the chart's rectangle, every kind and view down to a few pixels, the flow running
-// up the horizontal bars, a method that cannot be computed, and the duty chart's colour.
+// up the horizontal bars, a method that cannot be computed, the duty chart's colour, and the
+// pictures of a chart, a miniature and the tornado alike on white at the screen's pixel ratio.
 
 #include "core/numbers/number_format.h"
 #include "render/charts/chart_axis.h"
 #include "render/charts/chart_painter.h"
+#include "render/charts/tornado_painter.h"
 
 #include <QGuiApplication>
 #include <QPainter>
@@ -100,6 +102,8 @@ private slots:
     void methodThatCannotBeComputedDrawsNothing();
     void dutyChartColour();
     void miniatures();
+    void picturesOfEveryChart_data();
+    void picturesOfEveryChart();
 };
 
 void TestChartPainter::initTestCase()
@@ -381,6 +385,46 @@ void TestChartPainter::miniatures()
         for (const QImage &other : pictures)
             QVERIFY(other != picture);
         pictures.push_back(picture);
+    }
+}
+
+void TestChartPainter::picturesOfEveryChart_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<double>("ratio");
+    QTest::addColumn<QSize>("pixels"); // empty: no picture
+
+    QTest::newRow("one to one") << QSize(160, 100) << 1.0 << QSize(160, 100);
+    QTest::newRow("high density") << QSize(160, 100) << 2.0 << QSize(320, 200);
+    QTest::newRow("fractional ratio") << QSize(160, 100) << 1.5 << QSize(240, 150);
+    QTest::newRow("no width") << QSize(0, 100) << 1.0 << QSize();
+    QTest::newRow("no ratio") << QSize(160, 100) << 0.0 << QSize();
+    QTest::newRow("negative ratio") << QSize(160, 100) << -1.0 << QSize();
+    QTest::newRow("ratio not a number") << QSize(160, 100) << std::numeric_limits<double>::quiet_NaN() << QSize();
+}
+
+void TestChartPainter::picturesOfEveryChart()
+{
+    QFETCH(QSize, size);
+    QFETCH(double, ratio);
+    QFETCH(QSize, pixels);
+
+    TornadoModel tornado;
+    tornado.title = QStringLiteral("Savings Sensitivity");
+    const std::array pictures {chartImage(fanCostGraph(), viewOf(ChartKind::Line), size, ratio),
+                               chartKindMiniature(ChartKind::Area, size, ratio), tornadoImage(tornado, size, ratio)};
+    for (const QImage &picture : pictures) {
+        if (pixels.isEmpty()) {
+            QVERIFY(picture.isNull());
+            continue;
+        }
+        QCOMPARE(picture.size(), pixels);
+        QCOMPARE(picture.devicePixelRatio(), ratio);
+        QCOMPARE(picture.format(), QImage::Format_ARGB32_Premultiplied);
+        // White to the corners, with the chart drawn over all of it.
+        for (const QPoint corner : {QPoint(0, 0), QPoint(pixels.width() - 1, pixels.height() - 1)})
+            QCOMPARE(picture.pixelColor(corner), QColor(Qt::white));
+        QVERIFY(countPixels(picture, picture.rect(), [](QColor c) { return c.lightness() < 128; }) > 20);
     }
 }
 

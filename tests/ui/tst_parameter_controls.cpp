@@ -1,5 +1,5 @@
-// Bound edits and lists: binding by tag, show and store, the range check on leaving an edit, and
-// the fatal binding checks.
+// Bound edits and lists: binding by tag, show and store, the range check on leaving an edit, the
+// fatal binding checks, and the handler of a box that is left ending with its receiver.
 
 #include "core/numbers/number_format.h"
 #include "support/window_fixture.h"
@@ -8,6 +8,9 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
+#include <QVBoxLayout>
+
+#include <memory>
 
 using namespace wattmark;
 using namespace wattmark::testing;
@@ -44,6 +47,23 @@ struct FixtureWindows
     QComboBox *combo(const char *name) { return setup.findChild<QComboBox *>(QString::fromLatin1(name)); }
 };
 
+// The receiver of a box's handler, which counts into memory of its own: a call that reaches it
+// after it is gone reads freed memory, which AddressSanitizer reports.
+class CountingReceiver final : public QWidget
+{
+public:
+    using QWidget::QWidget;
+
+    void count(int &reached)
+    {
+        ++*m_count;
+        ++reached;
+    }
+
+private:
+    std::unique_ptr<int> m_count = std::make_unique<int>(0);
+};
+
 } // namespace
 
 class TestParameterControls : public QObject
@@ -63,6 +83,7 @@ private slots:
     void rangeCheckOnLeaving_data();
     void rangeCheckOnLeaving();
     void refusalShowsTheTextFromEnteringAndWhy();
+    void leaveHandlerEndsWithItsReceiver();
 
 private:
     std::unique_ptr<TestContext> m_test;
@@ -330,6 +351,41 @@ void TestParameterControls::refusalShowsTheTextFromEnteringAndWhy()
     QCOMPARE(m_test->beep.count, 2);
     QCOMPARE(price->toolTip(), hint);
     QVERIFY(m_test->messages.shown.isEmpty());
+}
+
+void TestParameterControls::leaveHandlerEndsWithItsReceiver()
+{
+    int reached = 0;
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *box = new QLineEdit(&window);
+    layout->addWidget(box);
+
+    // A receiver destroyed before the box is left: the box calls it no more.
+    auto *receiver = new CountingReceiver;
+    callWhenLeft(box, receiver, [receiver, &reached](QLineEdit *) { receiver->count(reached); });
+    leaveBox(box);
+    QCOMPARE(reached, 1);
+    delete receiver;
+    leaveBox(box);
+    QCOMPARE(reached, 1);
+
+    // A page destroyed while its box has the focus: the box gives the focus up on the way, when the
+    // page's own parts are gone already, and calls nothing.
+    auto *page = new CountingReceiver(&window);
+    auto *pageBox = new QLineEdit(page);
+    layout->addWidget(page);
+    callWhenLeft(pageBox, page, [page, &reached](QLineEdit *) { page->count(reached); });
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    pageBox->setFocus();
+    box->setFocus();
+    QCOMPARE(reached, 2);
+    pageBox->setFocus();
+    QVERIFY(pageBox->hasFocus());
+    delete page;
+    QCOMPARE(reached, 2);
 }
 
 QTEST_MAIN(TestParameterControls)

@@ -4,6 +4,8 @@
 #include "core/storage/file_failure.h"
 #include "support/fake_services.h"
 #include "support/user_setup_file.h"
+#include "ui/platform/calculators.h"
+#include "ui/services/launcher.h"
 #include "ui/shell/unhandled_error.h"
 
 #include <QDir>
@@ -164,7 +166,7 @@ void TestShellServices::calculatorSearch()
         name.remove(u'!');
         QVERIFY(!makeProgram(folder.path(), name, executable).isEmpty());
     }
-    DesktopLauncher launcher(DesktopLauncher::commonCalculators(), {folder.path()});
+    DesktopLauncher launcher(commonCalculators(), {folder.path()});
     const LaunchResult result = launcher.startCalculator();
     QCOMPARE(int(result.status), status);
     QCOMPARE(result.program, program);
@@ -180,7 +182,7 @@ void TestShellServices::windowsCalculator()
     const QString standIn = QStandardPaths::findExecutable(QStringLiteral("hostname"));
     QVERIFY2(!standIn.isEmpty(), "hostname.exe, in every Windows' system folder");
     QVERIFY(QFile::copy(standIn, folder.filePath(QStringLiteral("calc.exe"))));
-    DesktopLauncher launcher(DesktopLauncher::commonCalculators(), {folder.path()});
+    DesktopLauncher launcher(commonCalculators(), {folder.path()});
     const LaunchResult result = launcher.startCalculator();
     QCOMPARE(int(result.status), int(LaunchResult::Status::Started));
     QCOMPARE(result.program, QStringLiteral("calc"));

@@ -2,7 +2,7 @@
 // MAPI32.DLL and one without MAPISendMail come to. The stand-in MAPI32.DLL beside this test is
 // found before the system's, as it would be beside the program.
 
-#include "ui/services/mapi_mail_transport.h"
+#include "ui/platform/mapi_mail_transport_windows.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -2,7 +2,7 @@
 // system's own reg.exe; numbers read as digits; a value that cannot be read kept in the backup key
 // and reported once. Each run works in a key of its own under HKEY_CURRENT_USER\SOFTWARE\Quenvar.
 
-#include "core/storage/registry_settings_store.h"
+#include "core/platform/registry_settings_store_windows.h"
 
 #include <QProcess>
 #include <QTest>

@@ -9,7 +9,7 @@
 // at lower flows it runs at its minimum speed and is counted there.
 //
 // Both inputs are percentages kept with the project (0 % static head and 0 % minimum speed by
-// default); with both at 0 the drive follows the cube law exactly as it always has. They are not
+// default); with both at 0 the drive follows the cube law. They are not
 // entries of the parameter table: the project file keeps them in a section of their own, which a
 // reader of the published format takes for unused information lines.
 

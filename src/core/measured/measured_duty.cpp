@@ -1,16 +1,15 @@
 #include "core/measured/measured_duty.h"
 
+#include "core/measured/log_line_reader.h"
+
 #include "core/estimation/estimate.h"
 #include "core/estimation/system_curve.h"
-#include "core/numbers/number_format.h"
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QStringDecoder>
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <limits>
 #include <map>
 #include <numeric>
@@ -19,96 +18,10 @@ namespace wattmark {
 
 namespace {
 
-constexpr qint64 ChunkSize = 1 << 20;
-// A line longer than this is not a row of a log: its start is read (and skipped as a bad row),
-// the rest passed over, so one huge line needs no more memory than a short one.
-constexpr qsizetype LongestLine = 64 * 1024;
 // The values kept to find the 99th percentile: every one up to this many, then every second,
 // every fourth ... spread evenly over the file.
 constexpr size_t PercentileSampleSize = 1 << 16;
 constexpr double MillisecondsPerHour = 3600.0 * 1000;
-
-// The lines of a file one after another, each valid until the next is taken.
-class LineReader
-{
-public:
-    // `lineEnd` ends a line ('\n', or '\r' alone); a UTF-16 file is turned into UTF-8 as it is read.
-    LineReader(QFile &file, char lineEnd, bool utf16)
-        : m_file(file)
-        , m_lineEnd(lineEnd)
-    {
-        if (utf16) {
-            const QByteArray mark = m_file.peek(2);
-            m_decoder.emplace(mark.startsWith("\xFE\xFF") ? QStringDecoder::Utf16BE : QStringDecoder::Utf16LE);
-        }
-    }
-
-    bool next(std::string_view &line)
-    {
-        while (true) {
-            const char *start = m_buffer.constData() + m_position;
-            const auto available = static_cast<size_t>(m_buffer.size() - m_position);
-            if (const void *found = available ? std::memchr(start, m_lineEnd, available) : nullptr) {
-                const auto length = static_cast<size_t>(static_cast<const char *>(found) - start);
-                m_position += static_cast<qsizetype>(length) + 1;
-                if (m_discarding) {
-                    m_discarding = false;
-                    continue;
-                }
-                ++m_lineNumber;
-                line = std::string_view(start, length);
-                if (!line.empty() && line.back() == '\r')
-                    line.remove_suffix(1);
-                return true;
-            }
-            if (m_atEnd) {
-                m_position = m_buffer.size();
-                if (available == 0 || m_discarding)
-                    return false;
-                ++m_lineNumber;
-                line = std::string_view(start, available);
-                if (!line.empty() && line.back() == '\r')
-                    line.remove_suffix(1);
-                return true;
-            }
-            m_buffer.remove(0, m_position);
-            m_position = 0;
-            if (m_buffer.size() > LongestLine) {
-                if (m_discarding) {
-                    m_buffer.clear();
-                } else {
-                    m_longLine = m_buffer.left(LongestLine);
-                    m_buffer.clear();
-                    m_discarding = true;
-                    ++m_lineNumber;
-                    line = std::string_view(m_longLine.constData(), static_cast<size_t>(m_longLine.size()));
-                    return true;
-                }
-            }
-            const QByteArray chunk = m_file.read(ChunkSize);
-            if (chunk.isEmpty()) {
-                m_atEnd = true;
-                m_failed = m_file.error() != QFileDevice::NoError;
-            }
-            m_buffer += m_decoder ? QString((*m_decoder)(chunk)).toUtf8() : chunk;
-        }
-    }
-
-    int lineNumber() const { return m_lineNumber; }
-    bool failed() const { return m_failed; }
-
-private:
-    QFile &m_file;
-    char m_lineEnd;
-    std::optional<QStringDecoder> m_decoder;
-    QByteArray m_buffer;
-    QByteArray m_longLine;
-    qsizetype m_position {0};
-    int m_lineNumber {0};
-    bool m_atEnd {false};
-    bool m_discarding {false};
-    bool m_failed {false};
-};
 
 struct Row
 {
@@ -182,7 +95,7 @@ std::optional<LogProblem> forEachRow(const QString &path, const LogFormat &forma
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return unreadable(file);
-    LineReader reader(file, format.lineEnd, format.encoding == LogEncoding::Utf16);
+    LogLineReader reader(file, format.lineEnd, format.encoding == LogEncoding::Utf16);
     std::vector<std::string_view> fields;
     std::string_view line;
     const auto interval = static_cast<std::int64_t>(std::llround(options.intervalSeconds * 1000));
@@ -566,59 +479,6 @@ std::variant<MeasuredDuty, LogProblem> measureDuty(const QString &path, const Lo
         = static_cast<double>(runningTime) / static_cast<double>(runningTime + standstillTime) * HoursPerYear;
     duty.proposal = closestOperatingTime(duty.annualHours);
     return duty;
-}
-
-QStringList measuredDutyNotes(const MeasuredDuty &duty)
-{
-    QStringList notes;
-    for (const LogClockChange &change : duty.clockChanges)
-        notes << (change.back
-                      ? QCoreApplication::translate("MeasuredDuty",
-                                                    "Daylight saving time change detected (line %1, %2 after %3): "
-                                                    "the clocks went back an hour, the repeated hour is counted as "
-                                                    "the time that passed.")
-                      : QCoreApplication::translate("MeasuredDuty",
-                                                    "Daylight saving time change detected (line %1, %2 after %3): "
-                                                    "the clocks went forward an hour, which is no gap."))
-                     .arg(QString::number(change.line), logTimeDisplayText(change.to), logTimeDisplayText(change.from));
-    if (duty.repeatedTimes > 0)
-        notes << QCoreApplication::translate("MeasuredDuty",
-                                             "Samples at the same time as the one before, counted for no time: %1, "
-                                             "the first on line %2.")
-                     .arg(FormatNumber(0, static_cast<double>(duty.repeatedTimes)),
-                          QString::number(duty.firstRepeatedLine));
-    if (duty.belowMinimumSpeedSamples > 0)
-        notes << QCoreApplication::translate("MeasuredDuty",
-                                             "Samples of a speed too low to lift the static head: %1, counted as "
-                                             "running at the lowest duty point (10 %).")
-                     .arg(FormatNumber(0, static_cast<double>(duty.belowMinimumSpeedSamples)));
-    if (duty.runningSamples > 0 && duty.samplesAboveDesign == duty.runningSamples)
-        notes << QCoreApplication::translate("MeasuredDuty",
-                                             "Every running sample is above 100 % flow: check the flow at 100 %.");
-    return notes;
-}
-
-QString measuredGapsText(const MeasuredDuty &duty)
-{
-    const QString limit = FormatNumber(1, duty.gapLimitSeconds / 60);
-    if (duty.gapCount == 0)
-        return QCoreApplication::translate("MeasuredDuty", "No gaps (steps over %1 min)").arg(limit);
-    if (duty.gapCount == 1)
-        return QCoreApplication::translate("MeasuredDuty", "1 gap of %2 h (a step over %1 min)")
-            .arg(limit, FormatNumber(2, duty.gapHours));
-    return QCoreApplication::translate("MeasuredDuty", "%1 gaps (steps over %2 min), together %3 h")
-        .arg(FormatNumber(0, static_cast<double>(duty.gapCount)), limit, FormatNumber(2, duty.gapHours));
-}
-
-QString measuredSpanText(const MeasuredDuty &duty)
-{
-    if (!duty.timed)
-        return QCoreApplication::translate("MeasuredDuty", "Logged without time: %1 samples, one every %2 s")
-            .arg(FormatNumber(0, static_cast<double>(duty.samplesUsed)),
-                 FormatNumber(duty.medianStepSeconds == std::floor(duty.medianStepSeconds) ? 0 : 1,
-                              duty.medianStepSeconds));
-    return QCoreApplication::translate("MeasuredDuty", "Logged: %1 to %2")
-        .arg(logTimeDisplayText(duty.first), logTimeDisplayText(duty.last));
 }
 
 } // namespace wattmark

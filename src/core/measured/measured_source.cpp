@@ -1,6 +1,7 @@
 #include "core/measured/measured_source.h"
 
 #include "core/numbers/number_format.h"
+#include "core/parameters/parameter_tags.h"
 #include "core/project/ansi_text.h"
 
 #include <QCoreApplication>
@@ -101,7 +102,7 @@ std::array<int, FlowPointCount> tableDutyPercents(const ParameterTable &table)
 {
     std::array<int, FlowPointCount> duty {};
     for (int point = 0; point < FlowPointCount; ++point)
-        if (const ParameterRecord *record = table.find(DutyPercentFirstTag + point))
+        if (const ParameterRecord *record = table.find(tags::dutyPercent(point)))
             duty[point] = static_cast<int>(std::lround(record->value));
     return duty;
 }

@@ -28,8 +28,6 @@
 namespace wattmark {
 
 inline constexpr char MeasuredSourceHeader[] = "[MEASURED DUTY]";
-// The parameter of the duty percentage at 100 % flow; the other nine follow it.
-inline constexpr int DutyPercentFirstTag = 10;
 
 struct MeasuredSource
 {

@@ -2,6 +2,7 @@
 
 #include "core/numbers/locale_parse.h"
 #include "core/numbers/number_format.h"
+#include "core/parameters/parameter_tags.h"
 
 #include <algorithm>
 #include <charconv>
@@ -40,28 +41,28 @@ std::array<ParameterDefinition, RegisteredParameterCount> makeBuiltInList()
                                              resolution,
                                              editType};
     };
-    entry(1, 24, 1, 24, 1); // hours per day
-    entry(2, 7, 1, 7, 1); // days per week
-    entry(3, 52, 1, 52, 1); // weeks per year
-    entry(4, 10, 0, 100, 100); // cost per kWh, currency sub-units
-    entry(5, 150, 0.2f, 5000, 10); // motor power, kW or HP
-    entry(6, 95, 50, 100, 10); // motor efficiency, %
-    entry(7, 97, 50, 100, 10); // drive efficiency, %
-    entry(8, 0, 0, 100, 10); // incentive per unit of motor power
-    entry(9, 12000, 0, 1000000, 1); // drive cost
+    entry(tags::HoursPerDay, 24, 1, 24, 1);
+    entry(tags::DaysPerWeek, 7, 1, 7, 1);
+    entry(tags::WeeksPerYear, 52, 1, 52, 1);
+    entry(tags::EnergyPrice, 10, 0, 100, 100);
+    entry(tags::MotorPower, 150, 0.2f, 5000, 10);
+    entry(tags::MotorEfficiency, 95, 50, 100, 10);
+    entry(tags::DriveEfficiency, 97, 50, 100, 10);
+    entry(tags::Incentive, 0, 0, 100, 10);
+    entry(tags::DriveCost, 12000, 0, 1000000, 1);
     for (int k = 0; k < FlowPointCount; ++k)
-        entry(10 + k, static_cast<float>(DefaultDutyPercents[k]), 0, 100, 1); // duty cycle at 100 % ... 10 % flow
-    entry(20, singleOf(DefaultDriveEfficiencyText), 0, 1, 1000); // drive efficiency curve value
+        entry(tags::dutyPercent(k), static_cast<float>(DefaultDutyPercents[k]), 0, 100, 1);
+    entry(tags::DriveEfficiencyCurve, singleOf(DefaultDriveEfficiencyText), 0, 1, 1000);
     for (int k = 0; k < FlowPointCount; ++k) {
         const float damper = singleOf(DefaultDamperCurveTexts[k]);
-        entry(21 + k, damper, 0, 1, 1000); // outlet damper
-        entry(31 + k, singleOf(DefaultInletVaneCurveTexts[k]), 0, 1, 1000); // inlet vane
-        entry(41 + k, damper, 0, 1, 1000); // throttling valve
-        entry(51 + k, 1, 0, 1, 1000); // custom curve 1
-        entry(61 + k, 1, 0, 1, 1000); // custom curve 2
+        entry(tags::curveValue(0, k), damper, 0, 1, 1000); // outlet damper
+        entry(tags::curveValue(1, k), singleOf(DefaultInletVaneCurveTexts[k]), 0, 1, 1000); // inlet vane
+        entry(tags::curveValue(2, k), damper, 0, 1, 1000); // throttling valve
+        entry(tags::curveValue(3, k), 1, 0, 1, 1000); // custom curve 1
+        entry(tags::curveValue(4, k), 1, 0, 1, 1000); // custom curve 2
     }
-    entry(71, 0, 0, 1, 1, List); // custom curve 1 switched on
-    entry(72, 0, 0, 1, 1, List); // custom curve 2 switched on
+    entry(tags::CustomCurve1On, 0, 0, 1, 1, List);
+    entry(tags::CustomCurve2On, 0, 0, 1, 1, List);
     return list;
 }
 
@@ -188,19 +189,19 @@ std::optional<BoundControl> boundControlForList(int listNumber)
 {
     static const QString estimation = QStringLiteral("TFANFORM");
     static const QString setup = QStringLiteral("TMULTIP");
-    if (listNumber >= 1 && listNumber <= 19)
+    if (listNumber >= tags::HoursPerDay && listNumber <= tags::LastProjectInput)
         return BoundControl {estimation, QStringLiteral("A1%1").arg(listNumber, 2, 10, QChar(u'0'))};
-    if (listNumber == 20)
+    if (listNumber == tags::DriveEfficiencyCurve)
         return BoundControl {setup, QStringLiteral("VFDE100")};
-    if (listNumber >= 21 && listNumber <= 70) {
+    if (listNumber >= tags::FirstCurveValue && listNumber <= tags::LastCurveValue) {
         static const char *const curves[] = {"DE", "IVE", "VAE", "C1E", "C2E"};
-        const int curve = (listNumber - 21) / 10;
-        const int percent = 100 - 10 * ((listNumber - 21) % 10);
+        const int curve = (listNumber - tags::FirstCurveValue) / FlowPointCount;
+        const int percent = 100 - 10 * ((listNumber - tags::FirstCurveValue) % FlowPointCount);
         return BoundControl {setup, QString::fromLatin1(curves[curve]) + QString::number(percent)};
     }
-    if (listNumber == 71)
+    if (listNumber == tags::CustomCurve1On)
         return BoundControl {setup, QStringLiteral("CST01")};
-    if (listNumber == 72)
+    if (listNumber == tags::CustomCurve2On)
         return BoundControl {setup, QStringLiteral("CST02")};
     return std::nullopt;
 }

@@ -2,6 +2,7 @@
 
 #include "core/estimation/system_curve.h"
 #include "core/numbers/number_format.h"
+#include "core/parameters/parameter_tags.h"
 #include "core/setup/setup_persistence.h"
 #include "core/storage/settings_store.h"
 
@@ -11,9 +12,6 @@ namespace {
 
 // Files up to this size are read at once.
 constexpr qint64 SmallFileLimit = 1024 * 1024;
-
-// The parameter of the duty percentage at 100 % flow; the nine lower flows follow it.
-constexpr int FirstDutyTag = 10;
 
 QString displayText(const ParameterTable &table, int tag)
 {
@@ -60,14 +58,14 @@ InputTexts projectInputTexts(const ParameterTable &table, double staticHeadPerce
     auto text = [&table](int tag) {
         return displayText(table, tag);
     };
-    return {text(1),
-            text(2),
-            text(3),
-            text(4),
-            text(5),
-            text(6),
-            text(8),
-            text(9),
+    return {text(tags::HoursPerDay),
+            text(tags::DaysPerWeek),
+            text(tags::WeeksPerYear),
+            text(tags::EnergyPrice),
+            text(tags::MotorPower),
+            text(tags::MotorEfficiency),
+            text(tags::Incentive),
+            text(tags::DriveCost),
             FormatNumber(staticHeadRecord().decimals(), staticHeadPercent),
             FormatNumber(minimumSpeedRecord().decimals(), minimumSpeedPercent)};
 }
@@ -76,7 +74,7 @@ DutyStrings projectDutyStrings(const ParameterTable &table)
 {
     std::array<QString, FlowPointCount> texts;
     for (int point = 0; point < FlowPointCount; ++point)
-        texts[point] = displayText(table, FirstDutyTag + point);
+        texts[point] = displayText(table, tags::dutyPercent(point));
     return dutyStringsFromTexts(texts);
 }
 

@@ -5,6 +5,7 @@
 // file holds besides the parameter values, and the names of its parts.
 
 #include "core/measured/measured_source.h"
+#include "core/parameters/parameter_tags.h"
 #include "core/sensitivity/sensitivity_ranges.h"
 
 #include <QString>
@@ -20,7 +21,7 @@ inline constexpr int InfoLineLength = 60;
 // Parameters 1 to 19 are the estimation window's inputs (hours, price, motor, drive, incentive and
 // the ten duty-cycle percentages): a new project starts them from their defaults, and a project
 // file must have a line for each.
-inline constexpr int ProjectInputCount = 19;
+inline constexpr int ProjectInputCount = tags::LastProjectInput;
 
 // The object names of the twelve texts, in file order: ten fields of the estimation window, then
 // the two custom control titles.

@@ -4,6 +4,7 @@
 #include "core/numbers/locale_parse.h"
 #include "core/numbers/number_format.h"
 #include "core/project/ansi_text.h"
+#include "core/setup/settings_keys.h"
 #include "core/storage/settings_store.h"
 
 #include <QCoreApplication>
@@ -731,9 +732,9 @@ std::optional<SettingsProblem> applyProjectFile(const ProjectReadResult &read, P
     if (!store)
         return std::nullopt;
     SettingsSession session(*store);
-    writeFlag(*store, QStringLiteral("PROGRAM"), QStringLiteral("PS"), setup.powerInKw);
-    store->setValue(QStringLiteral("PROGRAM"), QStringLiteral("CS"), QString::number(setup.currencyMode));
-    store->setValue(QStringLiteral("PROGRAM"), QStringLiteral("CC"), setup.customCurrencyCode);
+    writeFlag(*store, keys::Program, keys::PowerInKw, setup.powerInKw);
+    store->setValue(keys::Program, keys::CurrencyMode, QString::number(setup.currencyMode));
+    store->setValue(keys::Program, keys::CustomCurrency, setup.customCurrencyCode);
     return session.close();
 }
 

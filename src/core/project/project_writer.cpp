@@ -80,7 +80,7 @@ EncodedProjectFile encodeProjectFile(const ProjectDocument &document, const Para
         if (lossy)
             file.lossyFields << QLatin1String(ProjectTextFields[text]);
     }
-    // A project without a system curve is written exactly as before the section existed.
+    // A project without a system curve has no section for it.
     if (document.staticHeadPercent != 0 || document.minimumSpeedPercent != 0) {
         const QStringList systemCurve {
             QLatin1String(SystemCurveHeader), QString(),

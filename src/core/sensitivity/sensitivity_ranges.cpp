@@ -3,6 +3,7 @@
 #include "core/numbers/locale_parse.h"
 #include "core/numbers/number_format.h"
 #include "core/parameters/parameter_table.h"
+#include "core/setup/settings_keys.h"
 #include "core/setup/setup_persistence.h"
 
 #include <algorithm>
@@ -11,8 +12,6 @@
 namespace wattmark {
 
 namespace {
-
-const QString Section = QStringLiteral("SENSITIVITY");
 
 constexpr std::array<const char *, SensitivityInputCount> Ids {
     "energy_price", "hours", "duty_cycle", "static_head", "motor_efficiency", "drive_efficiency", "drive_cost"};
@@ -152,7 +151,7 @@ SensitivityRanges readSensitivityRanges(SettingsStore &store)
         const SensitivitySpanLimits limits = sensitivitySpanLimits(input);
         ranges.span(input)
             = clampedSpan(input,
-                          readStoredNumber(store, Section, QLatin1String(FileKeys[indexOf(input)]),
+                          readStoredNumber(store, keys::Sensitivity, QLatin1String(FileKeys[indexOf(input)]),
                                            spanText(input, defaults.span(input)), limits.minimum, limits.maximum));
     }
     static_cast<void>(session.close());
@@ -165,7 +164,7 @@ SensitivityRanges peekSensitivityRanges(const SettingsStore &store)
 {
     SensitivityRanges ranges;
     for (SensitivityInput input : AllSensitivityInputs) {
-        const auto text = store.value(Section, QLatin1String(FileKeys[indexOf(input)]));
+        const auto text = store.value(keys::Sensitivity, QLatin1String(FileKeys[indexOf(input)]));
         if (!text)
             continue;
         const ParsedNumber<double> value = parsePlainNumber(*text);
@@ -180,7 +179,7 @@ std::optional<SettingsProblem> writeSensitivityRanges(SettingsStore &store, cons
 {
     SettingsSession session(store);
     for (SensitivityInput input : AllSensitivityInputs)
-        store.setValue(Section, QLatin1String(FileKeys[indexOf(input)]), spanText(input, ranges.span(input)));
+        store.setValue(keys::Sensitivity, QLatin1String(FileKeys[indexOf(input)]), spanText(input, ranges.span(input)));
     return session.close();
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/numbers/locale_parse.h"
 #include "core/numbers/number_format.h"
+#include "core/setup/settings_keys.h"
 #include "core/setup/setup_persistence.h"
 
 #include <cmath>
@@ -10,11 +11,8 @@ namespace wattmark {
 
 namespace {
 
-const QString Section = QStringLiteral("VALUE");
-const QString SourceName = QStringLiteral("CO2SOURCE");
-
-constexpr std::array<const char *, EnergyValueFieldCount> StoreNames {"CO2FACTOR", "LIFEYEARS", "DISCOUNT",
-                                                                      "ESCALATION"};
+constexpr std::array<QLatin1StringView, EnergyValueFieldCount> StoreNames {keys::EmissionFactor, keys::ServiceYears,
+                                                                           keys::DiscountRate, keys::Escalation};
 
 double fieldValue(const EnergyValueSettings &settings, EnergyValueField field)
 {
@@ -149,13 +147,13 @@ EnergyValueSettings readEnergyValueSettings(SettingsStore &store, Language langu
     EnergyValueSettings settings = defaults;
     SettingsSession session(store);
     for (EnergyValueField field : AllFields) {
-        const QString name = QLatin1String(StoreNames[static_cast<int>(field)]);
+        const QString name = StoreNames[static_cast<int>(field)];
         const EnergyValueRange range = energyValueRange(field);
         setFieldValue(settings, field,
-                      readStoredNumber(store, Section, name, storedText(field, fieldValue(defaults, field)),
+                      readStoredNumber(store, keys::EnergyValue, name, storedText(field, fieldValue(defaults, field)),
                                        range.minimum, range.maximum));
     }
-    if (const auto source = store.value(Section, SourceName))
+    if (const auto source = store.value(keys::EnergyValue, keys::EmissionSource))
         settings.emissionSource = source->left(EmissionSourceKept);
     static_cast<void>(session.close());
     // After the first start the store holds every value, for the user to find and change.
@@ -167,10 +165,9 @@ EnergyValueSettings peekEnergyValueSettings(const SettingsStore &store, Language
 {
     EnergyValueSettings settings = defaultEnergyValueSettings(language);
     for (EnergyValueField field : AllFields)
-        if (const auto value
-            = storedValue(store.value(Section, QLatin1String(StoreNames[static_cast<int>(field)])), field))
+        if (const auto value = storedValue(store.value(keys::EnergyValue, StoreNames[static_cast<int>(field)]), field))
             setFieldValue(settings, field, *value);
-    if (const auto source = store.value(Section, SourceName))
+    if (const auto source = store.value(keys::EnergyValue, keys::EmissionSource))
         settings.emissionSource = source->left(EmissionSourceKept);
     return settings;
 }
@@ -179,9 +176,9 @@ std::optional<SettingsProblem> writeEnergyValueSettings(SettingsStore &store, co
 {
     SettingsSession session(store);
     for (EnergyValueField field : AllFields)
-        store.setValue(Section, QLatin1String(StoreNames[static_cast<int>(field)]),
+        store.setValue(keys::EnergyValue, StoreNames[static_cast<int>(field)],
                        storedText(field, fieldValue(settings, field)));
-    store.setValue(Section, SourceName, settings.emissionSource);
+    store.setValue(keys::EnergyValue, keys::EmissionSource, settings.emissionSource);
     return session.close();
 }
 

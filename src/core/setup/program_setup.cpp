@@ -3,6 +3,7 @@
 #include "core/numbers/locale_parse.h"
 #include "core/numbers/number_format.h"
 #include "core/parameters/parameter_table.h"
+#include "core/parameters/parameter_tags.h"
 
 #include <QCoreApplication>
 
@@ -13,7 +14,9 @@ namespace {
 constexpr std::array<const char *, CurveCount> CurvePrefixes {"VFDE", "DE", "IVE", "VAE", "C1E", "C2E"};
 
 // Tag of each curve's 100 % value; the other points follow one by one.
-constexpr std::array<int, CurveCount> FirstTags {20, 21, 31, 41, 51, 61};
+constexpr std::array<int, CurveCount> FirstTags {tags::DriveEfficiencyCurve, tags::curveValue(0, 0),
+                                                 tags::curveValue(1, 0),     tags::curveValue(2, 0),
+                                                 tags::curveValue(3, 0),     tags::curveValue(4, 0)};
 
 } // namespace
 

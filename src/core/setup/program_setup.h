@@ -9,6 +9,8 @@
 // parameter table (setup_persistence.h).
 
 #include "core/parameters/parameter_table.h"
+
+#include "core/parameters/parameter_tags.h"
 #include "core/sensitivity/sensitivity_ranges.h"
 #include "core/setup/energy_value_settings.h"
 #include "core/setup/paper_size.h"
@@ -48,7 +50,7 @@ double curveDefault(Curve curve, int flowIndex);
 int curveTag(Curve curve, int flowIndex);
 
 // Tags of the two custom selections (lists "Disabled", "Enabled").
-inline constexpr std::array<int, 2> CustomSelectionTags {71, 72};
+inline constexpr std::array<int, 2> CustomSelectionTags {tags::CustomCurve1On, tags::CustomCurve2On};
 
 // Text widths the setup keeps.
 inline constexpr int CustomTitleKept = 30;

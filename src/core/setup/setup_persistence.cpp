@@ -3,6 +3,7 @@
 #include "core/numbers/locale_parse.h"
 #include "core/numbers/number_format.h"
 #include "core/parameters/parameter_table.h"
+#include "core/setup/settings_keys.h"
 
 #include <cmath>
 
@@ -10,29 +11,22 @@ namespace wattmark {
 
 namespace {
 
-const QString Eff = QStringLiteral("EFF");
-const QString Program = QStringLiteral("PROGRAM");
-const QString CustomReport = QStringLiteral("CUSTOMREP");
-const QString User = QStringLiteral("USER");
-// The report's sensitivity page is switched in the section of the sensitivity's spans.
-const QString Sensitivity = QStringLiteral("SENSITIVITY");
-const QString SensitivityReport = QStringLiteral("REPORT");
+constexpr std::array<QLatin1StringView, 3> MethodFlagNames {keys::DamperFlag, keys::InletVaneFlag, keys::ValveFlag};
 
-constexpr std::array<const char *, 3> MethodFlagNames {"DAMPER", "INLETVANE", "VALVE"};
-
-QString customName(int custom, const char *suffix)
+// CUSTOM1, CUSTOM2 (the switches) and CUSTOM1TITLE, CUSTOM2TITLE.
+QString customName(int custom, QLatin1StringView suffix = {})
 {
-    return QStringLiteral("CUSTOM%1%2").arg(custom + 1).arg(QLatin1String(suffix));
+    return keys::CustomCurvePrefix + QString::number(custom + 1) + suffix;
 }
 
 QString optionName(int option)
 {
-    return QStringLiteral("L%1").arg(option + 1);
+    return keys::ReportOptionPrefix + QString::number(option + 1);
 }
 
 QString closingLineName(int line)
 {
-    return QStringLiteral("CL%1").arg(line + 1);
+    return keys::ClosingLinePrefix + QString::number(line + 1);
 }
 
 // Memo lines are kept with "\n" and stored joined by CR LF; any of CR LF, CR or LF breaks a
@@ -68,66 +62,65 @@ void readCurves(SettingsStore &store, ProgramSetup &setup)
     for (Curve curve : AllCurves)
         for (int point = 0; point < FlowPointCount; ++point)
             setup.curves[static_cast<int>(curve)][point]
-                = readStoredNumber(store, Eff, curveValueName(curve, point), curveDefaultText(curve, point),
+                = readStoredNumber(store, keys::Curves, curveValueName(curve, point), curveDefaultText(curve, point),
                                    CurveValueMinimum, CurveValueMaximum);
 }
 
 // DAMPER, INLETVANE and VALVE are read like the other flags, but nothing acts on them.
 void readMethodFlags(const SettingsStore &store)
 {
-    for (const char *name : MethodFlagNames)
-        static_cast<void>(readFlag(store, Eff, QLatin1String(name), true));
+    for (QLatin1StringView name : MethodFlagNames)
+        static_cast<void>(readFlag(store, keys::Curves, name, true));
 }
 
 void readLogoAndClosingLines(const SettingsStore &store, ProgramSetup &setup, SetupForm &form)
 {
-    setup.logoFileName = readText(store, CustomReport, QStringLiteral("LOGOFN"));
+    setup.logoFileName = readText(store, keys::CustomReport, keys::LogoFile);
     form.logoFileName = setup.logoFileName;
     for (int line = 0; line < 2; ++line) {
-        form.closingLines[line] = readText(store, CustomReport, closingLineName(line));
+        form.closingLines[line] = readText(store, keys::CustomReport, closingLineName(line));
         setup.closingLines[line] = form.closingLines[line].left(ClosingLineKept);
     }
 }
 
 void readPaperSize(const SettingsStore &store, ProgramSetup &setup, SetupForm &form)
 {
-    setup.paperSize
-        = paperSizeFromName(readText(store, CustomReport, QStringLiteral("PAPER"))).value_or(defaultPaperSize());
+    setup.paperSize = paperSizeFromName(readText(store, keys::CustomReport, keys::Paper)).value_or(defaultPaperSize());
     form.paperSize = setup.paperSize;
 }
 
 void readReportOptions(const SettingsStore &store, ProgramSetup &setup)
 {
     for (int option = 0; option < ReportOptionCount; ++option)
-        setup.reportOptions[option] = readFlag(store, Program, optionName(option), DefaultReportOptions[option]);
-    setup.sensitivityReport = readFlag(store, Sensitivity, SensitivityReport, true);
+        setup.reportOptions[option] = readFlag(store, keys::Program, optionName(option), DefaultReportOptions[option]);
+    setup.sensitivityReport = readFlag(store, keys::Sensitivity, keys::SensitivityReport, true);
 }
 
 void readMemosFromOpenStore(const SettingsStore &store, SetupForm &form)
 {
-    form.preparedBy = memoFromStore(readText(store, User, QStringLiteral("PREP")));
-    form.companyInfo = memoFromStore(readText(store, User, QStringLiteral("CPINFO")));
+    form.preparedBy = memoFromStore(readText(store, keys::User, keys::PreparedBy));
+    form.companyInfo = memoFromStore(readText(store, keys::User, keys::CompanyInfo));
 }
 
 // PS, CC and CS: the power unit, the custom currency code and the currency mode. A mode outside
 // 0..3 is written back as "0"; one that is not a number at all selects the euro as well.
 void readUnitsAndCurrency(SettingsStore &store, ProgramSetup &setup, SetupForm &form)
 {
-    form.kwChecked = readFlag(store, Program, QStringLiteral("PS"), true);
+    form.kwChecked = readFlag(store, keys::Program, keys::PowerInKw, true);
     setup.powerInKw = form.kwChecked;
 
     setup.customCurrencyCode
-        = readText(store, Program, QStringLiteral("CC"), QStringLiteral("-")).left(CustomCurrencyKept);
+        = readText(store, keys::Program, keys::CustomCurrency, QStringLiteral("-")).left(CustomCurrencyKept);
     form.customCurrency = setup.customCurrencyCode;
 
     int mode = 0;
-    if (const auto stored = store.value(Program, QStringLiteral("CS"))) {
+    if (const auto stored = store.value(keys::Program, keys::CurrencyMode)) {
         bool isInteger = false;
         const int storedMode = stored->trimmed().toInt(&isInteger, 10);
         if (isInteger && storedMode >= 0 && storedMode < CurrencyModeCount)
             mode = storedMode;
         else if (isInteger)
-            store.setValue(Program, QStringLiteral("CS"), QStringLiteral("0"));
+            store.setValue(keys::Program, keys::CurrencyMode, QStringLiteral("0"));
     }
     form.checkCurrency(mode);
     setup.setCurrency(mode, setup.customCurrencyCode);
@@ -155,12 +148,13 @@ std::optional<SettingsProblem> loadSetupAtStartup(SettingsStore &store, ProgramS
 
     readMethodFlags(store);
     for (int custom = 0; custom < 2; ++custom) {
-        setup.customSelected[custom] = readFlag(store, Eff, customName(custom, ""), false);
+        setup.customSelected[custom] = readFlag(store, keys::Curves, customName(custom), false);
         form.customSelected[custom] = setup.customSelected[custom];
     }
     for (int custom = 0; custom < 2; ++custom) {
-        setup.customTitles[custom]
-            = readText(store, Eff, customName(custom, "TITLE"), defaultCustomTitle(custom)).left(CustomTitleKept);
+        setup.customTitles[custom] = readText(store, keys::Curves, customName(custom, keys::CustomCurveTitleSuffix),
+                                              defaultCustomTitle(custom))
+                                         .left(CustomTitleKept);
         form.customTitles[custom] = setup.customTitles[custom];
     }
     readLogoAndClosingLines(store, setup, form);
@@ -185,7 +179,7 @@ std::optional<SettingsProblem> loadSetupForOpenProject(SettingsStore &store, Pro
     readCurves(store, setup);
     readMethodFlags(store);
     for (int custom = 0; custom < 2; ++custom)
-        static_cast<void>(readFlag(store, Eff, customName(custom, ""), false));
+        static_cast<void>(readFlag(store, keys::Curves, customName(custom), false));
     takeCurvesFromParameters(setup, parameters);
     form.customSelected = setup.customSelected;
     readLogoAndClosingLines(store, setup, form);
@@ -203,46 +197,46 @@ std::optional<SettingsProblem> saveSetup(SettingsStore &store, ProgramSetup &set
     for (Curve curve : AllCurves) {
         for (int point = 0; point < FlowPointCount; ++point) {
             const QString &text = form.curveText(curve, point);
-            store.setValue(Eff, curveValueName(curve, point), storedCurveText(text));
+            store.setValue(keys::Curves, curveValueName(curve, point), storedCurveText(text));
             setup.curves[static_cast<int>(curve)][point] = parseLocaleNumber(text).value;
         }
     }
     for (int custom = 0; custom < 2; ++custom) {
-        store.setValue(Eff, customName(custom, "TITLE"), form.customTitles[custom]);
+        store.setValue(keys::Curves, customName(custom, keys::CustomCurveTitleSuffix), form.customTitles[custom]);
         setup.customTitles[custom] = form.customTitles[custom].left(CustomTitleKept);
     }
     for (int method = 0; method < 3; ++method)
-        writeFlag(store, Eff, QLatin1String(MethodFlagNames[method]), form.methodSelected[method]);
+        writeFlag(store, keys::Curves, MethodFlagNames[method], form.methodSelected[method]);
     for (int custom = 0; custom < 2; ++custom) {
-        writeFlag(store, Eff, customName(custom, ""), form.customSelected[custom]);
+        writeFlag(store, keys::Curves, customName(custom), form.customSelected[custom]);
         setup.customSelected[custom] = form.customSelected[custom];
     }
     for (int option = 0; option < ReportOptionCount; ++option)
-        writeFlag(store, Program, optionName(option), form.reportOptions[option]);
-    writeFlag(store, Sensitivity, SensitivityReport, form.sensitivityReport);
+        writeFlag(store, keys::Program, optionName(option), form.reportOptions[option]);
+    writeFlag(store, keys::Sensitivity, keys::SensitivityReport, form.sensitivityReport);
 
-    writeFlag(store, Program, QStringLiteral("PS"), form.kwChecked);
+    writeFlag(store, keys::Program, keys::PowerInKw, form.kwChecked);
     setup.powerInKw = form.kwChecked;
 
     const int mode = form.checkedCurrencyMode();
-    store.setValue(Program, QStringLiteral("CS"), QString::number(mode));
+    store.setValue(keys::Program, keys::CurrencyMode, QString::number(mode));
     if (mode == 3)
         setup.customCurrencyCode = form.customCurrency.left(CustomCurrencyKept);
     setup.setCurrency(mode, form.customCurrency);
-    store.setValue(Program, QStringLiteral("CC"), form.customCurrency);
+    store.setValue(keys::Program, keys::CustomCurrency, form.customCurrency);
 
     setup.reportOptions = form.reportOptions;
     setup.sensitivityReport = form.sensitivityReport;
-    store.setValue(CustomReport, QStringLiteral("LOGOFN"), form.logoFileName);
+    store.setValue(keys::CustomReport, keys::LogoFile, form.logoFileName);
     setup.logoFileName = form.logoFileName;
-    store.setValue(CustomReport, QStringLiteral("PAPER"), paperSizeName(form.paperSize));
+    store.setValue(keys::CustomReport, keys::Paper, paperSizeName(form.paperSize));
     setup.paperSize = form.paperSize;
     for (int line = 0; line < 2; ++line) {
-        store.setValue(CustomReport, closingLineName(line), form.closingLines[line]);
+        store.setValue(keys::CustomReport, closingLineName(line), form.closingLines[line]);
         setup.closingLines[line] = form.closingLines[line].left(ClosingLineKept);
     }
-    store.setValue(User, QStringLiteral("PREP"), memoToStore(form.preparedBy));
-    store.setValue(User, QStringLiteral("CPINFO"), memoToStore(form.companyInfo));
+    store.setValue(keys::User, keys::PreparedBy, memoToStore(form.preparedBy));
+    store.setValue(keys::User, keys::CompanyInfo, memoToStore(form.companyInfo));
     const auto problem = session.close();
 
     for (int custom = 0; custom < 2; ++custom) {

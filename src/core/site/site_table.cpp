@@ -1,5 +1,6 @@
 #include "core/site/site_table.h"
 
+#include "core/pipeline/batch_threads.h"
 #include "core/project/reader_message_log.h"
 
 #include <QCoreApplication>
@@ -12,7 +13,6 @@
 #include <cmath>
 #include <limits>
 #include <map>
-#include <thread>
 
 namespace wattmark {
 
@@ -211,14 +211,7 @@ std::vector<SiteRow> estimateSite(const QStringList &files, const ProgramSetup &
         for (qsizetype index = next++; index < files.size(); index = next++)
             rows[static_cast<std::size_t>(index)] = estimateSiteRow(estimator, files[index]);
     };
-    // A few files are not worth starting threads for.
-    const unsigned helpers = files.size() < 32 ? 0 : std::clamp(std::thread::hardware_concurrency(), 1u, 8u) - 1;
-    std::vector<std::thread> threads;
-    for (unsigned helper = 0; helper < helpers; ++helper)
-        threads.emplace_back(work);
-    work();
-    for (std::thread &thread : threads)
-        thread.join();
+    runOnBatchThreads(files.size(), work);
     return rows;
 }
 

@@ -1,7 +1,7 @@
 #include "core/site/site_xlsx.h"
 
 #include "core/estimation/results_ranking.h"
-#include "core/numbers/c_numeric_locale.h"
+#include "core/platform/c_numeric_locale.h"
 #include "core/site/site_csv.h"
 #include "core/site/site_texts.h"
 #include "core/storage/file_write.h"

@@ -1,8 +1,5 @@
 #include "core/state/language.h"
 
-#include "core/storage/registry_settings_store.h"
-#include "core/storage/settings_store.h"
-
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QStandardPaths>
@@ -28,16 +25,6 @@ QString settingsKeyPath(Language language)
 QString settingsFilePath(Language language)
 {
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + u'/' + settingsKeyPath(language);
-}
-
-std::unique_ptr<SettingsStore> userSettingsStore(Language language)
-{
-#ifdef Q_OS_WIN
-    return std::make_unique<RegistrySettingsStore>(QStringLiteral("SOFTWARE\\")
-                                                   + QString(settingsKeyPath(language)).replace(u'/', u'\\'));
-#else
-    return std::make_unique<IniSettingsStore>(settingsFilePath(language));
-#endif
 }
 
 bool installTranslations(QCoreApplication &application, Language language)

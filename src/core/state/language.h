@@ -4,14 +4,11 @@
 
 #include <QString>
 
-#include <memory>
 #include <optional>
 
 class QCoreApplication;
 
 namespace wattmark {
-
-class SettingsStore;
 
 enum class Language { English = 1, German = 2 };
 
@@ -24,9 +21,6 @@ std::optional<Language> languageFromName(const QString &name);
 QString settingsKeyPath(Language language);
 // The settings file: the key path under the user's configuration folder.
 QString settingsFilePath(Language language);
-// The user's settings store of the language: on Windows the registry key of the key path under
-// HKEY_CURRENT_USER\SOFTWARE, elsewhere the settings file.
-std::unique_ptr<SettingsStore> userSettingsStore(Language language);
 
 // Installs the program's own German texts and Qt's (standard dialogs, command-line help) for
 // German; English needs nothing, it is the source text. Returns false when the program's table

@@ -1,16 +1,13 @@
 #include "core/state/private_folder.h"
 
+#include "core/platform/user_folders.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <cerrno>
-
-#ifdef Q_OS_UNIX
-#include <unistd.h>
-#endif
 
 namespace wattmark {
 
@@ -32,24 +29,11 @@ bool ownFolder(const QString &folder)
     }
     if (info.isSymLink() || !info.isDir())
         return false;
-#ifdef Q_OS_UNIX
-    if (info.ownerId() != ::geteuid())
+    if (!belongsToUser(info))
         return false;
-#endif
     if (info.permissions() & GroupAndOthers)
         return QFile::setPermissions(folder, OwnerOnly);
     return true;
-}
-
-// The user's runtime folder. Windows has none; there the user's own temporary folder (%TEMP%,
-// in the user's profile) is not shared with other users.
-QString userRuntimeFolder()
-{
-#ifdef Q_OS_WIN
-    return QStandardPaths::writableLocation(QStandardPaths::TempLocation);
-#else
-    return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-#endif
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "core/state/recent_files.h"
 
+#include "core/setup/settings_keys.h"
+
 #include <QFileInfo>
 
 namespace wattmark {
@@ -11,7 +13,7 @@ std::optional<SettingsProblem> AddRecentFile(RecentFileList &files, const QStrin
         files[entry] = files[entry - 1];
     files[0] = name;
     for (int entry = 0; entry < RecentFileCount; ++entry)
-        store.setValue(QStringLiteral("FHIS"), QStringLiteral("H%1").arg(entry + 1), files[entry]);
+        store.setValue(keys::RecentFiles, keys::RecentFilePrefix + QString::number(entry + 1), files[entry]);
     return session.close();
 }
 

@@ -1,17 +1,18 @@
 #include "core/state/startup_settings.h"
 
+#include "core/setup/settings_keys.h"
+
 namespace wattmark {
 
 std::optional<SettingsProblem> readStartupSettings(SettingsStore &store, ProgramState &state)
 {
-    const QString prg = QStringLiteral("PRG");
     SettingsSession session(store);
-    state.showIntroPanel = readFlag(store, prg, QStringLiteral("RS"), true);
-    store.setValue(prg, QStringLiteral("PROGRAMPATH"), state.programFolder);
-    store.setValue(prg, QStringLiteral("PROGRAMVERSION"), ProgramVersion);
+    state.showIntroPanel = readFlag(store, keys::Start, keys::ShowIntroduction, true);
+    store.setValue(keys::Start, keys::ProgramPath, state.programFolder);
+    store.setValue(keys::Start, keys::ProgramVersion, ProgramVersion);
     for (int i = 0; i < RecentFileCount; ++i)
-        state.recentFiles[i] = readText(store, QStringLiteral("FHIS"), QStringLiteral("H%1").arg(i + 1));
-    state.showWelcomeAtStart = readFlag(store, QStringLiteral("PROGRAM"), QStringLiteral("L6"), true);
+        state.recentFiles[i] = readText(store, keys::RecentFiles, keys::RecentFilePrefix + QString::number(i + 1));
+    state.showWelcomeAtStart = readFlag(store, keys::Program, keys::ShowWelcome, true);
     return session.close();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The settings store: sections of named text values that outlive the program run. On Windows
-// the registry key of the program's language holds them (registry_settings_store.h); on Linux an
+// the registry key of the program's language holds them (registry_settings_store_windows.h); on Linux an
 // INI file under the user's configuration folder does, one INI group per section.
 //
 // Openings nest: the store is read on the outermost open() and written on the outermost close(),

@@ -40,18 +40,6 @@ void paintPlot(QPainter &painter, const QRectF &rect, const Plot &plot, const Ch
                            [&](const QSizeF &size) { paintPlotAtOrigin(painter, plot, view, size, medium); });
 }
 
-QImage imageOf(const QSize &size, qreal devicePixelRatio)
-{
-    if (size.isEmpty() || !(devicePixelRatio > 0))
-        return {};
-    QImage image(size * devicePixelRatio, QImage::Format_ARGB32_Premultiplied);
-    if (image.isNull())
-        return image;
-    image.setDevicePixelRatio(devicePixelRatio);
-    image.fill(Qt::white);
-    return image;
-}
-
 } // namespace
 
 QColor seriesColor(int slot)
@@ -91,22 +79,15 @@ void paintChartKindMiniature(QPainter &painter, const QRectF &rect, ChartKind ki
 
 QImage chartImage(const ChartModel &model, const ChartView &view, const QSize &size, qreal devicePixelRatio)
 {
-    QImage image = imageOf(size, devicePixelRatio);
-    if (image.isNull())
-        return image;
-    QPainter painter(&image);
-    paintChart(painter, QRectF(QPointF(0, 0), QSizeF(size)), model, view);
-    return image;
+    return paintedChartImage(size, devicePixelRatio,
+                             [&](QPainter &painter, const QRectF &whole) { paintChart(painter, whole, model, view); });
 }
 
 QImage chartKindMiniature(ChartKind kind, const QSize &size, qreal devicePixelRatio)
 {
-    QImage image = imageOf(size, devicePixelRatio);
-    if (image.isNull())
-        return image;
-    QPainter painter(&image);
-    paintChartKindMiniature(painter, QRectF(QPointF(0, 0), QSizeF(size)), kind);
-    return image;
+    return paintedChartImage(size, devicePixelRatio, [&](QPainter &painter, const QRectF &whole) {
+        paintChartKindMiniature(painter, whole, kind);
+    });
 }
 
 } // namespace wattmark

@@ -62,4 +62,20 @@ void paintInReferencePixels(QPainter &painter, const QRectF &rect, const std::fu
     painter.restore();
 }
 
+QImage paintedChartImage(const QSize &size, qreal devicePixelRatio,
+                         const std::function<void(QPainter &, const QRectF &)> &paint)
+{
+    if (size.isEmpty() || !(devicePixelRatio > 0))
+        return {};
+    QImage image(size * devicePixelRatio, QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull())
+        return image;
+    image.setDevicePixelRatio(devicePixelRatio);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    paint(painter, QRectF(QPointF(0, 0), QSizeF(size)));
+    painter.end();
+    return image;
+}
+
 } // namespace wattmark

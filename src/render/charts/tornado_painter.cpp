@@ -196,16 +196,8 @@ void paintTornado(QPainter &painter, const QRectF &rect, const TornadoModel &mod
 
 QImage tornadoImage(const TornadoModel &model, const QSize &size, qreal devicePixelRatio)
 {
-    if (size.isEmpty() || !(devicePixelRatio > 0))
-        return {};
-    QImage image(size * devicePixelRatio, QImage::Format_ARGB32_Premultiplied);
-    if (image.isNull())
-        return image;
-    image.setDevicePixelRatio(devicePixelRatio);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    paintTornado(painter, QRectF(QPointF(0, 0), QSizeF(size)), model);
-    return image;
+    return paintedChartImage(size, devicePixelRatio,
+                             [&](QPainter &painter, const QRectF &whole) { paintTornado(painter, whole, model); });
 }
 
 } // namespace wattmark

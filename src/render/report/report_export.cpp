@@ -5,6 +5,7 @@
 #include "core/storage/file_write.h"
 #include "render/report/gif_writer.h"
 #include "render/report/html_writer.h"
+#include "render/report/report_page_frame.h"
 #include "render/report/report_painter.h"
 #include "render/report/rtf_writer.h"
 #include "render/report/tiff_writer.h"
@@ -13,10 +14,8 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QImageWriter>
-#include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
-#include <QPdfWriter>
 
 #include <cmath>
 #include <vector>
@@ -26,6 +25,7 @@ namespace wattmark {
 namespace {
 
 constexpr int PdfDotsPerInch = 1200;
+constexpr double PointsPerMillimetre = 72 / 25.4;
 
 QByteArray encodeImage(const QImage &image, const char *format, int quality, QString *error)
 {
@@ -124,12 +124,7 @@ QString reportCreator()
 
 QPageSize reportPageSize(const FilledReport &report)
 {
-    const QSizeF size = report.layout->pageSize;
-    if (size == paperSheetSize(PaperSize::A4))
-        return QPageSize(QPageSize::A4);
-    if (size == paperSheetSize(PaperSize::Letter))
-        return QPageSize(QPageSize::Letter);
-    return QPageSize(size, QPageSize::Millimeter);
+    return reportSheet(report.layout->pageSize);
 }
 
 QImage renderReportPage(const FilledReport &report, int page, int dotsPerInch)
@@ -146,19 +141,27 @@ QImage renderReportPage(const FilledReport &report, int page, int dotsPerInch)
     return image;
 }
 
+namespace {
+
+// The frame the report's pages are drawn through: the template's sheet upright and its margin.
+ReportPageFrame reportPageFrame(const FilledReport &report)
+{
+    ReportPageFrame frame;
+    frame.sheet = reportPageSize(report);
+    frame.orientation = QPageLayout::Portrait;
+    frame.margin = report.layout->margin * PointsPerMillimetre;
+    frame.pdfDotsPerInch = PdfDotsPerInch;
+    frame.title = report.title;
+    frame.creator = reportCreator();
+    return frame;
+}
+
+} // namespace
+
 QByteArray writeReportPdf(const FilledReport &report)
 {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QPdfWriter pdf(&buffer);
-    pdf.setResolution(PdfDotsPerInch);
-    pdf.setPageLayout(QPageLayout(reportPageSize(report), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
-    pdf.setTitle(report.title);
-    pdf.setCreator(reportCreator());
-    if (!paintReport(pdf, report))
-        return {};
-    return bytes;
+    return writeReportPagesPdf(reportPageFrame(report), report.pageCount(),
+                               [&report](QPainter &painter, int page) { paintReportPage(painter, report, page); });
 }
 
 FileOutcome exportReport(const FilledReport &report, ReportFormat format, const QString &path,

@@ -2,9 +2,9 @@
 
 #include "render/charts/chart_painter.h"
 #include "render/charts/tornado_painter.h"
+#include "render/report/report_page_frame.h"
 
 #include <QFontMetricsF>
-#include <QPagedPaintDevice>
 #include <QPainter>
 #include <QSvgRenderer>
 
@@ -18,15 +18,10 @@ constexpr double MillimetresPerInch = 25.4;
 constexpr double FrameLineWidth = 0.25; // millimetres
 const QString PageNumberField = QStringLiteral("[Page#]");
 
-QFont reportFont(const ReportTemplate &layout, const ReportTemplateObject &object, double pointSize)
+// The template object's font at `pointSize`.
+QFont objectFont(const ReportTemplate &layout, const ReportTemplateObject &object, double pointSize)
 {
-    QFont font(layout.fontFamily);
-    font.setPointSizeF(pointSize);
-    font.setBold(object.bold);
-    font.setUnderline(object.underline);
-    font.setStyleHint(QFont::SansSerif);
-    font.setKerning(true);
-    return font;
+    return reportFont(layout.fontFamily, pointSize, object.bold, object.underline);
 }
 
 // The text's size on `device` against its place (both in device pixels).
@@ -44,15 +39,15 @@ double fittedPointSize(const ReportTemplate &layout, const ReportTemplateObject 
                        const QPaintDevice *device, const QSizeF &place)
 {
     double size = object.fontSize;
-    if (text.isEmpty() || fits(reportFont(layout, object, size), device, text, place, object.multiLine))
+    if (text.isEmpty() || fits(objectFont(layout, object, size), device, text, place, object.multiLine))
         return size;
     if (!object.multiLine) {
         // Text width grows in proportion to the size: one estimate, then a few checks.
-        const QFontMetricsF metrics(reportFont(layout, object, size), device);
+        const QFontMetricsF metrics(objectFont(layout, object, size), device);
         size = std::floor(size * place.width() / metrics.horizontalAdvance(text) * 4) / 4;
     }
     while (size > SmallestFittedPointSize
-           && !fits(reportFont(layout, object, size), device, text, place, object.multiLine))
+           && !fits(objectFont(layout, object, size), device, text, place, object.multiLine))
         size -= 0.25;
     return std::max(size, SmallestFittedPointSize);
 }
@@ -127,7 +122,7 @@ std::vector<PlacedReportObject> layoutReportPage(const FilledReport &report, int
                 continue;
             const QSizeF place(layout.place.width() * xScale, layout.place.height() * yScale);
             item.font
-                = reportFont(*report.layout, layout, fittedPointSize(*report.layout, layout, item.text, device, place));
+                = objectFont(*report.layout, layout, fittedPointSize(*report.layout, layout, item.text, device, place));
             // What does not fit even at the smallest size ends in an ellipsis rather than being cut.
             if (!layout.multiLine && !fits(item.font, device, item.text, place, false))
                 item.text = QFontMetricsF(item.font, device).elidedText(item.text, Qt::ElideRight, place.width());
@@ -217,15 +212,8 @@ QImage reportPictureImage(const ReportPicture &picture, const QSize &size)
 
 bool paintReport(QPagedPaintDevice &device, const FilledReport &report)
 {
-    QPainter painter;
-    if (!painter.begin(&device))
-        return false;
-    for (int page = 0; page < report.pageCount(); ++page) {
-        if (page > 0 && !device.newPage())
-            return false;
-        paintReportPage(painter, report, page);
-    }
-    return painter.end();
+    return paintReportPages(device, report.pageCount(),
+                            [&report](QPainter &painter, int page) { paintReportPage(painter, report, page); });
 }
 
 } // namespace wattmark

@@ -2,19 +2,16 @@
 
 #include "core/numbers/number_format.h"
 #include "core/site/site_texts.h"
+#include "core/state/program_state.h"
 #include "core/storage/file_write.h"
+#include "render/report/report_page_frame.h"
 
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QImage>
-#include <QImageReader>
-#include <QPageLayout>
-#include <QPageSize>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPdfWriter>
 
 #include <algorithm>
 #include <cmath>
@@ -22,10 +19,6 @@
 namespace wattmark {
 
 namespace {
-
-constexpr int PdfDotsPerInch = 300;
-constexpr double Margin = 36; // points
-const QString FontFamily = QStringLiteral("Liberation Sans");
 
 // The columns a page of the report has room for.
 constexpr std::array PageColumns {SiteColumn::Project,       SiteColumn::Application,   SiteColumn::MotorPower,
@@ -36,21 +29,17 @@ constexpr std::array PageColumns {SiteColumn::Project,       SiteColumn::Applica
 constexpr std::array<double, PageColumns.size()> ColumnParts {3.8, 1.1, 1.1, 1.3, 1.3, 1.2,
                                                               1.3, 1.1, 1.3, 1.0, 1.1, 1.0};
 
-QSizeF pagePoints(PaperSize paper)
+// The report's paper on its side (the table is wide), with half an inch clear around the page.
+ReportPageFrame siteReportFrame(PaperSize paper)
 {
-    // Landscape: the table is wide.
-    const QSizeF portrait
-        = QPageSize(paper == PaperSize::A4 ? QPageSize::A4 : QPageSize::Letter).size(QPageSize::Point);
-    return portrait.transposed();
-}
-
-// A font `points` high in the page's coordinates (points), whatever the device's resolution.
-QFont font(const QPainter &painter, double points, bool bold = false)
-{
-    QFont result(FontFamily);
-    result.setPointSizeF(points * 72 / painter.device()->logicalDpiY());
-    result.setBold(bold);
-    return result;
+    ReportPageFrame frame;
+    frame.sheet = reportSheet(paper);
+    frame.orientation = QPageLayout::Landscape;
+    frame.margin = 36;
+    frame.pdfDotsPerInch = 300;
+    frame.title = QCoreApplication::translate("TSiteOverview", "Site Overview");
+    frame.creator = ProductTitle;
+    return frame;
 }
 
 constexpr double HeaderHeight = 30;
@@ -63,9 +52,9 @@ QString reasonText(const SiteRow &row)
 }
 
 // The width of the table on the page, in points.
-double tableWidth(const QSizeF &page)
+double tableWidth(const ReportPageFrame &frame)
 {
-    return page.width() - 2 * Margin;
+    return frame.pagePoints().width() - 2 * frame.margin;
 }
 
 // How many rows' height each line of the table takes: one for a project, as many as its wrapped
@@ -80,8 +69,7 @@ public:
         const int dotsPerMeter = qRound(72 / 0.0254); // a pixel is a point
         m_measure.setDotsPerMeterX(dotsPerMeter);
         m_measure.setDotsPerMeterY(dotsPerMeter);
-        m_font = QFont(FontFamily);
-        m_font.setPointSizeF(7 * 72.0 / m_measure.logicalDpiY());
+        m_font = reportPointFont(&m_measure, 7);
     }
 
     int rowsTaken(const SiteRow &row) const
@@ -109,9 +97,10 @@ struct TablePage
     std::size_t end {0};
 };
 
-std::vector<TablePage> tablePages(const std::vector<SiteRow> &rows, const SiteTable &table, const QSizeF &page)
+std::vector<TablePage> tablePages(const std::vector<SiteRow> &rows, const SiteTable &table,
+                                  const ReportPageFrame &frame)
 {
-    const LineHeights heights(tableWidth(page) - 4);
+    const LineHeights heights(tableWidth(frame) - 4);
     std::vector<int> rowsTaken;
     for (const SiteLine &line : table.lines)
         rowsTaken.push_back(heights.rowsTaken(rows[std::size_t(line.row)]));
@@ -145,75 +134,62 @@ std::vector<TablePage> tablePages(const std::vector<SiteRow> &rows, const SiteTa
 
 // The letterhead of every page: the logo, the title, the company texts; returns where the page's
 // content begins.
-double paintHeading(QPainter &painter, const QSizeF &page, int pageIndex, int pageCount, const SiteReportSetup &setup)
+double paintHeading(QPainter &painter, const ReportPageFrame &frame, int pageIndex, int pageCount,
+                    const SiteReportSetup &setup)
 {
-    double left = Margin;
-    if (!setup.logoFile.isEmpty()) {
-        QImageReader reader(setup.logoFile);
-        const QImage logo = reader.read();
-        if (!logo.isNull()) {
-            const QSizeF size = QSizeF(logo.size()).scaled(QSizeF(120, 42), Qt::KeepAspectRatio);
-            painter.drawImage(QRectF(QPointF(Margin, Margin), size), logo);
-            left += size.width() + 12;
-        }
-    }
-    painter.setPen(Qt::black);
-    painter.setFont(font(painter, 16, true));
-    painter.drawText(QRectF(left, Margin, page.width() / 2, 22), Qt::AlignLeft | Qt::AlignVCenter,
-                     QCoreApplication::translate("TSiteOverview", "Site Overview"));
-    painter.setFont(font(painter, 8));
-    painter.drawText(QRectF(left, Margin + 22, page.width() / 2, 20), Qt::AlignLeft | Qt::AlignTop,
-                     painter.fontMetrics().elidedText(setup.title, Qt::ElideMiddle, int(page.width() / 2)));
+    ReportLetterhead letterhead;
+    letterhead.logoFile = setup.logoFile;
+    letterhead.title = frame.title;
+    letterhead.subtitle = setup.title;
     const QString company = setup.companyInfo + (setup.preparedBy.isEmpty() ? QString() : u'\n' + setup.preparedBy);
-    painter.drawText(QRectF(page.width() / 2, Margin, page.width() / 2 - Margin, 48), Qt::AlignRight | Qt::AlignTop,
-                     company.trimmed());
-    painter.drawText(QRectF(Margin, page.height() - Margin, page.width() - 2 * Margin, 14), Qt::AlignRight,
-                     QCoreApplication::translate("TSiteOverview", "Page %1 of %2").arg(pageIndex + 1).arg(pageCount));
-    painter.drawLine(QPointF(Margin, Margin + 52), QPointF(page.width() - Margin, Margin + 52));
-    return Margin + 60;
+    letterhead.company = company.trimmed();
+    letterhead.pageNumber
+        = QCoreApplication::translate("TSiteOverview", "Page %1 of %2").arg(pageIndex + 1).arg(pageCount);
+    return paintLetterhead(painter, frame, letterhead);
 }
 
-void paintTablePage(QPainter &painter, const QSizeF &page, double top, const TablePage &range,
+void paintTablePage(QPainter &painter, const ReportPageFrame &frame, double top, const TablePage &range,
                     const std::vector<SiteRow> &rows, const SiteTable &table, SiteComparison comparison, bool last)
 {
+    const double margin = frame.margin;
     double total = 0;
     for (double part : ColumnParts)
         total += part;
-    const double width = tableWidth(page);
+    const double width = tableWidth(frame);
     std::array<double, PageColumns.size()> x {};
-    double at = Margin;
+    double at = margin;
     for (std::size_t column = 0; column < PageColumns.size(); ++column) {
         x[column] = at;
         at += ColumnParts[column] / total * width;
     }
     const auto cellRect = [&](std::size_t column, double y, double height) {
-        const double right = column + 1 < PageColumns.size() ? x[column + 1] : Margin + width;
+        const double right = column + 1 < PageColumns.size() ? x[column + 1] : margin + width;
         return QRectF(x[column] + 2, y, right - x[column] - 4, height);
     };
     const auto alignment = [](std::size_t column) {
         return (column < 2 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter;
     };
 
-    painter.setFont(font(painter, 7, true));
+    painter.setFont(reportPointFont(painter.device(), 7, true));
     for (std::size_t column = 0; column < PageColumns.size(); ++column)
         painter.drawText(cellRect(column, top, HeaderHeight),
                          (column < 2 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignBottom | Qt::TextWordWrap,
                          siteColumnTitle(PageColumns[column]));
     double y = top + HeaderHeight;
-    painter.drawLine(QPointF(Margin, y), QPointF(Margin + width, y));
+    painter.drawLine(QPointF(margin, y), QPointF(margin + width, y));
 
-    painter.setFont(font(painter, 7));
+    painter.setFont(reportPointFont(painter.device(), 7));
     const LineHeights heights(width - 4);
     for (std::size_t index = range.first; index < range.end; ++index) {
         const SiteLine &line = table.lines[index];
         const SiteRow &row = rows[std::size_t(line.row)];
         const double height = heights.rowsTaken(row) * RowHeight;
         if (index % 2 == 1)
-            painter.fillRect(QRectF(Margin, y, width, height), QColor(242, 242, 242));
+            painter.fillRect(QRectF(margin, y, width, height), QColor(242, 242, 242));
         if (!row.estimated) {
             // Why, in full: across the row and wrapped.
             painter.setPen(Qt::darkGray);
-            painter.drawText(QRectF(Margin + 2, y, width - 4, height),
+            painter.drawText(QRectF(margin + 2, y, width - 4, height),
                              Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, reasonText(row));
             y += height;
             continue;
@@ -236,27 +212,29 @@ void paintTablePage(QPainter &painter, const QSizeF &page, double top, const Tab
     painter.setPen(Qt::black);
     if (!last)
         return;
-    painter.drawLine(QPointF(Margin, y + 2), QPointF(Margin + width, y + 2));
-    painter.setFont(font(painter, 7, true));
+    painter.drawLine(QPointF(margin, y + 2), QPointF(margin + width, y + 2));
+    painter.setFont(reportPointFont(painter.device(), 7, true));
     for (const SiteTotals &totals : table.totals) {
         for (std::size_t column = 0; column < PageColumns.size(); ++column)
             painter.drawText(cellRect(column, y + 4, RowHeight), alignment(column),
                              siteTotalText(totals, PageColumns[column]));
         y += RowHeight;
     }
-    painter.setFont(font(painter, 7));
+    painter.setFont(reportPointFont(painter.device(), 7));
     QString notes = siteComparisonChoiceText(comparison);
     if (const QString mixed = siteMixedCurrencyNote(table); !mixed.isEmpty())
         notes += u'\n' + mixed;
-    painter.drawText(QRectF(Margin, y + 24 - RowHeight, width, 30), Qt::AlignLeft | Qt::AlignTop, notes);
+    painter.drawText(QRectF(margin, y + 24 - RowHeight, width, 30), Qt::AlignLeft | Qt::AlignTop, notes);
 }
 
 // The Pareto chart: the projects' savings as bars, largest first, and their cumulative share of the
 // site's savings as a line against the percent scale on the right.
 // A site of several currencies has a chart for each.
-void paintParetoPage(QPainter &painter, const QSizeF &page, double top, const std::vector<SiteRow> &rows,
+void paintParetoPage(QPainter &painter, const ReportPageFrame &frame, double top, const std::vector<SiteRow> &rows,
                      const SiteTable &table, SiteComparison comparison, const SiteTotals &totals)
 {
+    const QSizeF page = frame.pagePoints();
+    const double margin = frame.margin;
     std::vector<std::pair<QString, double>> bars;
     for (const SiteLine &line : table.lines) {
         const SiteRow &row = rows[std::size_t(line.row)];
@@ -267,14 +245,14 @@ void paintParetoPage(QPainter &painter, const QSizeF &page, double top, const st
     }
     std::stable_sort(bars.begin(), bars.end(), [](const auto &a, const auto &b) { return a.second > b.second; });
 
-    painter.setFont(font(painter, 11, true));
+    painter.setFont(reportPointFont(painter.device(), 11, true));
     painter.drawText(
-        QRectF(Margin, top, page.width() - 2 * Margin, 18), Qt::AlignLeft,
+        QRectF(margin, top, page.width() - 2 * margin, 18), Qt::AlignLeft,
         table.mixedCurrencies()
             ? QCoreApplication::translate("TSiteOverview", "Annual savings in %1 by project (Pareto chart)")
                   .arg(totals.currency)
             : QCoreApplication::translate("TSiteOverview", "Annual savings by project (Pareto chart)"));
-    const QRectF plot(Margin + 60, top + 30, page.width() - 2 * Margin - 110, page.height() - top - Margin - 130);
+    const QRectF plot(margin + 60, top + 30, page.width() - 2 * margin - 110, page.height() - top - margin - 130);
     double highest = 0;
     for (const auto &bar : bars)
         highest = std::max(highest, bar.second);
@@ -289,14 +267,14 @@ void paintParetoPage(QPainter &painter, const QSizeF &page, double top, const st
                                            : 10 * power;
     const double scaleTop = std::ceil(highest / step) * step;
 
-    painter.setFont(font(painter, 7));
+    painter.setFont(reportPointFont(painter.device(), 7));
     painter.setPen(QColor(200, 200, 200));
     for (double value = 0; value <= scaleTop + step / 2; value += step) {
         const double y = plot.bottom() - value / scaleTop * plot.height();
         painter.setPen(QColor(210, 210, 210));
         painter.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
         painter.setPen(Qt::black);
-        painter.drawText(QRectF(Margin, y - 6, 56, 12), Qt::AlignRight | Qt::AlignVCenter,
+        painter.drawText(QRectF(margin, y - 6, 56, 12), Qt::AlignRight | Qt::AlignVCenter,
                          moneyText(totals.currency, value).trimmed());
     }
     for (int percent = 0; percent <= 100; percent += 20) {
@@ -352,7 +330,7 @@ void paintParetoPage(QPainter &painter, const QSizeF &page, double top, const st
 
 int siteReportPageCount(const std::vector<SiteRow> &rows, const SiteTable &table, PaperSize paper)
 {
-    return int(tablePages(rows, table, pagePoints(paper)).size() + table.totals.size());
+    return int(tablePages(rows, table, siteReportFrame(paper)).size() + table.totals.size());
 }
 
 void paintSiteReportPage(QPainter &painter, int page, double dotsPerInch, const std::vector<SiteRow> &rows,
@@ -360,43 +338,28 @@ void paintSiteReportPage(QPainter &painter, int page, double dotsPerInch, const 
 {
     painter.save();
     painter.scale(dotsPerInch / 72, dotsPerInch / 72);
-    const QSizeF size = pagePoints(setup.paper);
-    const std::vector<TablePage> pages = tablePages(rows, table, size);
+    const ReportPageFrame frame = siteReportFrame(setup.paper);
+    const std::vector<TablePage> pages = tablePages(rows, table, frame);
     const int pageCount = int(pages.size() + table.totals.size());
-    const double top = paintHeading(painter, size, page, pageCount, setup);
+    const double top = paintHeading(painter, frame, page, pageCount, setup);
     if (page < int(pages.size()))
-        paintTablePage(painter, size, top, pages[std::size_t(page)], rows, table, comparison,
+        paintTablePage(painter, frame, top, pages[std::size_t(page)], rows, table, comparison,
                        page == int(pages.size()) - 1);
     else if (const std::size_t chart = std::size_t(page) - pages.size(); chart < table.totals.size())
-        paintParetoPage(painter, size, top, rows, table, comparison, table.totals[chart]);
+        paintParetoPage(painter, frame, top, rows, table, comparison, table.totals[chart]);
     painter.restore();
 }
 
 FileOutcome writeSiteReportPdf(const QString &path, const std::vector<SiteRow> &rows, const SiteTable &table,
                                SiteComparison comparison, const SiteReportSetup &setup)
 {
-    QByteArray bytes;
-    {
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        QPdfWriter pdf(&buffer);
-        pdf.setResolution(PdfDotsPerInch);
-        const QPageSize paper(setup.paper == PaperSize::A4 ? QPageSize::A4 : QPageSize::Letter);
-        pdf.setPageLayout(QPageLayout(paper, QPageLayout::Landscape, QMarginsF(0, 0, 0, 0)));
-        pdf.setTitle(QCoreApplication::translate("TSiteOverview", "Site Overview"));
-        pdf.setCreator(QStringLiteral("Quenvar Wattmark"));
-        QPainter painter;
-        if (!painter.begin(&pdf))
-            return FileFailure {path,
-                                QCoreApplication::translate("TSiteOverview", "The PDF document could not be made.")};
-        const int pages = siteReportPageCount(rows, table, setup.paper);
-        for (int page = 0; page < pages; ++page) {
-            if (page > 0)
-                pdf.newPage();
-            paintSiteReportPage(painter, page, PdfDotsPerInch, rows, table, comparison, setup);
-        }
-        painter.end();
-    }
+    const ReportPageFrame frame = siteReportFrame(setup.paper);
+    const QByteArray bytes
+        = writeReportPagesPdf(frame, siteReportPageCount(rows, table, setup.paper), [&](QPainter &painter, int page) {
+              paintSiteReportPage(painter, page, frame.pdfDotsPerInch, rows, table, comparison, setup);
+          });
+    if (bytes.isEmpty())
+        return FileFailure {path, QCoreApplication::translate("TSiteOverview", "The PDF document could not be made.")};
     return writeFile(path, bytes);
 }
 

@@ -2,8 +2,9 @@
 // The site report: the site table on pages of 30 projects each (a file that was not estimated has
 // its reason across the row, wrapped, and takes the lines it needs), the totals under the last
 // rows, one row per currency, and a Pareto chart of the savings (a bar per project, largest first,
-// the cumulative share as a line) for each currency, on the report's paper with the company texts
-// and logo of the program setup as the energy report has them.
+// the cumulative share as a line) for each currency. The pages are drawn through the energy
+// report's page frame (render/report/report_page_frame.h): its paper on its side, its typeface,
+// the letterhead with the company texts and logo of the program setup, its PDF document.
 
 #include "core/setup/paper_size.h"
 #include "core/site/site_table.h"

@@ -119,10 +119,8 @@ EstimationWindow::EstimationWindow(AppContext &context, QWidget *parent)
     m_graphsPage->prepareOnCreate();
 }
 
-EstimationWindow::~EstimationWindow()
-{
-    stopCallingWhenLeft(this);
-}
+// Here, where the overview and the report outputs are complete types.
+EstimationWindow::~EstimationWindow() = default;
 
 void EstimationWindow::addPage(QWidget *page, const QString &name, const QString &caption)
 {

@@ -3,6 +3,7 @@
 #include "core/estimation/system_curve.h"
 #include "core/numbers/locale_parse.h"
 #include "core/numbers/number_format.h"
+#include "core/parameters/parameter_tags.h"
 #include "core/pipeline/project_estimate.h"
 #include "ui/estimation/duty_chart_widget.h"
 #include "ui/estimation/measured_duty_dialog.h"
@@ -35,10 +36,7 @@ struct TFANFORM
     Q_DECLARE_TR_FUNCTIONS(TFANFORM)
 };
 
-constexpr int NumberEditCount = 19;
-constexpr int FirstDutyParameter = 10; // A110, 100 % flow
 constexpr int DutyEditCount = FlowPointCount;
-constexpr int DriveEfficiencyParameter = 7; // A107: kept with the project, not shown, not read
 
 QString numberEditName(int parameter)
 {
@@ -47,7 +45,7 @@ QString numberEditName(int parameter)
 
 bool isDutyParameter(int parameter)
 {
-    return parameter >= FirstDutyParameter && parameter < FirstDutyParameter + DutyEditCount;
+    return parameter >= tags::FirstDutyPercent && parameter <= tags::LastDutyPercent;
 }
 
 // Whether leaving a box would change its text: a clamp, a new format or a refusal.
@@ -56,8 +54,8 @@ bool correctsText(const std::optional<RangeCheckResult> &checked, const QString 
     return checked && (checked->refused || checked->text != text);
 }
 
-// The typing limits the number boxes had before they were computed from the ranges: no box takes
-// fewer characters now.
+// The fewest characters a number box takes, whatever its range allows: the motor power's box and
+// every other.
 constexpr int MotorPowerTyped = 8;
 constexpr int NumberTyped = 6;
 
@@ -121,7 +119,7 @@ SystemDataPage::SystemDataPage(AppContext &context, QWidget *parent)
     // value at full flow, shown in the hidden DRIVEEFF.
     QLabel *driveUnit = unitLabel(QStringLiteral("%"), motor);
     auto [driveCaption, driveEdit]
-        = addRow(motorGrid, 2, DriveEfficiencyParameter, TFANFORM::tr("Drive Efficiency :"), driveUnit);
+        = addRow(motorGrid, 2, tags::DriveEfficiency, TFANFORM::tr("Drive Efficiency :"), driveUnit);
     for (QWidget *hidden :
          {static_cast<QWidget *>(driveCaption), static_cast<QWidget *>(driveEdit), static_cast<QWidget *>(driveUnit)})
         hidden->setVisible(false);
@@ -170,7 +168,7 @@ SystemDataPage::SystemDataPage(AppContext &context, QWidget *parent)
     auto *dutyGrid = new QGridLayout(duty);
     dutyGrid->setVerticalSpacing(2);
     for (int point = 0; point < DutyEditCount; ++point) {
-        QLineEdit *edit = makeNumberEdit(FirstDutyParameter + point, duty);
+        QLineEdit *edit = makeNumberEdit(tags::dutyPercent(point), duty);
         dutyGrid->addWidget(new QLabel(QString::number(flowPercent(point)) + u'%', duty), point, 0, Qt::AlignRight);
         dutyGrid->addWidget(edit, point, 1);
         dutyGrid->addWidget(new QLabel(QStringLiteral("%"), duty), point, 2);
@@ -220,14 +218,15 @@ QLineEdit *SystemDataPage::makeNumberEdit(int parameter, QWidget *parent)
     edit->setAlignment(Qt::AlignRight);
     // The entry's range in the parameter table (registered before any window is made).
     const ParameterRecord *entry = m_context.parameters.working.find(parameter);
-    limitTyping(edit, entry ? *entry : ParameterRecord {}, parameter == 5 ? MotorPowerTyped : NumberTyped);
+    limitTyping(edit, entry ? *entry : ParameterRecord {},
+                parameter == tags::MotorPower ? MotorPowerTyped : NumberTyped);
     const QFontMetrics metrics(edit->font());
     const QString widest = isDutyParameter(parameter) ? QStringLiteral("00000") : QStringLiteral("0,000,000");
     edit->setFixedWidth(metrics.horizontalAdvance(widest) + 16);
     installNumericKeyFilter(edit);
     if (isDutyParameter(parameter)) {
         edit->setToolTip(TFANFORM::tr("Enter duty cycle percentage, total 100%"));
-        callWhenLeft(edit, [this](QLineEdit *left) { leaveDutyBox(left); });
+        callWhenLeft(edit, this, [this](QLineEdit *left) { leaveDutyBox(left); });
     } else {
         m_parameterControls.installRangeCheck(edit);
     }
@@ -241,7 +240,7 @@ void SystemDataPage::resetToNewProjectValues()
     m_measuredSource = {};
     // A new project starts from the registered defaults of its inputs; the curves stay.
     ParameterTable &table = m_context.parameters.working;
-    for (int parameter = 1; parameter <= NumberEditCount; ++parameter)
+    for (int parameter = 1; parameter <= tags::LastProjectInput; ++parameter)
         table.resetToDefault(parameter);
 }
 
@@ -280,15 +279,9 @@ InputTexts SystemDataPage::inputTexts() const
     const auto text = [this](int parameter) {
         return numberEdit(parameter)->text();
     };
-    return InputTexts {text(1),
-                       text(2),
-                       text(3),
-                       text(4),
-                       text(5),
-                       text(6),
-                       text(8),
-                       text(9),
-                       m_staticHeadEdit->text(),
+    return InputTexts {text(tags::HoursPerDay),   text(tags::DaysPerWeek), text(tags::WeeksPerYear),
+                       text(tags::EnergyPrice),   text(tags::MotorPower),  text(tags::MotorEfficiency),
+                       text(tags::Incentive),     text(tags::DriveCost),   m_staticHeadEdit->text(),
                        m_minimumSpeedEdit->text()};
 }
 
@@ -303,7 +296,7 @@ QLineEdit *SystemDataPage::makeSystemCurveEdit(const QString &name, const Parame
     edit->setFixedWidth(metrics.horizontalAdvance(QStringLiteral("0,000,000")) + 16);
     edit->setToolTip(hint);
     installNumericKeyFilter(edit);
-    callWhenLeft(edit, [this, &range](QLineEdit *left) { leaveSystemCurveBox(left, range); });
+    callWhenLeft(edit, this, [this, &range](QLineEdit *left) { leaveSystemCurveBox(left, range); });
     return edit;
 }
 
@@ -350,7 +343,7 @@ DutyStrings SystemDataPage::typedDutyStrings() const
 {
     std::array<QString, FlowPointCount> texts;
     for (int point = 0; point < DutyEditCount; ++point)
-        texts[point] = numberEdit(FirstDutyParameter + point)->text();
+        texts[point] = numberEdit(tags::dutyPercent(point))->text();
     return dutyStringsFromTexts(texts);
 }
 
@@ -393,8 +386,7 @@ void SystemDataPage::showDutyPercents(const std::array<int, FlowPointCount> &dut
 void SystemDataPage::resetDutyCycle()
 {
     for (int point = 0; point < DutyEditCount; ++point)
-        numberEdit(FirstDutyParameter + point)
-            ->setText(FormatNumber(0, static_cast<double>(DefaultDutyPercents[point])));
+        numberEdit(tags::dutyPercent(point))->setText(FormatNumber(0, static_cast<double>(DefaultDutyPercents[point])));
     refreshDutyDisplay();
 }
 
@@ -462,12 +454,11 @@ void SystemDataPage::importMeasuredData(const QString &path)
         return;
     const MeasuredDutyChoice choice = dialog.choice();
     for (int point = 0; point < DutyEditCount; ++point)
-        numberEdit(FirstDutyParameter + point)
-            ->setText(FormatNumber(0, static_cast<double>(choice.dutyPercent[point])));
+        numberEdit(tags::dutyPercent(point))->setText(FormatNumber(0, static_cast<double>(choice.dutyPercent[point])));
     if (choice.applyHours) {
-        numberEdit(1)->setText(QString::number(choice.hours.hoursPerDay));
-        numberEdit(2)->setText(QString::number(choice.hours.daysPerWeek));
-        numberEdit(3)->setText(QString::number(choice.hours.weeksPerYear));
+        numberEdit(tags::HoursPerDay)->setText(QString::number(choice.hours.hoursPerDay));
+        numberEdit(tags::DaysPerWeek)->setText(QString::number(choice.hours.daysPerWeek));
+        numberEdit(tags::WeeksPerYear)->setText(QString::number(choice.hours.weeksPerYear));
     }
     m_measuredSource = choice.source;
     m_context.state.projectModified = true;

@@ -1,5 +1,7 @@
 #include "ui/services/launcher.h"
 
+#include "ui/platform/calculators.h"
+
 #include <QDesktopServices>
 #include <QProcess>
 #include <QStandardPaths>
@@ -15,16 +17,6 @@ DesktopLauncher::DesktopLauncher(QStringList calculators, QStringList searchPath
     : m_calculators(std::move(calculators))
     , m_searchPaths(std::move(searchPaths))
 { }
-
-QStringList DesktopLauncher::commonCalculators()
-{
-#ifdef Q_OS_WIN
-    return {QStringLiteral("calc")}; // the Windows calculator, on every Windows in the system folder
-#endif
-    return {QStringLiteral("gnome-calculator"), QStringLiteral("kcalc"),      QStringLiteral("qalculate-qt"),
-            QStringLiteral("qalculate-gtk"),    QStringLiteral("galculator"), QStringLiteral("mate-calc"),
-            QStringLiteral("speedcrunch"),      QStringLiteral("kalk"),       QStringLiteral("xcalc")};
-}
 
 LaunchResult DesktopLauncher::openWebPage(const QUrl &url)
 {

@@ -27,8 +27,8 @@ public:
     virtual LaunchResult openFile(const QString &path) = 0;
 };
 
-// The desktop's programs. The calculator is the first installed of a list of common Linux
-// calculators, found on the search path.
+// The desktop's programs. The calculator is the first installed of the system's common
+// calculators (ui/platform/calculators.h), found on the search path.
 class DesktopLauncher final : public Launcher
 {
 public:
@@ -39,8 +39,6 @@ public:
     LaunchResult openWebPage(const QUrl &url) override;
     LaunchResult startCalculator() override;
     LaunchResult openFile(const QString &path) override;
-
-    static QStringList commonCalculators();
 
 private:
     QStringList m_calculators;

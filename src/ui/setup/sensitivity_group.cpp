@@ -47,7 +47,7 @@ SensitivityGroup::SensitivityGroup(Beep &beep, QWidget *parent)
         edit->setToolTip(TMULTIP::tr("How far the input is moved down and up, %1 to %2")
                              .arg(spanBoxText(input, limits.minimum), spanBoxText(input, limits.maximum)));
         installNumericKeyFilter(edit);
-        callWhenLeft(edit, [this, input](QLineEdit *left) { checkBox(left, input); });
+        callWhenLeft(edit, this, [this, input](QLineEdit *left) { checkBox(left, input); });
         auto *caption = new QLabel(captions[index], this);
         caption->setBuddy(edit);
         // Four rows of two.

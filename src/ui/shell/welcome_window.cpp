@@ -1,6 +1,7 @@
 #include "ui/shell/welcome_window.h"
 
 #include "core/setup/program_setup.h"
+#include "core/setup/settings_keys.h"
 #include "ui/widgets/buttons.h"
 #include "ui/widgets/picture_widget.h"
 #include "ui/widgets/settings_problem.h"
@@ -23,11 +24,6 @@ struct TWelc
 {
     Q_DECLARE_TR_FUNCTIONS(TWelc)
 };
-
-const QString IntroSection = QStringLiteral("PRG");
-const QString IntroValue = QStringLiteral("RS");
-const QString WelcomeSection = QStringLiteral("PROGRAM");
-const QString WelcomeValue = QStringLiteral("L6");
 
 constexpr int ContentWidth = 560; // the width of the picture across the top
 
@@ -197,10 +193,10 @@ void WelcomeWindow::prepareToShow()
     m_open = true;
     m_context.state.welcomeChoice = WelcomeChoice::Nothing;
     SettingsSession session(m_context.settings);
-    const bool introduce = readFlag(m_context.settings, IntroSection, IntroValue, true);
+    const bool introduce = readFlag(m_context.settings, keys::Start, keys::ShowIntroduction, true);
     if (introduce) {
         // The introduction is shown once only.
-        writeFlag(m_context.settings, IntroSection, IntroValue, false);
+        writeFlag(m_context.settings, keys::Start, keys::ShowIntroduction, false);
         m_context.state.showIntroPanel = false;
     }
     reportSettingsProblem(m_context, session.close());
@@ -225,7 +221,7 @@ void WelcomeWindow::done(int result)
         m_open = false;
         const bool again = m_showAtStartBox->isChecked();
         SettingsSession session(m_context.settings);
-        writeFlag(m_context.settings, WelcomeSection, WelcomeValue, again);
+        writeFlag(m_context.settings, keys::Program, keys::ShowWelcome, again);
         reportSettingsProblem(m_context, session.close());
         // The setup window's "Welcome message" is the same stored value.
         m_context.state.showWelcomeAtStart = again;

@@ -13,27 +13,29 @@ namespace {
 
 // Calls a function when the focus moves from the watched edit to another control, and remembers
 // the edit's text when the focus moves into it. The window losing the focus to another window or
-// a popup, or getting it back, is neither leaving nor entering the edit.
+// a popup, or getting it back, is neither leaving nor entering the edit. The function is dropped
+// when its receiver signals its destruction, which comes before a widget's children are deleted.
 class EnterLeaveFilter final : public QObject
 {
 public:
-    EnterLeaveFilter(QLineEdit *edit, std::function<void(QLineEdit *)> onLeave)
+    EnterLeaveFilter(QLineEdit *edit, QObject *receiver, std::function<void(QLineEdit *)> onLeave)
         : QObject(edit)
         , m_onLeave(std::move(onLeave))
     {
-        setObjectName(Name);
+        connect(receiver, &QObject::destroyed, this, [this] { m_onLeave = nullptr; });
     }
-
-    static inline const QString Name = QStringLiteral("wattmark-enter-leave-filter");
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() != QEvent::FocusOut && event->type() != QEvent::FocusIn)
+        if (!m_onLeave || (event->type() != QEvent::FocusOut && event->type() != QEvent::FocusIn))
             return false;
         const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
         if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
             return false;
-        auto *edit = static_cast<QLineEdit *>(watched);
+        // An edit that gives up the focus as it is destroyed is a QLineEdit no more.
+        auto *edit = qobject_cast<QLineEdit *>(watched);
+        if (!edit)
+            return false;
         if (event->type() == QEvent::FocusIn)
             rememberTextWhenEntered(edit);
         else
@@ -63,15 +65,9 @@ bool showRangeCheck(QLineEdit *edit, const std::optional<RangeCheckResult> &chec
     return true;
 }
 
-void callWhenLeft(QLineEdit *edit, std::function<void(QLineEdit *)> onLeave)
+void callWhenLeft(QLineEdit *edit, QObject *receiver, std::function<void(QLineEdit *)> onLeave)
 {
-    edit->installEventFilter(new EnterLeaveFilter(edit, std::move(onLeave)));
-}
-
-void stopCallingWhenLeft(QWidget *window)
-{
-    for (QLineEdit *edit : window->findChildren<QLineEdit *>())
-        qDeleteAll(edit->findChildren<QObject *>(EnterLeaveFilter::Name, Qt::FindDirectChildrenOnly));
+    edit->installEventFilter(new EnterLeaveFilter(edit, receiver, std::move(onLeave)));
 }
 
 int controlTag(const QWidget *control)
@@ -173,7 +169,8 @@ void ParameterControls::checkRange(QLineEdit *edit, const ParameterRecord &range
 
 void ParameterControls::installRangeCheck(QLineEdit *edit)
 {
-    callWhenLeft(edit, [this](QLineEdit *left) { checkRange(left); });
+    // The check needs the application context only, which outlives every edit.
+    callWhenLeft(edit, edit, [controls = *this](QLineEdit *left) mutable { controls.checkRange(left); });
 }
 
 } // namespace wattmark

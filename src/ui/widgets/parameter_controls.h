@@ -11,6 +11,7 @@
 
 class QComboBox;
 class QLineEdit;
+class QObject;
 class QWidget;
 
 namespace wattmark {
@@ -20,13 +21,12 @@ inline constexpr char TagProperty[] = "Tag";
 int controlTag(const QWidget *control);
 
 // Calls `onLeave` whenever the user moves the keyboard focus from `edit` to another control of the
-// window (not when the window itself loses the focus). The edit's text is remembered each time the
-// user moves the focus into it (typed_number_refusal.h).
-void callWhenLeft(QLineEdit *edit, std::function<void(QLineEdit *)> onLeave);
-// No more calls for the edits in `window`: a window calls it as it is destroyed. Its edits lose
-// the focus only after the window's own parts are gone, and a call then would reach them (Windows
-// moves the focus out of a window being destroyed; the offscreen platform does not).
-void stopCallingWhenLeft(QWidget *window);
+// window (not when the window itself loses the focus), for as long as `receiver` lives: the calls
+// end as `receiver` begins to be destroyed (a widget before its children go), so a handler never
+// reaches a receiver that is partly gone, however the window is closed. An edit being destroyed
+// itself calls nothing either. The edit's text is remembered each time the user moves the focus
+// into it (typed_number_refusal.h).
+void callWhenLeft(QLineEdit *edit, QObject *receiver, std::function<void(QLineEdit *)> onLeave);
 
 // A range check's outcome shown in the box the user left: the checked text (with a beep when it was
 // clamped), or the refusal of a text that is not a number, the box showing again its text from when
@@ -65,7 +65,7 @@ public:
     // The same for an edit that is not bound to the table: clamped to `range`, shown with its
     // decimals; a refused text falls back to the value of `range`.
     void checkRange(QLineEdit *edit, const ParameterRecord &range);
-    // Runs checkRange whenever `edit` loses the keyboard focus.
+    // Runs checkRange whenever `edit` loses the keyboard focus, for as long as the edit lives.
     void installRangeCheck(QLineEdit *edit);
 
 private:

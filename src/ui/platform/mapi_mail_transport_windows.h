@@ -3,7 +3,8 @@
 // program offers. MAPISendMail of the system's MAPI32.DLL gets the mail with the flags "log on
 // with a user interface" and "show the compose dialog", the program's active window as parent,
 // and returns when the user has sent or discarded the mail; its return code is the result.
-// MAPI32.DLL missing gives NoMailProgram, an entry MAPISendMail missing missingFunction().
+// MAPI32.DLL missing gives NoMailProgram, an entry MAPISendMail missing missingFunction(). Not
+// built for other systems.
 
 #include "ui/services/mail_transport.h"
 
@@ -28,7 +29,6 @@ struct MapiMailFields
 };
 MapiMailFields mapiMailFields(const MailMessage &message);
 
-#ifdef Q_OS_WIN
 class MapiMailTransport final : public MailTransport
 {
 public:
@@ -39,6 +39,5 @@ public:
 private:
     QString m_library;
 };
-#endif
 
 } // namespace wattmark

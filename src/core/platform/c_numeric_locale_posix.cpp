@@ -1,4 +1,4 @@
-#include "core/numbers/c_numeric_locale.h"
+#include "core/platform/c_numeric_locale.h"
 
 #include <clocale>
 #include <locale.h>

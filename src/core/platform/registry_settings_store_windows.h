@@ -6,8 +6,8 @@
 // A number (REG_DWORD, REG_QWORD) is read as its decimal digits. A value of any other type
 // (binary data, a list of texts) cannot be read: the setting takes its default, a copy of the
 // value is kept under the key's sibling "SETUP.bad" before the program may write over it, and the
-// outermost closing tells UnreadableValues once (with the reason when no copy could be written). Values are read and
-// written at once; nothing is held back for the closing.
+// outermost closing tells UnreadableValues once (with the reason when no copy could be written).
+// Values are read and written at once; nothing is held back for the closing. Windows only.
 
 #include "core/storage/settings_store.h"
 
@@ -15,7 +15,6 @@
 
 namespace wattmark {
 
-#ifdef Q_OS_WIN
 class RegistrySettingsStore final : public SettingsStore
 {
 public:
@@ -37,6 +36,5 @@ private:
     std::optional<FileFailure> m_writeFailure;
     mutable FileOutcome m_backupFailure; // the first copy under backupLocation() that could not be written
 };
-#endif
 
 } // namespace wattmark

@@ -1,16 +1,16 @@
-#include "ui/services/mapi_mail_transport.h"
+#include "ui/platform/mapi_mail_transport_windows.h"
+
+#include "ui/platform/system_mail_transport.h"
 
 #include <QDir>
 #include <QFileInfo>
 
-#ifdef Q_OS_WIN
 #include <QApplication>
 #include <QWidget>
 
 #include <windows.h>
 
 #include <mapi.h>
-#endif
 
 namespace wattmark {
 
@@ -39,8 +39,6 @@ MapiMailFields mapiMailFields(const MailMessage &message)
     }
     return fields;
 }
-
-#ifdef Q_OS_WIN
 
 MapiMailTransport::MapiMailTransport(QString library)
     : m_library(std::move(library))
@@ -87,6 +85,9 @@ MailResult MapiMailTransport::send(const MailMessage &message)
     return {int(code)};
 }
 
-#endif
+std::unique_ptr<MailTransport> systemMailTransport()
+{
+    return std::make_unique<MapiMailTransport>();
+}
 
 } // namespace wattmark

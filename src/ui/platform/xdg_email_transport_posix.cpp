@@ -1,6 +1,7 @@
-#include "ui/services/mail_transport.h"
+#include "ui/platform/xdg_email_transport_posix.h"
 
 #include "core/mail/xdg_email.h"
+#include "ui/platform/system_mail_transport.h"
 
 #include <QEventLoop>
 #include <QProcess>
@@ -59,6 +60,11 @@ MailResult XdgEmailTransport::send(const MailMessage &message)
                                                                             : MailResult {MailResult::Unknown};
     delete process;
     return result;
+}
+
+std::unique_ptr<MailTransport> systemMailTransport()
+{
+    return std::make_unique<XdgEmailTransport>();
 }
 
 } // namespace wattmark

@@ -1,6 +1,4 @@
-#include "core/storage/registry_settings_store.h"
-
-#ifdef Q_OS_WIN
+#include "core/platform/registry_settings_store_windows.h"
 
 #include <QCoreApplication>
 
@@ -150,5 +148,3 @@ std::optional<SettingsProblem> RegistrySettingsStore::save()
 }
 
 } // namespace wattmark
-
-#endif

@@ -1,0 +1,10 @@
+#include "ui/platform/calculators.h"
+
+namespace wattmark {
+
+QStringList commonCalculators()
+{
+    return {QStringLiteral("calc")}; // the Windows calculator, on every Windows in the system folder
+}
+
+} // namespace wattmark
