@@ -18,57 +18,50 @@
 
 namespace wattmark {
 
-template <class E>
-class Unexpected
+template<class E> class Unexpected
 {
 public:
     constexpr explicit Unexpected(E error)
         : m_error(std::move(error))
     { }
 
-    constexpr const E &error() const & noexcept { return m_error; }
-    constexpr E &error() & noexcept { return m_error; }
-    constexpr E &&error() && noexcept { return std::move(m_error); }
+    constexpr const E &error() const &noexcept { return m_error; }
+    constexpr E &error() &noexcept { return m_error; }
+    constexpr E &&error() &&noexcept { return std::move(m_error); }
 
 private:
     E m_error;
 };
 
-template <class E>
-Unexpected(E) -> Unexpected<E>;
+template<class E> Unexpected(E) -> Unexpected<E>;
 
 namespace detail {
-template <class U>
-inline constexpr bool isUnexpected = false;
-template <class E>
-inline constexpr bool isUnexpected<Unexpected<E>> = true;
+template<class U> inline constexpr bool isUnexpected = false;
+template<class E> inline constexpr bool isUnexpected<Unexpected<E>> = true;
 } // namespace detail
 
-template <class T, class E>
-class Expected
+template<class T, class E> class Expected
 {
 public:
     using value_type = T;
     using error_type = E;
 
-    constexpr Expected()
-        requires std::is_default_constructible_v<T>
-        : m_state(std::in_place_index<0>)
-    { }
+    constexpr Expected() requires std::is_default_constructible_v<T> : m_state(std::in_place_index<0>) { }
 
-    template <class U = T>
-        requires(std::is_constructible_v<T, U &&> && !std::is_same_v<std::remove_cvref_t<U>, Expected>
-                 && !detail::isUnexpected<std::remove_cvref_t<U>>)
-    constexpr Expected(U &&value)
+    template<class U = T>
+    requires(
+        std::is_constructible_v<
+            T,
+            U &&> && !std::is_same_v<std::remove_cvref_t<U>, Expected> && !detail::isUnexpected<std::remove_cvref_t<U>>) constexpr Expected(U &&value)
         : m_state(std::in_place_index<0>, std::forward<U>(value))
     { }
 
-    template <class G>
+    template<class G>
     constexpr Expected(const Unexpected<G> &failure)
         : m_state(std::in_place_index<1>, failure.error())
     { }
 
-    template <class G>
+    template<class G>
     constexpr Expected(Unexpected<G> &&failure)
         : m_state(std::in_place_index<1>, std::move(failure).error())
     { }
@@ -97,8 +90,7 @@ public:
     constexpr const T *operator->() const { return &value(); }
     constexpr T *operator->() { return &value(); }
 
-    template <class U>
-    constexpr T value_or(U &&fallback) const &
+    template<class U> constexpr T value_or(U &&fallback) const &
     {
         return has_value() ? value() : static_cast<T>(std::forward<U>(fallback));
     }
@@ -123,8 +115,7 @@ private:
     std::variant<T, E> m_state;
 };
 
-template <class E>
-class Expected<void, E>
+template<class E> class Expected<void, E>
 {
 public:
     using value_type = void;
@@ -132,12 +123,12 @@ public:
 
     constexpr Expected() noexcept = default;
 
-    template <class G>
+    template<class G>
     constexpr Expected(const Unexpected<G> &failure)
         : m_error(std::in_place, failure.error())
     { }
 
-    template <class G>
+    template<class G>
     constexpr Expected(Unexpected<G> &&failure)
         : m_error(std::in_place, std::move(failure).error())
     { }
@@ -167,7 +158,6 @@ private:
 };
 
 // Done, or why not.
-template <class E>
-using Done = Expected<void, E>;
+template<class E> using Done = Expected<void, E>;
 
 } // namespace wattmark
