@@ -148,8 +148,9 @@ int runChart(const QStringList &arguments, Streams &streams)
     view.setBlackAndWhitePatterns(parser.isSet(pattern));
     const ChartModel model = buildGraph(*chosenGraph, estimate->results, estimate->kind, estimate->setup);
 
-    if (const FileOutcome failure = writeChartFile(parser.value(output), *format, model, view, *pixels)) {
-        streams.err << "wattmark-cli chart: " << failure->text() << '\n';
+    if (const Done<FileFailure> written = writeChartFile(parser.value(output), *format, model, view, *pixels);
+        !written) {
+        streams.err << "wattmark-cli chart: " << written.error().text() << '\n';
         return ExitFailure;
     }
     return ExitOk;

@@ -139,8 +139,8 @@ int runReport(const QStringList &arguments, Streams &streams)
     ChartView view;
     view.kind = chartKindFromNumber(request.chartKind).value_or(ChartKind::VerticalBars);
     const FilledReport report = buildReport(data, estimate->results, estimate->setup, view);
-    if (const FileOutcome failure = exportReport(report, request.format, request.output)) {
-        streams.err << "wattmark-cli report: " << failure->text() << '\n';
+    if (const Done<FileFailure> exported = exportReport(report, request.format, request.output); !exported) {
+        streams.err << "wattmark-cli report: " << exported.error().text() << '\n';
         return ExitFailure;
     }
     return ExitOk;

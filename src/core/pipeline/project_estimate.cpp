@@ -121,9 +121,9 @@ ProjectReadResult ProjectEstimator::read(const QString &fileName, const ReaderQu
     // A project file is small: read once, it is checked and loaded from memory. A large one is
     // read twice, line by line, as the program reads it.
     const SmallFile file = readSmallFile(fileName, SmallFileLimit);
-    if (file.failure) {
+    if (!file.opened) {
         ProjectReadResult unreadable;
-        unreadable.failure = file.failure;
+        unreadable.opened = file.opened;
         return unreadable;
     }
     const int parameterCount = m_parameters->count();
@@ -156,8 +156,8 @@ ProjectOutcome ProjectEstimator::estimate(const QString &fileName, const ReaderQ
         return ProjectNotEstimated {ProjectNotEstimated::Reason::ParameterListRefused, m_registrationError->message};
     const ProjectReadResult loaded = read(fileName, ask);
     // The reason alone: the file is named where the message is told.
-    if (loaded.failure)
-        return ProjectNotEstimated {ProjectNotEstimated::Reason::Unreadable, loaded.failure->reason};
+    if (!loaded.opened)
+        return ProjectNotEstimated {ProjectNotEstimated::Reason::Unreadable, loaded.opened.error().reason};
     if (!loaded.accepted && !loaded.incomplete.isEmpty())
         return ProjectNotEstimated {ProjectNotEstimated::Reason::Incomplete, loaded.incomplete};
     if (!loaded.accepted)

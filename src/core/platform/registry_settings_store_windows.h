@@ -33,8 +33,9 @@ private:
     QString m_key;
     mutable QSet<QString> m_unreadable; // "section\name" of the values kept under backupLocation()
     mutable bool m_unreadableUnreported {false};
-    std::optional<FileFailure> m_writeFailure;
-    mutable FileOutcome m_backupFailure; // the first copy under backupLocation() that could not be written
+    Done<FileFailure> m_written; // fails with the first value that could not be written
+    mutable Done<FileFailure>
+        m_backupKept; // fails with the first copy under backupLocation() that could not be written
 };
 
 } // namespace wattmark

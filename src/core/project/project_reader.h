@@ -5,6 +5,7 @@
 
 #include "core/parameters/parameter_table.h"
 #include "core/project/project_document.h"
+#include "core/result/expected.h"
 #include "core/setup/program_setup.h"
 #include "core/storage/file_failure.h"
 #include "core/storage/settings_store.h"
@@ -57,7 +58,7 @@ using ReaderQuestion = std::function<bool(const ReaderMessage &)>;
 struct ProjectReadResult
 {
     bool accepted {false};
-    FileOutcome failure; // the file could not be opened or read
+    Done<FileFailure> opened; // the file was opened and read, or why it could not be
     ProjectDocument document;
     bool customCurrencySeen {false}; // the file had a custom currency line
     int infoLineCount {0};
@@ -97,7 +98,7 @@ ProjectReadResult checkAndLoadProject(const ProjectReadPass &read, ParameterTabl
 // readProjectFile then, which needs no more memory for a larger file).
 struct SmallFile
 {
-    FileOutcome failure; // the file could not be opened or read
+    Done<FileFailure> opened; // the file was opened and read, or why it could not be
     QByteArray bytes;
     bool tooLarge {false};
 };

@@ -5,8 +5,6 @@
 
 #include <QString>
 
-#include <optional>
-
 class QFileDevice;
 
 namespace wattmark {
@@ -26,8 +24,5 @@ struct FileFailure
     // The failure the C library reports with `errnoValue`, in the system's words.
     static FileFailure fromErrno(const QString &path, int errnoValue);
 };
-
-// No value: the operation succeeded.
-using FileOutcome = std::optional<FileFailure>;
 
 } // namespace wattmark

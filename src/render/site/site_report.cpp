@@ -372,8 +372,8 @@ void paintSiteReportPage(QPainter &painter, int page, double dotsPerInch, const 
     painter.restore();
 }
 
-FileOutcome writeSiteReportPdf(const QString &path, const std::vector<SiteRow> &rows, const SiteTable &table,
-                               SiteComparison comparison, const SiteReportSetup &setup)
+Done<FileFailure> writeSiteReportPdf(const QString &path, const std::vector<SiteRow> &rows, const SiteTable &table,
+                                     SiteComparison comparison, const SiteReportSetup &setup)
 {
     QByteArray bytes;
     {
@@ -387,8 +387,8 @@ FileOutcome writeSiteReportPdf(const QString &path, const std::vector<SiteRow> &
         pdf.setCreator(QStringLiteral("Quenvar Wattmark"));
         QPainter painter;
         if (!painter.begin(&pdf))
-            return FileFailure {path,
-                                QCoreApplication::translate("TSiteOverview", "The PDF document could not be made.")};
+            return Unexpected(FileFailure {
+                path, QCoreApplication::translate("TSiteOverview", "The PDF document could not be made.")});
         const int pages = siteReportPageCount(rows, table, setup.paper);
         for (int page = 0; page < pages; ++page) {
             if (page > 0)

@@ -5,6 +5,7 @@
 // the cumulative share as a line) for each currency, on the report's paper with the company texts
 // and logo of the program setup as the energy report has them.
 
+#include "core/result/expected.h"
 #include "core/setup/paper_size.h"
 #include "core/site/site_table.h"
 #include "core/storage/file_failure.h"
@@ -35,7 +36,7 @@ void paintSiteReportPage(QPainter &painter, int page, double dotsPerInch, const 
                          const SiteTable &table, SiteComparison comparison, const SiteReportSetup &setup);
 
 // The report as a PDF, written in one step.
-FileOutcome writeSiteReportPdf(const QString &path, const std::vector<SiteRow> &rows, const SiteTable &table,
-                               SiteComparison comparison, const SiteReportSetup &setup);
+Done<FileFailure> writeSiteReportPdf(const QString &path, const std::vector<SiteRow> &rows, const SiteTable &table,
+                                     SiteComparison comparison, const SiteReportSetup &setup);
 
 } // namespace wattmark

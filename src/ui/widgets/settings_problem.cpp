@@ -19,10 +19,10 @@ void reportSettingsProblem(AppContext &context, std::optional<SettingsProblem> p
                                               ": the folder or the file is not writable. The program "
                                               "works on, but changes to its setup will not be kept.",
                                               "settings not writable"));
-    else if (problem->backupFailure)
+    else if (!problem->backupKept)
         // No copy could be made: the message must not promise one. Where it failed and why follow.
         showFileFailure(
-            context.services.messages, *problem->backupFailure,
+            context.services.messages, problem->backupKept.error(),
             problem->kind == SettingsProblem::UnreadableValues
                 ? QCoreApplication::translate("TForm1",
                                               "Some values of the registry key %1 could not be read. The readable "
