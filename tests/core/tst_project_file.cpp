@@ -600,7 +600,7 @@ void TestProjectFile::applyMakesTheFilesUnitsTheProgramsOwn()
     SetupForm form;
     setup.customCurrencyCode = QStringLiteral("CHF");
     MemorySettingsStore store;
-    QVERIFY(!applyProjectFile(result, setup, form, &store));
+    QVERIFY(applyProjectFile(result, setup, form, &store));
     QCOMPARE(setup.currencySymbol, QStringLiteral("£"));
     QCOMPARE(setup.currencySubUnit, QStringLiteral("Pence"));
     QCOMPARE(setup.customCurrencyCode, QStringLiteral("CHF"));

@@ -28,17 +28,17 @@ ProjectReadResult readProjectToOpen(const ProjectReadPass &read, ProjectParamete
                       : read(parameters.working, ReadMode::Load, ask);
 }
 
-std::optional<SettingsProblem> takeProjectSetup(const ProjectReadResult &read, const ParameterTable &table,
-                                                ProgramSetup &setup, SetupForm &form, SettingsStore *store)
+Done<SettingsProblem> takeProjectSetup(const ProjectReadResult &read, const ParameterTable &table, ProgramSetup &setup,
+                                       SetupForm &form, SettingsStore *store)
 {
-    const std::optional<SettingsProblem> written = applyProjectFile(read, setup, form, store);
+    const Done<SettingsProblem> written = applyProjectFile(read, setup, form, store);
     if (!store) {
         takeCurvesFromParameters(setup, table);
         return written;
     }
     // The user hears of the store's first problem only.
-    const std::optional<SettingsProblem> reread = loadSetupForOpenProject(*store, setup, form, table);
-    return written ? written : reread;
+    const Done<SettingsProblem> reread = loadSetupForOpenProject(*store, setup, form, table);
+    return !written ? written : reread;
 }
 
 std::optional<ApplicationKind> estimatedApplication(const ProjectDocument &document)

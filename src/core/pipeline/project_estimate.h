@@ -42,8 +42,8 @@ ProjectReadResult readProjectToOpen(const ProjectReadPass &read, ProjectParamete
 // program's settings store the power unit and currency are also written to it and the rest of
 // the setup is read from it again, as Open Project does; without one nothing is read or written.
 // Returns what the store ran into, if anything.
-std::optional<SettingsProblem> takeProjectSetup(const ProjectReadResult &read, const ParameterTable &table,
-                                                ProgramSetup &setup, SetupForm &form, SettingsStore *store = nullptr);
+Done<SettingsProblem> takeProjectSetup(const ProjectReadResult &read, const ParameterTable &table, ProgramSetup &setup,
+                                       SetupForm &form, SettingsStore *store = nullptr);
 
 // ---- 3. the application
 

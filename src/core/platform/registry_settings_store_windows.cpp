@@ -132,20 +132,20 @@ void RegistrySettingsStore::setValue(const QString &section, const QString &name
         m_written = Unexpected(FileFailure {location() + u'\\' + section, systemMessage(status), int(status)});
 }
 
-std::optional<SettingsProblem> RegistrySettingsStore::save()
+Done<SettingsProblem> RegistrySettingsStore::save()
 {
     if (!m_written) {
         const FileFailure failure = m_written.error();
         m_written = {};
-        return SettingsProblem {SettingsProblem::CannotWrite, failure, {}};
+        return Unexpected(SettingsProblem {SettingsProblem::CannotWrite, failure, {}});
     }
     if (m_unreadableUnreported) {
         m_unreadableUnreported = false;
         SettingsProblem problem {SettingsProblem::UnreadableValues, {}, m_backupKept};
         m_backupKept = {};
-        return problem;
+        return Unexpected(problem);
     }
-    return std::nullopt;
+    return {};
 }
 
 } // namespace wattmark

@@ -27,7 +27,7 @@ public:
     QString backupLocation() const override { return location() + QStringLiteral(".bad"); }
 
 protected:
-    std::optional<SettingsProblem> save() override;
+    Done<SettingsProblem> save() override;
 
 private:
     QString m_key;

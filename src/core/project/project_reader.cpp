@@ -712,8 +712,8 @@ SmallFile readSmallFile(const QString &path, qint64 maxSize)
     return result;
 }
 
-std::optional<SettingsProblem> applyProjectFile(const ProjectReadResult &read, ProgramSetup &setup, SetupForm &form,
-                                                SettingsStore *store)
+Done<SettingsProblem> applyProjectFile(const ProjectReadResult &read, ProgramSetup &setup, SetupForm &form,
+                                       SettingsStore *store)
 {
     const ProjectDocument &document = read.document;
     for (int custom = 0; custom < 2; ++custom) {
@@ -730,7 +730,7 @@ std::optional<SettingsProblem> applyProjectFile(const ProjectReadResult &read, P
     form.kwChecked = document.powerInKw;
 
     if (!store)
-        return std::nullopt;
+        return {};
     SettingsSession session(*store);
     writeFlag(*store, keys::Program, keys::PowerInKw, setup.powerInKw);
     store->setValue(keys::Program, keys::CurrencyMode, QString::number(setup.currencyMode));

@@ -108,7 +108,7 @@ SmallFile readSmallFile(const QString &path, qint64 maxSize);
 // into the setup in effect and the setup window's controls; PS, CS and CC into the settings store
 // when one is given. The custom currency symbol keeps its previous value when the file had no
 // custom currency line. The ten estimation texts are for the caller.
-std::optional<SettingsProblem> applyProjectFile(const ProjectReadResult &read, ProgramSetup &setup, SetupForm &form,
-                                                SettingsStore *store);
+Done<SettingsProblem> applyProjectFile(const ProjectReadResult &read, ProgramSetup &setup, SetupForm &form,
+                                       SettingsStore *store);
 
 } // namespace wattmark

@@ -22,13 +22,13 @@ void SettingsStore::open()
         load();
 }
 
-std::optional<SettingsProblem> SettingsStore::close()
+Done<SettingsProblem> SettingsStore::close()
 {
     if (m_depth == 0)
-        return std::nullopt;
+        return {};
     if (--m_depth == 0)
         return save();
-    return std::nullopt;
+    return {};
 }
 
 SettingsSession::~SettingsSession()
@@ -37,10 +37,10 @@ SettingsSession::~SettingsSession()
         m_store.close();
 }
 
-std::optional<SettingsProblem> SettingsSession::close()
+Done<SettingsProblem> SettingsSession::close()
 {
     if (!m_open)
-        return std::nullopt;
+        return {};
     m_open = false;
     return m_store.close();
 }
@@ -190,7 +190,7 @@ void IniSettingsStore::load()
     }
 }
 
-std::optional<SettingsProblem> IniSettingsStore::save()
+Done<SettingsProblem> IniSettingsStore::save()
 {
     QDir().mkpath(QFileInfo(m_filePath).absolutePath());
     if (m_readableCopy) {
@@ -202,12 +202,12 @@ std::optional<SettingsProblem> IniSettingsStore::save()
             file.setValue(key, m_settings->value(key));
         file.sync();
         if (file.status() == QSettings::AccessError)
-            return cannotWrite();
+            return Unexpected(cannotWrite());
         attach(std::nullopt);
     } else {
         m_settings->sync();
         if (m_settings->status() == QSettings::AccessError)
-            return cannotWrite();
+            return Unexpected(cannotWrite());
     }
     if (m_malformedUnreported) {
         m_malformedUnreported = false;
@@ -215,9 +215,9 @@ std::optional<SettingsProblem> IniSettingsStore::save()
         m_settings = std::make_unique<QSettings>(m_filePath, QSettings::IniFormat);
         SettingsProblem problem {SettingsProblem::Malformed, {}, m_backupKept};
         m_backupKept = {};
-        return problem;
+        return Unexpected(problem);
     }
-    return std::nullopt;
+    return {};
 }
 
 Done<FileFailure> IniSettingsStore::keepBackup() const

@@ -54,12 +54,12 @@ public:
 
     void open();
     // Closing the outermost opening writes the store.
-    std::optional<SettingsProblem> close();
+    Done<SettingsProblem> close();
     bool isOpen() const { return m_depth > 0; }
 
 protected:
     virtual void load() { }
-    virtual std::optional<SettingsProblem> save() { return std::nullopt; }
+    virtual Done<SettingsProblem> save() { return {}; }
 
 private:
     int m_depth {0};
@@ -76,7 +76,7 @@ public:
     }
     ~SettingsSession();
     // Closes early and returns what close() returned; the destructor then does nothing.
-    std::optional<SettingsProblem> close();
+    Done<SettingsProblem> close();
     SettingsSession(const SettingsSession &) = delete;
     SettingsSession &operator=(const SettingsSession &) = delete;
 
@@ -108,7 +108,7 @@ public:
 
 protected:
     void load() override;
-    std::optional<SettingsProblem> save() override;
+    Done<SettingsProblem> save() override;
 
 private:
     // The file's text without its lines that run on, or std::nullopt when it has none (or cannot be
