@@ -103,22 +103,23 @@ QString DutyLogOptions::read(const CommandOptions &given, MeasuredDutyOptions &o
     return {};
 }
 
-std::variant<DutyLogRequest, QString> DutyLogOptions::prepare(const QString &path, const CommandOptions &given,
-                                                              const MeasuredDutyOptions &options) const
+Expected<DutyLogRequest, QString> DutyLogOptions::prepare(const QString &path, const CommandOptions &given,
+                                                          const MeasuredDutyOptions &options) const
 {
     const QString named = path + QStringLiteral(": ");
-    const LogHead head = readLogHead(path);
-    if (!head.failure.isEmpty())
-        return named + head.failure;
-    auto sniffed = sniffLogFormat(head.bytes, head.complete);
-    if (const auto *problem = std::get_if<LogProblem>(&sniffed))
-        return named + problem->text;
-    DutyLogRequest request {path, std::get<LogFormat>(sniffed), options};
+    const Expected<LogHead, QString> head = readLogHead(path);
+    if (!head)
+        return Unexpected(named + head.error());
+    const Expected<LogFormat, LogProblem> sniffed = sniffLogFormat(head->bytes, head->complete);
+    if (!sniffed)
+        return Unexpected(named + sniffed.error().text);
+    DutyLogRequest request {path, *sniffed, options};
     const std::optional<int> column = logColumnIndex(request.format, given.value(m_column));
     if (!column || *column == request.format.timeColumn || *column == request.format.clockColumn)
-        return named
+        return Unexpected(
+            named
             + QCoreApplication::translate("wattmark-cli", "there is no column of values \"%1\"; the columns are: %2.")
-                  .arg(given.value(m_column), request.format.columnNames.join(QStringLiteral(", ")));
+                  .arg(given.value(m_column), request.format.columnNames.join(QStringLiteral(", "))));
     request.options.column = *column;
     if (given.isSet(m_dateOrder) && request.format.timeFormat != LogTimeFormat::Iso
         && request.format.timeFormat != LogTimeFormat::None) {
@@ -130,12 +131,12 @@ std::variant<DutyLogRequest, QString> DutyLogOptions::prepare(const QString &pat
     return request;
 }
 
-std::variant<MeasuredDuty, QString> measureRequest(const DutyLogRequest &request)
+Expected<MeasuredDuty, QString> measureRequest(const DutyLogRequest &request)
 {
-    auto measured = measureDuty(request.path, request.format, request.options);
-    if (const auto *problem = std::get_if<LogProblem>(&measured))
-        return request.path + QStringLiteral(": ") + problem->text;
-    return std::get<MeasuredDuty>(std::move(measured));
+    Expected<MeasuredDuty, LogProblem> measured = measureDuty(request.path, request.format, request.options);
+    if (!measured)
+        return Unexpected(request.path + QStringLiteral(": ") + measured.error().text);
+    return std::move(measured).value();
 }
 
 QString dateOrderNote(const MeasuredDuty &duty)

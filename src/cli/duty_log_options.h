@@ -6,12 +6,12 @@
 // --date-order dmy|mdy where the dates read both ways.
 
 #include "core/measured/measured_duty.h"
+#include "core/result/expected.h"
 
 #include <QCommandLineOption>
 #include <QString>
 
 #include <optional>
-#include <variant>
 
 namespace wattmark::cli {
 
@@ -35,8 +35,8 @@ public:
 
     // The log at `path` sniffed, the column found and the date order set: the request, or what is
     // wrong (a message for the user, naming the file).
-    std::variant<DutyLogRequest, QString> prepare(const QString &path, const CommandOptions &given,
-                                                  const MeasuredDutyOptions &options) const;
+    Expected<DutyLogRequest, QString> prepare(const QString &path, const CommandOptions &given,
+                                              const MeasuredDutyOptions &options) const;
 
     bool columnGiven(const CommandOptions &given) const;
 
@@ -52,7 +52,7 @@ private:
 };
 
 // The duty of a prepared log, or the log's problem as a message naming the file.
-std::variant<MeasuredDuty, QString> measureRequest(const DutyLogRequest &request);
+Expected<MeasuredDuty, QString> measureRequest(const DutyLogRequest &request);
 
 // What the user is told when the day/month order was assumed: empty when it was decided.
 QString dateOrderNote(const MeasuredDuty &duty);

@@ -175,11 +175,11 @@ ProjectOutcome ProjectEstimator::estimate(const QString &fileName, const ReaderQ
     const ParameterTable &working = m_parameters->working;
     DutyStrings duty = projectDutyStrings(working);
     if (m_dutyReplacement) {
-        const auto replacement = m_dutyReplacement(document);
-        if (const auto *why = std::get_if<QString>(&replacement))
-            return ProjectNotEstimated {ProjectNotEstimated::Reason::DutyReplacementRefused, *why,
+        const Expected<std::array<int, FlowPointCount>, QString> replacement = m_dutyReplacement(document);
+        if (!replacement)
+            return ProjectNotEstimated {ProjectNotEstimated::Reason::DutyReplacementRefused, replacement.error(),
                                         document.staticHeadPercent, document.minimumSpeedPercent};
-        const auto &percents = std::get<std::array<int, FlowPointCount>>(replacement);
+        const std::array<int, FlowPointCount> &percents = *replacement;
         for (int point = 0; point < FlowPointCount; ++point)
             duty[point] = QString::number(percents[point]);
     }

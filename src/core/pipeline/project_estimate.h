@@ -15,6 +15,7 @@
 #include "core/estimation/results_ranking.h"
 #include "core/parameters/parameter_table.h"
 #include "core/project/project_reader.h"
+#include "core/result/expected.h"
 
 #include <QString>
 #include <QStringList>
@@ -130,7 +131,7 @@ using ProjectOutcome = std::variant<ProjectEstimate, ProjectNotEstimated>;
 // A duty cycle used in place of each file's own (a what-if run with a measured log): the ten
 // percentages for the file's document, or why there are none.
 using DutyReplacement
-    = std::function<std::variant<std::array<int, FlowPointCount>, QString>(const ProjectDocument &document)>;
+    = std::function<Expected<std::array<int, FlowPointCount>, QString>(const ProjectDocument &document)>;
 
 class ProjectEstimator
 {
