@@ -128,7 +128,8 @@ int runChart(const QStringList &arguments, Streams &streams)
         problem = QCoreApplication::translate("wattmark-cli", "--size must be WIDTHxHEIGHT, each from 1 to 8000.");
     SystemCurveOverride systemCurve;
     if (problem.isEmpty())
-        problem = systemCurveOptions.read(options, systemCurve);
+        if (const Done<QString> read = systemCurveOptions.read(options, systemCurve); !read)
+            problem = read.error();
     if (!problem.isEmpty())
         return options.usageError(streams, problem);
 

@@ -97,8 +97,8 @@ int runDuty(const QStringList &arguments, Streams &streams)
     if (files.size() != 1)
         return options.usageError(streams, QCoreApplication::translate("wattmark-cli", "give one log file."));
     MeasuredDutyOptions dutyOptions;
-    if (const QString problem = logOptions.read(options, dutyOptions); !problem.isEmpty())
-        return options.usageError(streams, problem);
+    if (const Done<QString> read = logOptions.read(options, dutyOptions); !read)
+        return options.usageError(streams, read.error());
 
     const Expected<DutyLogRequest, QString> prepared = logOptions.prepare(files.front(), options, dutyOptions);
     if (!prepared) {

@@ -57,16 +57,16 @@ bool DutyLogOptions::columnGiven(const CommandOptions &given) const
     return given.isSet(m_column);
 }
 
-QString DutyLogOptions::read(const CommandOptions &given, MeasuredDutyOptions &options) const
+Done<QString> DutyLogOptions::read(const CommandOptions &given, MeasuredDutyOptions &options) const
 {
     if (!given.isSet(m_column) || given.value(m_column).trimmed().isEmpty())
-        return QCoreApplication::translate("wattmark-cli",
-                                           "--column is needed: the name or the number of the column of values.");
+        return Unexpected(QCoreApplication::translate(
+            "wattmark-cli", "--column is needed: the name or the number of the column of values."));
     const int meanings = (given.isSet(m_flowPercent) ? 1 : 0) + (given.isSet(m_speedPercent) ? 1 : 0)
         + (given.isSet(m_designFlow) ? 1 : 0);
     if (meanings > 1)
-        return QCoreApplication::translate("wattmark-cli",
-                                           "give only one of --flow-percent, --speed-percent and --design-flow.");
+        return Unexpected(QCoreApplication::translate(
+            "wattmark-cli", "give only one of --flow-percent, --speed-percent and --design-flow."));
     options.quantity = given.isSet(m_flowPercent) ? LogQuantity::FlowPercent
         : given.isSet(m_speedPercent)             ? LogQuantity::SpeedPercent
                                                   : LogQuantity::Flow;
@@ -74,31 +74,31 @@ QString DutyLogOptions::read(const CommandOptions &given, MeasuredDutyOptions &o
     if (given.isSet(m_designFlow)) {
         options.designFlow = localeNumberOption(given.value(m_designFlow), 0, Largest, true);
         if (!options.designFlow)
-            return QCoreApplication::translate("wattmark-cli", "--design-flow must be a number above 0.");
+            return Unexpected(QCoreApplication::translate("wattmark-cli", "--design-flow must be a number above 0."));
     }
     if (given.isSet(m_gapLimit)) {
         options.gapLimitMinutes = localeNumberOption(given.value(m_gapLimit), 0, 525600, true);
         if (!options.gapLimitMinutes)
-            return QCoreApplication::translate("wattmark-cli",
-                                               "--gap-limit must be a number of minutes above 0, at most 525600.");
+            return Unexpected(QCoreApplication::translate(
+                "wattmark-cli", "--gap-limit must be a number of minutes above 0, at most 525600."));
     }
     if (given.isSet(m_standstill)) {
         const std::optional<double> standstill = localeNumberOption(given.value(m_standstill), 0, 100);
         if (!standstill)
-            return numberRangeProblem(QStringLiteral("--standstill"), 0, 100);
+            return Unexpected(numberRangeProblem(QStringLiteral("--standstill"), 0, 100));
         options.standstillPercent = *standstill;
     }
     if (given.isSet(m_interval)) {
         const std::optional<double> interval = localeNumberOption(given.value(m_interval), 0, 31536000, true);
         if (!interval)
-            return QCoreApplication::translate("wattmark-cli",
-                                               "--interval must be a number of seconds above 0, at most 31536000.");
+            return Unexpected(QCoreApplication::translate(
+                "wattmark-cli", "--interval must be a number of seconds above 0, at most 31536000."));
         options.intervalSeconds = *interval;
     }
     if (given.isSet(m_dateOrder)) {
         const QString order = given.value(m_dateOrder).trimmed().toLower();
         if (order != u"dmy" && order != u"mdy")
-            return QCoreApplication::translate("wattmark-cli", "--date-order must be dmy or mdy.");
+            return Unexpected(QCoreApplication::translate("wattmark-cli", "--date-order must be dmy or mdy."));
     }
     return {};
 }

@@ -30,8 +30,8 @@ class DutyLogOptions
 public:
     explicit DutyLogOptions(CommandOptions &options);
 
-    // The options given over `options`: an empty text, or the usage error.
-    QString read(const CommandOptions &given, MeasuredDutyOptions &options) const;
+    // The options given over `options`, or the usage error.
+    Done<QString> read(const CommandOptions &given, MeasuredDutyOptions &options) const;
 
     // The log at `path` sniffed, the column found and the date order set: the request, or what is
     // wrong (a message for the user, naming the file).

@@ -151,24 +151,25 @@ int runEstimate(const QStringList &arguments, Streams &streams)
     if (files.isEmpty())
         return options.usageError(streams, QCoreApplication::translate("wattmark-cli", "no project file given."));
     SystemCurveOverride systemCurve;
-    if (const QString problem = systemCurveOptions.read(options, systemCurve); !problem.isEmpty())
-        return options.usageError(streams, problem);
+    if (const Done<QString> read = systemCurveOptions.read(options, systemCurve); !read)
+        return options.usageError(streams, read.error());
     // The energy values of the user's program setup, as the window and the report have them (read
     // only), then the options.
     const Language language = options.language();
     ProgramSetup setup;
     const std::unique_ptr<SettingsStore> userSettings = userSettingsStore(language);
-    if (const QString problem = energyValueOptions.readOverSetup(options, *userSettings, language, setup.energyValue);
-        !problem.isEmpty())
-        return options.usageError(streams, problem);
+    if (const Done<QString> read
+        = energyValueOptions.readOverSetup(options, *userSettings, language, setup.energyValue);
+        !read)
+        return options.usageError(streams, read.error());
     setup.sensitivityRanges = peekSensitivityRanges(*userSettings);
 
     DutyReplacement duty;
     std::optional<OperatingHoursReplacement> hours;
     if (options.isSet(dutyFromOption)) {
         MeasuredDutyOptions dutyOptions;
-        if (const QString problem = dutyLogOptions.read(options, dutyOptions); !problem.isEmpty())
-            return options.usageError(streams, problem);
+        if (const Done<QString> read = dutyLogOptions.read(options, dutyOptions); !read)
+            return options.usageError(streams, read.error());
         const Expected<DutyLogRequest, QString> prepared
             = dutyLogOptions.prepare(options.value(dutyFromOption), options, dutyOptions);
         if (!prepared) {

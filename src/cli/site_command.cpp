@@ -331,9 +331,10 @@ int runSite(const QStringList &arguments, Streams &streams)
     // the energy values, then the options.
     const std::unique_ptr<SettingsStore> userSettings = userSettingsStore(language);
     readReportSettings(*userSettings, setup, form);
-    if (const QString problem = energyValueOptions.readOverSetup(options, *userSettings, language, setup.energyValue);
-        !problem.isEmpty())
-        return options.usageError(streams, problem);
+    if (const Done<QString> read
+        = energyValueOptions.readOverSetup(options, *userSettings, language, setup.energyValue);
+        !read)
+        return options.usageError(streams, read.error());
 
     for (const QString &path : paths) {
         if (!QFileInfo::exists(path)) {
