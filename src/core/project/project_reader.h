@@ -9,7 +9,6 @@
 #include "core/setup/program_setup.h"
 #include "core/storage/file_failure.h"
 #include "core/storage/settings_store.h"
-#include "core/storage/system_error.h"
 
 #include <QByteArray>
 #include <QString>

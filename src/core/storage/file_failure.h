@@ -25,4 +25,7 @@ struct FileFailure
     static FileFailure fromErrno(const QString &path, int errnoValue);
 };
 
+// The C library's text for an errno value, in the system's words; empty for 0 (no error).
+QString systemErrorText(int errnoValue);
+
 } // namespace wattmark
