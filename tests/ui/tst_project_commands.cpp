@@ -133,7 +133,7 @@ void TestProjectCommands::saveAsNames()
 
     // The file reads back as the project it was.
     auto parameters = std::make_unique<ProjectParameters>();
-    QVERIFY(!parameters->registerAllParameters());
+    QVERIFY(parameters->registerAllParameters());
     const ProjectReadResult read = readProjectFile(path, parameters->working, RegisteredParameterCount, ReadMode::Load,
                                                    [](const ReaderMessage &) { return false; });
     QVERIFY(read.accepted);

@@ -99,8 +99,8 @@ ProjectEstimator::ProjectEstimator(const ProgramSetup &setup)
     : m_setup(setup)
     , m_parameters(std::make_unique<ProjectParameters>())
 {
-    m_registrationError = m_parameters->registerAllParameters();
-    if (m_registrationError)
+    m_registered = m_parameters->registerAllParameters();
+    if (!m_registered)
         return;
     // The program's start-up on an empty store: the setup's defaults go into the table with the
     // three decimals the setup window shows, so a file without curve lines is estimated with the
@@ -152,8 +152,8 @@ ProjectReadResult ProjectEstimator::read(const QString &fileName, const ReaderQu
 
 ProjectOutcome ProjectEstimator::estimate(const QString &fileName, const ReaderQuestion &ask)
 {
-    if (m_registrationError)
-        return ProjectNotEstimated {ProjectNotEstimated::Reason::ParameterListRefused, m_registrationError->message};
+    if (!m_registered)
+        return ProjectNotEstimated {ProjectNotEstimated::Reason::ParameterListRefused, m_registered.error().message};
     const ProjectReadResult loaded = read(fileName, ask);
     // The reason alone: the file is named where the message is told.
     if (!loaded.opened)

@@ -144,7 +144,7 @@ public:
     ProjectEstimator &operator=(const ProjectEstimator &) = delete;
 
     // False when the built-in parameter list was refused (nothing can be estimated then).
-    bool registered() const { return !m_registrationError; }
+    bool registered() const { return m_registered.has_value(); }
 
     // The parameter table every file is read into: the one the program has after its start-up
     // with no settings stored, the default setup's curves and custom selections copied in. What
@@ -169,7 +169,7 @@ private:
 
     ProgramSetup m_setup;
     std::unique_ptr<ProjectParameters> m_parameters;
-    std::optional<ParameterListError> m_registrationError;
+    Done<ParameterListError> m_registered;
     ParameterTable m_startingTable;
     SystemCurveOverride m_systemCurveOverride;
     DutyReplacement m_dutyReplacement;
