@@ -34,8 +34,8 @@ private:
     mutable QSet<QString> m_unreadable; // "section\name" of the values kept under backupLocation()
     mutable bool m_unreadableUnreported {false};
     Done<FileFailure> m_written; // fails with the first value that could not be written
-    mutable Done<FileFailure>
-        m_backupKept; // fails with the first copy under backupLocation() that could not be written
+    // Fails with the first copy under backupLocation() that could not be written.
+    mutable Done<FileFailure> m_backupKept;
 };
 
 } // namespace wattmark
