@@ -72,7 +72,7 @@ struct Program
 {
     Program()
     {
-        if (context.parameters.registerAllParameters())
+        if (!context.parameters.registerAllParameters())
             qFatal("built-in parameter list rejected");
         loadSetupAtStartup(settings, context.setup, context.setupForm, context.parameters.working);
     }

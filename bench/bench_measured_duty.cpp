@@ -67,12 +67,12 @@ void BM_YearOfMinutesIntoDutyCycle(benchmark::State &state)
     options.column = 1;
     options.quantity = LogQuantity::Flow; // the 99th percentile proposed: the most work
     for (auto _ : state) {
-        const LogHead head = readLogHead(path);
+        const LogHead head = readLogHead(path).value();
         const auto format = sniffLogFormat(head.bytes, head.complete);
-        const auto duty = measureDuty(path, std::get<LogFormat>(format), options);
-        if (!std::holds_alternative<MeasuredDuty>(duty))
-            state.SkipWithError(qPrintable(std::get<LogProblem>(duty).text));
-        else if (std::get<MeasuredDuty>(duty).samplesUsed + std::get<MeasuredDuty>(duty).samplesSkipped != 525600)
+        const auto duty = measureDuty(path, format.value(), options);
+        if (!duty.has_value())
+            state.SkipWithError(qPrintable(duty.error().text));
+        else if (duty.value().samplesUsed + duty.value().samplesSkipped != 525600)
             state.SkipWithError("not every row was read");
         benchmark::DoNotOptimize(duty);
     }

@@ -76,7 +76,7 @@ template<typename Read> Reading readOnce(ReadMode mode, int cancelAt, Read &&rea
 
 void compare(const Reading &inMemory, const Reading &fromFile)
 {
-    check(!fromFile.result.failure, "the file could not be read");
+    check(fromFile.result.opened.has_value(), "the file could not be read");
     check(inMemory.result.accepted == fromFile.result.accepted, "accepted");
     check(inMemory.asked.size() == fromFile.asked.size(), "number of questions");
     for (std::size_t index = 0; index < inMemory.asked.size(); ++index) {

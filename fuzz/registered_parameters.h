@@ -12,7 +12,7 @@ inline const ProjectParameters &registeredParameters()
 {
     static ProjectParameters *parameters = [] {
         auto *registered = new ProjectParameters;
-        if (registered->registerAllParameters())
+        if (!registered->registerAllParameters())
             std::abort();
         return registered;
     }();

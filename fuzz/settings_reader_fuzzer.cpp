@@ -62,9 +62,9 @@ QByteArray fileBytes(const QString &path)
 
 struct Start
 {
-    std::optional<SettingsProblem> startup;
-    std::optional<SettingsProblem> setupProblem;
-    std::optional<SettingsProblem> closing;
+    Done<SettingsProblem> startup;
+    Done<SettingsProblem> setupProblem;
+    Done<SettingsProblem> closing;
     ProgramState state;
     ProgramSetup setup;
     SetupForm form;
@@ -139,8 +139,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     {
         IniSettingsStore store(path);
         start(store, first);
-        check(!first.closing || first.closing->kind == SettingsProblem::Malformed, "the first start could not write");
-        check(QFile::exists(store.backupLocation()) == first.closing.has_value(),
+        check(first.closing || first.closing.error().kind == SettingsProblem::Malformed,
+              "the first start could not write");
+        check(QFile::exists(store.backupLocation()) == !first.closing.has_value(),
               "a copy kept of a good file, or none of a bad one");
     }
     check(reportForm.preparedBy == first.form.preparedBy && reportForm.companyInfo == first.form.companyInfo
@@ -153,7 +154,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     {
         IniSettingsStore store(path);
         start(store, second);
-        check(!second.closing, "the second start found a problem");
+        check(second.closing.has_value(), "the second start found a problem");
     }
     if (const char *difference = setupDifference(first, second)) {
         std::fprintf(stderr, "settings reading: the second start read other %s\n", difference);

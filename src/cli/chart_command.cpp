@@ -128,7 +128,8 @@ int runChart(const QStringList &arguments, Streams &streams)
         problem = QCoreApplication::translate("wattmark-cli", "--size must be WIDTHxHEIGHT, each from 1 to 8000.");
     SystemCurveOverride systemCurve;
     if (problem.isEmpty())
-        problem = systemCurveOptions.read(options, systemCurve);
+        if (const Done<QString> read = systemCurveOptions.read(options, systemCurve); !read)
+            problem = read.error();
     if (!problem.isEmpty())
         return options.usageError(streams, problem);
 
@@ -148,8 +149,9 @@ int runChart(const QStringList &arguments, Streams &streams)
     view.setBlackAndWhitePatterns(parser.isSet(pattern));
     const ChartModel model = buildGraph(*chosenGraph, estimate->results, estimate->kind, estimate->setup);
 
-    if (const FileOutcome failure = writeChartFile(parser.value(output), *format, model, view, *pixels)) {
-        streams.err << "wattmark-cli chart: " << failure->text() << '\n';
+    if (const Done<FileFailure> written = writeChartFile(parser.value(output), *format, model, view, *pixels);
+        !written) {
+        streams.err << "wattmark-cli chart: " << written.error().text() << '\n';
         return ExitFailure;
     }
     return ExitOk;

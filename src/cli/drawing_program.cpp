@@ -1,6 +1,6 @@
 #include "cli/drawing_program.h"
 
-#include "core/storage/system_error.h"
+#include "core/storage/file_failure.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -23,7 +23,7 @@ QString drawingProgramFailure(const QString &program, const DrawingProgramFailur
             + QCoreApplication::translate("wattmark-cli", "the program that draws charts and reports is missing: %1")
                   .arg(path);
     }
-    const QString reason = failure.reason.isEmpty() ? SystemError::fromErrno(failure.errnoValue).text : failure.reason;
+    const QString reason = failure.reason.isEmpty() ? systemErrorText(failure.errnoValue) : failure.reason;
     return QStringLiteral("wattmark-cli: ")
         + QCoreApplication::translate("wattmark-cli",
                                       "the program that draws charts and reports cannot be started: %1: %2")

@@ -97,21 +97,21 @@ int runDuty(const QStringList &arguments, Streams &streams)
     if (files.size() != 1)
         return options.usageError(streams, QCoreApplication::translate("wattmark-cli", "give one log file."));
     MeasuredDutyOptions dutyOptions;
-    if (const QString problem = logOptions.read(options, dutyOptions); !problem.isEmpty())
-        return options.usageError(streams, problem);
+    if (const Done<QString> read = logOptions.read(options, dutyOptions); !read)
+        return options.usageError(streams, read.error());
 
-    const auto prepared = logOptions.prepare(files.front(), options, dutyOptions);
-    if (const auto *problem = std::get_if<QString>(&prepared)) {
-        streams.err << *problem << '\n';
+    const Expected<DutyLogRequest, QString> prepared = logOptions.prepare(files.front(), options, dutyOptions);
+    if (!prepared) {
+        streams.err << prepared.error() << '\n';
         return ExitFailure;
     }
-    const DutyLogRequest &request = std::get<DutyLogRequest>(prepared);
-    const auto measured = measureRequest(request);
-    if (const auto *problem = std::get_if<QString>(&measured)) {
-        streams.err << *problem << '\n';
+    const DutyLogRequest &request = *prepared;
+    const Expected<MeasuredDuty, QString> measured = measureRequest(request);
+    if (!measured) {
+        streams.err << measured.error() << '\n';
         return ExitFailure;
     }
-    const MeasuredDuty &duty = std::get<MeasuredDuty>(measured);
+    const MeasuredDuty &duty = *measured;
     if (const QString note = dateOrderNote(duty); !note.isEmpty())
         streams.err << files.front() << ": " << note << '\n';
     const QString column = request.format.columnNames.value(request.options.column);

@@ -57,16 +57,16 @@ bool DutyLogOptions::columnGiven(const CommandOptions &given) const
     return given.isSet(m_column);
 }
 
-QString DutyLogOptions::read(const CommandOptions &given, MeasuredDutyOptions &options) const
+Done<QString> DutyLogOptions::read(const CommandOptions &given, MeasuredDutyOptions &options) const
 {
     if (!given.isSet(m_column) || given.value(m_column).trimmed().isEmpty())
-        return QCoreApplication::translate("wattmark-cli",
-                                           "--column is needed: the name or the number of the column of values.");
+        return Unexpected(QCoreApplication::translate(
+            "wattmark-cli", "--column is needed: the name or the number of the column of values."));
     const int meanings = (given.isSet(m_flowPercent) ? 1 : 0) + (given.isSet(m_speedPercent) ? 1 : 0)
         + (given.isSet(m_designFlow) ? 1 : 0);
     if (meanings > 1)
-        return QCoreApplication::translate("wattmark-cli",
-                                           "give only one of --flow-percent, --speed-percent and --design-flow.");
+        return Unexpected(QCoreApplication::translate(
+            "wattmark-cli", "give only one of --flow-percent, --speed-percent and --design-flow."));
     options.quantity = given.isSet(m_flowPercent) ? LogQuantity::FlowPercent
         : given.isSet(m_speedPercent)             ? LogQuantity::SpeedPercent
                                                   : LogQuantity::Flow;
@@ -74,51 +74,52 @@ QString DutyLogOptions::read(const CommandOptions &given, MeasuredDutyOptions &o
     if (given.isSet(m_designFlow)) {
         options.designFlow = localeNumberOption(given.value(m_designFlow), 0, Largest, true);
         if (!options.designFlow)
-            return QCoreApplication::translate("wattmark-cli", "--design-flow must be a number above 0.");
+            return Unexpected(QCoreApplication::translate("wattmark-cli", "--design-flow must be a number above 0."));
     }
     if (given.isSet(m_gapLimit)) {
         options.gapLimitMinutes = localeNumberOption(given.value(m_gapLimit), 0, 525600, true);
         if (!options.gapLimitMinutes)
-            return QCoreApplication::translate("wattmark-cli",
-                                               "--gap-limit must be a number of minutes above 0, at most 525600.");
+            return Unexpected(QCoreApplication::translate(
+                "wattmark-cli", "--gap-limit must be a number of minutes above 0, at most 525600."));
     }
     if (given.isSet(m_standstill)) {
         const std::optional<double> standstill = localeNumberOption(given.value(m_standstill), 0, 100);
         if (!standstill)
-            return numberRangeProblem(QStringLiteral("--standstill"), 0, 100);
+            return Unexpected(numberRangeProblem(QStringLiteral("--standstill"), 0, 100));
         options.standstillPercent = *standstill;
     }
     if (given.isSet(m_interval)) {
         const std::optional<double> interval = localeNumberOption(given.value(m_interval), 0, 31536000, true);
         if (!interval)
-            return QCoreApplication::translate("wattmark-cli",
-                                               "--interval must be a number of seconds above 0, at most 31536000.");
+            return Unexpected(QCoreApplication::translate(
+                "wattmark-cli", "--interval must be a number of seconds above 0, at most 31536000."));
         options.intervalSeconds = *interval;
     }
     if (given.isSet(m_dateOrder)) {
         const QString order = given.value(m_dateOrder).trimmed().toLower();
         if (order != u"dmy" && order != u"mdy")
-            return QCoreApplication::translate("wattmark-cli", "--date-order must be dmy or mdy.");
+            return Unexpected(QCoreApplication::translate("wattmark-cli", "--date-order must be dmy or mdy."));
     }
     return {};
 }
 
-std::variant<DutyLogRequest, QString> DutyLogOptions::prepare(const QString &path, const CommandOptions &given,
-                                                              const MeasuredDutyOptions &options) const
+Expected<DutyLogRequest, QString> DutyLogOptions::prepare(const QString &path, const CommandOptions &given,
+                                                          const MeasuredDutyOptions &options) const
 {
     const QString named = path + QStringLiteral(": ");
-    const LogHead head = readLogHead(path);
-    if (!head.failure.isEmpty())
-        return named + head.failure;
-    auto sniffed = sniffLogFormat(head.bytes, head.complete);
-    if (const auto *problem = std::get_if<LogProblem>(&sniffed))
-        return named + problem->text;
-    DutyLogRequest request {path, std::get<LogFormat>(sniffed), options};
+    const Expected<LogHead, QString> head = readLogHead(path);
+    if (!head)
+        return Unexpected(named + head.error());
+    const Expected<LogFormat, LogProblem> sniffed = sniffLogFormat(head->bytes, head->complete);
+    if (!sniffed)
+        return Unexpected(named + sniffed.error().text);
+    DutyLogRequest request {path, *sniffed, options};
     const std::optional<int> column = logColumnIndex(request.format, given.value(m_column));
     if (!column || *column == request.format.timeColumn || *column == request.format.clockColumn)
-        return named
+        return Unexpected(
+            named
             + QCoreApplication::translate("wattmark-cli", "there is no column of values \"%1\"; the columns are: %2.")
-                  .arg(given.value(m_column), request.format.columnNames.join(QStringLiteral(", ")));
+                  .arg(given.value(m_column), request.format.columnNames.join(QStringLiteral(", "))));
     request.options.column = *column;
     if (given.isSet(m_dateOrder) && request.format.timeFormat != LogTimeFormat::Iso
         && request.format.timeFormat != LogTimeFormat::None) {
@@ -130,12 +131,12 @@ std::variant<DutyLogRequest, QString> DutyLogOptions::prepare(const QString &pat
     return request;
 }
 
-std::variant<MeasuredDuty, QString> measureRequest(const DutyLogRequest &request)
+Expected<MeasuredDuty, QString> measureRequest(const DutyLogRequest &request)
 {
-    auto measured = measureDuty(request.path, request.format, request.options);
-    if (const auto *problem = std::get_if<LogProblem>(&measured))
-        return request.path + QStringLiteral(": ") + problem->text;
-    return std::get<MeasuredDuty>(std::move(measured));
+    Expected<MeasuredDuty, LogProblem> measured = measureDuty(request.path, request.format, request.options);
+    if (!measured)
+        return Unexpected(request.path + QStringLiteral(": ") + measured.error().text);
+    return std::move(measured).value();
 }
 
 QString dateOrderNote(const MeasuredDuty &duty)

@@ -6,12 +6,12 @@
 // --date-order dmy|mdy where the dates read both ways.
 
 #include "core/measured/measured_duty.h"
+#include "core/result/expected.h"
 
 #include <QCommandLineOption>
 #include <QString>
 
 #include <optional>
-#include <variant>
 
 namespace wattmark::cli {
 
@@ -30,13 +30,13 @@ class DutyLogOptions
 public:
     explicit DutyLogOptions(CommandOptions &options);
 
-    // The options given over `options`: an empty text, or the usage error.
-    QString read(const CommandOptions &given, MeasuredDutyOptions &options) const;
+    // The options given over `options`, or the usage error.
+    Done<QString> read(const CommandOptions &given, MeasuredDutyOptions &options) const;
 
     // The log at `path` sniffed, the column found and the date order set: the request, or what is
     // wrong (a message for the user, naming the file).
-    std::variant<DutyLogRequest, QString> prepare(const QString &path, const CommandOptions &given,
-                                                  const MeasuredDutyOptions &options) const;
+    Expected<DutyLogRequest, QString> prepare(const QString &path, const CommandOptions &given,
+                                              const MeasuredDutyOptions &options) const;
 
     bool columnGiven(const CommandOptions &given) const;
 
@@ -52,7 +52,7 @@ private:
 };
 
 // The duty of a prepared log, or the log's problem as a message naming the file.
-std::variant<MeasuredDuty, QString> measureRequest(const DutyLogRequest &request);
+Expected<MeasuredDuty, QString> measureRequest(const DutyLogRequest &request);
 
 // What the user is told when the day/month order was assumed: empty when it was decided.
 QString dateOrderNote(const MeasuredDuty &duty);

@@ -35,7 +35,7 @@ EnergyValueOptions::EnergyValueOptions(CommandOptions &options)
         options.addOption(one);
 }
 
-QString EnergyValueOptions::read(const CommandOptions &options, EnergyValueSettings &settings) const
+Done<QString> EnergyValueOptions::read(const CommandOptions &options, EnergyValueSettings &settings) const
 {
     for (int index = 0; index < EnergyValueFieldCount; ++index) {
         const QCommandLineOption &one = m_options[index];
@@ -47,7 +47,8 @@ QString EnergyValueOptions::read(const CommandOptions &options, EnergyValueSetti
         const bool whole = field != EnergyValueField::Years || parsed.value == std::floor(parsed.value);
         if (!parsed.ok || !std::isfinite(parsed.value) || !whole || parsed.value < range.minimum
             || parsed.value > range.maximum)
-            return numberRangeProblem(QStringLiteral("--") + one.names().constFirst(), range.minimum, range.maximum);
+            return Unexpected(
+                numberRangeProblem(QStringLiteral("--") + one.names().constFirst(), range.minimum, range.maximum));
         switch (field) {
         case EnergyValueField::EmissionFactor:
             settings.emissionFactor = parsed.value;
@@ -66,8 +67,8 @@ QString EnergyValueOptions::read(const CommandOptions &options, EnergyValueSetti
     return {};
 }
 
-QString EnergyValueOptions::readOverSetup(const CommandOptions &options, const SettingsStore &store, Language language,
-                                          EnergyValueSettings &settings) const
+Done<QString> EnergyValueOptions::readOverSetup(const CommandOptions &options, const SettingsStore &store,
+                                                Language language, EnergyValueSettings &settings) const
 {
     settings = peekEnergyValueSettings(store, language);
     return read(options, settings);

@@ -4,6 +4,7 @@
 // take them, over the values of the user's program setup, so that a command computes what the
 // window shows for the same setup.
 
+#include "core/result/expected.h"
 #include "core/setup/energy_value_settings.h"
 
 #include <QCommandLineOption>
@@ -21,13 +22,13 @@ public:
     // Adds the four options to the command's, here in its help.
     explicit EnergyValueOptions(CommandOptions &options);
 
-    // The values given over `settings`: an empty text, or what is wrong with a value ("--years
-    // must be a number from 1 to 30.").
-    QString read(const CommandOptions &options, EnergyValueSettings &settings) const;
+    // The values given over `settings`, or what is wrong with a value ("--years must be a number
+    // from 1 to 30.").
+    Done<QString> read(const CommandOptions &options, EnergyValueSettings &settings) const;
     // The values of the user's program setup in `store` (read only: nothing is written), each one
     // missing or out of range the default of `language`, and then the command line's over them.
-    QString readOverSetup(const CommandOptions &options, const SettingsStore &store, Language language,
-                          EnergyValueSettings &settings) const;
+    Done<QString> readOverSetup(const CommandOptions &options, const SettingsStore &store, Language language,
+                                EnergyValueSettings &settings) const;
 
 private:
     std::array<QCommandLineOption, EnergyValueFieldCount> m_options;

@@ -87,31 +87,31 @@ std::optional<int> measuredDutyReplacement(const DutyLogRequest &request, Stream
                                            OperatingHoursReplacement &hours)
 {
     using Percents = std::array<int, FlowPointCount>;
-    const auto measured = measureRequest(request);
-    if (const auto *problem = std::get_if<QString>(&measured)) {
-        streams.err << *problem << '\n';
+    const Expected<MeasuredDuty, QString> measured = measureRequest(request);
+    if (!measured) {
+        streams.err << measured.error() << '\n';
         return ExitFailure;
     }
-    if (const QString note = dateOrderNote(std::get<MeasuredDuty>(measured)); !note.isEmpty())
+    if (const QString note = dateOrderNote(*measured); !note.isEmpty())
         streams.err << request.path << ": " << note << '\n';
-    const OperatingTime proposal = std::get<MeasuredDuty>(measured).proposal;
+    const OperatingTime proposal = measured->proposal;
     hours = {proposal.hoursPerDay, proposal.daysPerWeek, proposal.weeksPerYear};
-    const Percents withoutStaticHead = std::get<MeasuredDuty>(measured).dutyPercent;
+    const Percents withoutStaticHead = measured->dutyPercent;
     if (request.options.quantity != LogQuantity::SpeedPercent) {
         duty = [withoutStaticHead](const ProjectDocument &) {
             return withoutStaticHead;
         };
         return std::nullopt;
     }
-    duty = [request, withoutStaticHead](const ProjectDocument &document) -> std::variant<Percents, QString> {
+    duty = [request, withoutStaticHead](const ProjectDocument &document) -> Expected<Percents, QString> {
         if (document.staticHeadPercent == 0)
             return withoutStaticHead;
         DutyLogRequest onCurve = request;
         onCurve.options.staticHeadPercent = document.staticHeadPercent;
-        auto result = measureRequest(onCurve);
-        if (const auto *problem = std::get_if<QString>(&result))
-            return *problem;
-        return std::get<MeasuredDuty>(result).dutyPercent;
+        const Expected<MeasuredDuty, QString> onThisCurve = measureRequest(onCurve);
+        if (!onThisCurve)
+            return Unexpected(onThisCurve.error());
+        return onThisCurve->dutyPercent;
     };
     return std::nullopt;
 }
@@ -151,32 +151,33 @@ int runEstimate(const QStringList &arguments, Streams &streams)
     if (files.isEmpty())
         return options.usageError(streams, QCoreApplication::translate("wattmark-cli", "no project file given."));
     SystemCurveOverride systemCurve;
-    if (const QString problem = systemCurveOptions.read(options, systemCurve); !problem.isEmpty())
-        return options.usageError(streams, problem);
+    if (const Done<QString> read = systemCurveOptions.read(options, systemCurve); !read)
+        return options.usageError(streams, read.error());
     // The energy values of the user's program setup, as the window and the report have them (read
     // only), then the options.
     const Language language = options.language();
     ProgramSetup setup;
     const std::unique_ptr<SettingsStore> userSettings = userSettingsStore(language);
-    if (const QString problem = energyValueOptions.readOverSetup(options, *userSettings, language, setup.energyValue);
-        !problem.isEmpty())
-        return options.usageError(streams, problem);
+    if (const Done<QString> read
+        = energyValueOptions.readOverSetup(options, *userSettings, language, setup.energyValue);
+        !read)
+        return options.usageError(streams, read.error());
     setup.sensitivityRanges = peekSensitivityRanges(*userSettings);
 
     DutyReplacement duty;
     std::optional<OperatingHoursReplacement> hours;
     if (options.isSet(dutyFromOption)) {
         MeasuredDutyOptions dutyOptions;
-        if (const QString problem = dutyLogOptions.read(options, dutyOptions); !problem.isEmpty())
-            return options.usageError(streams, problem);
-        const auto prepared = dutyLogOptions.prepare(options.value(dutyFromOption), options, dutyOptions);
-        if (const auto *problem = std::get_if<QString>(&prepared)) {
-            streams.err << *problem << '\n';
+        if (const Done<QString> read = dutyLogOptions.read(options, dutyOptions); !read)
+            return options.usageError(streams, read.error());
+        const Expected<DutyLogRequest, QString> prepared
+            = dutyLogOptions.prepare(options.value(dutyFromOption), options, dutyOptions);
+        if (!prepared) {
+            streams.err << prepared.error() << '\n';
             return ExitFailure;
         }
         OperatingHoursReplacement logHours;
-        if (const std::optional<int> failed
-            = measuredDutyReplacement(std::get<DutyLogRequest>(prepared), streams, duty, logHours))
+        if (const std::optional<int> failed = measuredDutyReplacement(*prepared, streams, duty, logHours))
             return *failed;
         if (!options.isSet(keepHoursOption))
             hours = logHours;

@@ -31,10 +31,10 @@ int handOver(int &argc, char *argv[])
     };
     const QString drawing = cli::drawingProgramPath(cli::runningProgramPath(argv[0]));
     const cli::HandOverOutcome outcome = cli::handOverToDrawingProgram(drawing, argv, makeApplication);
-    if (outcome.exitCode)
-        return *outcome.exitCode;
+    if (outcome)
+        return *outcome;
     makeApplication();
-    QTextStream(stderr) << cli::drawingProgramFailure(drawing, outcome.failure) << '\n';
+    QTextStream(stderr) << cli::drawingProgramFailure(drawing, outcome.error()) << '\n';
     return cli::ExitFailure;
 }
 

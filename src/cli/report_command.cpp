@@ -94,7 +94,8 @@ int runReport(const QStringList &arguments, Streams &streams)
     if (format)
         request.format = *format;
     if (problem.isEmpty())
-        problem = systemCurveOptions.read(options, request.systemCurve);
+        if (const Done<QString> read = systemCurveOptions.read(options, request.systemCurve); !read)
+            problem = read.error();
     if (parser.isSet(paperOption))
         request.paper = paperSizeFromName(parser.value(paperOption));
     if (!problem.isEmpty())
@@ -110,10 +111,10 @@ int runReport(const QStringList &arguments, Streams &streams)
     readReportSettings(*userSettings, setup, form);
     // The emission factor and lifetime values of the user's setup, as the window's report has them,
     // unless the command line gives them.
-    if (const QString badValue
+    if (const Done<QString> read
         = energyValueOptions.readOverSetup(options, *userSettings, request.language, setup.energyValue);
-        !badValue.isEmpty())
-        return options.usageError(streams, badValue);
+        !read)
+        return options.usageError(streams, read.error());
     if (request.paper)
         setup.paperSize = *request.paper;
     // The sensitivity page follows the report option, with the spans of the user's setup.
@@ -139,8 +140,8 @@ int runReport(const QStringList &arguments, Streams &streams)
     ChartView view;
     view.kind = chartKindFromNumber(request.chartKind).value_or(ChartKind::VerticalBars);
     const FilledReport report = buildReport(data, estimate->results, estimate->setup, view);
-    if (const FileOutcome failure = exportReport(report, request.format, request.output)) {
-        streams.err << "wattmark-cli report: " << failure->text() << '\n';
+    if (const Done<FileFailure> exported = exportReport(report, request.format, request.output); !exported) {
+        streams.err << "wattmark-cli report: " << exported.error().text() << '\n';
         return ExitFailure;
     }
     return ExitOk;

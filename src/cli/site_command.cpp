@@ -331,9 +331,10 @@ int runSite(const QStringList &arguments, Streams &streams)
     // the energy values, then the options.
     const std::unique_ptr<SettingsStore> userSettings = userSettingsStore(language);
     readReportSettings(*userSettings, setup, form);
-    if (const QString problem = energyValueOptions.readOverSetup(options, *userSettings, language, setup.energyValue);
-        !problem.isEmpty())
-        return options.usageError(streams, problem);
+    if (const Done<QString> read
+        = energyValueOptions.readOverSetup(options, *userSettings, language, setup.energyValue);
+        !read)
+        return options.usageError(streams, read.error());
 
     for (const QString &path : paths) {
         if (!QFileInfo::exists(path)) {
@@ -359,15 +360,15 @@ int runSite(const QStringList &arguments, Streams &streams)
             streams.err << QDir::toNativeSeparators(row.file) << ": " << line << '\n';
     }
 
-    FileOutcome failure;
+    Done<FileFailure> written;
     if (options.isSet(jsonOption)) {
         writeUtf8(streams.out, siteJson(rows, table, view.comparison));
     } else if (options.isSet(csvOption)) {
         writeUtf8(streams.out, siteCsv(rows, table, view.comparison, numberSeparators()));
     } else if (suffix == u"xlsx") {
-        failure = writeSiteXlsx(output, rows, table, view.comparison);
+        written = writeSiteXlsx(output, rows, table, view.comparison);
     } else if (suffix == u"csv") {
-        failure = writeFile(output, siteCsv(rows, table, view.comparison, numberSeparators()));
+        written = writeFile(output, siteCsv(rows, table, view.comparison, numberSeparators()));
     } else if (suffix == u"pdf") {
         SiteReportSetup report;
         report.paper = setup.paperSize;
@@ -375,12 +376,12 @@ int runSite(const QStringList &arguments, Streams &streams)
         report.preparedBy = form.preparedBy;
         report.logoFile = setup.option(UseCustomLogo) ? setup.logoFileName : QString();
         report.title = paths.size() == 1 ? QFileInfo(paths.first()).absoluteFilePath() : QString();
-        failure = writeSiteReportPdf(output, rows, table, view.comparison, report);
+        written = writeSiteReportPdf(output, rows, table, view.comparison, report);
     } else {
         printSite(streams.out, rows, table, view.comparison);
     }
-    if (failure) {
-        streams.err << "wattmark-cli site: " << failure->text() << '\n';
+    if (!written) {
+        streams.err << "wattmark-cli site: " << written.error().text() << '\n';
         return ExitFailure;
     }
     return allEstimated ? ExitOk : ExitFailure;

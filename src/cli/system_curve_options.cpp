@@ -42,17 +42,17 @@ SystemCurveOptions::SystemCurveOptions(CommandOptions &options)
     options.addOption(m_minimumSpeed);
 }
 
-QString SystemCurveOptions::read(const CommandOptions &options, SystemCurveOverride &values) const
+Done<QString> SystemCurveOptions::read(const CommandOptions &options, SystemCurveOverride &values) const
 {
     if (options.isSet(m_staticHead)) {
         values.staticHeadPercent = percentOption(options.value(m_staticHead), StaticHeadMaximumPercent);
         if (!values.staticHeadPercent)
-            return numberRangeProblem(QStringLiteral("--static-head"), 0, StaticHeadMaximumPercent);
+            return Unexpected(numberRangeProblem(QStringLiteral("--static-head"), 0, StaticHeadMaximumPercent));
     }
     if (options.isSet(m_minimumSpeed)) {
         values.minimumSpeedPercent = percentOption(options.value(m_minimumSpeed), MinimumSpeedMaximumPercent);
         if (!values.minimumSpeedPercent)
-            return numberRangeProblem(QStringLiteral("--min-speed"), 0, MinimumSpeedMaximumPercent);
+            return Unexpected(numberRangeProblem(QStringLiteral("--min-speed"), 0, MinimumSpeedMaximumPercent));
     }
     return {};
 }

@@ -3,6 +3,7 @@
 // the drive's system curve changed from what the project file holds.
 
 #include "core/pipeline/project_estimate.h"
+#include "core/result/expected.h"
 
 #include <QCommandLineOption>
 #include <QString>
@@ -18,9 +19,9 @@ public:
     explicit SystemCurveOptions(CommandOptions &options);
 
     // The values given over `values`, checked against their ranges (0 to 95 % and 0 to 100 %, "."
-    // as the decimal point): an empty text, or what is wrong with a value ("--static-head must be
-    // a number from 0 to 95.").
-    QString read(const CommandOptions &options, SystemCurveOverride &values) const;
+    // as the decimal point), or what is wrong with a value ("--static-head must be a number from 0
+    // to 95.").
+    Done<QString> read(const CommandOptions &options, SystemCurveOverride &values) const;
 
 private:
     QCommandLineOption m_staticHead;

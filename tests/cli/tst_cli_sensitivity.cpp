@@ -140,7 +140,7 @@ void TestCliSensitivity::spansOfTheSetupAndTheProject()
         SensitivityRanges ranges;
         ranges.span(SensitivityInput::Hours) = 20;
         ranges.span(SensitivityInput::EnergyPrice) = 30;
-        QVERIFY(!writeSensitivityRanges(store, ranges));
+        QVERIFY(writeSensitivityRanges(store, ranges));
     }
     QFile fixture(fixturePath("default_fan.QVX"));
     QVERIFY(fixture.open(QIODevice::ReadOnly));

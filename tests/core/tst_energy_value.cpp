@@ -427,7 +427,7 @@ void TestEnergyValue::storedValues()
     QCOMPARE(typed.years, 15);
     QCOMPARE(typed.discountPercent, 6.0);
     QCOMPARE(typed.escalationPercent, -3.5);
-    QVERIFY(!writeEnergyValueSettings(store, typed));
+    QVERIFY(writeEnergyValueSettings(store, typed));
     QCOMPARE(readEnergyValueSettings(store, Language::English), typed);
     QCOMPARE(peekEnergyValueSettings(store, Language::German), typed);
 

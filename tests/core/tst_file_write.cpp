@@ -71,23 +71,24 @@ void TestFileWrite::failureNamesTheFileAndTheReason()
 
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
-    QVERIFY(!writeFile(folder.filePath(QStringLiteral("file")), "a regular file"));
+    QVERIFY(writeFile(folder.filePath(QStringLiteral("file")), "a regular file"));
     QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("folder")));
     const QStringList before = allFilesIn(folder.path());
     const QString path = folder.filePath(file);
 
-    const QList<FileOutcome> failures {
+    const QList<Done<FileFailure>> attempts {
         writeFile(path, "x"),
         writeFilesTogether({{folder.filePath(QStringLiteral("first.gif")), "x"}, {path, "x"}}),
         writeProblem(path),
     };
-    for (const FileOutcome &failure : failures) {
-        QVERIFY(failure);
-        QCOMPARE(failure->path, path);
+    for (const Done<FileFailure> &written : attempts) {
+        QVERIFY(!written);
+        const FileFailure &failure = written.error();
+        QCOMPARE(failure.path, path);
         if (errnoValue != 0)
-            QCOMPARE(failure->reason, testing::systemReason(errnoValue, testing::WindowsError(windowsError)));
-        QVERIFY(!failure->reason.isEmpty());
-        QCOMPARE(failure->text(), QDir::toNativeSeparators(path) + QStringLiteral(": ") + failure->reason);
+            QCOMPARE(failure.reason, testing::systemReason(errnoValue, testing::WindowsError(windowsError)));
+        QVERIFY(!failure.reason.isEmpty());
+        QCOMPARE(failure.text(), QDir::toNativeSeparators(path) + QStringLiteral(": ") + failure.reason);
     }
     QCOMPARE(allFilesIn(folder.path()), before);
     QCOMPARE(fileBytes(folder.filePath(QStringLiteral("file"))), QByteArray("a regular file"));
@@ -97,8 +98,8 @@ void TestFileWrite::fullDiskKeepsTheEarlierFile()
 {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("project.QVX"));
-    QVERIFY(!writeFile(path, QByteArray("the saved project\r\n")));
-    QVERIFY(!writeProblem(path));
+    QVERIFY(writeFile(path, QByteArray("the saved project\r\n")));
+    QVERIFY(writeProblem(path));
 
 #ifdef Q_OS_WIN
     QSKIP("the full disk is a file size limit here, which only POSIX systems have");
@@ -112,13 +113,13 @@ void TestFileWrite::fullDiskKeepsTheEarlierFile()
     struct rlimit small = previous;
     small.rlim_cur = 4096;
     QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const FileOutcome failure = writeFile(path, QByteArray(64 * 1024, 'x'));
+    const Done<FileFailure> written = writeFile(path, QByteArray(64 * 1024, 'x'));
     setrlimit(RLIMIT_FSIZE, &previous);
     std::signal(SIGXFSZ, previousHandler);
 
-    QVERIFY(failure);
-    QCOMPARE(failure->path, path);
-    QCOMPARE(failure->reason, QString::fromLocal8Bit(std::strerror(EFBIG)));
+    QVERIFY(!written);
+    QCOMPARE(written.error().path, path);
+    QCOMPARE(written.error().reason, QString::fromLocal8Bit(std::strerror(EFBIG)));
     QCOMPARE(fileBytes(path), QByteArray("the saved project\r\n"));
     QCOMPARE(allFilesIn(folder.path()), QStringList {"project.QVX"});
 #endif
@@ -143,9 +144,9 @@ void TestFileWrite::failedMoveIntoPlaceKeepsTheEarlierFiles()
     const QString second = folder.filePath(QStringLiteral("out_2.gif"));
     const QByteArray earlierFirst("GIF89a earlier page 1");
     const QByteArray earlierSecond("GIF89a earlier page 2");
-    QVERIFY(!writeFile(first, earlierFirst));
+    QVERIFY(writeFile(first, earlierFirst));
     if (secondPageBefore)
-        QVERIFY(!writeFile(second, earlierSecond));
+        QVERIFY(writeFile(second, earlierSecond));
 
     QStringList moves;
     const auto spoil = [&](int index) {
@@ -160,12 +161,12 @@ void TestFileWrite::failedMoveIntoPlaceKeepsTheEarlierFiles()
         // A folder appears where page 2 goes.
         QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("out_2.gif")));
     };
-    const FileOutcome failure = writeFilesTogether(
+    const Done<FileFailure> written = writeFilesTogether(
         {{first, QByteArray("GIF89a new page 1")}, {second, QByteArray("GIF89a new page 2")}}, spoil);
     QCOMPARE(moves, (QStringList {"0", "1"}));
-    QVERIFY(failure);
-    QCOMPARE(failure->path, second);
-    QVERIFY(!failure->reason.isEmpty());
+    QVERIFY(!written);
+    QCOMPARE(written.error().path, second);
+    QVERIFY(!written.error().reason.isEmpty());
     QCOMPARE(fileBytes(first), earlierFirst);
     QCOMPARE(allFilesIn(folder.path()), (QStringList {"out.gif", "out_2.gif"}));
     QVERIFY(QFileInfo(second).isDir());
@@ -179,8 +180,8 @@ void TestFileWrite::earlierFileThatCannotGoBackIsKept()
     const QString a = folder.filePath(QStringLiteral("a.bmp"));
     const QString b = folder.filePath(QStringLiteral("b.bmp"));
     const QString c = folder.filePath(QStringLiteral("c.bmp"));
-    QVERIFY(!writeFile(a, "earlier a"));
-    QVERIFY(!writeFile(b, "earlier b"));
+    QVERIFY(writeFile(a, "earlier a"));
+    QVERIFY(writeFile(b, "earlier b"));
 
     const auto spoil = [&](int index) {
         if (index != 2)
@@ -190,19 +191,20 @@ void TestFileWrite::earlierFileThatCannotGoBackIsKept()
         QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("b.bmp")));
         QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("c.bmp")));
     };
-    const FileOutcome failure
+    const Done<FileFailure> written
         = writeFilesTogether({{a, QByteArray("new a")}, {b, QByteArray("new b")}, {c, QByteArray("new c")}}, spoil);
-    QVERIFY(failure);
+    QVERIFY(!written);
+    const FileFailure &failure = written.error();
     QCOMPARE(fileBytes(a), QByteArray("earlier a"));
     const QStringList left = allFilesIn(folder.path());
     QCOMPARE(left.size(), 4);
     QCOMPARE(left.mid(1), (QStringList {"a.bmp", "b.bmp", "c.bmp"}));
     const QString kept = folder.filePath(left.first());
     QCOMPARE(fileBytes(kept), QByteArray("earlier b"));
-    QCOMPARE(failure->path, c);
-    QVERIFY2(failure->reason.endsWith(QStringLiteral("; the earlier file %1 is kept as %2")
-                                          .arg(QDir::toNativeSeparators(b), QDir::toNativeSeparators(kept))),
-             qPrintable(failure->reason));
+    QCOMPARE(failure.path, c);
+    QVERIFY2(failure.reason.endsWith(QStringLiteral("; the earlier file %1 is kept as %2")
+                                         .arg(QDir::toNativeSeparators(b), QDir::toNativeSeparators(kept))),
+             qPrintable(failure.reason));
 }
 
 QTEST_GUILESS_MAIN(TestFileWrite)

@@ -29,19 +29,19 @@ QString fixture(const char *name)
 
 LogFormat sniffedFile(const QString &path)
 {
-    const LogHead head = readLogHead(path);
-    const auto sniffed = sniffLogFormat(head.bytes, head.complete);
-    if (const auto *problem = std::get_if<LogProblem>(&sniffed))
-        qFatal("%s: %s", qPrintable(path), qPrintable(problem->text));
-    return std::get<LogFormat>(sniffed);
+    const LogHead head = readLogHead(path).value();
+    const Expected<LogFormat, LogProblem> sniffed = sniffLogFormat(head.bytes, head.complete);
+    if (!sniffed)
+        qFatal("%s: %s", qPrintable(path), qPrintable(sniffed.error().text));
+    return *sniffed;
 }
 
 MeasuredDuty measured(const QString &path, const LogFormat &format, const MeasuredDutyOptions &options)
 {
-    const auto result = measureDuty(path, format, options);
-    if (const auto *problem = std::get_if<LogProblem>(&result))
-        qFatal("%s: line %d: %s", qPrintable(path), problem->line, qPrintable(problem->text));
-    return std::get<MeasuredDuty>(result);
+    const Expected<MeasuredDuty, LogProblem> result = measureDuty(path, format, options);
+    if (!result)
+        qFatal("%s: line %d: %s", qPrintable(path), result.error().line, qPrintable(result.error().text));
+    return *result;
 }
 
 class TemporaryLog
@@ -252,10 +252,10 @@ void TestMeasuredDuty::fileShapes_data()
 void TestMeasuredDuty::fileShapes()
 {
     QFETCH(QByteArray, bytes);
-    const auto sniffed = sniffLogFormat(bytes, true);
-    if (const auto *problem = std::get_if<LogProblem>(&sniffed))
-        QFAIL(qPrintable(problem->text));
-    const LogFormat format = std::get<LogFormat>(sniffed);
+    const Expected<LogFormat, LogProblem> sniffed = sniffLogFormat(bytes, true);
+    if (!sniffed)
+        QFAIL(qPrintable(sniffed.error().text));
+    const LogFormat format = sniffed.value();
     QTEST(format.delimiter, "delimiter");
     QTEST(format.decimalMark, "decimalMark");
     QTEST(format.headerLine, "headerLine");
@@ -471,7 +471,7 @@ void TestMeasuredDuty::dateOrderFoundFurtherOn()
     for (int minute = 0; minute < 30; minute += 10)
         head += "01/02/2026 00:" + QByteArray::number(minute).rightJustified(2, '0') + ",50\n";
     const auto sniffed = sniffLogFormat(head, false);
-    LogFormat format = std::get<LogFormat>(sniffed);
+    LogFormat format = sniffed.value();
     QVERIFY(!format.dateOrderDecided);
     QCOMPARE(format.timeFormat, LogTimeFormat::DayMonthYear); // no AM or PM: day first assumed
 
@@ -492,8 +492,8 @@ void TestMeasuredDuty::dateOrderFoundFurtherOn()
 void TestMeasuredDuty::logWithoutTime()
 {
     const TemporaryLog log("100\n100\n50\nx\n50\n");
-    const LogHead head = readLogHead(log.path());
-    const LogFormat format = std::get<LogFormat>(sniffLogFormat(head.bytes, head.complete));
+    const LogHead head = readLogHead(log.path()).value();
+    const LogFormat format = sniffLogFormat(head.bytes, head.complete).value();
     QCOMPARE(format.timeColumn, -1);
     QCOMPARE(format.firstDataLine, 1);
     MeasuredDutyOptions options;
@@ -573,19 +573,19 @@ void TestMeasuredDuty::badFiles()
     QFETCH(int, line);
     QFETCH(QString, text);
     const TemporaryLog log(bytes);
-    const LogHead head = readLogHead(log.path());
+    const LogHead head = readLogHead(log.path()).value();
     const auto sniffed = sniffLogFormat(head.bytes, head.complete);
     LogProblem problem;
     if (column < 0) {
-        QVERIFY(std::holds_alternative<LogProblem>(sniffed));
-        problem = std::get<LogProblem>(sniffed);
+        QVERIFY(!sniffed.has_value());
+        problem = sniffed.error();
     } else {
-        QVERIFY(std::holds_alternative<LogFormat>(sniffed));
+        QVERIFY(sniffed.has_value());
         MeasuredDutyOptions options;
         options.column = column;
-        const auto result = measureDuty(log.path(), std::get<LogFormat>(sniffed), options);
-        QVERIFY(std::holds_alternative<LogProblem>(result));
-        problem = std::get<LogProblem>(result);
+        const auto result = measureDuty(log.path(), sniffed.value(), options);
+        QVERIFY(!result.has_value());
+        problem = result.error();
     }
     QCOMPARE(problem.line, line);
     QVERIFY2(problem.text.contains(text), qPrintable(problem.text));
@@ -600,11 +600,10 @@ void TestMeasuredDuty::hugeLinePassedOver()
     bytes += QByteArray(4 * 1024 * 1024, '7') + '\n';
     bytes += "2026-01-01 00:30;100\n";
     const TemporaryLog log(bytes);
-    const LogHead head = readLogHead(log.path());
+    const LogHead head = readLogHead(log.path()).value();
     MeasuredDutyOptions options;
     options.column = 1;
-    const MeasuredDuty duty
-        = measured(log.path(), std::get<LogFormat>(sniffLogFormat(head.bytes, head.complete)), options);
+    const MeasuredDuty duty = measured(log.path(), sniffLogFormat(head.bytes, head.complete).value(), options);
     QCOMPARE(duty.samplesSkipped, 1);
     QCOMPARE(duty.firstSkippedLine, 5);
     QCOMPARE(duty.samplesUsed, 4);
@@ -833,7 +832,7 @@ void TestMeasuredDuty::shapesBuildingsWrite()
 void TestMeasuredDuty::columnsOfAFileWithoutNumbers()
 {
     const QByteArray bytes("Zeit;Wert\n01.02.2026 00:00;1'5\n01.02.2026 00:10;2'5\n01.02.2026 00:20;3'5\n");
-    QVERIFY(std::holds_alternative<LogProblem>(sniffLogFormat(bytes, true)));
+    QVERIFY(!sniffLogFormat(bytes, true).has_value());
     const std::optional<LogFormat> columns = sniffLogColumns(bytes, true);
     QVERIFY(columns);
     QCOMPARE(columns->columnNames, (QStringList {QStringLiteral("Zeit"), QStringLiteral("Wert")}));
@@ -844,10 +843,10 @@ void TestMeasuredDuty::columnsOfAFileWithoutNumbers()
     // The quoted German file under a point is refused; with the comma chosen it reads.
     const QByteArray quoted("\"Zeit\",\"Wert\"\n\"01.02.2026 00:00\",\"45,5\"\n\"01.02.2026 00:10\",\"46,5\"\n"
                             "\"01.02.2026 00:20\",\"47,5\"\n");
-    QVERIFY(std::holds_alternative<LogProblem>(sniffLogFormat(quoted, true, ',', '.')));
+    QVERIFY(!sniffLogFormat(quoted, true, ',', '.').has_value());
     const auto withComma = sniffLogFormat(quoted, true, ',', ',');
-    QVERIFY(std::holds_alternative<LogFormat>(withComma));
-    QCOMPARE(std::get<LogFormat>(withComma).numberColumns, std::vector<int> {1});
+    QVERIFY(withComma.has_value());
+    QCOMPARE(withComma.value().numberColumns, std::vector<int> {1});
 }
 
 // Samples at the time of the one before count for no time, and the user is told how many and

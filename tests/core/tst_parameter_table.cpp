@@ -239,10 +239,10 @@ void TestParameterTable::registrationFailure()
     QFETCH(QString, message);
 
     auto parameters = std::make_unique<ProjectParameters>();
-    const auto error
+    const Done<ParameterListError> registered
         = parameters->registerParameter(definition(tag, defaultValue, minimum, maximum, resolution, editType));
-    QVERIFY(error);
-    QCOMPARE(error->message, message);
+    QVERIFY(!registered);
+    QCOMPARE(registered.error().message, message);
 }
 
 void TestParameterTable::registrationAcceptsLimits_data()
@@ -270,9 +270,9 @@ void TestParameterTable::registrationAcceptsLimits()
     QFETCH(int, editType);
 
     auto parameters = std::make_unique<ProjectParameters>();
-    const auto error
+    const Done<ParameterListError> registered
         = parameters->registerParameter(definition(100, defaultValue, minimum, maximum, resolution, editType));
-    QVERIFY2(!error, error ? qPrintable(error->message) : "");
+    QVERIFY2(registered, registered ? "" : qPrintable(registered.error().message));
     QCOMPARE(parameters->count(), 1);
     const ParameterRecord *record = parameters->working.find(100);
     QVERIFY(record);
@@ -285,15 +285,16 @@ void TestParameterTable::registration301Fails()
 {
     auto parameters = testing::registeredParameters();
     for (int tag = 73; tag <= 300; ++tag) {
-        const auto error = parameters->registerParameter(definition(tag, 0.0f, 0.0f, 1.0f, 1.0f));
-        QVERIFY2(!error, qPrintable(QString::number(tag)));
+        const Done<ParameterListError> registered
+            = parameters->registerParameter(definition(tag, 0.0f, 0.0f, 1.0f, 1.0f));
+        QVERIFY2(registered, qPrintable(QString::number(tag)));
     }
     QCOMPARE(parameters->count(), 300);
     QVERIFY(parameters->working.find(300));
 
-    const auto error = parameters->registerParameter(definition(1, 24.0f, 1.0f, 24.0f, 1.0f));
-    QVERIFY(error);
-    QCOMPARE(error->message, QStringLiteral("Maximum number of parameters exceeded !"));
+    const Done<ParameterListError> registered = parameters->registerParameter(definition(1, 24.0f, 1.0f, 24.0f, 1.0f));
+    QVERIFY(!registered);
+    QCOMPARE(registered.error().message, QStringLiteral("Maximum number of parameters exceeded !"));
 }
 
 void TestParameterTable::registrationOutsideTheSlots()
@@ -301,7 +302,7 @@ void TestParameterTable::registrationOutsideTheSlots()
     // A tag number without a slot is refused instead of being written past the table.
     for (const int tag : {0, 301, 65535}) {
         auto parameters = std::make_unique<ProjectParameters>();
-        QVERIFY2(parameters->registerParameter(definition(tag, 0.0f, 0.0f, 1.0f, 1.0f)),
+        QVERIFY2(!parameters->registerParameter(definition(tag, 0.0f, 0.0f, 1.0f, 1.0f)),
                  qPrintable(QString::number(tag)));
         QVERIFY(!parameters->working.find(tag));
     }
@@ -313,7 +314,7 @@ void TestParameterTable::registrationCutsTexts()
     ParameterDefinition longTexts = definition(42, 0.5f, 0.0f, 1.0f, 1000.0f);
     longTexts.description = QStringLiteral("Outlet damper efficiency at ninety percent flow");
     longTexts.unit = QStringLiteral("per unit of full power");
-    QVERIFY(!parameters->registerParameter(longTexts));
+    QVERIFY(parameters->registerParameter(longTexts));
 
     for (const ParameterTable *table : {&parameters->working, &parameters->check}) {
         const ParameterRecord *record = table->find(42);

@@ -99,7 +99,7 @@ void TestPrivateFolder::madeInParent()
     PrivateFolder folder(parent);
     const QString path = folder.path();
     QVERIFY(!path.isEmpty());
-    QVERIFY(!folder.error());
+    QVERIFY(folder.made());
     // Outside the parent the folder is a fresh one of the temporary folder's, kept for the mail
     // program; the test removes it.
     const auto cleanUp = qScopeGuard([&] {
@@ -152,9 +152,9 @@ void TestPrivateFolder::noFolderAtAll()
     QVERIFY(path.isEmpty());
     QVERIFY(file.isEmpty());
     // The failure names the temporary folder that is not there.
-    QVERIFY(folder.error());
-    QCOMPARE(folder.error()->path, root.filePath(QStringLiteral("no-temp")));
-    QVERIFY(!folder.error()->reason.isEmpty());
+    QVERIFY(!folder.made());
+    QCOMPARE(folder.made().error().path, root.filePath(QStringLiteral("no-temp")));
+    QVERIFY(!folder.made().error().reason.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestPrivateFolder)

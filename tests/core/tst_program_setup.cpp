@@ -37,7 +37,7 @@ struct Run
         : parameters(testing::registeredParameters())
     { }
 
-    std::optional<SettingsProblem> start(SettingsStore &store)
+    Done<SettingsProblem> start(SettingsStore &store)
     {
         return loadSetupAtStartup(store, setup, form, parameters->working);
     }
@@ -96,7 +96,7 @@ void TestProgramSetup::firstStartWritesTheWholeDefaultSetup()
 {
     MemorySettingsStore store;
     Run run;
-    QVERIFY(!run.start(store));
+    QVERIFY(run.start(store));
 
     // Every curve value exists as a three-decimal text, and the curves in effect are those values.
     const std::array<const char *, 10> damper {"1.000", "0.768", "0.573", "0.410", "0.279",
@@ -255,7 +255,7 @@ void TestProgramSetup::storedCurveValuesOutOfRange()
     MemorySettingsStore store;
     store.setValue(QStringLiteral("EFF"), name, storedText);
     Run run;
-    QVERIFY(!run.start(store));
+    QVERIFY(run.start(store));
 
     QCOMPARE(stored(store, "EFF", name), storedAfterStart);
     COMPARE_EXACT(run.setup.curve(curve, point), inEffect);
@@ -269,7 +269,7 @@ void TestProgramSetup::storedCurveValuesOutOfRange()
     // is no number.
     MemorySettingsStore later;
     later.setValue(QStringLiteral("EFF"), name, storedText);
-    QVERIFY(!loadSetupForOpenProject(later, run.setup, run.form, run.parameters->working));
+    QVERIFY(loadSetupForOpenProject(later, run.setup, run.form, run.parameters->working));
     const ParsedNumber<double> written = parsePlainNumber(stored(later, "EFF", name));
     QVERIFY(written.ok);
     COMPARE_EXACT(written.value, outOfRange ? curveDefault(curve, point) : inEffect);
@@ -338,7 +338,7 @@ void TestProgramSetup::storedCurrency()
     store.setValue(QStringLiteral("PROGRAM"), QStringLiteral("CC"), cc);
     Run run;
     // loadSetupForOpenProject reads without writing the whole setup back: what it leaves shows its own repair.
-    QVERIFY(!loadSetupForOpenProject(store, run.setup, run.form, run.parameters->working));
+    QVERIFY(loadSetupForOpenProject(store, run.setup, run.form, run.parameters->working));
     QCOMPARE(stored(store, "PROGRAM", QStringLiteral("CS")), csAfterLoad);
     QCOMPARE(run.setup.currencySymbol, symbol);
     QCOMPARE(run.setup.currencySubUnit, subUnit);
@@ -389,7 +389,7 @@ void TestProgramSetup::curveTypedWithTheUsersSeparatorsSurvivesARestart()
         QCOMPARE(run.form.curveText(Curve::Damper, 1), QStringLiteral("0,768"));
         run.form.curveText(Curve::Damper, 1) = QStringLiteral("0,85");
         run.form.curveText(Curve::Custom2, 4) = QString(); // left empty
-        QVERIFY(!saveSetup(store, run.setup, run.form, run.parameters->working));
+        QVERIFY(saveSetup(store, run.setup, run.form, run.parameters->working));
         QCOMPARE(stored(store, "EFF", QStringLiteral("DE90")), QStringLiteral("0.850"));
         QCOMPARE(stored(store, "EFF", QStringLiteral("C2E60")), QString());
         COMPARE_EXACT(run.setup.curve(Curve::Damper, 1), 0.85);
@@ -461,7 +461,7 @@ void TestProgramSetup::projectCurvesAndSelectionsTakePrecedence()
     table.setValue(curveTag(Curve::Custom2, 9), 0.3f);
     table.setValue(CustomSelectionTags[0], 1.0f);
 
-    QVERIFY(!loadSetupForOpenProject(store, run.setup, run.form, table));
+    QVERIFY(loadSetupForOpenProject(store, run.setup, run.form, table));
     for (int point = 0; point < FlowPointCount; ++point)
         COMPARE_EXACT(run.setup.curve(Curve::Vfd, point), double(0.95f));
     COMPARE_EXACT(run.setup.curve(Curve::Damper, 5), double(0.2f));
@@ -586,7 +586,7 @@ void TestProgramSetup::paperSizeSurvivesARestart()
         Run first;
         first.start(store);
         first.form.paperSize = paper;
-        QVERIFY(!saveSetup(store, first.setup, first.form, first.parameters->working));
+        QVERIFY(saveSetup(store, first.setup, first.form, first.parameters->working));
         QCOMPARE(first.setup.paperSize, paper);
 
         Run second;
@@ -632,7 +632,7 @@ void TestProgramSetup::storedSensitivityReport()
     Run run;
     run.setup.sensitivityReport = !on;
     run.form.sensitivityReport = !on;
-    QVERIFY(!run.start(store));
+    QVERIFY(run.start(store));
     QCOMPARE(run.setup.sensitivityReport, on);
     QCOMPARE(run.form.sensitivityReport, on);
     QCOMPARE(stored(store, "SENSITIVITY", key), on ? QStringLiteral("1") : QStringLiteral("0"));
@@ -645,7 +645,7 @@ void TestProgramSetup::sensitivityReportSurvivesARestart()
         Run first;
         first.start(store);
         first.form.sensitivityReport = on;
-        QVERIFY(!saveSetup(store, first.setup, first.form, first.parameters->working));
+        QVERIFY(saveSetup(store, first.setup, first.form, first.parameters->working));
         QCOMPARE(first.setup.sensitivityReport, on);
 
         Run second;
@@ -671,7 +671,7 @@ void TestProgramSetup::memosKeepTheirLines()
 
     store.setValue(QStringLiteral("USER"), QStringLiteral("PREP"), QStringLiteral("line 1\rline 2\nline 3"));
     SetupForm shown;
-    QVERIFY(!readMemos(store, shown));
+    QVERIFY(readMemos(store, shown));
     QCOMPARE(shown.companyInfo, run.form.companyInfo);
     QCOMPARE(shown.preparedBy, QStringLiteral("line 1\nline 2\nline 3"));
 }
@@ -683,14 +683,14 @@ void TestProgramSetup::storeThatCannotBeWrittenKeepsTheValuesInMemory()
     IniSettingsStore &store = unwritable.store();
 
     Run run;
-    const std::optional<SettingsProblem> atStart = run.start(store);
-    QVERIFY(atStart);
-    QCOMPARE(atStart->kind, SettingsProblem::CannotWrite);
+    const Done<SettingsProblem> atStart = run.start(store);
+    QVERIFY(!atStart);
+    QCOMPARE(atStart.error().kind, SettingsProblem::CannotWrite);
     COMPARE_EXACT(run.setup.curve(Curve::Damper, 9), 0.003);
     run.form.curveText(Curve::Damper, 0) = QStringLiteral("0.9");
-    const std::optional<SettingsProblem> saving = saveSetup(store, run.setup, run.form, run.parameters->working);
-    QVERIFY(saving);
-    QCOMPARE(saving->kind, SettingsProblem::CannotWrite);
+    const Done<SettingsProblem> saving = saveSetup(store, run.setup, run.form, run.parameters->working);
+    QVERIFY(!saving);
+    QCOMPARE(saving.error().kind, SettingsProblem::CannotWrite);
     COMPARE_EXACT(run.setup.curve(Curve::Damper, 0), 0.9);
 }
 
@@ -713,7 +713,7 @@ void TestProgramSetup::garbageSettingsFileGivesTheDefaults()
     // What was written is clean: the next start reads it without trouble.
     IniSettingsStore again(path);
     Run restarted;
-    QVERIFY(!restarted.start(again));
+    QVERIFY(restarted.start(again));
     COMPARE_EXACT(restarted.setup.curve(Curve::Damper, 5), 0.177);
     QCOMPARE(again.value(QStringLiteral("EFF"), QStringLiteral("DE50")),
              std::optional<QString>(QStringLiteral("0.177")));
@@ -822,9 +822,9 @@ void TestProgramSetup::runOnLineKeepsTheOtherLines()
 
     IniSettingsStore store(path);
     Run run;
-    const std::optional<SettingsProblem> problem = run.start(store);
-    QVERIFY(problem);
-    QCOMPARE(problem->kind, SettingsProblem::Malformed);
+    const Done<SettingsProblem> problem = run.start(store);
+    QVERIFY(!problem);
+    QCOMPARE(problem.error().kind, SettingsProblem::Malformed);
     QCOMPARE(fileBytes(store.backupLocation()), original);
 
     COMPARE_EXACT(run.setup.curve(Curve::Damper, 5), 0.5);
@@ -840,7 +840,7 @@ void TestProgramSetup::runOnLineKeepsTheOtherLines()
     // complaint.
     IniSettingsStore again(path);
     Run restarted;
-    QCOMPARE(restarted.start(again), std::nullopt);
+    QVERIFY(restarted.start(again));
     COMPARE_EXACT(restarted.setup.curve(Curve::Damper, 5), 0.5);
     QCOMPARE(restarted.setup.currencyMode, 2);
     QCOMPARE(restarted.form.preparedBy, QStringLiteral("Ben Miller"));
@@ -885,7 +885,7 @@ void TestProgramSetup::startThatChangesNothingLeavesTheFile()
     {
         IniSettingsStore store(path);
         Run first;
-        QCOMPARE(first.start(store), std::nullopt);
+        QVERIFY(first.start(store));
     }
     const QByteArray commented = "; Kurven vor Ort gemessen (Anna)\n" + fileBytes(path);
     QVERIFY(writeSettingsFile(path, commented));
@@ -899,8 +899,8 @@ void TestProgramSetup::startThatChangesNothingLeavesTheFile()
     {
         IniSettingsStore store(path);
         Run second;
-        QCOMPARE(second.start(store), std::nullopt);
-        QCOMPARE(saveSetup(store, second.setup, second.form, second.parameters->working), std::nullopt);
+        QVERIFY(second.start(store));
+        QVERIFY(saveSetup(store, second.setup, second.form, second.parameters->working));
     }
     QCOMPARE(fileBytes(path), commented);
     QCOMPARE(QFileInfo(path).lastModified().toSecsSinceEpoch(), lastMonth.toSecsSinceEpoch());
@@ -908,13 +908,13 @@ void TestProgramSetup::startThatChangesNothingLeavesTheFile()
     {
         IniSettingsStore store(path);
         Run third;
-        QCOMPARE(third.start(store), std::nullopt);
+        QVERIFY(third.start(store));
         third.form.curveText(Curve::Damper, 0) = QStringLiteral("0.9");
-        QCOMPARE(saveSetup(store, third.setup, third.form, third.parameters->working), std::nullopt);
+        QVERIFY(saveSetup(store, third.setup, third.form, third.parameters->working));
     }
     IniSettingsStore again(path);
     Run restarted;
-    QCOMPARE(restarted.start(again), std::nullopt);
+    QVERIFY(restarted.start(again));
     COMPARE_EXACT(restarted.setup.curve(Curve::Damper, 0), 0.9);
 }
 
@@ -930,7 +930,7 @@ void TestProgramSetup::quotesThatCloseOnTheirLineAreFine()
 
     IniSettingsStore store(path);
     Run run;
-    QCOMPARE(run.start(store), std::nullopt);
+    QVERIFY(run.start(store));
     QVERIFY(!QFile::exists(store.backupLocation()));
     QCOMPARE(run.setup.customTitles[0], QStringLiteral("Pumpe; 3"));
     QCOMPARE(run.setup.customTitles[1], QStringLiteral("Zoll \" Rohr"));
@@ -952,7 +952,7 @@ void TestProgramSetup::listHoldingANulSurvivesAStart()
     IniSettingsStore store(path);
     QCOMPARE(store.value(QStringLiteral("FHIS"), QStringLiteral("H1")), std::optional<QString>(text));
     Run run;
-    QCOMPARE(run.start(store), std::nullopt);
+    QVERIFY(run.start(store));
     QVERIFY(fileBytes(path).contains("@String("));
 
     // The next run reads the file afresh (this process keeps what it wrote): a copy of it is read.

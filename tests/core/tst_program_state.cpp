@@ -134,7 +134,7 @@ void TestProgramState::startupSettings()
     ProgramState state;
     state.showIntroPanel = !introPanel;
     state.showWelcomeAtStart = !welcome;
-    QCOMPARE(readStartupSettings(store, state), std::nullopt);
+    QVERIFY(readStartupSettings(store, state));
     QCOMPARE(state.showIntroPanel, introPanel);
     QCOMPARE(state.showWelcomeAtStart, welcome);
     QCOMPARE(state.recentFiles[0], QStringLiteral("/p/one.QVX"));
@@ -195,10 +195,10 @@ void TestProgramState::storeOpeningsNest()
     store.open();
     store.open();
     store.setValue(QStringLiteral("PRG"), QStringLiteral("RS"), QStringLiteral("0"));
-    QCOMPARE(store.close(), std::nullopt);
+    QVERIFY(store.close());
     QVERIFY(store.isOpen());
     QVERIFY2(!QFile::exists(path), "the inner closing must not write the store");
-    QCOMPARE(store.close(), std::nullopt);
+    QVERIFY(store.close());
     QVERIFY(!store.isOpen());
     QVERIFY(QFile::exists(path));
 }
@@ -214,7 +214,7 @@ void TestProgramState::iniStoreRoundTrip()
         store.setValue(QStringLiteral("USER"), QStringLiteral("CPINFO"),
                        QStringLiteral("Line one, with comma\r\nLine two"));
         store.setValue(QStringLiteral("FHIS"), QStringLiteral("H1"), QStringLiteral("/home/a/Fan 1.QVX"));
-        QCOMPARE(session.close(), std::nullopt);
+        QVERIFY(session.close());
     }
     IniSettingsStore again(path);
     SettingsSession session(again);
@@ -244,9 +244,9 @@ void TestProgramState::iniStoreWithGarbageKeepsWorking()
 
     IniSettingsStore store(path);
     ProgramState state;
-    const std::optional<SettingsProblem> problem = readStartupSettings(store, state);
-    QVERIFY(problem);
-    QCOMPARE(problem->kind, SettingsProblem::Malformed);
+    const Done<SettingsProblem> problem = readStartupSettings(store, state);
+    QVERIFY(!problem);
+    QCOMPARE(problem.error().kind, SettingsProblem::Malformed);
     // What could be read is used; the file as it was is kept beside it.
     QCOMPARE(state.showIntroPanel, false);
     QFile backup(store.backupLocation());
@@ -256,7 +256,7 @@ void TestProgramState::iniStoreWithGarbageKeepsWorking()
 
     // The store was written in good form: the next start reads it without complaint.
     IniSettingsStore again(path);
-    QCOMPARE(readStartupSettings(again, state), std::nullopt);
+    QVERIFY(readStartupSettings(again, state));
     QCOMPARE(state.showIntroPanel, false);
 }
 
@@ -265,12 +265,12 @@ void TestProgramState::iniStoreInUnwritablePlace()
     UnwritableSettings unwritable;
     QVERIFY(unwritable.isValid());
     ProgramState state;
-    const std::optional<SettingsProblem> problem = readStartupSettings(unwritable.store(), state);
-    QVERIFY(problem);
-    QCOMPARE(problem->kind, SettingsProblem::CannotWrite);
+    const Done<SettingsProblem> problem = readStartupSettings(unwritable.store(), state);
+    QVERIFY(!problem);
+    QCOMPARE(problem.error().kind, SettingsProblem::CannotWrite);
     // The folder that could not be made, below the file in its way, and the system's reason.
-    QCOMPARE(problem->failure.path, unwritable.blocker() + QStringLiteral("/QVE_DE"));
-    QCOMPARE(problem->failure.reason, testing::systemReason(ENOTDIR, testing::PathNotFound));
+    QCOMPARE(problem.error().failure.path, unwritable.blocker() + QStringLiteral("/QVE_DE"));
+    QCOMPARE(problem.error().failure.reason, testing::systemReason(ENOTDIR, testing::PathNotFound));
     QCOMPARE(state.showWelcomeAtStart, true);
     QCOMPARE(state.showIntroPanel, true);
 }

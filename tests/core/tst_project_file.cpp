@@ -152,7 +152,7 @@ void TestProjectFile::roundTrip()
     }
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("project.QVX"));
-    QVERIFY(!writeFile(path, bytes));
+    QVERIFY(writeFile(path, bytes));
 
     ScopedNumberSeparators separators(readWith);
     for (ReadMode mode : {ReadMode::Check, ReadMode::Load}) {
@@ -514,7 +514,7 @@ void TestProjectFile::incompleteFiles()
     // reading; answered OK, then Cancel.
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("project.QVX"));
-    QVERIFY(!writeFile(path, contents));
+    QVERIFY(writeFile(path, contents));
     for (bool fromFile : {false, true}) {
         for (bool ok : {true, false}) {
             auto parameters = testing::registeredParameters();
@@ -600,7 +600,7 @@ void TestProjectFile::applyMakesTheFilesUnitsTheProgramsOwn()
     SetupForm form;
     setup.customCurrencyCode = QStringLiteral("CHF");
     MemorySettingsStore store;
-    QVERIFY(!applyProjectFile(result, setup, form, &store));
+    QVERIFY(applyProjectFile(result, setup, form, &store));
     QCOMPARE(setup.currencySymbol, QStringLiteral("£"));
     QCOMPARE(setup.currencySubUnit, QStringLiteral("Pence"));
     QCOMPARE(setup.customCurrencyCode, QStringLiteral("CHF"));
@@ -671,10 +671,10 @@ void TestProjectFile::filesThatCannotBeRead()
     const ProjectReadResult read
         = readProjectFile(path, parameters->working, RegisteredParameterCount, ReadMode::Load, answers.question());
     const SmallFile small = readSmallFile(path, 1024);
-    for (const FileOutcome &failure : {read.failure, small.failure}) {
-        QVERIFY(failure);
-        QCOMPARE(failure->path, path);
-        QCOMPARE(failure->reason, testing::systemReason(errnoValue, testing::WindowsError(windowsError)));
+    for (const Done<FileFailure> &opened : {read.opened, small.opened}) {
+        QVERIFY(!opened);
+        QCOMPARE(opened.error().path, path);
+        QCOMPARE(opened.error().reason, testing::systemReason(errnoValue, testing::WindowsError(windowsError)));
     }
     QVERIFY(!read.accepted);
     QVERIFY(answers.messages.isEmpty());
@@ -696,10 +696,10 @@ void TestProjectFile::filesThatAreNotProjectFiles()
         binary.append(static_cast<char>((qint64(index) * 7919) % 256));
     binary += QByteArray(8 * 1024 * 1024, 'P');
     const QString binaryPath = folder.filePath(QStringLiteral("binary.QVX"));
-    QVERIFY(!writeFile(binaryPath, binary));
+    QVERIFY(writeFile(binaryPath, binary));
     const ProjectReadResult garbage = read(binaryPath);
     QVERIFY(!garbage.accepted);
-    QVERIFY(!garbage.failure);
+    QVERIFY(garbage.opened);
     QCOMPARE(answers.kinds().last(), ReaderMessage::CurrencyMissing);
     COMPARE_EXACT(parameters->working.value(5), 150.0f);
 }

@@ -36,7 +36,7 @@ void TestRecentFiles::openingAFileAgainMovesItToTheTop()
     RecentFileList files;
     std::array<bool, RecentFileCount> shown {};
     for (const QString &name : {c, b, a, b}) {
-        QVERIFY(!AddRecentFile(files, name, store));
+        QVERIFY(AddRecentFile(files, name, store));
         shown = RefreshRecentMenu(files);
     }
     const QStringList stored {store.value(QStringLiteral("FHIS"), QStringLiteral("H1")).value_or(QString()),

@@ -204,7 +204,7 @@ void TestSensitivityRanges::storedDefaults()
     QCOMPARE(store.value(section, QStringLiteral("HOURS")), std::optional<QString>(QStringLiteral("10.0")));
 
     expected.span(SensitivityInput::DriveEfficiency) = 3.5;
-    QVERIFY(!writeSensitivityRanges(store, expected));
+    QVERIFY(writeSensitivityRanges(store, expected));
     QCOMPARE(readSensitivityRanges(store), expected);
 }
 

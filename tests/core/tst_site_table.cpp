@@ -523,8 +523,8 @@ void TestSiteTable::xlsxReadBackByAnotherReader()
         const NumericLocale numeric(locale.constData());
         if (!numeric.isSet())
             QSKIP(qPrintable(QStringLiteral("the locale %1 is not installed (locale -a)").arg(locale)));
-        const FileOutcome failure = writeSiteXlsx(path, m_rows, table, view.comparison);
-        QVERIFY2(!failure, failure ? qPrintable(failure->text()) : "");
+        const Done<FileFailure> written = writeSiteXlsx(path, m_rows, table, view.comparison);
+        QVERIFY2(written, written ? "" : qPrintable(written.error().text()));
         // Only the writer's own thread had the C numbers, and only while it wrote.
         char text[16];
         std::snprintf(text, sizeof text, "%.1f", 1.5);
@@ -582,8 +582,8 @@ void TestSiteTable::xlsxTotalsPerCurrency()
     const SiteTable table = arrangeSite(rows, SiteView {});
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("site.xlsx"));
-    const FileOutcome failure = writeSiteXlsx(path, rows, table, SiteComparison::Mechanical);
-    QVERIFY2(!failure, failure ? qPrintable(failure->text()) : "");
+    const Done<FileFailure> written = writeSiteXlsx(path, rows, table, SiteComparison::Mechanical);
+    QVERIFY2(written, written ? "" : qPrintable(written.error().text()));
 
     SKIP_WITHOUT_HOST_TOOLS("the workbook");
     const QString script = QStringLiteral(R"(

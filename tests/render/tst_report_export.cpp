@@ -113,10 +113,10 @@ bool writeFile(const QString &path, const QByteArray &bytes)
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
-// The failure's line for a check's message; empty when there was none.
-QString why(const FileOutcome &outcome)
+// The failure's line for a check's message; empty when it was done.
+QString why(const Done<FileFailure> &exported)
 {
-    return outcome ? outcome->text() : QString();
+    return exported ? QString() : exported.error().text();
 }
 
 // A picture of `width` by `height` points, all red.
@@ -214,8 +214,8 @@ void TestReportExport::formatsOpenInTheirReaders()
     Report source;
     const FilledReport report = source.prepare();
     const QString path = folder.filePath(file);
-    const FileOutcome failure = exportReport(report, format, path, {100, 80});
-    QVERIFY2(!failure, qPrintable(why(failure)));
+    const Done<FileFailure> exported = exportReport(report, format, path, {100, 80});
+    QVERIFY2(exported, qPrintable(why(exported)));
     QCOMPARE(filesIn(folder.path()), written);
 
     QFile output(path);
@@ -399,11 +399,11 @@ void TestReportExport::failedExportLeavesNothing()
         QVERIFY(QDir(folder.path()).mkdir(blocker));
     const QStringList before = filesIn(folder.path());
     Report source;
-    const FileOutcome failure = exportReport(source.prepare(), format, folder.filePath(file), {50, 50});
-    QVERIFY(failure);
+    const Done<FileFailure> exported = exportReport(source.prepare(), format, folder.filePath(file), {50, 50});
+    QVERIFY(!exported);
     // It names the file that could not be written, and why.
-    QCOMPARE(failure->path, folder.filePath(blocker.isEmpty() ? file : blocker));
-    QVERIFY(!failure->reason.isEmpty());
+    QCOMPARE(exported.error().path, folder.filePath(blocker.isEmpty() ? file : blocker));
+    QVERIFY(!exported.error().reason.isEmpty());
     QCOMPARE(filesIn(folder.path()), before);
 }
 
@@ -440,10 +440,10 @@ void TestReportExport::failedExportKeepsTheEarlierFiles()
     const QStringList before = allFilesIn(folder.path());
 
     Report source;
-    const FileOutcome failure = exportReport(source.prepare(), format, folder.filePath(file), {50, 50});
-    QVERIFY(failure);
-    QCOMPARE(failure->path, folder.filePath(blocker));
-    QVERIFY(!failure->reason.isEmpty());
+    const Done<FileFailure> exported = exportReport(source.prepare(), format, folder.filePath(file), {50, 50});
+    QVERIFY(!exported);
+    QCOMPARE(exported.error().path, folder.filePath(blocker));
+    QVERIFY(!exported.error().reason.isEmpty());
     QCOMPARE(allFilesIn(folder.path()), before);
     QCOMPARE(fileBytes(folder.filePath(earlier)), earlierBytes);
 }
@@ -457,8 +457,8 @@ void TestReportExport::exportReplacesTheEarlierFiles()
     QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
 
     Report source;
-    const FileOutcome failure = exportReport(source.prepare(), ReportFormat::Gif, path, {50, 50});
-    QVERIFY2(!failure, qPrintable(why(failure)));
+    const Done<FileFailure> exported = exportReport(source.prepare(), ReportFormat::Gif, path, {50, 50});
+    QVERIFY2(exported, qPrintable(why(exported)));
     QCOMPARE(allFilesIn(folder.path()), (QStringList {"out.gif", "out_2.gif"}));
     QVERIFY(fileBytes(path).startsWith("GIF8"));
     QVERIFY(fileBytes(folder.filePath(QStringLiteral("out_2.gif"))).startsWith("GIF8"));
@@ -740,8 +740,8 @@ void TestReportExport::reportOnA4()
     QCOMPARE(colourAt(second, 105, 214, dpi), QColor(Qt::red));
 
     const QString path = folder.filePath(QStringLiteral("a4.pdf"));
-    const FileOutcome failure = exportReport(report, ReportFormat::Pdf, path);
-    QVERIFY2(!failure, qPrintable(why(failure)));
+    const Done<FileFailure> exported = exportReport(report, ReportFormat::Pdf, path);
+    QVERIFY2(exported, qPrintable(why(exported)));
     SKIP_WITHOUT_HOST_TOOLS("the PDF");
     const QString info = run(QStringLiteral("pdfinfo"), {path});
     QVERIFY2(info.contains(
@@ -847,8 +847,8 @@ void TestReportExport::graphsAreTextOnPaper()
     // from their files, whose texts come out as outlines.
     const QString charts = folder.filePath(QStringLiteral("charts.pdf"));
     const QString drawings = folder.filePath(QStringLiteral("drawings.pdf"));
-    QVERIFY(!exportReport(report, ReportFormat::Pdf, charts));
-    QVERIFY(!exportReport(withDrawings, ReportFormat::Pdf, drawings));
+    QVERIFY(exportReport(report, ReportFormat::Pdf, charts));
+    QVERIFY(exportReport(withDrawings, ReportFormat::Pdf, drawings));
     SKIP_WITHOUT_HOST_TOOLS("the PDF");
     const QString text
         = run(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QStringLiteral("2"), charts, QStringLiteral("-")});
@@ -903,8 +903,8 @@ void TestReportExport::sensitivityPageInEveryFormat()
     const FilledReport report = source.buildWithSensitivity(on);
     QCOMPARE(report.pageCount(), pages);
     const QString path = folder.filePath(file);
-    const FileOutcome failure = exportReport(report, format, path, {40, 80});
-    QVERIFY2(!failure, qPrintable(why(failure)));
+    const Done<FileFailure> exported = exportReport(report, format, path, {40, 80});
+    QVERIFY2(exported, qPrintable(why(exported)));
     QCOMPARE(filesIn(folder.path()), written);
     QCOMPARE(reportExportFiles(report, format, path).size(), written.size());
 

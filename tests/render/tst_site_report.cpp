@@ -103,7 +103,7 @@ void TestSiteReport::pages()
     setup.paper = paper;
     setup.companyInfo = QStringLiteral("Kessler Antriebstechnik\nHafenstraße 4");
     setup.title = QStringLiteral("Survey March");
-    QCOMPARE(writeSiteReportPdf(path, rows, table, SiteComparison::Mechanical, setup).has_value(), false);
+    QVERIFY(writeSiteReportPdf(path, rows, table, SiteComparison::Mechanical, setup));
 
     const PdfText pdf = readPdf(path);
     QCOMPARE(pdf.pages.size(), tablePages + 1);
@@ -163,7 +163,7 @@ void TestSiteReport::reasonsWrappedAndChartsPerCurrency()
 
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("site.pdf"));
-    QCOMPARE(writeSiteReportPdf(path, rows, table, SiteComparison::Mechanical, SiteReportSetup {}).has_value(), false);
+    QVERIFY(writeSiteReportPdf(path, rows, table, SiteComparison::Mechanical, SiteReportSetup {}));
     const PdfText pdf = readPdf(path);
     QCOMPARE(pdf.pages.size(), tablePages + 2);
     const QString last = pdf.pages[tablePages - 1].simplified();

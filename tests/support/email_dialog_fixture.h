@@ -22,21 +22,21 @@ namespace wattmark::testing {
 struct PdfExportProbe
 {
     QStringList paths;
-    FileOutcome failure;
+    Done<FileFailure> exported; // what the export gives back when it gets to writing: done or the failure told
     std::function<void()> during; // runs while the "export" is going on
 
     EmailReportWindow::PdfExport function()
     {
-        return [this](const QString &path) -> FileOutcome {
+        return [this](const QString &path) -> Done<FileFailure> {
             paths << path;
             if (during)
                 during();
-            if (failure)
-                return failure;
+            if (!exported)
+                return exported;
             QFile file(path);
             if (!file.open(QIODevice::WriteOnly) || file.write("%PDF-1.4\n") < 0)
-                return FileFailure::fromDevice(file, path);
-            return std::nullopt;
+                return Unexpected(FileFailure::fromDevice(file, path));
+            return {};
         };
     }
 };

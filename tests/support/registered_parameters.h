@@ -13,8 +13,8 @@ namespace wattmark::testing {
 inline std::unique_ptr<ProjectParameters> registeredParameters()
 {
     auto parameters = std::make_unique<ProjectParameters>();
-    if (const auto error = parameters->registerAllParameters())
-        qFatal("built-in parameter list rejected: %s", qPrintable(error->message));
+    if (const Done<ParameterListError> registered = parameters->registerAllParameters(); !registered)
+        qFatal("built-in parameter list rejected: %s", qPrintable(registered.error().message));
     return parameters;
 }
 

@@ -131,7 +131,7 @@ struct ProgramFixture
     explicit ProgramFixture(std::optional<NumberSeparators> numberSeparators = std::nullopt)
         : separators(scoped(numberSeparators))
     {
-        if (test.context.parameters.registerAllParameters())
+        if (!test.context.parameters.registerAllParameters())
             qFatal("built-in parameter list rejected");
         loadSetupAtStartup(test.settings, test.context.setup, test.context.setupForm, test.context.parameters.working);
     }

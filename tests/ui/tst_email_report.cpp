@@ -237,7 +237,7 @@ void TestEmailReport::pdfExportFails()
     QFETCH(QString, message);
 
     EmailDialog dialog;
-    dialog.pdf.failure = failure;
+    dialog.pdf.exported = Unexpected(failure);
     dialog.open(QStringLiteral("kunde@example.com"));
     dialog.createMail();
 
@@ -249,7 +249,7 @@ void TestEmailReport::pdfExportFails()
     QVERIFY(!dialog.window->isVisible());
 
     // The next opening finds the dialog ready for another try.
-    dialog.pdf.failure.reset();
+    dialog.pdf.exported = {};
     dialog.open(QStringLiteral("kunde@example.com"));
     QVERIFY(dialog.createMailEnabled());
     QCOMPARE(dialog.status(), QString());

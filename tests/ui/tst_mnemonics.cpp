@@ -261,10 +261,10 @@ void TestMnemonics::noTwoControlsShareAnAltKey()
             own = std::make_unique<HelpWindow>(test.context);
         else if (window == u"MeasuredDutyDialog") {
             const QString log = QStringLiteral(WATTMARK_FIXTURES_DIR "/measured_bms_de.csv");
-            const LogHead head = readLogHead(log);
+            const LogHead head = readLogHead(log).value();
             const auto format = sniffLogFormat(head.bytes, head.complete);
-            QVERIFY(std::holds_alternative<LogFormat>(format));
-            own = std::make_unique<MeasuredDutyDialog>(log, head, std::get<LogFormat>(format), 0.0);
+            QVERIFY(format.has_value());
+            own = std::make_unique<MeasuredDutyDialog>(log, head, format.value(), 0.0);
         }
         checked = own.get();
     }

@@ -92,7 +92,7 @@ private:
 void TestParameterControls::init()
 {
     m_test = std::make_unique<TestContext>();
-    QCOMPARE(m_test->context.parameters.registerAllParameters(), std::nullopt);
+    QVERIFY(m_test->context.parameters.registerAllParameters());
 }
 
 void TestParameterControls::bindingWritesTags()
@@ -124,9 +124,8 @@ void TestParameterControls::bindingSkipsWindowsNotGiven()
 
 void TestParameterControls::unboundListNumberEndsTheProgram()
 {
-    QCOMPARE(m_test->context.parameters.registerParameter(
-                 {73, 'A', '1', 73, QString(), QString(), 0.0f, 0.0f, 1.0f, 1.0f, 0}),
-             std::nullopt);
+    QVERIFY(m_test->context.parameters.registerParameter(
+        {73, 'A', '1', 73, QString(), QString(), 0.0f, 0.0f, 1.0f, 1.0f, 0}));
     FixtureWindows windows;
     ParameterControls controls(m_test->context);
     QVERIFY(!controls.bindControls({&windows.estimation, &windows.setup}));

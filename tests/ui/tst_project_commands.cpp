@@ -133,7 +133,7 @@ void TestProjectCommands::saveAsNames()
 
     // The file reads back as the project it was.
     auto parameters = std::make_unique<ProjectParameters>();
-    QVERIFY(!parameters->registerAllParameters());
+    QVERIFY(parameters->registerAllParameters());
     const ProjectReadResult read = readProjectFile(path, parameters->working, RegisteredParameterCount, ReadMode::Load,
                                                    [](const ReaderMessage &) { return false; });
     QVERIFY(read.accepted);
@@ -380,7 +380,7 @@ void TestProjectCommands::fileThatCannotBeReadOrWrittenIsNamed()
     QFETCH(int, windowsError);
 
     Fixture fixture;
-    QVERIFY(!writeFile(fixture.folder.filePath(QStringLiteral("file")), "not a folder"));
+    QVERIFY(writeFile(fixture.folder.filePath(QStringLiteral("file")), "not a folder"));
     QVERIFY(QDir(fixture.folder.path()).mkdir(QStringLiteral("folder.QVX")));
     const bool saving = command == "SaveAsLargeButton1";
     if (saving)
@@ -608,8 +608,8 @@ void TestProjectCommands::captionAfterSaveAs()
     QFETCH(QString, caption);
 
     Fixture fixture;
-    QVERIFY(!writeFile(fixture.folder.filePath(QStringLiteral("file")), "not a folder"));
-    QVERIFY(!writeFile(fixture.folder.filePath(QStringLiteral("D.QVX")), "keep me"));
+    QVERIFY(writeFile(fixture.folder.filePath(QStringLiteral("file")), "not a folder"));
+    QVERIFY(writeFile(fixture.folder.filePath(QStringLiteral("D.QVX")), "keep me"));
     if (openFirst) {
         const QString opened = fixture.folder.filePath(QStringLiteral("A.QVX"));
         QVERIFY(QFile::copy(QStringLiteral(WATTMARK_FIXTURES_DIR "/default_fan.QVX"), opened));

@@ -95,7 +95,7 @@ void TestRegistrySettingsStore::textsReadBackBySystem()
     {
         SettingsSession session(store);
         store.setValue(QStringLiteral("EFF"), QStringLiteral("VALUE"), text);
-        QCOMPARE(session.close(), std::nullopt);
+        QVERIFY(session.close());
     }
     QCOMPARE(RegistrySettingsStore(key()).value(QStringLiteral("EFF"), QStringLiteral("VALUE")), text);
     QCOMPARE(regQuery(QStringLiteral("HKCU\\") + key() + QStringLiteral("\\EFF"), QStringLiteral("VALUE")),
@@ -135,14 +135,14 @@ void TestRegistrySettingsStore::unreadableValueKeptAndReportedOnce()
     store.open();
     // Written over without being read first: the value as it was is kept all the same.
     store.setValue(QStringLiteral("CUSTOMREP"), QStringLiteral("PAPER"), QStringLiteral("a4"));
-    const std::optional<SettingsProblem> problem = store.close();
-    QVERIFY(problem.has_value());
-    QCOMPARE(problem->kind, SettingsProblem::UnreadableValues);
+    const Done<SettingsProblem> problem = store.close();
+    QVERIFY(!problem.has_value());
+    QCOMPARE(problem.error().kind, SettingsProblem::UnreadableValues);
     QCOMPARE(store.value(QStringLiteral("CUSTOMREP"), QStringLiteral("PAPER")), QStringLiteral("a4"));
     QCOMPARE(regQuery(QStringLiteral("HKCU\\") + key() + QStringLiteral(".bad\\CUSTOMREP"), QStringLiteral("PAPER")),
              QStringLiteral("PAPER REG_BINARY 0102FF"));
     store.open();
-    QCOMPARE(store.close(), std::nullopt); // told once
+    QVERIFY(store.close()); // told once
     QCOMPARE(store.backupLocation(), QStringLiteral("HKEY_CURRENT_USER\\") + key() + QStringLiteral(".bad"));
 }
 

@@ -5,6 +5,8 @@
 // keeps the process, so there wattmark-cli starts it as a child on the same standard streams,
 // waits for it and ends with its exit code.
 
+#include "core/result/expected.h"
+
 #include <QString>
 
 #include <functional>
@@ -25,11 +27,7 @@ struct DrawingProgramFailure
 };
 
 // What the hand-over came to: the drawing program's exit code, or why it could not be started.
-struct HandOverOutcome
-{
-    std::optional<int> exitCode;
-    DrawingProgramFailure failure;
-};
+using HandOverOutcome = Expected<int, DrawingProgramFailure>;
 
 // Starts the drawing program at `path` with the running program's arguments `argv`. On Linux it
 // returns only when the program could not be started; on Windows with the program's exit code

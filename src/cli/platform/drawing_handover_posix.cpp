@@ -20,7 +20,7 @@ HandOverOutcome handOverToDrawingProgram(const QString &path, char *const argv[]
 {
     Q_UNUSED(makeApplication);
     ::execv(QFile::encodeName(path).constData(), argv);
-    return {std::nullopt, {errno, {}}};
+    return Unexpected(DrawingProgramFailure {errno, {}});
 }
 
 void chooseDrawingPlatform()

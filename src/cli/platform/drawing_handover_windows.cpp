@@ -31,17 +31,17 @@ HandOverOutcome handOverToDrawingProgram(const QString &path, char *const argv[]
     makeApplication();
     const QStringList arguments = QCoreApplication::arguments().mid(1);
     if (!QFileInfo::exists(path))
-        return {std::nullopt, {ENOENT, {}}};
+        return Unexpected(DrawingProgramFailure {ENOENT, {}});
     QProcess drawing;
     drawing.setProcessChannelMode(QProcess::ForwardedChannels);
     drawing.setInputChannelMode(QProcess::ForwardedInputChannel);
     drawing.start(path, arguments, QIODevice::ReadWrite);
     if (!drawing.waitForStarted(-1))
-        return {std::nullopt, {ENOEXEC, drawing.errorString()}};
+        return Unexpected(DrawingProgramFailure {ENOEXEC, drawing.errorString()});
     drawing.waitForFinished(-1);
     if (drawing.exitStatus() != QProcess::NormalExit)
-        return {std::optional<int>(EXIT_FAILURE), {}};
-    return {drawing.exitCode(), {}};
+        return EXIT_FAILURE;
+    return drawing.exitCode();
 }
 
 void chooseDrawingPlatform()

@@ -10,20 +10,20 @@ namespace wattmark {
 namespace {
 
 // sniffLogFormat(), and with `columnsOnly` a file without numbers as its columns.
-std::variant<LogFormat, LogProblem> sniff(const QByteArray &rawHead, bool complete, std::optional<char> delimiter,
-                                          std::optional<char> decimalMark, bool columnsOnly)
+Expected<LogFormat, LogProblem> sniff(const QByteArray &rawHead, bool complete, std::optional<char> delimiter,
+                                      std::optional<char> decimalMark, bool columnsOnly)
 {
     using namespace logsniff;
     const QByteArray head = logBytes(rawHead);
     if (std::optional<LogProblem> binary = binaryDataProblem(head))
-        return *binary;
+        return Unexpected(*binary);
 
     LogFormat format;
     format.encoding = encodingOf(head, loglines::startsWithUtf16Mark(rawHead), complete);
     format.lineEnd = loglines::lineEndOf(head);
     const std::optional<HeadLines> text = headLines(head, complete, format.lineEnd);
     if (!text)
-        return LogProblem {0, QCoreApplication::translate("MeasuredDuty", "The file is empty.")};
+        return Unexpected(LogProblem {0, QCoreApplication::translate("MeasuredDuty", "The file is empty.")});
 
     findDelimiter(text->tail, delimiter, format);
     format.decimalMark = decimalMark ? *decimalMark : findDecimalMark(text->tail, format.delimiter);
@@ -34,24 +34,25 @@ std::variant<LogFormat, LogProblem> sniff(const QByteArray &rawHead, bool comple
     if (format.numberColumns.empty() || !findFirstDataRow(text->lines, format)) {
         if (columnsOnly)
             return columnsAsFound(format, text->lines);
-        return LogProblem {0, QCoreApplication::translate("MeasuredDuty", "No column of the file holds numbers.")};
+        return Unexpected(
+            LogProblem {0, QCoreApplication::translate("MeasuredDuty", "No column of the file holds numbers.")});
     }
     return format;
 }
 
 } // namespace
 
-std::variant<LogFormat, LogProblem> sniffLogFormat(const QByteArray &head, bool complete, std::optional<char> delimiter,
-                                                   std::optional<char> decimalMark)
+Expected<LogFormat, LogProblem> sniffLogFormat(const QByteArray &head, bool complete, std::optional<char> delimiter,
+                                               std::optional<char> decimalMark)
 {
     return sniff(head, complete, delimiter, decimalMark, false);
 }
 
 std::optional<LogFormat> sniffLogColumns(const QByteArray &head, bool complete)
 {
-    auto sniffed = sniff(head, complete, std::nullopt, std::nullopt, true);
-    if (auto *format = std::get_if<LogFormat>(&sniffed))
-        return std::move(*format);
+    Expected<LogFormat, LogProblem> sniffed = sniff(head, complete, std::nullopt, std::nullopt, true);
+    if (sniffed)
+        return std::move(sniffed).value();
     return std::nullopt;
 }
 

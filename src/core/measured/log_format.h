@@ -10,6 +10,8 @@
 // encodings, so only header names and texts shown to the user are decoded. A UTF-16 file (Excel's
 // "Unicode text") is turned into UTF-8 as it is read, and then read as one.
 
+#include "core/result/expected.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -63,9 +65,9 @@ struct LogProblem
 // with `delimiter` the columns are split at it (0: one column) instead of the one found, with
 // `decimalMark` the numbers are read with it. A head
 // in UTF-16 (with its byte order mark) is read as its UTF-8.
-std::variant<LogFormat, LogProblem> sniffLogFormat(const QByteArray &head, bool complete,
-                                                   std::optional<char> delimiter = std::nullopt,
-                                                   std::optional<char> decimalMark = std::nullopt);
+Expected<LogFormat, LogProblem> sniffLogFormat(const QByteArray &head, bool complete,
+                                               std::optional<char> delimiter = std::nullopt,
+                                               std::optional<char> decimalMark = std::nullopt);
 
 // What sniffLogFormat() found of a head it refuses for want of a column of numbers: the columns,
 // for the import to show them and let the user say how to read them (the decimal mark above all).
@@ -78,9 +80,9 @@ struct LogHead
 {
     QByteArray bytes;
     bool complete {false};
-    QString failure; // the file could not be opened or read: the system's reason
 };
-LogHead readLogHead(const QString &path);
+// The head, or the system's reason why the file could not be opened or read.
+Expected<LogHead, QString> readLogHead(const QString &path);
 
 // The fields of one line (without its line end): split at the delimiter outside double quotes,
 // the quotes of a quoted field taken off, blanks kept.

@@ -181,19 +181,15 @@ QString logText(std::string_view field, LogEncoding encoding)
                                                 : QString::fromUtf8(field.data(), size).trimmed();
 }
 
-LogHead readLogHead(const QString &path)
+Expected<LogHead, QString> readLogHead(const QString &path)
 {
-    LogHead head;
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        head.failure = file.errorString();
-        return head;
-    }
+    if (!file.open(QIODevice::ReadOnly))
+        return Unexpected(file.errorString());
+    LogHead head;
     head.bytes = file.read(LogHeadSize);
-    if (file.error() != QFileDevice::NoError) {
-        head.failure = file.errorString();
-        return head;
-    }
+    if (file.error() != QFileDevice::NoError)
+        return Unexpected(file.errorString());
     head.complete = file.atEnd();
     return head;
 }

@@ -1,6 +1,7 @@
 #include "core/measured/measured_duty.h"
 
 #include "core/measured/log_line_reader.h"
+#include "core/result/expected.h"
 
 #include "core/estimation/estimate.h"
 #include "core/estimation/system_curve.h"
@@ -87,14 +88,14 @@ LogProblem unreadable(const QFile &file)
 }
 
 // Calls `onRow` for every row of values and `onSkipped` for every row of data that has none (no
-// number in the column, no time); stops at the first problem `onRow` returns.
+// number in the column, no time); stops at the first problem either returns.
 template<typename OnRow, typename OnSkipped>
-std::optional<LogProblem> forEachRow(const QString &path, const LogFormat &format, const MeasuredDutyOptions &options,
-                                     OnRow onRow, OnSkipped onSkipped)
+Done<LogProblem> forEachRow(const QString &path, const LogFormat &format, const MeasuredDutyOptions &options,
+                            OnRow onRow, OnSkipped onSkipped)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return unreadable(file);
+        return Unexpected(unreadable(file));
     LogLineReader reader(file, format.lineEnd, format.encoding == LogEncoding::Utf16);
     std::vector<std::string_view> fields;
     std::string_view line;
@@ -129,20 +130,21 @@ std::optional<LogProblem> forEachRow(const QString &path, const LogFormat &forma
         }
         ++rowIndex;
         if (!value || !timed) {
-            if (std::optional<LogProblem> problem
+            if (Done<LogProblem> passed
                 = onSkipped(number,
                             format.timeColumn >= 0 ? fields[std::min<size_t>(format.timeColumn, fields.size() - 1)]
-                                                   : std::string_view()))
-                return problem;
+                                                   : std::string_view());
+                !passed)
+                return passed;
             continue;
         }
         row.value = *value;
-        if (std::optional<LogProblem> problem = onRow(row, fields))
-            return problem;
+        if (Done<LogProblem> passed = onRow(row, fields); !passed)
+            return passed;
     }
     if (reader.failed())
-        return unreadable(file);
-    return std::nullopt;
+        return Unexpected(unreadable(file));
+    return {};
 }
 
 double percentile99(std::vector<double> values)
@@ -232,18 +234,20 @@ std::optional<int> logColumnIndex(const LogFormat &format, const QString &name)
     return std::nullopt;
 }
 
-std::variant<MeasuredDuty, LogProblem> measureDuty(const QString &path, const LogFormat &givenFormat,
-                                                   const MeasuredDutyOptions &options)
+Expected<MeasuredDuty, LogProblem> measureDuty(const QString &path, const LogFormat &givenFormat,
+                                               const MeasuredDutyOptions &options)
 {
     LogFormat format = givenFormat;
     if (options.column < 0 || options.column >= format.columnCount || options.column == format.timeColumn
         || options.column == format.clockColumn)
-        return LogProblem {0, QCoreApplication::translate("MeasuredDuty", "Choose a column of values.")};
+        return Unexpected(LogProblem {0, QCoreApplication::translate("MeasuredDuty", "Choose a column of values.")});
     if (format.timeColumn < 0 && !(options.intervalSeconds > 0))
-        return LogProblem {
-            0, QCoreApplication::translate("MeasuredDuty", "The log has no time: give the interval between its rows.")};
+        return Unexpected(LogProblem {
+            0,
+            QCoreApplication::translate("MeasuredDuty", "The log has no time: give the interval between its rows.")});
     if (options.quantity == LogQuantity::Flow && options.designFlow && !(*options.designFlow > 0))
-        return LogProblem {0, QCoreApplication::translate("MeasuredDuty", "The flow at 100 % must be above 0.")};
+        return Unexpected(
+            LogProblem {0, QCoreApplication::translate("MeasuredDuty", "The flow at 100 % must be above 0.")});
     const QString columnName = format.columnNames.value(options.column);
 
     MeasuredDuty duty;
@@ -255,7 +259,7 @@ std::variant<MeasuredDuty, LogProblem> measureDuty(const QString &path, const Lo
     size_t spreadStride = 1;
     std::int64_t rowsRead = 0;
     bool anyNonZero = false;
-    std::optional<LogProblem> problem;
+    Done<LogProblem> walked;
     for (int attempt = 0; attempt < 2; ++attempt) {
         steps.clear();
         spread.clear();
@@ -271,27 +275,28 @@ std::variant<MeasuredDuty, LogProblem> measureDuty(const QString &path, const Lo
             && (format.timeFormat == LogTimeFormat::DayMonthYear || format.timeFormat == LogTimeFormat::MonthDayYear);
         // A date that reads one way only decides an open day/month order; when it is not the order
         // assumed, the log is read again from its start.
-        const auto watchOrder = [&](std::string_view date) -> std::optional<LogProblem> {
+        const auto watchOrder = [&](std::string_view date) -> Done<LogProblem> {
             if (!watchDateOrder || format.dateOrderDecided)
-                return std::nullopt;
+                return {};
             const DateOrderHint hint = dateOrderHint(date);
             if (hint == DateOrderHint::Either)
-                return std::nullopt;
+                return {};
             const LogTimeFormat shown
                 = hint == DateOrderHint::DayFirst ? LogTimeFormat::DayMonthYear : LogTimeFormat::MonthDayYear;
             format.dateOrderDecided = true;
             if (shown == format.timeFormat)
-                return std::nullopt;
+                return {};
             format.timeFormat = shown;
             restart = true;
-            return LogProblem {};
+            return Unexpected(LogProblem {}); // stops this reading: the next one starts over
         };
-        problem = forEachRow(
+        walked = forEachRow(
             path, format, options,
-            [&](const Row &given, const std::vector<std::string_view> &fields) -> std::optional<LogProblem> {
-                if (std::optional<LogProblem> stop
-                    = watchDateOrder ? watchOrder(fields[format.timeColumn]) : std::nullopt)
-                    return stop;
+            [&](const Row &given, const std::vector<std::string_view> &fields) -> Done<LogProblem> {
+                if (Done<LogProblem> watched
+                    = watchDateOrder ? watchOrder(fields[format.timeColumn]) : Done<LogProblem>();
+                    !watched)
+                    return watched;
                 Row row = given;
                 std::optional<LogClockChange> change;
                 row.elapsed = clock.elapsed(row, previous ? &*previous : nullptr, change);
@@ -300,14 +305,14 @@ std::variant<MeasuredDuty, LogProblem> measureDuty(const QString &path, const Lo
                 if (previous) {
                     const std::int64_t step = row.elapsed - previous->elapsed;
                     if (step < 0)
-                        return LogProblem {
+                        return Unexpected(LogProblem {
                             row.line,
                             lineText(row.line)
                                 + QCoreApplication::translate("MeasuredDuty",
                                                               "the time goes backwards (%1 after %2 on line %3). "
                                                               "The log is not read: sort it by time first.")
                                       .arg(logTimeDisplayText(row.time), logTimeDisplayText(previous->time),
-                                           QString::number(previous->line))};
+                                           QString::number(previous->line))});
                     if (step > 0) {
                         ++steps[step];
                     } else if (duty.repeatedTimes++ == 0) {
@@ -329,33 +334,34 @@ std::variant<MeasuredDuty, LogProblem> measureDuty(const QString &path, const Lo
                     if (rowsRead % static_cast<std::int64_t>(spreadStride) == 0)
                         spread.push_back(row.value);
                 }
-                return std::nullopt;
+                return {};
             },
-            [&](int line, std::string_view date) -> std::optional<LogProblem> {
-                if (std::optional<LogProblem> stop = watchOrder(date))
-                    return stop;
+            [&](int line, std::string_view date) -> Done<LogProblem> {
+                if (Done<LogProblem> watched = watchOrder(date); !watched)
+                    return watched;
                 if (duty.samplesSkipped++ == 0)
                     duty.firstSkippedLine = line;
-                return std::nullopt;
+                return {};
             });
         if (!restart)
             break;
-        problem.reset();
+        walked = {};
     }
-    if (problem)
-        return *problem;
+    if (!walked)
+        return Unexpected(walked.error());
     if (rowsRead == 0)
-        return LogProblem {
+        return Unexpected(LogProblem {
             0,
-            QCoreApplication::translate("MeasuredDuty", "No row has a number in the column \"%1\".").arg(columnName)};
+            QCoreApplication::translate("MeasuredDuty", "No row has a number in the column \"%1\".").arg(columnName)});
     if (!anyNonZero)
-        return LogProblem {0,
-                           QCoreApplication::translate(
-                               "MeasuredDuty", "Every value in the column \"%1\" is 0: the log shows no running.")
-                               .arg(columnName)};
+        return Unexpected(
+            LogProblem {0,
+                        QCoreApplication::translate("MeasuredDuty",
+                                                    "Every value in the column \"%1\" is 0: the log shows no running.")
+                            .arg(columnName)});
     if (steps.empty())
-        return LogProblem {
-            0, QCoreApplication::translate("MeasuredDuty", "The log needs at least two samples at different times.")};
+        return Unexpected(LogProblem {
+            0, QCoreApplication::translate("MeasuredDuty", "The log needs at least two samples at different times.")});
 
     std::int64_t stepCount = 0;
     for (const auto &[step, count] : steps)
@@ -383,11 +389,12 @@ std::variant<MeasuredDuty, LogProblem> measureDuty(const QString &path, const Lo
         designFlow = options.designFlow ? *options.designFlow : percentile99(spread);
         duty.designFlowProposed = !options.designFlow;
         if (!(designFlow > 0))
-            return LogProblem {0,
-                               QCoreApplication::translate("MeasuredDuty",
-                                                           "The 99th percentile of the column \"%1\" is not above "
-                                                           "0: type the flow at 100 %.")
-                                   .arg(columnName)};
+            return Unexpected(
+                LogProblem {0,
+                            QCoreApplication::translate("MeasuredDuty",
+                                                        "The 99th percentile of the column \"%1\" is not above "
+                                                        "0: type the flow at 100 %.")
+                                .arg(columnName)});
         duty.designFlow = designFlow;
     }
     const auto flowPercent = [&options, designFlow](double value) {
@@ -436,39 +443,41 @@ std::variant<MeasuredDuty, LogProblem> measureDuty(const QString &path, const Lo
         }
         ++duty.samplesUsed;
     };
-    problem = forEachRow(
+    walked = forEachRow(
         path, format, options,
-        [&](const Row &given, const std::vector<std::string_view> &) -> std::optional<LogProblem> {
+        [&](const Row &given, const std::vector<std::string_view> &) -> Done<LogProblem> {
             Row row = given;
             std::optional<LogClockChange> change;
             row.elapsed = clock.elapsed(row, previous ? &*previous : nullptr, change);
             if (previous) {
                 const std::int64_t step = row.elapsed - previous->elapsed;
                 if (step < 0) // the file changed between the two passes
-                    return LogProblem {row.line,
-                                       lineText(row.line)
-                                           + QCoreApplication::translate("MeasuredDuty",
-                                                                         "the file changed while it "
-                                                                         "was read.")};
+                    return Unexpected(LogProblem {row.line,
+                                                  lineText(row.line)
+                                                      + QCoreApplication::translate("MeasuredDuty",
+                                                                                    "the file changed while it "
+                                                                                    "was read.")});
                 account(*previous, step, &row.time);
             }
             previous = row;
-            return std::nullopt;
+            return {};
         },
-        [](int, std::string_view) { return std::optional<LogProblem>(); });
-    if (problem)
-        return *problem;
+        [](int, std::string_view) { return Done<LogProblem>(); });
+    if (!walked)
+        return Unexpected(walked.error());
     if (!previous)
-        return LogProblem {0, QCoreApplication::translate("MeasuredDuty", "the file changed while it was read.")};
+        return Unexpected(
+            LogProblem {0, QCoreApplication::translate("MeasuredDuty", "the file changed while it was read.")});
     account(*previous, median, nullptr);
     duty.last = previous->time;
 
     const std::int64_t runningTime = std::accumulate(pointTime.begin(), pointTime.end(), std::int64_t {0});
     if (runningTime <= 0)
-        return LogProblem {0,
-                           QCoreApplication::translate("MeasuredDuty",
-                                                       "Every value is below the standstill limit: the log shows "
-                                                       "no running.")};
+        return Unexpected(
+            LogProblem {0,
+                        QCoreApplication::translate("MeasuredDuty",
+                                                    "Every value is below the standstill limit: the log shows "
+                                                    "no running.")});
     duty.dutyPercent = roundedDutyPercents(pointTime);
     for (int point = 0; point < FlowPointCount; ++point)
         duty.shares[point] = static_cast<double>(pointTime[point]) * 100 / static_cast<double>(runningTime);

@@ -19,6 +19,7 @@
 
 #include "core/measured/log_format.h"
 #include "core/parameters/parameter_table.h"
+#include "core/result/expected.h"
 
 #include <QStringList>
 
@@ -119,8 +120,8 @@ struct MeasuredDuty
 inline constexpr size_t MaxGapsListed = 1000;
 
 // The duty of the log at `path` read as `format` says, or what is wrong with it (line and text).
-std::variant<MeasuredDuty, LogProblem> measureDuty(const QString &path, const LogFormat &format,
-                                                   const MeasuredDutyOptions &options);
+Expected<MeasuredDuty, LogProblem> measureDuty(const QString &path, const LogFormat &format,
+                                               const MeasuredDutyOptions &options);
 
 // What the user should know of a duty beside its figures, one sentence each: the clock changes
 // found, the repeated times, the pump below its minimum speed, every sample above the design

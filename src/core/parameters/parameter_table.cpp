@@ -141,22 +141,22 @@ void ParameterTable::resetToDefaults()
     }
 }
 
-std::optional<ParameterListError> ProjectParameters::registerParameter(const ParameterDefinition &d)
+Done<ParameterListError> ProjectParameters::registerParameter(const ParameterDefinition &d)
 {
     ++m_count;
     if (m_count > MaxParameters || d.tag < 1 || d.tag > MaxParameters)
-        return ParameterListError {QStringLiteral("Maximum number of parameters exceeded !")};
+        return Unexpected(ParameterListError {QStringLiteral("Maximum number of parameters exceeded !")});
 
     if (!(d.minimum < d.maximum))
-        return ParameterListError {withTag("PARAMETER LIST ERROR MIN>=MAX LIST NO. :", d.tag)};
+        return Unexpected(ParameterListError {withTag("PARAMETER LIST ERROR MIN>=MAX LIST NO. :", d.tag)});
     if (d.resolution == 0)
-        return ParameterListError {withTag("RANGE STEP LIST ERROR LIST NO. :", d.tag)};
+        return Unexpected(ParameterListError {withTag("RANGE STEP LIST ERROR LIST NO. :", d.tag)});
     if (d.resolution < 1)
-        return ParameterListError {withTag("RANGE STEP LIST ERROR LIST < 1 NO. :", d.tag)};
+        return Unexpected(ParameterListError {withTag("RANGE STEP LIST ERROR LIST < 1 NO. :", d.tag)});
     if (d.defaultValue < d.minimum || d.defaultValue > d.maximum)
-        return ParameterListError {withTag("DEFAULT not in Range LIST NO :", d.tag)};
+        return Unexpected(ParameterListError {withTag("DEFAULT not in Range LIST NO :", d.tag)});
     if (d.editType > 2)
-        return ParameterListError {withTag("EDIT TYPE is not 0/1 LIST NO :", d.tag)};
+        return Unexpected(ParameterListError {withTag("EDIT TYPE is not 0/1 LIST NO :", d.tag)});
 
     ParameterRecord record;
     record.tag = d.tag;
@@ -173,16 +173,16 @@ std::optional<ParameterListError> ProjectParameters::registerParameter(const Par
         table->m_slots[d.tag] = record;
         table->m_defaults[d.tag] = d.defaultValue;
     }
-    return std::nullopt;
+    return {};
 }
 
-std::optional<ParameterListError> ProjectParameters::registerAllParameters()
+Done<ParameterListError> ProjectParameters::registerAllParameters()
 {
     for (const ParameterDefinition &definition : builtInParameters()) {
-        if (auto error = registerParameter(definition))
-            return error;
+        if (Done<ParameterListError> registered = registerParameter(definition); !registered)
+            return registered;
     }
-    return std::nullopt;
+    return {};
 }
 
 std::optional<BoundControl> boundControlForList(int listNumber)

@@ -6,6 +6,8 @@
 // There are two tables with identical registrations: the working table, which the windows and the
 // file writer use, and the check table, which the file reader's checking pass reads into.
 
+#include "core/result/expected.h"
+
 #include <QString>
 
 #include <array>
@@ -105,9 +107,9 @@ class ProjectParameters
 public:
     // Adds one entry to both tables, after the checks of the built-in list. The first failing
     // check gives the error; the caller shows it and ends the program.
-    std::optional<ParameterListError> registerParameter(const ParameterDefinition &definition);
+    Done<ParameterListError> registerParameter(const ParameterDefinition &definition);
     // Registers the 72 built-in entries in tag order.
-    std::optional<ParameterListError> registerAllParameters();
+    Done<ParameterListError> registerAllParameters();
 
     int count() const { return m_count; }
 

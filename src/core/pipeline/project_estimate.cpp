@@ -28,17 +28,17 @@ ProjectReadResult readProjectToOpen(const ProjectReadPass &read, ProjectParamete
                       : read(parameters.working, ReadMode::Load, ask);
 }
 
-std::optional<SettingsProblem> takeProjectSetup(const ProjectReadResult &read, const ParameterTable &table,
-                                                ProgramSetup &setup, SetupForm &form, SettingsStore *store)
+Done<SettingsProblem> takeProjectSetup(const ProjectReadResult &read, const ParameterTable &table, ProgramSetup &setup,
+                                       SetupForm &form, SettingsStore *store)
 {
-    const std::optional<SettingsProblem> written = applyProjectFile(read, setup, form, store);
+    const Done<SettingsProblem> written = applyProjectFile(read, setup, form, store);
     if (!store) {
         takeCurvesFromParameters(setup, table);
         return written;
     }
     // The user hears of the store's first problem only.
-    const std::optional<SettingsProblem> reread = loadSetupForOpenProject(*store, setup, form, table);
-    return written ? written : reread;
+    const Done<SettingsProblem> reread = loadSetupForOpenProject(*store, setup, form, table);
+    return !written ? written : reread;
 }
 
 std::optional<ApplicationKind> estimatedApplication(const ProjectDocument &document)
@@ -99,8 +99,8 @@ ProjectEstimator::ProjectEstimator(const ProgramSetup &setup)
     : m_setup(setup)
     , m_parameters(std::make_unique<ProjectParameters>())
 {
-    m_registrationError = m_parameters->registerAllParameters();
-    if (m_registrationError)
+    m_registered = m_parameters->registerAllParameters();
+    if (!m_registered)
         return;
     // The program's start-up on an empty store: the setup's defaults go into the table with the
     // three decimals the setup window shows, so a file without curve lines is estimated with the
@@ -121,9 +121,9 @@ ProjectReadResult ProjectEstimator::read(const QString &fileName, const ReaderQu
     // A project file is small: read once, it is checked and loaded from memory. A large one is
     // read twice, line by line, as the program reads it.
     const SmallFile file = readSmallFile(fileName, SmallFileLimit);
-    if (file.failure) {
+    if (!file.opened) {
         ProjectReadResult unreadable;
-        unreadable.failure = file.failure;
+        unreadable.opened = file.opened;
         return unreadable;
     }
     const int parameterCount = m_parameters->count();
@@ -152,12 +152,12 @@ ProjectReadResult ProjectEstimator::read(const QString &fileName, const ReaderQu
 
 ProjectOutcome ProjectEstimator::estimate(const QString &fileName, const ReaderQuestion &ask)
 {
-    if (m_registrationError)
-        return ProjectNotEstimated {ProjectNotEstimated::Reason::ParameterListRefused, m_registrationError->message};
+    if (!m_registered)
+        return ProjectNotEstimated {ProjectNotEstimated::Reason::ParameterListRefused, m_registered.error().message};
     const ProjectReadResult loaded = read(fileName, ask);
     // The reason alone: the file is named where the message is told.
-    if (loaded.failure)
-        return ProjectNotEstimated {ProjectNotEstimated::Reason::Unreadable, loaded.failure->reason};
+    if (!loaded.opened)
+        return ProjectNotEstimated {ProjectNotEstimated::Reason::Unreadable, loaded.opened.error().reason};
     if (!loaded.accepted && !loaded.incomplete.isEmpty())
         return ProjectNotEstimated {ProjectNotEstimated::Reason::Incomplete, loaded.incomplete};
     if (!loaded.accepted)
@@ -175,11 +175,11 @@ ProjectOutcome ProjectEstimator::estimate(const QString &fileName, const ReaderQ
     const ParameterTable &working = m_parameters->working;
     DutyStrings duty = projectDutyStrings(working);
     if (m_dutyReplacement) {
-        const auto replacement = m_dutyReplacement(document);
-        if (const auto *why = std::get_if<QString>(&replacement))
-            return ProjectNotEstimated {ProjectNotEstimated::Reason::DutyReplacementRefused, *why,
+        const Expected<std::array<int, FlowPointCount>, QString> replacement = m_dutyReplacement(document);
+        if (!replacement)
+            return ProjectNotEstimated {ProjectNotEstimated::Reason::DutyReplacementRefused, replacement.error(),
                                         document.staticHeadPercent, document.minimumSpeedPercent};
-        const auto &percents = std::get<std::array<int, FlowPointCount>>(replacement);
+        const std::array<int, FlowPointCount> &percents = *replacement;
         for (int point = 0; point < FlowPointCount; ++point)
             duty[point] = QString::number(percents[point]);
     }

@@ -15,6 +15,7 @@
 #include "core/estimation/results_ranking.h"
 #include "core/parameters/parameter_table.h"
 #include "core/project/project_reader.h"
+#include "core/result/expected.h"
 
 #include <QString>
 #include <QStringList>
@@ -42,8 +43,8 @@ ProjectReadResult readProjectToOpen(const ProjectReadPass &read, ProjectParamete
 // program's settings store the power unit and currency are also written to it and the rest of
 // the setup is read from it again, as Open Project does; without one nothing is read or written.
 // Returns what the store ran into, if anything.
-std::optional<SettingsProblem> takeProjectSetup(const ProjectReadResult &read, const ParameterTable &table,
-                                                ProgramSetup &setup, SetupForm &form, SettingsStore *store = nullptr);
+Done<SettingsProblem> takeProjectSetup(const ProjectReadResult &read, const ParameterTable &table, ProgramSetup &setup,
+                                       SetupForm &form, SettingsStore *store = nullptr);
 
 // ---- 3. the application
 
@@ -130,7 +131,7 @@ using ProjectOutcome = std::variant<ProjectEstimate, ProjectNotEstimated>;
 // A duty cycle used in place of each file's own (a what-if run with a measured log): the ten
 // percentages for the file's document, or why there are none.
 using DutyReplacement
-    = std::function<std::variant<std::array<int, FlowPointCount>, QString>(const ProjectDocument &document)>;
+    = std::function<Expected<std::array<int, FlowPointCount>, QString>(const ProjectDocument &document)>;
 
 class ProjectEstimator
 {
@@ -143,7 +144,7 @@ public:
     ProjectEstimator &operator=(const ProjectEstimator &) = delete;
 
     // False when the built-in parameter list was refused (nothing can be estimated then).
-    bool registered() const { return !m_registrationError; }
+    bool registered() const { return m_registered.has_value(); }
 
     // The parameter table every file is read into: the one the program has after its start-up
     // with no settings stored, the default setup's curves and custom selections copied in. What
@@ -168,7 +169,7 @@ private:
 
     ProgramSetup m_setup;
     std::unique_ptr<ProjectParameters> m_parameters;
-    std::optional<ParameterListError> m_registrationError;
+    Done<ParameterListError> m_registered;
     ParameterTable m_startingTable;
     SystemCurveOverride m_systemCurveOverride;
     DutyReplacement m_dutyReplacement;

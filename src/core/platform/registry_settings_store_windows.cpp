@@ -111,8 +111,9 @@ std::optional<QString> RegistrySettingsStore::value(const QString &section, cons
         if (!readStoredValue(backupKey, name)) {
             const LSTATUS status
                 = writeStoredValue(backupKey, name, stored->type, stored->bytes.data(), DWORD(stored->bytes.size()));
-            if (status != ERROR_SUCCESS && !m_backupFailure)
-                m_backupFailure = FileFailure {backupLocation() + u'\\' + section, systemMessage(status), int(status)};
+            if (status != ERROR_SUCCESS && m_backupKept)
+                m_backupKept
+                    = Unexpected(FileFailure {backupLocation() + u'\\' + section, systemMessage(status), int(status)});
         }
     }
     return std::nullopt;
@@ -127,24 +128,24 @@ void RegistrySettingsStore::setValue(const QString &section, const QString &name
     const LSTATUS status
         = writeStoredValue(m_key + u'\\' + section, name, REG_SZ, reinterpret_cast<const BYTE *>(characters.c_str()),
                            DWORD((characters.size() + 1) * sizeof(wchar_t)));
-    if (status != ERROR_SUCCESS && !m_writeFailure)
-        m_writeFailure = FileFailure {location() + u'\\' + section, systemMessage(status), int(status)};
+    if (status != ERROR_SUCCESS && m_written)
+        m_written = Unexpected(FileFailure {location() + u'\\' + section, systemMessage(status), int(status)});
 }
 
-std::optional<SettingsProblem> RegistrySettingsStore::save()
+Done<SettingsProblem> RegistrySettingsStore::save()
 {
-    if (m_writeFailure) {
-        const FileFailure failure = *m_writeFailure;
-        m_writeFailure.reset();
-        return SettingsProblem {SettingsProblem::CannotWrite, failure, {}};
+    if (!m_written) {
+        const FileFailure failure = m_written.error();
+        m_written = {};
+        return Unexpected(SettingsProblem {SettingsProblem::CannotWrite, failure, {}});
     }
     if (m_unreadableUnreported) {
         m_unreadableUnreported = false;
-        SettingsProblem problem {SettingsProblem::UnreadableValues, {}, m_backupFailure};
-        m_backupFailure.reset();
-        return problem;
+        SettingsProblem problem {SettingsProblem::UnreadableValues, {}, m_backupKept};
+        m_backupKept = {};
+        return Unexpected(problem);
     }
-    return std::nullopt;
+    return {};
 }
 
 } // namespace wattmark

@@ -27,14 +27,15 @@ public:
     QString backupLocation() const override { return location() + QStringLiteral(".bad"); }
 
 protected:
-    std::optional<SettingsProblem> save() override;
+    Done<SettingsProblem> save() override;
 
 private:
     QString m_key;
     mutable QSet<QString> m_unreadable; // "section\name" of the values kept under backupLocation()
     mutable bool m_unreadableUnreported {false};
-    std::optional<FileFailure> m_writeFailure;
-    mutable FileOutcome m_backupFailure; // the first copy under backupLocation() that could not be written
+    Done<FileFailure> m_written; // fails with the first value that could not be written
+    // Fails with the first copy under backupLocation() that could not be written.
+    mutable Done<FileFailure> m_backupKept;
 };
 
 } // namespace wattmark

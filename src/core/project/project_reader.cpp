@@ -367,16 +367,16 @@ private:
     bool m_afterCr {false};
 };
 
-ProjectReadResult readWith(const std::function<FileOutcome(LineSplitter &, Reader &, bool &)> &source,
+ProjectReadResult readWith(const std::function<Done<FileFailure>(LineSplitter &, Reader &, bool &)> &source,
                            ParameterTable &table, int parameterCount, ReadMode mode, const ReaderQuestion &ask,
                            FileRules rules)
 {
     Reader reader(table, parameterCount, mode, ask, rules);
     LineSplitter splitter;
     bool cancelled = false;
-    if (FileOutcome failure = source(splitter, reader, cancelled)) {
+    if (Done<FileFailure> opened = source(splitter, reader, cancelled); !opened) {
         ProjectReadResult failed;
-        failed.failure = std::move(failure);
+        failed.opened = std::move(opened);
         return failed;
     }
     if (cancelled)
@@ -398,12 +398,12 @@ ProjectReadResult readProjectBytes(const QByteArray &bytes, ParameterTable &tabl
                                    const ReaderQuestion &ask, FileRules rules)
 {
     return readWith(
-        [&bytes](LineSplitter &splitter, Reader &reader, bool &cancelled) -> FileOutcome {
+        [&bytes](LineSplitter &splitter, Reader &reader, bool &cancelled) -> Done<FileFailure> {
             auto onLine = [&reader](const QByteArray &line, bool terminated) {
                 return reader.line(line, terminated);
             };
             cancelled = !splitter.feed(bytes.constData(), bytes.size(), onLine) || !splitter.finish(onLine);
-            return std::nullopt;
+            return {};
         },
         table, parameterCount, mode, ask, rules);
 }
@@ -412,17 +412,17 @@ namespace {
 
 // Opens a project file for reading. Only a regular file is opened: a folder has no lines, and a
 // pipe or a device could make the program wait for ever.
-FileOutcome openRegularFile(const QString &path, QFile &file)
+Done<FileFailure> openRegularFile(const QString &path, QFile &file)
 {
     const QFileInfo info(path);
     if (info.exists() && info.isDir())
-        return FileFailure::fromErrno(path, EISDIR);
+        return Unexpected(FileFailure::fromErrno(path, EISDIR));
     if (info.exists() && !info.isFile())
-        return FileFailure::fromErrno(path, EINVAL);
+        return Unexpected(FileFailure::fromErrno(path, EINVAL));
     file.setFileName(path);
     if (!file.open(QIODevice::ReadOnly))
-        return FileFailure::fromDevice(file, path);
-    return std::nullopt;
+        return Unexpected(FileFailure::fromDevice(file, path));
+    return {};
 }
 
 } // namespace
@@ -431,10 +431,10 @@ ProjectReadResult readProjectFile(const QString &path, ParameterTable &table, in
                                   const ReaderQuestion &ask, FileRules rules)
 {
     return readWith(
-        [&path](LineSplitter &splitter, Reader &reader, bool &cancelled) -> FileOutcome {
+        [&path](LineSplitter &splitter, Reader &reader, bool &cancelled) -> Done<FileFailure> {
             QFile file;
-            if (FileOutcome failure = openRegularFile(path, file))
-                return failure;
+            if (Done<FileFailure> opened = openRegularFile(path, file); !opened)
+                return opened;
             auto onLine = [&reader](const QByteArray &line, bool terminated) {
                 return reader.line(line, terminated);
             };
@@ -442,16 +442,16 @@ ProjectReadResult readProjectFile(const QString &path, ParameterTable &table, in
             for (;;) {
                 const qint64 read = file.read(chunk.data(), chunk.size());
                 if (read < 0)
-                    return FileFailure::fromDevice(file, path);
+                    return Unexpected(FileFailure::fromDevice(file, path));
                 if (read == 0)
                     break;
                 if (!splitter.feed(chunk.constData(), read, onLine)) {
                     cancelled = true;
-                    return std::nullopt;
+                    return {};
                 }
             }
             cancelled = !splitter.finish(onLine);
-            return std::nullopt;
+            return {};
         },
         table, parameterCount, mode, ask, rules);
 }
@@ -482,8 +482,8 @@ SmallFile readSmallFile(const QString &path, qint64 maxSize)
 {
     SmallFile result;
     QFile file;
-    result.failure = openRegularFile(path, file);
-    if (result.failure)
+    result.opened = openRegularFile(path, file);
+    if (!result.opened)
         return result;
     if (file.size() > maxSize) {
         result.tooLarge = true;
@@ -491,14 +491,14 @@ SmallFile readSmallFile(const QString &path, qint64 maxSize)
     }
     result.bytes = file.read(maxSize + 1);
     if (file.error() != QFileDevice::NoError)
-        result.failure = FileFailure::fromDevice(file, path);
+        result.opened = Unexpected(FileFailure::fromDevice(file, path));
     else if (result.bytes.size() > maxSize)
         result.tooLarge = true;
     return result;
 }
 
-std::optional<SettingsProblem> applyProjectFile(const ProjectReadResult &read, ProgramSetup &setup, SetupForm &form,
-                                                SettingsStore *store)
+Done<SettingsProblem> applyProjectFile(const ProjectReadResult &read, ProgramSetup &setup, SetupForm &form,
+                                       SettingsStore *store)
 {
     const ProjectDocument &document = read.document;
     for (int custom = 0; custom < 2; ++custom) {
@@ -515,7 +515,7 @@ std::optional<SettingsProblem> applyProjectFile(const ProjectReadResult &read, P
     form.kwChecked = document.powerInKw;
 
     if (!store)
-        return std::nullopt;
+        return {};
     SettingsSession session(*store);
     writeFlag(*store, keys::Program, keys::PowerInKw, setup.powerInKw);
     store->setValue(keys::Program, keys::CurrencyMode, QString::number(setup.currencyMode));

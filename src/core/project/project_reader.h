@@ -5,10 +5,10 @@
 
 #include "core/parameters/parameter_table.h"
 #include "core/project/project_document.h"
+#include "core/result/expected.h"
 #include "core/setup/program_setup.h"
 #include "core/storage/file_failure.h"
 #include "core/storage/settings_store.h"
-#include "core/storage/system_error.h"
 
 #include <QByteArray>
 #include <QString>
@@ -57,7 +57,7 @@ using ReaderQuestion = std::function<bool(const ReaderMessage &)>;
 struct ProjectReadResult
 {
     bool accepted {false};
-    FileOutcome failure; // the file could not be opened or read
+    Done<FileFailure> opened; // the file was opened and read, or why it could not be
     ProjectDocument document;
     bool customCurrencySeen {false}; // the file had a custom currency line
     int infoLineCount {0};
@@ -97,7 +97,7 @@ ProjectReadResult checkAndLoadProject(const ProjectReadPass &read, ParameterTabl
 // readProjectFile then, which needs no more memory for a larger file).
 struct SmallFile
 {
-    FileOutcome failure; // the file could not be opened or read
+    Done<FileFailure> opened; // the file was opened and read, or why it could not be
     QByteArray bytes;
     bool tooLarge {false};
 };
@@ -107,7 +107,7 @@ SmallFile readSmallFile(const QString &path, qint64 maxSize);
 // into the setup in effect and the setup window's controls; PS, CS and CC into the settings store
 // when one is given. The custom currency symbol keeps its previous value when the file had no
 // custom currency line. The ten estimation texts are for the caller.
-std::optional<SettingsProblem> applyProjectFile(const ProjectReadResult &read, ProgramSetup &setup, SetupForm &form,
-                                                SettingsStore *store);
+Done<SettingsProblem> applyProjectFile(const ProjectReadResult &read, ProgramSetup &setup, SetupForm &form,
+                                       SettingsStore *store);
 
 } // namespace wattmark

@@ -175,7 +175,7 @@ SensitivityRanges peekSensitivityRanges(const SettingsStore &store)
     return ranges;
 }
 
-std::optional<SettingsProblem> writeSensitivityRanges(SettingsStore &store, const SensitivityRanges &ranges)
+Done<SettingsProblem> writeSensitivityRanges(SettingsStore &store, const SensitivityRanges &ranges)
 {
     SettingsSession session(store);
     for (SensitivityInput input : AllSensitivityInputs)

@@ -99,6 +99,6 @@ SensitivityLine readSensitivityLine(const QByteArray &key, SensitivityOverrides 
 SensitivityRanges readSensitivityRanges(SettingsStore &store);
 // The same without opening or writing the store, for tools that only read.
 SensitivityRanges peekSensitivityRanges(const SettingsStore &store);
-std::optional<SettingsProblem> writeSensitivityRanges(SettingsStore &store, const SensitivityRanges &ranges);
+Done<SettingsProblem> writeSensitivityRanges(SettingsStore &store, const SensitivityRanges &ranges);
 
 } // namespace wattmark

@@ -172,7 +172,7 @@ EnergyValueSettings peekEnergyValueSettings(const SettingsStore &store, Language
     return settings;
 }
 
-std::optional<SettingsProblem> writeEnergyValueSettings(SettingsStore &store, const EnergyValueSettings &settings)
+Done<SettingsProblem> writeEnergyValueSettings(SettingsStore &store, const EnergyValueSettings &settings)
 {
     SettingsSession session(store);
     for (EnergyValueField field : AllFields)

@@ -62,7 +62,7 @@ EnergyValueSettings energyValueSettingsFromForm(const EnergyValueForm &form, con
 EnergyValueSettings readEnergyValueSettings(SettingsStore &store, Language language);
 // The same without opening or writing the store, for tools that only read.
 EnergyValueSettings peekEnergyValueSettings(const SettingsStore &store, Language language);
-std::optional<SettingsProblem> writeEnergyValueSettings(SettingsStore &store, const EnergyValueSettings &settings);
+Done<SettingsProblem> writeEnergyValueSettings(SettingsStore &store, const EnergyValueSettings &settings);
 
 // The longest source text kept.
 inline constexpr int EmissionSourceKept = 80;

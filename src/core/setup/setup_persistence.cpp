@@ -51,10 +51,9 @@ QString storedCurveText(const QString &boxText)
     return FormatPlainNumber(3, parseLocaleNumber(boxText).value);
 }
 
-std::optional<SettingsProblem> firstOf(const std::optional<SettingsProblem> &first,
-                                       const std::optional<SettingsProblem> &second)
+Done<SettingsProblem> firstOf(const Done<SettingsProblem> &first, const Done<SettingsProblem> &second)
 {
-    return first ? first : second;
+    return !first ? first : second;
 }
 
 void readCurves(SettingsStore &store, ProgramSetup &setup)
@@ -138,8 +137,8 @@ double readStoredNumber(SettingsStore &store, const QString &section, const QStr
     return parsePlainNumber(defaultText).value;
 }
 
-std::optional<SettingsProblem> loadSetupAtStartup(SettingsStore &store, ProgramSetup &setup, SetupForm &form,
-                                                  ParameterTable &parameters)
+Done<SettingsProblem> loadSetupAtStartup(SettingsStore &store, ProgramSetup &setup, SetupForm &form,
+                                         ParameterTable &parameters)
 {
     showParametersInForm(form, parameters);
 
@@ -172,8 +171,8 @@ std::optional<SettingsProblem> loadSetupAtStartup(SettingsStore &store, ProgramS
     return firstOf(readProblem, saveProblem);
 }
 
-std::optional<SettingsProblem> loadSetupForOpenProject(SettingsStore &store, ProgramSetup &setup, SetupForm &form,
-                                                       const ParameterTable &parameters)
+Done<SettingsProblem> loadSetupForOpenProject(SettingsStore &store, ProgramSetup &setup, SetupForm &form,
+                                              const ParameterTable &parameters)
 {
     SettingsSession session(store);
     readCurves(store, setup);
@@ -190,8 +189,7 @@ std::optional<SettingsProblem> loadSetupForOpenProject(SettingsStore &store, Pro
     return session.close();
 }
 
-std::optional<SettingsProblem> saveSetup(SettingsStore &store, ProgramSetup &setup, SetupForm &form,
-                                         ParameterTable &parameters)
+Done<SettingsProblem> saveSetup(SettingsStore &store, ProgramSetup &setup, SetupForm &form, ParameterTable &parameters)
 {
     SettingsSession session(store);
     for (Curve curve : AllCurves) {
@@ -256,7 +254,7 @@ void readReportSettings(const SettingsStore &store, ProgramSetup &setup, SetupFo
     readMemosFromOpenStore(store, form);
 }
 
-std::optional<SettingsProblem> readMemos(SettingsStore &store, SetupForm &form)
+Done<SettingsProblem> readMemos(SettingsStore &store, SetupForm &form)
 {
     SettingsSession session(store);
     readMemosFromOpenStore(store, form);

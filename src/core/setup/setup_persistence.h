@@ -24,21 +24,20 @@ class ParameterTable;
 // The whole setup from the store, once at start-up: into memory, the form and the parameter
 // table. Ends by writing every value back, so that after the first start the store holds the
 // whole setup.
-std::optional<SettingsProblem> loadSetupAtStartup(SettingsStore &store, ProgramSetup &setup, SetupForm &form,
-                                                  ParameterTable &parameters);
+Done<SettingsProblem> loadSetupAtStartup(SettingsStore &store, ProgramSetup &setup, SetupForm &form,
+                                         ParameterTable &parameters);
 
 // The setup from the store, then the curves and custom selections from the parameter table (that
 // is, from the open project). After a project has been read and before the setup window opens.
-std::optional<SettingsProblem> loadSetupForOpenProject(SettingsStore &store, ProgramSetup &setup, SetupForm &form,
-                                                       const ParameterTable &parameters);
+Done<SettingsProblem> loadSetupForOpenProject(SettingsStore &store, ProgramSetup &setup, SetupForm &form,
+                                              const ParameterTable &parameters);
 
 // Every setting from the form into memory and the store; the custom selections into the
 // parameter table and the hidden lists.
-std::optional<SettingsProblem> saveSetup(SettingsStore &store, ProgramSetup &setup, SetupForm &form,
-                                         ParameterTable &parameters);
+Done<SettingsProblem> saveSetup(SettingsStore &store, ProgramSetup &setup, SetupForm &form, ParameterTable &parameters);
 
 // The memos from the store into the form (the setup window does this each time it is shown).
-std::optional<SettingsProblem> readMemos(SettingsStore &store, SetupForm &form);
+Done<SettingsProblem> readMemos(SettingsStore &store, SetupForm &form);
 
 // The report's share of the setup, reading only (the store is neither opened nor written, so a
 // tool can read the user's setup without touching it): the report options, the paper, the logo

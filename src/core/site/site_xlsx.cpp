@@ -265,13 +265,13 @@ bool siteXlsxAvailable()
     return true;
 }
 
-FileOutcome writeSiteXlsx(const QString &path, const std::vector<SiteRow> &rows, const SiteTable &table,
-                          SiteComparison comparison)
+Done<FileFailure> writeSiteXlsx(const QString &path, const std::vector<SiteRow> &rows, const SiteTable &table,
+                                SiteComparison comparison)
 {
     // The library writes a file of its own: into a private folder first, then into place in one step.
     QTemporaryDir folder;
     if (!folder.isValid())
-        return FileFailure {path, folder.errorString()};
+        return Unexpected(FileFailure {path, folder.errorString()});
     const QString draft = folder.filePath(QStringLiteral("site.xlsx"));
     const QByteArray tmpdir = QFile::encodeName(folder.path());
     // The library writes its numbers with printf, which follows the locale's decimal mark: the file
@@ -281,14 +281,15 @@ FileOutcome writeSiteXlsx(const QString &path, const std::vector<SiteRow> &rows,
     options.tmpdir = const_cast<char *>(tmpdir.constData());
     lxw_workbook *book = workbook_new_opt(QFile::encodeName(draft).constData(), &options);
     if (!book)
-        return FileFailure {path, QCoreApplication::translate("TSiteOverview", "The workbook could not be created.")};
+        return Unexpected(
+            FileFailure {path, QCoreApplication::translate("TSiteOverview", "The workbook could not be created.")});
     Sheet sheet(book);
     fillSheet(sheet, rows, table, comparison);
     if (const lxw_error error = workbook_close(book); error != LXW_NO_ERROR)
-        return FileFailure {path, QString::fromUtf8(lxw_strerror(error))};
+        return Unexpected(FileFailure {path, QString::fromUtf8(lxw_strerror(error))});
     QFile written(draft);
     if (!written.open(QIODevice::ReadOnly))
-        return FileFailure::fromDevice(written, path);
+        return Unexpected(FileFailure::fromDevice(written, path));
     return writeFile(path, written.readAll());
 }
 
@@ -299,10 +300,10 @@ bool siteXlsxAvailable()
     return false;
 }
 
-FileOutcome writeSiteXlsx(const QString &path, const std::vector<SiteRow> &, const SiteTable &, SiteComparison)
+Done<FileFailure> writeSiteXlsx(const QString &path, const std::vector<SiteRow> &, const SiteTable &, SiteComparison)
 {
-    return FileFailure {
-        path, QCoreApplication::translate("TSiteOverview", "This build of the program cannot write Excel workbooks.")};
+    return Unexpected(FileFailure {
+        path, QCoreApplication::translate("TSiteOverview", "This build of the program cannot write Excel workbooks.")});
 }
 
 #endif

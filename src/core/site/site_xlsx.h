@@ -4,6 +4,7 @@
 // formulas over the rows, and columns as wide as their texts. Written with libxlsxwriter where the
 // build has it; without it the export is not available and says so.
 
+#include "core/result/expected.h"
 #include "core/site/site_table.h"
 #include "core/storage/file_failure.h"
 
@@ -15,7 +16,7 @@ namespace wattmark {
 bool siteXlsxAvailable();
 
 // Writes the workbook to `path` in one step (nothing is left half written).
-FileOutcome writeSiteXlsx(const QString &path, const std::vector<SiteRow> &rows, const SiteTable &table,
-                          SiteComparison comparison);
+Done<FileFailure> writeSiteXlsx(const QString &path, const std::vector<SiteRow> &rows, const SiteTable &table,
+                                SiteComparison comparison);
 
 } // namespace wattmark

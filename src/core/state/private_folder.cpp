@@ -52,7 +52,7 @@ QString PrivateFolder::path()
         const QString folder = QDir(parent).filePath(QStringLiteral("wattmark"));
         if (ownFolder(folder)) {
             m_path = folder;
-            m_error.reset();
+            m_made = {};
             return m_path;
         }
     }
@@ -60,7 +60,7 @@ QString PrivateFolder::path()
     // QTemporaryDir makes the folder with a fresh random name and owner-only permissions.
     const QString temp = QDir::tempPath(); // empty when $TMPDIR names no folder
     if (temp.isEmpty()) {
-        m_error = FileFailure::fromErrno(QDir::cleanPath(qEnvironmentVariable("TMPDIR")), ENOENT);
+        m_made = Unexpected(FileFailure::fromErrno(QDir::cleanPath(qEnvironmentVariable("TMPDIR")), ENOENT));
         return {};
     }
     errno = 0;
@@ -68,12 +68,12 @@ QString PrivateFolder::path()
     QTemporaryDir fresh(pattern);
     if (!fresh.isValid()) {
         const int code = errno != 0 ? errno : EACCES;
-        m_error = FileFailure {pattern, fresh.errorString(), code};
+        m_made = Unexpected(FileFailure {pattern, fresh.errorString(), code});
         return {};
     }
     fresh.setAutoRemove(false);
     m_path = fresh.path();
-    m_error.reset();
+    m_made = {};
     return m_path;
 }
 

@@ -3,6 +3,7 @@
 // user can read or write it, and it never has a fixed name in the shared temporary folder, where
 // another user could have put a file or a link of that name first.
 
+#include "core/result/expected.h"
 #include "core/storage/file_failure.h"
 
 #include <QString>
@@ -19,19 +20,20 @@ public:
     // The same, with `parent` in place of the runtime folder.
     explicit PrivateFolder(QString parent);
 
-    // The folder, made at the first call; empty when no folder could be made (error() says which
+    // The folder, made at the first call; empty when no folder could be made (made() says which
     // and why).
     // The folder and its files are kept when the program ends: a mail program may read an
     // attachment after we have gone.
     QString path();
     // A file of that name in the folder; empty when there is no folder.
     QString filePath(const QString &name);
-    const FileOutcome &error() const { return m_error; }
+    // Whether the last call of path() found or made the folder, or which folder could not be made and why.
+    const Done<FileFailure> &made() const { return m_made; }
 
 private:
     QString m_parent; // empty: the user's runtime folder
     QString m_path;
-    FileOutcome m_error;
+    Done<FileFailure> m_made;
 };
 
 } // namespace wattmark

@@ -6,7 +6,7 @@
 
 namespace wattmark {
 
-std::optional<SettingsProblem> AddRecentFile(RecentFileList &files, const QString &name, SettingsStore &store)
+Done<SettingsProblem> AddRecentFile(RecentFileList &files, const QString &name, SettingsStore &store)
 {
     SettingsSession session(store);
     for (int entry = RecentFileCount - 1; entry > 0; --entry)

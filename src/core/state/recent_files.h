@@ -14,7 +14,7 @@ using RecentFileList = std::array<QString, RecentFileCount>;
 
 // `name` becomes the first entry, the others move down one place and the last drops off; the
 // list is written to the store.
-std::optional<SettingsProblem> AddRecentFile(RecentFileList &files, const QString &name, SettingsStore &store);
+Done<SettingsProblem> AddRecentFile(RecentFileList &files, const QString &name, SettingsStore &store);
 
 // Which entries the menu shows. A later repeat of an earlier entry is blanked in `files` (the
 // store keeps it); an entry is shown when it names an existing file and does not begin with "*".

@@ -4,7 +4,7 @@
 
 namespace wattmark {
 
-std::optional<SettingsProblem> readStartupSettings(SettingsStore &store, ProgramState &state)
+Done<SettingsProblem> readStartupSettings(SettingsStore &store, ProgramState &state)
 {
     SettingsSession session(store);
     state.showIntroPanel = readFlag(store, keys::Start, keys::ShowIntroduction, true);

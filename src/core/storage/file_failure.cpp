@@ -1,9 +1,9 @@
 #include "core/storage/file_failure.h"
 
-#include "core/storage/system_error.h"
-
 #include <QDir>
 #include <QFileDevice>
+
+#include <cstring>
 
 namespace wattmark {
 
@@ -24,8 +24,14 @@ FileFailure FileFailure::fromDevice(const QFileDevice &device, const QString &pa
 
 FileFailure FileFailure::fromErrno(const QString &path, int errnoValue)
 {
-    const SystemError error = SystemError::fromErrno(errnoValue);
-    return {path, error.text, error.code};
+    return {path, systemErrorText(errnoValue), errnoValue};
+}
+
+QString systemErrorText(int errnoValue)
+{
+    if (errnoValue == 0)
+        return {};
+    return QString::fromLocal8Bit(std::strerror(errnoValue));
 }
 
 } // namespace wattmark

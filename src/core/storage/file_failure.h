@@ -5,8 +5,6 @@
 
 #include <QString>
 
-#include <optional>
-
 class QFileDevice;
 
 namespace wattmark {
@@ -27,7 +25,7 @@ struct FileFailure
     static FileFailure fromErrno(const QString &path, int errnoValue);
 };
 
-// No value: the operation succeeded.
-using FileOutcome = std::optional<FileFailure>;
+// The C library's text for an errno value, in the system's words; empty for 0 (no error).
+QString systemErrorText(int errnoValue);
 
 } // namespace wattmark

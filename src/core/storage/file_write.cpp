@@ -83,13 +83,13 @@ FileFailure takeBack(std::vector<PendingFile> &pending, FileFailure failure)
 
 } // namespace
 
-FileOutcome writeFilesTogether(const std::vector<FileContent> &files, const std::function<void(int)> &beforeMove)
+Done<FileFailure> writeFilesTogether(const std::vector<FileContent> &files, const std::function<void(int)> &beforeMove)
 {
     std::vector<PendingFile> pending;
     for (const FileContent &file : files) {
         auto save = std::make_unique<QSaveFile>(file.path);
         if (!save->open(QIODevice::WriteOnly) || !writeAll(*save, file.bytes))
-            return FileFailure::fromDevice(*save, file.path);
+            return Unexpected(FileFailure::fromDevice(*save, file.path));
         pending.push_back({std::move(save), file.path, replacedFile(file.path), {}, false});
     }
     for (std::size_t index = 0; index < pending.size(); ++index) {
@@ -100,43 +100,43 @@ FileOutcome writeFilesTogether(const std::vector<FileContent> &files, const std:
         if (!last && QFileInfo(file.target).isFile()) {
             const std::optional<QString> aside = moveAside(file.target);
             if (!aside)
-                return takeBack(
+                return Unexpected(takeBack(
                     pending,
                     {file.path,
-                     QCoreApplication::translate("FileWrite", "the file already there cannot be moved aside"), 0});
+                     QCoreApplication::translate("FileWrite", "the file already there cannot be moved aside"), 0}));
             file.earlier = *aside;
         }
         if (beforeMove)
             beforeMove(static_cast<int>(index));
         if (!file.save->commit())
-            return takeBack(pending, FileFailure::fromDevice(*file.save, file.path));
+            return Unexpected(takeBack(pending, FileFailure::fromDevice(*file.save, file.path)));
         file.moved = true;
     }
     for (const PendingFile &file : pending)
         if (!file.earlier.isEmpty())
             QFile::remove(file.earlier);
-    return std::nullopt;
+    return {};
 }
 
-FileOutcome writeFile(const QString &path, const QByteArray &bytes)
+Done<FileFailure> writeFile(const QString &path, const QByteArray &bytes)
 {
     // One file written together with no other: it replaces the one there in one step.
     return writeFilesTogether({{path, bytes}});
 }
 
-FileOutcome writeProblem(const QString &path)
+Done<FileFailure> writeProblem(const QString &path)
 {
     if (QFileInfo::exists(path)) {
         QFile file(path);
         if (!file.open(QIODevice::ReadWrite))
-            return FileFailure::fromDevice(file, path);
-        return std::nullopt;
+            return Unexpected(FileFailure::fromDevice(file, path));
+        return {};
     }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return FileFailure::fromDevice(file, path);
+        return Unexpected(FileFailure::fromDevice(file, path));
     file.cancelWriting();
-    return std::nullopt;
+    return {};
 }
 
 } // namespace wattmark

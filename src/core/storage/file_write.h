@@ -3,6 +3,7 @@
 // place in one step, so a failure (a full disk, a folder without write permission) leaves the file
 // that was there as it was. Every failure names the file and gives the reason.
 
+#include "core/result/expected.h"
 #include "core/storage/file_failure.h"
 
 #include <QByteArray>
@@ -14,7 +15,7 @@
 namespace wattmark {
 
 // Replaces `path` with `bytes`.
-FileOutcome writeFile(const QString &path, const QByteArray &bytes);
+Done<FileFailure> writeFile(const QString &path, const QByteArray &bytes);
 
 // One file of several that are written together: where it goes and what it holds.
 struct FileContent
@@ -30,11 +31,12 @@ struct FileContent
 // back and the earlier files put back, so the folder is as it was before; an earlier file that
 // cannot be put back is named in the reason with the place it is kept at. `beforeMove`, when given,
 // is called with a file's index just before it is moved into place (the tests make a move fail there).
-FileOutcome writeFilesTogether(const std::vector<FileContent> &files, const std::function<void(int)> &beforeMove = {});
+Done<FileFailure> writeFilesTogether(const std::vector<FileContent> &files,
+                                     const std::function<void(int)> &beforeMove = {});
 
-// Why `path` cannot be written now, found without changing anything: the file itself is opened for
-// writing when it exists, else a new file is begun beside it and given up. No value when it can be
-// written. For a writer that does not say why it failed (QSettings).
-FileOutcome writeProblem(const QString &path);
+// Whether `path` can be written now, and why not, found without changing anything: the file itself
+// is opened for writing when it exists, else a new file is begun beside it and given up. For a
+// writer that does not say why it failed (QSettings).
+Done<FileFailure> writeProblem(const QString &path);
 
 } // namespace wattmark

@@ -22,13 +22,13 @@ void SettingsStore::open()
         load();
 }
 
-std::optional<SettingsProblem> SettingsStore::close()
+Done<SettingsProblem> SettingsStore::close()
 {
     if (m_depth == 0)
-        return std::nullopt;
+        return {};
     if (--m_depth == 0)
         return save();
-    return std::nullopt;
+    return {};
 }
 
 SettingsSession::~SettingsSession()
@@ -37,10 +37,10 @@ SettingsSession::~SettingsSession()
         m_store.close();
 }
 
-std::optional<SettingsProblem> SettingsSession::close()
+Done<SettingsProblem> SettingsSession::close()
 {
     if (!m_open)
-        return std::nullopt;
+        return {};
     m_open = false;
     return m_store.close();
 }
@@ -163,7 +163,7 @@ void IniSettingsStore::attach(const std::optional<QByteArray> &readable)
     if (readable) {
         auto copy = std::make_unique<QTemporaryDir>();
         const QString copyPath = copy->isValid() ? copy->filePath(QFileInfo(m_filePath).fileName()) : QString();
-        if (!copyPath.isEmpty() && !writeFile(copyPath, *readable)) {
+        if (!copyPath.isEmpty() && writeFile(copyPath, *readable)) {
             m_settings = std::make_unique<QSettings>(copyPath, QSettings::IniFormat);
             m_readableCopy = std::move(copy);
             return;
@@ -185,12 +185,12 @@ void IniSettingsStore::load()
     if (malformed && !m_malformedUnreported) {
         // The readable values are used; the file as it was is kept before it is written anew,
         // so nothing the user had in it is lost. Where no copy can be made, the report says so.
-        m_backupFailure = keepBackup();
+        m_backupKept = keepBackup();
         m_malformedUnreported = true;
     }
 }
 
-std::optional<SettingsProblem> IniSettingsStore::save()
+Done<SettingsProblem> IniSettingsStore::save()
 {
     QDir().mkpath(QFileInfo(m_filePath).absolutePath());
     if (m_readableCopy) {
@@ -202,32 +202,32 @@ std::optional<SettingsProblem> IniSettingsStore::save()
             file.setValue(key, m_settings->value(key));
         file.sync();
         if (file.status() == QSettings::AccessError)
-            return cannotWrite();
+            return Unexpected(cannotWrite());
         attach(std::nullopt);
     } else {
         m_settings->sync();
         if (m_settings->status() == QSettings::AccessError)
-            return cannotWrite();
+            return Unexpected(cannotWrite());
     }
     if (m_malformedUnreported) {
         m_malformedUnreported = false;
         // Written in the program's own form now: later readings are clean.
         m_settings = std::make_unique<QSettings>(m_filePath, QSettings::IniFormat);
-        SettingsProblem problem {SettingsProblem::Malformed, {}, m_backupFailure};
-        m_backupFailure.reset();
-        return problem;
+        SettingsProblem problem {SettingsProblem::Malformed, {}, m_backupKept};
+        m_backupKept = {};
+        return Unexpected(problem);
     }
-    return std::nullopt;
+    return {};
 }
 
-FileOutcome IniSettingsStore::keepBackup() const
+Done<FileFailure> IniSettingsStore::keepBackup() const
 {
     QFile file(m_filePath);
     if (!file.open(QIODevice::ReadOnly))
-        return FileFailure::fromDevice(file, m_filePath);
+        return Unexpected(FileFailure::fromDevice(file, m_filePath));
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        return FileFailure::fromDevice(file, m_filePath);
+        return Unexpected(FileFailure::fromDevice(file, m_filePath));
     return writeFile(backupLocation(), bytes);
 }
 
@@ -236,16 +236,18 @@ SettingsProblem IniSettingsStore::cannotWrite() const
     // QSettings does not say why it could not write: the step that failed is tried again to learn
     // it, the folder's when there is no folder.
     const QFileInfo folder(QFileInfo(m_filePath).absolutePath());
-    FileOutcome failure;
+    Done<FileFailure> writable;
     if (folder.isDir())
-        failure = writeProblem(m_filePath);
+        writable = writeProblem(m_filePath);
     else if (folder.exists())
-        failure = FileFailure::fromErrno(folder.filePath(), ENOTDIR);
+        writable = Unexpected(FileFailure::fromErrno(folder.filePath(), ENOTDIR));
     else
-        failure = writeProblem(folder.filePath());
-    if (!failure) // it can be written now: the lock file, or another program in the way for a moment
-        failure = FileFailure {m_filePath, QCoreApplication::translate("FileWrite", "the file cannot be written"), 0};
-    return {SettingsProblem::CannotWrite, *failure, {}};
+        writable = writeProblem(folder.filePath());
+    if (writable) // it can be written now: the lock file, or another program in the way for a moment
+        return {SettingsProblem::CannotWrite,
+                {m_filePath, QCoreApplication::translate("FileWrite", "the file cannot be written"), 0},
+                {}};
+    return {SettingsProblem::CannotWrite, writable.error(), {}};
 }
 
 std::optional<QString> MemorySettingsStore::value(const QString &section, const QString &name) const

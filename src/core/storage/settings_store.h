@@ -6,6 +6,7 @@
 // Openings nest: the store is read on the outermost open() and written on the outermost close(),
 // so a routine that brackets its reads and writes can call another one that does the same.
 
+#include "core/result/expected.h"
 #include "core/storage/file_failure.h"
 
 #include <QByteArray>
@@ -27,15 +28,15 @@ struct SettingsProblem
     enum Kind {
         CannotWrite, // the file or its folder is not writable
         Malformed, // the file had lines that could not be read; a copy of it is kept (backupLocation) unless
-                   // backupFailure
+                   // !backupKept
         UnreadableValues, // values of the registry key could not be read; copies are kept (backupLocation) unless
-                          // backupFailure
+                          // !backupKept
     };
     Kind kind {CannotWrite};
     FileFailure failure; // CannotWrite: the file or folder that could not be written, and why
-    // Malformed, UnreadableValues: set when no copy could be kept at backupLocation(): the place
-    // and the system's reason.
-    FileOutcome backupFailure;
+    // Malformed, UnreadableValues: fails when no copy could be kept at backupLocation(), with the
+    // place and the system's reason.
+    Done<FileFailure> backupKept;
 };
 
 class SettingsStore
@@ -53,12 +54,12 @@ public:
 
     void open();
     // Closing the outermost opening writes the store.
-    std::optional<SettingsProblem> close();
+    Done<SettingsProblem> close();
     bool isOpen() const { return m_depth > 0; }
 
 protected:
     virtual void load() { }
-    virtual std::optional<SettingsProblem> save() { return std::nullopt; }
+    virtual Done<SettingsProblem> save() { return {}; }
 
 private:
     int m_depth {0};
@@ -75,7 +76,7 @@ public:
     }
     ~SettingsSession();
     // Closes early and returns what close() returned; the destructor then does nothing.
-    std::optional<SettingsProblem> close();
+    Done<SettingsProblem> close();
     SettingsSession(const SettingsSession &) = delete;
     SettingsSession &operator=(const SettingsSession &) = delete;
 
@@ -107,7 +108,7 @@ public:
 
 protected:
     void load() override;
-    std::optional<SettingsProblem> save() override;
+    Done<SettingsProblem> save() override;
 
 private:
     // The file's text without its lines that run on, or std::nullopt when it has none (or cannot be
@@ -117,14 +118,14 @@ private:
     void attach(const std::optional<QByteArray> &readable);
     // Why the store could not be written: the file or its folder, and the reason.
     SettingsProblem cannotWrite() const;
-    // Copies the file as it is to backupLocation(); why it could not, if it could not.
-    FileOutcome keepBackup() const;
+    // Copies the file as it is to backupLocation(), or says why it could not.
+    Done<FileFailure> keepBackup() const;
 
     QString m_filePath;
     std::unique_ptr<QTemporaryDir> m_readableCopy; // set while the values come from a copy
     std::unique_ptr<QSettings> m_settings;
     bool m_malformedUnreported {false};
-    FileOutcome m_backupFailure; // of the copy made when the malformed file was first read
+    Done<FileFailure> m_backupKept; // the copy made when the malformed file was first read
 };
 
 // The INI text without its lines that QSettings' reader would run on into the following lines (a

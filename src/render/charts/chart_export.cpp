@@ -97,11 +97,11 @@ std::optional<ChartFileFormat> chartFileFormatOf(const QString &path)
     return std::nullopt;
 }
 
-FileOutcome writeChartFile(const QString &path, ChartFileFormat format, const ChartModel &model, const ChartView &view,
-                           const QSize &size)
+Done<FileFailure> writeChartFile(const QString &path, ChartFileFormat format, const ChartModel &model,
+                                 const ChartView &view, const QSize &size)
 {
     if (size.isEmpty())
-        return FileFailure {path, QCoreApplication::translate("ChartExport", "the chart has no size."), 0};
+        return Unexpected(FileFailure {path, QCoreApplication::translate("ChartExport", "the chart has no size."), 0});
     QString reason;
     QByteArray bytes;
     switch (format) {
@@ -116,7 +116,7 @@ FileOutcome writeChartFile(const QString &path, ChartFileFormat format, const Ch
         break;
     }
     if (!reason.isEmpty())
-        return FileFailure {path, reason, 0};
+        return Unexpected(FileFailure {path, reason, 0});
     return writeFile(path, bytes);
 }
 

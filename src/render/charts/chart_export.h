@@ -3,6 +3,7 @@
 // size.
 
 #include "core/estimation/chart_model.h"
+#include "core/result/expected.h"
 #include "core/storage/file_failure.h"
 #include "render/charts/chart_view.h"
 
@@ -35,7 +36,7 @@ std::optional<ChartFileFormat> chartFileFormatOf(const QString &path);
 
 // The chart at `size` pixels of a 96 dpi screen (the PDF page has the same size in inches) into
 // `path`, replacing the file only when all of it could be written.
-FileOutcome writeChartFile(const QString &path, ChartFileFormat format, const ChartModel &model, const ChartView &view,
-                           const QSize &size);
+Done<FileFailure> writeChartFile(const QString &path, ChartFileFormat format, const ChartModel &model,
+                                 const ChartView &view, const QSize &size);
 
 } // namespace wattmark

@@ -164,8 +164,8 @@ QByteArray writeReportPdf(const FilledReport &report)
                                [&report](QPainter &painter, int page) { paintReportPage(painter, report, page); });
 }
 
-FileOutcome exportReport(const FilledReport &report, ReportFormat format, const QString &path,
-                         const ReportExportOptions &options)
+Done<FileFailure> exportReport(const FilledReport &report, ReportFormat format, const QString &path,
+                               const ReportExportOptions &options)
 {
     const QStringList paths = reportExportFiles(report, format, path);
     std::vector<FileContent> files;
@@ -174,8 +174,8 @@ FileOutcome exportReport(const FilledReport &report, ReportFormat format, const 
     case ReportFormat::Pdf:
         files.push_back({path, writeReportPdf(report)});
         if (files.back().bytes.isEmpty())
-            return FileFailure {path, QCoreApplication::translate("ReportExport", "the PDF document could not be made"),
-                                0};
+            return Unexpected(FileFailure {
+                path, QCoreApplication::translate("ReportExport", "the PDF document could not be made"), 0});
         break;
     case ReportFormat::Rtf:
         files.push_back({path, writeReportRtf(report, reportCreator())});
@@ -204,7 +204,7 @@ FileOutcome exportReport(const FilledReport &report, ReportFormat format, const 
     }
     for (const FileContent &file : files)
         if (file.bytes.isEmpty())
-            return FileFailure {file.path, reason, 0};
+            return Unexpected(FileFailure {file.path, reason, 0});
     return writeFilesTogether(files);
 }
 

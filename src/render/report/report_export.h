@@ -4,6 +4,7 @@
 // "_3") before the extension. Every file is written completely or not at all, and the files of one export together:
 // a failed export leaves nothing behind and the files that were there before as they were.
 
+#include "core/result/expected.h"
 #include "core/storage/file_failure.h"
 #include "render/report/filled_report.h"
 
@@ -57,7 +58,7 @@ QImage renderReportPage(const FilledReport &report, int page, int dotsPerInch);
 QByteArray writeReportPdf(const FilledReport &report);
 
 // Writes the report in `format` to `path`, its files together (core/storage/file_write.h).
-FileOutcome exportReport(const FilledReport &report, ReportFormat format, const QString &path,
-                         const ReportExportOptions &options = {});
+Done<FileFailure> exportReport(const FilledReport &report, ReportFormat format, const QString &path,
+                               const ReportExportOptions &options = {});
 
 } // namespace wattmark

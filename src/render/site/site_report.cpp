@@ -350,8 +350,8 @@ void paintSiteReportPage(QPainter &painter, int page, double dotsPerInch, const 
     painter.restore();
 }
 
-FileOutcome writeSiteReportPdf(const QString &path, const std::vector<SiteRow> &rows, const SiteTable &table,
-                               SiteComparison comparison, const SiteReportSetup &setup)
+Done<FileFailure> writeSiteReportPdf(const QString &path, const std::vector<SiteRow> &rows, const SiteTable &table,
+                                     SiteComparison comparison, const SiteReportSetup &setup)
 {
     const ReportPageFrame frame = siteReportFrame(setup.paper);
     const QByteArray bytes
@@ -359,7 +359,8 @@ FileOutcome writeSiteReportPdf(const QString &path, const std::vector<SiteRow> &
               paintSiteReportPage(painter, page, frame.pdfDotsPerInch, rows, table, comparison, setup);
           });
     if (bytes.isEmpty())
-        return FileFailure {path, QCoreApplication::translate("TSiteOverview", "The PDF document could not be made.")};
+        return Unexpected(
+            FileFailure {path, QCoreApplication::translate("TSiteOverview", "The PDF document could not be made.")});
     return writeFile(path, bytes);
 }
 

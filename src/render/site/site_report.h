@@ -6,6 +6,7 @@
 // report's page frame (render/report/report_page_frame.h): its paper on its side, its typeface,
 // the letterhead with the company texts and logo of the program setup, its PDF document.
 
+#include "core/result/expected.h"
 #include "core/setup/paper_size.h"
 #include "core/site/site_table.h"
 #include "core/storage/file_failure.h"
@@ -36,7 +37,7 @@ void paintSiteReportPage(QPainter &painter, int page, double dotsPerInch, const 
                          const SiteTable &table, SiteComparison comparison, const SiteReportSetup &setup);
 
 // The report as a PDF, written in one step.
-FileOutcome writeSiteReportPdf(const QString &path, const std::vector<SiteRow> &rows, const SiteTable &table,
-                               SiteComparison comparison, const SiteReportSetup &setup);
+Done<FileFailure> writeSiteReportPdf(const QString &path, const std::vector<SiteRow> &rows, const SiteTable &table,
+                                     SiteComparison comparison, const SiteReportSetup &setup);
 
 } // namespace wattmark

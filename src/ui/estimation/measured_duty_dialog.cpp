@@ -236,8 +236,9 @@ void MeasuredDutyDialog::rereadFormat()
 {
     const char delimiter = static_cast<char>(m_delimiter->currentData().toInt());
     const auto decimalMark = static_cast<char>(m_decimalMark->currentData().toInt());
-    const auto sniffed = sniffLogFormat(m_head.bytes, m_head.complete, delimiter, decimalMark);
-    if (const auto *problem = std::get_if<LogProblem>(&sniffed)) {
+    const Expected<LogFormat, LogProblem> sniffed
+        = sniffLogFormat(m_head.bytes, m_head.complete, delimiter, decimalMark);
+    if (!sniffed) {
         m_format.delimiter = delimiter;
         m_format.decimalMark = decimalMark;
         m_format.columnCount = 0;
@@ -246,11 +247,11 @@ void MeasuredDutyDialog::rereadFormat()
         m_format.timeColumn = m_format.clockColumn = -1;
         showFormat();
         m_duty.reset();
-        m_problem->setText(problem->text);
+        m_problem->setText(sniffed.error().text);
         m_buttons->button(QDialogButtonBox::Ok)->setEnabled(false);
         return;
     }
-    m_format = std::get<LogFormat>(sniffed);
+    m_format = *sniffed;
     showFormat();
     remeasure();
 }
@@ -319,20 +320,20 @@ void MeasuredDutyDialog::remeasure()
     m_interval->setEnabled(m_format.timeColumn < 0);
     m_designFlow->setEnabled(m_quantity->currentData().toInt() == static_cast<int>(LogQuantity::Flow));
 
-    auto measured = measureDuty(m_path, m_format, options());
-    if (const auto *problem = std::get_if<LogProblem>(&measured)) {
+    Expected<MeasuredDuty, LogProblem> measured = measureDuty(m_path, m_format, options());
+    if (!measured) {
         m_duty.reset();
         m_problem->setText(m_format.numberColumns.empty()
                                ? tr("No column holds numbers as the file is read now: choose the delimiter and the "
                                     "decimal mark it uses.")
-                               : problem->text);
+                               : measured.error().text);
         m_percents->clear();
         m_summary->clear();
         m_histogram->refill({});
         m_buttons->button(QDialogButtonBox::Ok)->setEnabled(false);
         return;
     }
-    m_duty = std::get<MeasuredDuty>(std::move(measured));
+    m_duty = std::move(measured).value();
     const MeasuredDuty &duty = *m_duty;
     m_problem->clear();
     m_buttons->button(QDialogButtonBox::Ok)->setEnabled(true);

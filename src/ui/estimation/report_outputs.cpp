@@ -186,8 +186,8 @@ void ReportOutputs::exportReport(int formatIndex)
             return;
     }
 
-    if (const FileOutcome failure = wattmark::exportReport(report, format, path, options)) {
-        showFileFailure(services.messages, *failure,
+    if (const Done<FileFailure> exported = wattmark::exportReport(report, format, path, options); !exported) {
+        showFileFailure(services.messages, exported.error(),
                         TFANFORM::tr("An error occurred during export of the report !", "IDS_313"), MessageIcon::Error);
         return;
     }

@@ -434,22 +434,22 @@ void SystemDataPage::chooseMeasuredData()
 
 void SystemDataPage::importMeasuredData(const QString &path)
 {
-    const LogHead head = readLogHead(path);
-    if (!head.failure.isEmpty()) {
-        m_context.services.messages.error(QFileInfo(path).fileName() + QStringLiteral(": ") + head.failure);
+    const Expected<LogHead, QString> head = readLogHead(path);
+    if (!head) {
+        m_context.services.messages.error(QFileInfo(path).fileName() + QStringLiteral(": ") + head.error());
         return;
     }
-    auto sniffed = sniffLogFormat(head.bytes, head.complete);
-    if (const auto *problem = std::get_if<LogProblem>(&sniffed)) {
+    Expected<LogFormat, LogProblem> sniffed = sniffLogFormat(head->bytes, head->complete);
+    if (!sniffed) {
         // A file whose columns can be shown opens all the same: the user says how to read it.
-        std::optional<LogFormat> columns = sniffLogColumns(head.bytes, head.complete);
+        std::optional<LogFormat> columns = sniffLogColumns(head->bytes, head->complete);
         if (!columns) {
-            m_context.services.messages.error(QFileInfo(path).fileName() + QStringLiteral(": ") + problem->text);
+            m_context.services.messages.error(QFileInfo(path).fileName() + QStringLiteral(": ") + sniffed.error().text);
             return;
         }
         sniffed = std::move(*columns);
     }
-    MeasuredDutyDialog dialog(path, head, std::get<LogFormat>(sniffed), staticHeadPercent(), window());
+    MeasuredDutyDialog dialog(path, *head, *sniffed, staticHeadPercent(), window());
     if (dialog.exec() != QDialog::Accepted || !dialog.duty())
         return;
     const MeasuredDutyChoice choice = dialog.choice();

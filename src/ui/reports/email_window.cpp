@@ -159,9 +159,10 @@ void EmailReportWindow::createMail()
             TEMAILREPORT::tr("An error occurred exporting the active estimation!", "IDS_3"));
     } else {
         // Without a report to export there is nothing to attach: that fails as an export does.
-        const FileOutcome failure = m_exportPdf ? m_exportPdf(attachmentPath) : FileOutcome(FileFailure {});
-        if (failure) {
-            showFileFailure(m_context.services.messages, *failure,
+        const Done<FileFailure> exported
+            = m_exportPdf ? m_exportPdf(attachmentPath) : Done<FileFailure>(Unexpected(FileFailure {}));
+        if (!exported) {
+            showFileFailure(m_context.services.messages, exported.error(),
                             TEMAILREPORT::tr("An error occurred during export of the report !", "IDS_2"),
                             MessageIcon::Error);
             finish();

@@ -4,6 +4,7 @@
 // It is made once and reused: the subject and the text stay from one mail to the next, the address
 // is the customer's again at every opening.
 
+#include "core/result/expected.h"
 #include "core/storage/file_failure.h"
 #include "ui/widgets/app_context.h"
 
@@ -27,8 +28,8 @@ class EmailReportWindow final : public QDialog
 
 public:
     // Writes the prepared energy report as a PDF file to the path given, without asking anything;
-    // the failure when it could not.
-    using PdfExport = std::function<FileOutcome(const QString &pdfPath)>;
+    // why not when it could not.
+    using PdfExport = std::function<Done<FileFailure>(const QString &pdfPath)>;
 
     explicit EmailReportWindow(AppContext &context, QWidget *parent = nullptr);
     ~EmailReportWindow() override;

@@ -130,9 +130,9 @@ std::array<QAction *, RecentFileCount> MainWindow::recentFileItems() const
 
 void MainWindow::registerParameters()
 {
-    if (const auto error = m_context.parameters.registerAllParameters()) {
+    if (const Done<ParameterListError> registered = m_context.parameters.registerAllParameters(); !registered) {
         m_registrationFailed = true;
-        m_context.services.messages.error(error->message);
+        m_context.services.messages.error(registered.error().message);
         m_context.services.exit.exit(1);
     }
 }

@@ -191,8 +191,8 @@ ProjectReadResult ProjectCommands::readProject(const QString &fileName, bool che
         return readProjectFile(fileName, table, parameterCount, mode, question);
     };
     const ProjectReadResult result = readProjectToOpen(read, m_context.parameters, check, ask);
-    if (result.failure)
-        showFileFailure(services.messages, *result.failure);
+    if (!result.opened)
+        showFileFailure(services.messages, result.opened.error());
     return result;
 }
 
@@ -278,8 +278,8 @@ bool ProjectCommands::writeProject(const QString &fileName)
 
     const EncodedProjectFile file = encodeProjectFile(document, m_context.parameters.working,
                                                       m_context.parameters.count(), m_context.services.clock.today());
-    if (const FileOutcome failure = writeFile(fileName, file.bytes)) {
-        showFileFailure(m_context.services.messages, *failure);
+    if (const Done<FileFailure> written = writeFile(fileName, file.bytes); !written) {
+        showFileFailure(m_context.services.messages, written.error());
         return false;
     }
     if (!file.lossyFields.isEmpty()) {

@@ -266,8 +266,8 @@ void SiteWindow::exportExcel()
                                         QCoreApplication::translate("TSiteOverview", "Excel workbooks (*.xlsx)"));
     if (path.isEmpty())
         return;
-    if (const FileOutcome failure = writeSiteXlsx(path, m_rows, m_table, m_view.comparison))
-        showFileFailure(m_context.services.messages, *failure);
+    if (const Done<FileFailure> written = writeSiteXlsx(path, m_rows, m_table, m_view.comparison); !written)
+        showFileFailure(m_context.services.messages, written.error());
 }
 
 void SiteWindow::exportCsv()
@@ -277,8 +277,10 @@ void SiteWindow::exportCsv()
                          QCoreApplication::translate("TSiteOverview", "CSV files (*.csv)"));
     if (path.isEmpty())
         return;
-    if (const FileOutcome failure = writeFile(path, siteCsv(m_rows, m_table, m_view.comparison, numberSeparators())))
-        showFileFailure(m_context.services.messages, *failure);
+    if (const Done<FileFailure> written
+        = writeFile(path, siteCsv(m_rows, m_table, m_view.comparison, numberSeparators()));
+        !written)
+        showFileFailure(m_context.services.messages, written.error());
 }
 
 void SiteWindow::exportPdf()
@@ -294,8 +296,9 @@ void SiteWindow::exportPdf()
     report.preparedBy = m_context.setupForm.preparedBy;
     report.logoFile = m_context.setup.option(UseCustomLogo) ? m_context.setup.logoFileName : QString();
     report.title = QDir::toNativeSeparators(m_folder);
-    if (const FileOutcome failure = writeSiteReportPdf(path, m_rows, m_table, m_view.comparison, report))
-        showFileFailure(m_context.services.messages, *failure);
+    if (const Done<FileFailure> written = writeSiteReportPdf(path, m_rows, m_table, m_view.comparison, report);
+        !written)
+        showFileFailure(m_context.services.messages, written.error());
 }
 
 void SiteWindow::keyPressEvent(QKeyEvent *event)

@@ -4,26 +4,27 @@
 
 namespace wattmark {
 
-void reportSettingsProblem(AppContext &context, std::optional<SettingsProblem> problem)
+void reportSettingsProblem(AppContext &context, const Done<SettingsProblem> &stored)
 {
-    if (!problem || context.settingsProblemReported)
+    if (stored || context.settingsProblemReported)
         return;
+    const SettingsProblem &problem = stored.error();
     context.settingsProblemReported = true;
     const QString location = context.settings.location();
-    if (problem->kind == SettingsProblem::CannotWrite)
+    if (problem.kind == SettingsProblem::CannotWrite)
         showFileFailure(
-            context.services.messages, problem->failure,
+            context.services.messages, problem.failure,
             QCoreApplication::translate("TForm1", "The program settings cannot be saved in ", "settings not writable")
                 + location
                 + QCoreApplication::translate("TForm1",
                                               ": the folder or the file is not writable. The program "
                                               "works on, but changes to its setup will not be kept.",
                                               "settings not writable"));
-    else if (problem->backupFailure)
+    else if (!problem.backupKept)
         // No copy could be made: the message must not promise one. Where it failed and why follow.
         showFileFailure(
-            context.services.messages, *problem->backupFailure,
-            problem->kind == SettingsProblem::UnreadableValues
+            context.services.messages, problem.backupKept.error(),
+            problem.kind == SettingsProblem::UnreadableValues
                 ? QCoreApplication::translate("TForm1",
                                               "Some values of the registry key %1 could not be read. The readable "
                                               "settings are used, the others take their defaults. No copy of the "
@@ -36,7 +37,7 @@ void reportSettingsProblem(AppContext &context, std::optional<SettingsProblem> p
                                               "file as it was could be made:",
                                               "settings unreadable, no copy")
                       .arg(location));
-    else if (problem->kind == SettingsProblem::UnreadableValues)
+    else if (problem.kind == SettingsProblem::UnreadableValues)
         context.services.messages.warning(
             QCoreApplication::translate("TForm1",
                                         "Some values of the registry key %1 could not be read. The readable "

@@ -4,10 +4,10 @@
 
 #include "ui/widgets/app_context.h"
 
-#include <optional>
+#include "core/result/expected.h"
 
 namespace wattmark {
 
-void reportSettingsProblem(AppContext &context, std::optional<SettingsProblem> problem);
+void reportSettingsProblem(AppContext &context, const Done<SettingsProblem> &stored);
 
 } // namespace wattmark
