@@ -62,7 +62,7 @@ void TestFileWrite::failureNamesTheFileAndTheReason_data()
     QTest::newRow("a path that is a folder") << "folder" << 0 << 0;
 }
 
-// writeFile and writeFilesTogether fail alike, and writeProblem finds the same without writing.
+// writeFile and writeFilesTogether fail alike, and checkWritable finds the same without writing.
 void TestFileWrite::failureNamesTheFileAndTheReason()
 {
     QFETCH(QString, file);
@@ -79,7 +79,7 @@ void TestFileWrite::failureNamesTheFileAndTheReason()
     const QList<Done<FileFailure>> attempts {
         writeFile(path, "x"),
         writeFilesTogether({{folder.filePath(QStringLiteral("first.gif")), "x"}, {path, "x"}}),
-        writeProblem(path),
+        checkWritable(path),
     };
     for (const Done<FileFailure> &written : attempts) {
         QVERIFY(!written);
@@ -99,7 +99,7 @@ void TestFileWrite::fullDiskKeepsTheEarlierFile()
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("project.QVX"));
     QVERIFY(writeFile(path, QByteArray("the saved project\r\n")));
-    QVERIFY(writeProblem(path));
+    QVERIFY(checkWritable(path));
 
 #ifdef Q_OS_WIN
     QSKIP("the full disk is a file size limit here, which only POSIX systems have");

@@ -124,7 +124,7 @@ Done<FileFailure> writeFile(const QString &path, const QByteArray &bytes)
     return writeFilesTogether({{path, bytes}});
 }
 
-Done<FileFailure> writeProblem(const QString &path)
+Done<FileFailure> checkWritable(const QString &path)
 {
     if (QFileInfo::exists(path)) {
         QFile file(path);

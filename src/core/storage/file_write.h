@@ -37,6 +37,6 @@ Done<FileFailure> writeFilesTogether(const std::vector<FileContent> &files,
 // Whether `path` can be written now, and why not, found without changing anything: the file itself
 // is opened for writing when it exists, else a new file is begun beside it and given up. For a
 // writer that does not say why it failed (QSettings).
-Done<FileFailure> writeProblem(const QString &path);
+Done<FileFailure> checkWritable(const QString &path);
 
 } // namespace wattmark

@@ -238,11 +238,11 @@ SettingsProblem IniSettingsStore::cannotWrite() const
     const QFileInfo folder(QFileInfo(m_filePath).absolutePath());
     Done<FileFailure> writable;
     if (folder.isDir())
-        writable = writeProblem(m_filePath);
+        writable = checkWritable(m_filePath);
     else if (folder.exists())
         writable = Unexpected(FileFailure::fromErrno(folder.filePath(), ENOTDIR));
     else
-        writable = writeProblem(folder.filePath());
+        writable = checkWritable(folder.filePath());
     if (writable) // it can be written now: the lock file, or another program in the way for a moment
         return {SettingsProblem::CannotWrite,
                 {m_filePath, QCoreApplication::translate("FileWrite", "the file cannot be written"), 0},
