@@ -43,15 +43,18 @@ QRect areaOf(const QImage &image, QColor color)
 }
 
 // The left edge of the first dark pixels of text (not the logo's blue) in a band of rows; -1 when
-// there are none.
-int firstDarkColumn(const QImage &image, int top, int bottom)
+// there are none. Small text drawn one pixel a point is grey rather than dark where the system's
+// rasteriser thins it (Windows): `darkest` lets any ink count.
+int firstDarkColumn(const QImage &image, int top, int bottom, int darkest = 96)
 {
     for (int x = 0; x < image.width(); ++x)
         for (int y = top; y < bottom; ++y)
-            if (const QColor pixel = image.pixelColor(x, y); pixel != Qt::blue && qGray(pixel.rgb()) < 96)
+            if (const QColor pixel = image.pixelColor(x, y); pixel != Qt::blue && qGray(pixel.rgb()) < darkest)
                 return x;
     return -1;
 }
+
+constexpr int AnyInk = 224;
 
 } // namespace
 
@@ -152,8 +155,8 @@ void TestReportPageFrame::letterheadLogo()
     QVERIFY2(titleLeft >= expectedLeft && titleLeft <= expectedLeft + 3, qPrintable(QString::number(titleLeft)));
     // The company at the top right, the page number at the bottom right: dark pixels near the right
     // margin in both bands, none beyond it.
-    QVERIFY(firstDarkColumn(page.copy(page.width() - 200, 36, 200, 14), 0, 14) >= 0);
-    QVERIFY(firstDarkColumn(page.copy(page.width() - 200, page.height() - 36, 200, 14), 0, 14) >= 0);
+    QVERIFY(firstDarkColumn(page.copy(page.width() - 200, 36, 200, 14), 0, 14, AnyInk) >= 0);
+    QVERIFY(firstDarkColumn(page.copy(page.width() - 200, page.height() - 36, 200, 14), 0, 14, AnyInk) >= 0);
     QCOMPARE(firstDarkColumn(page.copy(page.width() - 34, 0, 34, page.height()), 0, page.height()), -1);
 }
 
